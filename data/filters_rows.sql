@@ -1,0 +1,1 @@
+-- one row per condition kind

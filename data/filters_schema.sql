@@ -1,0 +1,1 @@
+CREATE TABLE Filters (ID INTEGER PRIMARY KEY, Checked TEXT, Condition_Caption TEXT, Condition_Name TEXT, Condition_Type TEXT, Condition_Tag TEXT, "Condition" TEXT, Condition_Memo TEXT, IncludePos TEXT, HoldRemove TEXT, Remark TEXT);

@@ -1,0 +1,152 @@
+#include "platform/IniFile.h"
+
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+
+// Bytes pass through unchanged: INI texts are UTF-8 and need no conversion.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <charconv>
+
+struct TRzRegIniFile::Doc {
+    CSimpleIniCaseA ini{true, false, false};  // UTF-8, single keys, no multi-line values
+    Doc() { ini.SetSpaces(false); }
+};
+
+void TRzRegIniFile::DocDeleter::operator()(Doc* d) const { delete d; }
+
+static bool LoadInto(CSimpleIniCaseA& ini, const std::string& path) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
+    return ini.LoadData(bytes.data(), bytes.size()) >= 0;
+}
+
+std::string TRzRegIniFile::ReadString(const std::string& section, const std::string& key,
+                                      const std::string& def) const {
+    if (pending_) {
+        const char* v = pending_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+        return v ? std::string(v) : def;
+    }
+    Doc doc;
+    if (!LoadInto(doc.ini, path_)) return def;
+    const char* v = doc.ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    return v ? std::string(v) : def;
+}
+
+int TRzRegIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
+    std::string s = ReadString(section, key, "");
+    if (s.empty()) return def;
+    int value = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (*first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return def;
+    return value;
+}
+
+bool TRzRegIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+TRzRegIniFile::Doc& TRzRegIniFile::Editable() {
+    if (!pending_) {
+        pending_.reset(new Doc);
+        LoadInto(pending_->ini, path_);
+    }
+    return *pending_;
+}
+
+void TRzRegIniFile::Flush(Doc& doc) {
+    std::string out;
+    if (doc.ini.Save(out) < 0) throw EFileError("Cannot write file:  " + path_);
+    WriteFileAtomically(path_, out);
+}
+
+void TRzRegIniFile::BeginUpdate() {
+    if (updateDepth_++ == 0) Editable();
+}
+
+void TRzRegIniFile::EndUpdate() {
+    if (updateDepth_ == 0) return;
+    if (--updateDepth_ == 0 && pending_) {
+        auto doc = std::move(pending_);
+        Flush(*doc);
+    }
+}
+
+void TRzRegIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    Doc& doc = Editable();
+    doc.ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+    if (updateDepth_ == 0) {
+        auto d = std::move(pending_);
+        Flush(*d);
+    }
+}
+
+void TRzRegIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TRzRegIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TRzRegIniFile::SectionExists(const std::string& section) const {
+    if (pending_) return pending_->ini.GetSectionSize(section.c_str()) >= 0;
+    Doc doc;
+    if (!LoadInto(doc.ini, path_)) return false;
+    return doc.ini.GetSectionSize(section.c_str()) >= 0;
+}
+
+bool TRzRegIniFile::ValueExists(const std::string& section, const std::string& key) const {
+    if (pending_) return pending_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
+    Doc doc;
+    if (!LoadInto(doc.ini, path_)) return false;
+    return doc.ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
+}
+
+std::vector<std::string> TRzRegIniFile::ReadSection(const std::string& section) const {
+    Doc local;
+    const CSimpleIniCaseA* ini = &local.ini;
+    if (pending_) ini = &pending_->ini;
+    else if (!LoadInto(local.ini, path_)) return {};
+    CSimpleIniCaseA::TNamesDepend keys;
+    ini->GetAllKeys(section.c_str(), keys);
+    keys.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& k : keys) out.emplace_back(k.pItem);
+    return out;
+}
+
+std::vector<std::string> TRzRegIniFile::ReadSections() const {
+    Doc local;
+    const CSimpleIniCaseA* ini = &local.ini;
+    if (pending_) ini = &pending_->ini;
+    else if (!LoadInto(local.ini, path_)) return {};
+    CSimpleIniCaseA::TNamesDepend sections;
+    ini->GetAllSections(sections);
+    sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& s : sections) out.emplace_back(s.pItem);
+    return out;
+}
+
+void TRzRegIniFile::DeleteKey(const std::string& section, const std::string& key) {
+    Doc& doc = Editable();
+    doc.ini.Delete(section.c_str(), key.c_str(), true);
+    if (updateDepth_ == 0) {
+        auto d = std::move(pending_);
+        Flush(*d);
+    }
+}
+
+void TRzRegIniFile::EraseSection(const std::string& section) {
+    Doc& doc = Editable();
+    doc.ini.Delete(section.c_str(), nullptr);
+    if (updateDepth_ == 0) {
+        auto d = std::move(pending_);
+        Flush(*d);
+    }
+}

@@ -1,0 +1,117 @@
+#include "platform/SafeFile.h"
+
+#include "platform/Exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
+    fs::path dir = fs::path(target_).parent_path();
+    if (dir.empty()) dir = ".";
+    std::string pattern = (dir / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
+    temp_ = pattern;
+    file_ = fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        ::unlink(temp_.c_str());
+        throw EFileError("Cannot create file:  " + target_);
+    }
+    static thread_local char buffer[1 << 16];
+    std::setvbuf(file_, buffer, _IOFBF, sizeof buffer);
+}
+
+SafeFileWriter::~SafeFileWriter() { Discard(); }
+
+void SafeFileWriter::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
+
+void SafeFileWriter::Write(const char* data, size_t size) {
+    if (size && std::fwrite(data, 1, size, file_) != size) failed_ = true;
+}
+
+void SafeFileWriter::Commit() {
+    if (!file_) throw EFileError("File error!");
+    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
+    // Keep the permissions of the file being replaced (mkstemp creates 0600).
+    struct stat st{};
+    if (ok) {
+        mode_t mode = 0644;
+        if (::stat(target_.c_str(), &st) == 0) mode = st.st_mode & 07777;
+        ::fchmod(fileno(file_), mode);
+    }
+    ok = (std::fclose(file_) == 0) && ok;
+    file_ = nullptr;
+    if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        throw EFileError("Cannot write file:  " + target_ + " (" + why + ")");
+    }
+    temp_.clear();
+}
+
+void SafeFileWriter::Discard() {
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+    SafeFileWriter w(path);
+    w.Write(content);
+    w.Commit();
+}
+
+void CopyFileAtomically(const std::string& source, const std::string& target) {
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (!in) throw EFileError("Cannot find file:  " + source);
+    SafeFileWriter w(target);
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) w.Write(buf, n);
+    bool readError = std::ferror(in);
+    std::fclose(in);
+    if (readError) throw EFileError("Cannot read file:  " + source);
+    w.Commit();
+}
+
+bool ReadFileBytes(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    struct stat st{};
+    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+    else if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}

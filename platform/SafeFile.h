@@ -1,0 +1,43 @@
+#pragma once
+// Files the user cares about are never half-written: content goes to a unique file in the
+// target's folder, which replaces the target only once it is complete.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class SafeFileWriter {
+public:
+    // Creates the temporary file next to `target`; throws EFileError when it cannot.
+    explicit SafeFileWriter(std::string target);
+    ~SafeFileWriter();  // discards the temporary file unless Commit() succeeded
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Write(const char* data, size_t size);
+    void Put(char c) {
+        if (std::putc(c, file_) == EOF) failed_ = true;
+    }
+    // Flushes, syncs and renames over the target; throws EFileError on any failure
+    // (the target is then untouched).
+    void Commit();
+    void Discard();
+
+    const std::string& TempPath() const { return temp_; }
+    const std::string& Target() const { return target_; }
+
+private:
+    std::string target_;
+    std::string temp_;
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Whole-file helpers built on SafeFileWriter.
+void WriteFileAtomically(const std::string& path, std::string_view content);
+void CopyFileAtomically(const std::string& source, const std::string& target);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::string& out);
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);

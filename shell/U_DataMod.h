@@ -1,0 +1,40 @@
+#pragma once
+// The data module: the connection to the lottery database, the connection to one filters
+// database at a time, and the queries every stage shares.
+#include "platform/Dataset.h"
+
+#include <string>
+
+class TDataMod {
+public:
+    // Sets up the queries; start-up then runs DataModuleCreate under the exception display,
+    // so a database that cannot be opened is shown and leaves daConnect unconnected.
+    explicit TDataMod(const std::string& appDir);
+    TDataMod(const TDataMod&) = delete;
+    TDataMod& operator=(const TDataMod&) = delete;
+
+    // Connects the lottery database "<AppDir>Data/Quintara_data.mdb"; throws EDatabaseError.
+    void DataModuleCreate();
+    static std::string LotteryDatabasePath(const std::string& appDir);
+
+    std::string AppDir;
+    TADOConnection daConnect;
+    TADOConnection daConnectFilters;  // one Filters_Data.mdb at a time, opened by its users
+
+    TADOQuery QueFilters{&daConnect, "QueFilters"};
+    TADOQuery QueFilters2{&daConnectFilters, "QueFilters2"};
+    TADOQuery QueTickets{&daConnect, "QueTickets"};
+    TADOQuery QueLottery{&daConnect, "QueLottery"};
+    TADOQuery QueLotteryEdit{&daConnect, "QueLotteryEdit"};
+    TADOQuery tmpQuery{&daConnect, "tmpQuery"};
+    TADOQuery tmpDrawings{&daConnect, "tmpDrawings"};
+    TADOQuery tmpStatistic{&daConnect, "tmpStatistic"};
+    TADOQuery checkQuery{&daConnect, "checkQuery"};
+    TADOQuery filterrepQuery{&daConnect, "filterrepQuery"};
+    TADOQuery nsADOQuery{&daConnect, "nsADOQuery"};
+    TADOQuery perdictionQuery{&daConnect, "perdictionQuery"};
+    TADOQuery tmpValidation{&daConnect, "tmpValidation"};
+};
+
+// The one instance, set by start-up (null before, and in tests that do not make one).
+extern TDataMod* DataMod;

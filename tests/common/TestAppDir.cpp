@@ -1,0 +1,64 @@
+#include "common/TestAppDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeTemp() {
+    std::string pattern = (fs::temp_directory_path() / "corvane-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern + "/";
+}
+
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTemp()) {}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+TestAppDir::TestAppDir() : path_(MakeTemp()) {
+    const fs::path built(CORVANE_BUILT_APPDIR);
+    for (const auto& entry : fs::directory_iterator(built)) {
+        const auto name = entry.path().filename().string();
+        if (name == "corvane") continue;  // the executable itself is not needed
+        fs::copy(entry.path(), fs::path(path_) / name, fs::copy_options::recursive);
+    }
+    fs::create_directories(fs::path(path_) / "Data");
+    fs::create_directories(fs::path(path_) / "Drawings");
+}
+
+TestAppDir::~TestAppDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void TestAppDir::WriteFile(const std::string& relative, const std::string& content) const {
+    fs::path p = fs::path(path_) / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << content;
+}
+
+std::string TestAppDir::ReadFile(const std::string& relative) const {
+    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string FixturePath(const std::string& relative) { return std::string(CORVANE_FIXTURES) + "/" + relative; }
+
+std::string SharedDataPath(const std::string& fileName) {
+    fs::path p = fs::path(CORVANE_SHARED_DATA) / fileName;
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) ? p.string() : std::string();
+}

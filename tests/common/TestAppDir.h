@@ -1,0 +1,41 @@
+#pragma once
+// A fresh program folder per test: a unique temporary folder holding copies of the shipped
+// databases and files of the built program folder; removed with the object.
+#include <string>
+
+class TestAppDir {
+public:
+    TestAppDir();  // copies Data/, Drawings/ and the shipped files of the built program folder
+    ~TestAppDir();
+    TestAppDir(const TestAppDir&) = delete;
+    TestAppDir& operator=(const TestAppDir&) = delete;
+
+    // Ends with "/".
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return path_ + relative; }
+    // Writes a file under the folder (folders created as needed).
+    void WriteFile(const std::string& relative, const std::string& content) const;
+    std::string ReadFile(const std::string& relative) const;
+
+private:
+    std::string path_;
+};
+
+// A unique empty temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }  // ends with "/"
+    std::string operator/(const std::string& relative) const { return path_ + relative; }
+
+private:
+    std::string path_;
+};
+
+// Paths of fixtures kept under tests/fixtures and of the real histories beside the project.
+std::string FixturePath(const std::string& relative);
+// "" when the shared histories are absent (tests that need them skip).
+std::string SharedDataPath(const std::string& fileName);
