@@ -1,11 +1,13 @@
 #include "evaluation/U_filters.h"
 
+#include <cstddef>
+
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions) {
     std::vector<int> out;
     out.reserve(positions.size());
     const int size = static_cast<int>(numbers.size());
     for (int p : positions)
-        if (p >= 1 && p <= size) out.push_back(numbers[static_cast<size_t>(p - 1)]);
+        if (p >= 1 && p <= size) out.push_back(numbers[static_cast<std::size_t>(p - 1)]);
     return out;
 }
 
