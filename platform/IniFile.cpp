@@ -5,18 +5,19 @@
 
 // Bytes pass through unchanged: INI texts are UTF-8 and need no conversion.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the packaged header keeps its template bodies behind this
 #include <SimpleIni.h>
 
 #include <charconv>
 
 struct TRzRegIniFile::Doc {
-    CSimpleIniCaseA ini{true, false, false};  // UTF-8, single keys, no multi-line values
+    CSimpleIniA ini{true, false, false};  // case-insensitive, UTF-8, single keys, one-line values
     Doc() { ini.SetSpaces(false); }
 };
 
 void TRzRegIniFile::DocDeleter::operator()(Doc* d) const { delete d; }
 
-static bool LoadInto(CSimpleIniCaseA& ini, const std::string& path) {
+static bool LoadInto(CSimpleIniA& ini, const std::string& path) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) return false;
     return ini.LoadData(bytes.data(), bytes.size()) >= 0;
@@ -109,12 +110,12 @@ bool TRzRegIniFile::ValueExists(const std::string& section, const std::string& k
 
 std::vector<std::string> TRzRegIniFile::ReadSection(const std::string& section) const {
     Doc local;
-    const CSimpleIniCaseA* ini = &local.ini;
+    const CSimpleIniA* ini = &local.ini;
     if (pending_) ini = &pending_->ini;
     else if (!LoadInto(local.ini, path_)) return {};
-    CSimpleIniCaseA::TNamesDepend keys;
+    CSimpleIniA::TNamesDepend keys;
     ini->GetAllKeys(section.c_str(), keys);
-    keys.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
     for (const auto& k : keys) out.emplace_back(k.pItem);
     return out;
@@ -122,12 +123,12 @@ std::vector<std::string> TRzRegIniFile::ReadSection(const std::string& section) 
 
 std::vector<std::string> TRzRegIniFile::ReadSections() const {
     Doc local;
-    const CSimpleIniCaseA* ini = &local.ini;
+    const CSimpleIniA* ini = &local.ini;
     if (pending_) ini = &pending_->ini;
     else if (!LoadInto(local.ini, path_)) return {};
-    CSimpleIniCaseA::TNamesDepend sections;
+    CSimpleIniA::TNamesDepend sections;
     ini->GetAllSections(sections);
-    sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    sections.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
     for (const auto& s : sections) out.emplace_back(s.pItem);
     return out;

@@ -1,0 +1,116 @@
+#include "common/TestAppDir.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatasetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreateDatabaseFromScript(dir / "t.mdb",
+                                 "CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT);"
+                                 "CREATE TABLE Other (A TEXT);");
+        conn.Open(dir / "t.mdb");
+    }
+    TempDir dir;
+    TADOConnection conn;
+};
+
+TEST_F(DatasetTest, AppendPostAndReadBack) {
+    TADOQuery q(&conn, "QueTickets");
+    q.SetSQL("select * from Tickets");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_TRUE(q.Eof());
+    for (int i = 1; i <= 3; ++i) {
+        q.Append();
+        q.Fields(0).SetAsInteger(i);
+        q.FieldByName("tickets").SetAsString("1 2 " + std::to_string(i));  // names ignore case
+        q.Post();
+    }
+    q.Close();
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 3);
+    q.First();
+    std::vector<std::string> seen;
+    while (!q.Eof()) {
+        seen.push_back(q.FieldByName("ID").AsString() + ":" + q.Fields(1).AsString() + ":" + q.Fields(2).AsString());
+        q.Next();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:1 2 1:", "2:1 2 2:", "3:1 2 3:"}));
+
+    q.SetRecNo(2);
+    q.Edit();
+    q.FieldByName("Tag").SetAsString("x");
+    q.Post();
+    q.Delete();  // deletes the edited second row
+    q.Close();
+    q.SetSQL("select * from Tickets where Tag = ?");
+    q.Open({std::string("x")});
+    EXPECT_EQ(q.RecordCount(), 0);
+    q.SetSQL("select count(*) from Tickets");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+}
+
+TEST_F(DatasetTest, RolledBackTransactionLeavesNoRows) {
+    {
+        TTransaction t(conn);
+        conn.Execute("insert into Tickets (ID, Tickets) values (?, ?)", {int64_t{1}, std::string("1 2 3")});
+    }  // no Commit: rolled back
+    {
+        TTransaction t(conn);
+        conn.Execute("insert into Tickets (ID, Tickets) values (?, ?)", {int64_t{2}, std::string("4 5 6")});
+        t.Commit();
+    }
+    TADOQuery q(&conn);
+    q.SetSQL("select * from Tickets");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+}
+
+TEST_F(DatasetTest, ValuesAreBoundNotSpliced) {
+    const std::string hostile = "x'); drop table Other; --";
+    conn.Execute("insert into Tickets (Tickets) values (?)", {hostile});
+    TADOQuery q(&conn);
+    q.SetSQL("select * from Tickets where Tickets = ?");
+    q.Open({hostile});
+    EXPECT_EQ(q.RecordCount(), 1);
+    q.SetSQL("select * from Other");
+    EXPECT_NO_THROW(q.Open());
+}
+
+TEST_F(DatasetTest, ErrorsAreRaised) {
+    TADOQuery q(&conn, "q");
+    q.SetSQL("select * from NoSuchTable");
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    q.SetSQL("select count(*) from Tickets");
+    q.Open();
+    EXPECT_THROW(q.Append(), EDatabaseError);  // an aggregate is read-only
+    EXPECT_THROW(q.FieldByName("nope"), EDatabaseError);
+    TADOConnection none;
+    EXPECT_THROW(none.Open(dir / "missing.mdb"), EDatabaseError);
+    TADOQuery unconnected(&none);
+    unconnected.SetSQL("select * from Tickets");
+    EXPECT_THROW(unconnected.Open(), EDatabaseError);
+}
+
+TEST(DataModule, ShippedDatabasesOpen) {
+    TestAppDir app;
+    TADOConnection c;
+    c.Open(app / "Data/Quintara_data.mdb");
+    TADOQuery q(&c);
+    q.SetSQL("select * from Tickets");
+    EXPECT_NO_THROW(q.Open());
+    TADOConnection f;
+    f.Open(app / "Data/Filters_Data.mdb");
+    TADOQuery qf(&f);
+    qf.SetSQL("select * from filters");
+    qf.Open();
+    EXPECT_EQ(qf.FieldCount(), 11);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "common/TestAppDir.h"
+#include "platform/Exceptions.h"
+#include "platform/LineReader.h"
+#include "platform/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(LineReader, AcceptsEveryLineEnd) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitLines("a\nb\n"), (V{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\r\nb\r\n"), (V{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\rb\r"), (V{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\nb"), (V{"a", "", "b"}));  // an empty line in the middle stays
+    EXPECT_EQ(SplitLines("a\n\rb"), (V{"a", "", "b"}));      // LF then CR: two line ends
+    EXPECT_EQ(SplitLines(""), V{});
+}
+
+TEST(LineReader, MissingFileReadsNothing) {
+    std::vector<std::string> lines{"old"};
+    EXPECT_FALSE(ReadTextLines("/nonexistent/x.dat", lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(SafeFile, TargetUntouchedUntilCommit) {
+    TempDir dir;
+    const std::string target = dir / "Tickets.Txt";
+    WriteFileAtomically(target, "old");
+    {
+        SafeFileWriter w(target);
+        w.Write("new content");
+        std::string now;
+        ASSERT_TRUE(ReadFileBytes(target, now));
+        EXPECT_EQ(now, "old");
+        // not committed: discarded with the writer
+    }
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(target, after));
+    EXPECT_EQ(after, "old");
+    // Nothing is left behind in the folder.
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 1);
+
+    WriteFileAtomically(target, "new");
+    ASSERT_TRUE(ReadFileBytes(target, after));
+    EXPECT_EQ(after, "new");
+}
+
+TEST(SafeFile, UnwritableFolderFailsWithoutTouchingAnything) {
+    EXPECT_THROW(WriteFileAtomically("/nonexistent-folder/x.txt", "x"), EFileError);
+    EXPECT_THROW(CopyFileAtomically("/nonexistent/a", "/tmp/never-made"), EFileError);
+    EXPECT_FALSE(FileExists("/tmp/never-made"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "common/TestAppDir.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IniFile, MissingFileAndKeysReadDefaults) {
+    TRzRegIniFile ini("/nonexistent/Lottery_Set.ini");
+    EXPECT_EQ(ini.ReadString("PlayLottery", "LotteryName", "Delaware Midday Pick-4"), "Delaware Midday Pick-4");
+    EXPECT_EQ(ini.ReadInteger("PlayLottery", "From", 9), 9);
+    EXPECT_TRUE(ini.ReadBool("X", "Y", true));
+    EXPECT_FALSE(ini.SectionExists("PlayLottery"));
+}
+
+TEST(IniFile, HandEditedFileSurvivesAWrite) {
+    TempDir dir;
+    const std::string path = dir / "Current_Set.ini";
+    WriteFileAtomically(path,
+                        "; kept comment\r\n"
+                        "[LotteryParam]\r\n"
+                        "ProgramName=Corvane\r\n"
+                        "Run=3\r\n"
+                        "[Other]\r\n"
+                        "Keep=me\r\n"
+                        "Bad=12x\r\n");
+    TRzRegIniFile ini(path);
+    // Lookup ignores the case of sections and keys.
+    EXPECT_EQ(ini.ReadString("lotteryparam", "PROGRAMNAME", ""), "Corvane");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "run", 0), 3);
+    EXPECT_EQ(ini.ReadInteger("Other", "Bad", 7), 7);  // not a number: the default
+
+    ini.WriteInteger("LOTTERYPARAM", "Run", 4);
+    ini.WriteString("NewSection", "Key", "v a l");
+    ini.WriteBool("LotteryParam", "Flag", true);
+
+    std::string text;
+    ASSERT_TRUE(ReadFileBytes(path, text));
+    EXPECT_NE(text.find("; kept comment"), std::string::npos);
+    EXPECT_NE(text.find("Keep=me"), std::string::npos);
+    EXPECT_LT(text.find("ProgramName"), text.find("Run=4"));  // order kept, value replaced in place
+    EXPECT_EQ(text.find("Run=3"), std::string::npos);
+    EXPECT_LT(text.find("[Other]"), text.find("[NewSection]"));
+
+    TRzRegIniFile again(path);
+    EXPECT_EQ(again.ReadInteger("LotteryParam", "Run", 0), 4);
+    EXPECT_EQ(again.ReadString("NewSection", "Key", ""), "v a l");
+    EXPECT_TRUE(again.ReadBool("LotteryParam", "Flag", false));
+    EXPECT_EQ(again.ReadSection("LotteryParam"), (std::vector<std::string>{"ProgramName", "Run", "Flag"}));
+}
+
+TEST(IniFile, BatchedWritesReplaceTheFileOnce) {
+    TempDir dir;
+    const std::string path = dir / "a.ini";
+    TRzRegIniFile ini(path);
+    ini.BeginUpdate();
+    ini.WriteString("S", "A", "1");
+    ini.WriteString("S", "B", "2");
+    EXPECT_FALSE(FileExists(path));  // nothing written until the batch ends
+    EXPECT_EQ(ini.ReadString("S", "A", ""), "1");
+    ini.EndUpdate();
+    TRzRegIniFile again(path);
+    EXPECT_EQ(again.ReadString("S", "B", ""), "2");
+}
+
+}  // namespace

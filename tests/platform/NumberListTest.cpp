@@ -1,0 +1,64 @@
+#include "platform/Exceptions.h"
+#include "shell/U_generalunit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListCase {
+    std::string text;
+    std::vector<int> expected;
+};
+
+class ParseNumberListOk : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ParseNumberListOk, Parses) { EXPECT_EQ(ParseNumberList(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListOk,
+                         testing::Values(ListCase{"", {}}, ListCase{"null", {}}, ListCase{"7", {7}},
+                                         ListCase{"0-0", {0}}, ListCase{"1-3", {1, 2, 3}}, ListCase{"3-1", {}},
+                                         ListCase{"1-3 5 3", {1, 2, 3, 5, 3}}, ListCase{"3-1 5", {5}},
+                                         ListCase{"10 2 10", {10, 2, 10}}, ListCase{"0-9", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+
+struct BadCase {
+    std::string text;
+    std::string rejected;  // the text the message names
+};
+
+class ParseNumberListBad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(ParseNumberListBad, FailsWithConversionError) {
+    try {
+        ParseNumberList(GetParam().text);
+        FAIL() << "no error for \"" << GetParam().text << "\"";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + GetParam().rejected + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListBad,
+                         testing::Values(BadCase{"NULL", "NULL"}, BadCase{" ", ""}, BadCase{"1  2", ""},
+                                         BadCase{" 1", ""}, BadCase{"1 ", ""}, BadCase{"a", "a"},
+                                         BadCase{"3-", ""}, BadCase{"-3", ""}, BadCase{"1-2-3", "2-3"},
+                                         BadCase{"1 - 3", ""}, BadCase{"1\t2", "1\t2"},
+                                         BadCase{"99999999999", "99999999999"},
+                                         // More numbers than a list may hold fail at once, before any is made.
+                                         BadCase{"0-2000000000", "0-2000000000"}, BadCase{"5 0-999999", "0-999999"}));
+
+TEST(ParseNumberList, BoundCountsRangeItems) {
+    EXPECT_EQ(ParseNumberList("1-1000000").size(), 1000000u);
+    EXPECT_EQ(ParseNumberList("1 2-1000000").size(), 1000000u);
+    std::string many;
+    for (int i = 0; i < 1000000; ++i) many += "1 ";
+    many += "1";  // one item too many
+    EXPECT_THROW(ParseNumberList(many), EConvertError);
+}
+
+TEST(NextRandom, FirstDrawsOfTheSequence) {
+    TRandomSequence seq;
+    // Recounted by hand from state 22695478, multiplier 346 * 2^32 + 20021, increment 1.
+    const std::vector<int> expected{1410184549, 672584604, 1915668986, 576821944, 167078712};
+    for (int e : expected) EXPECT_EQ(seq.Next(), e);
+}
+
+}  // namespace
