@@ -8,6 +8,7 @@ namespace {
 struct ListCase {
     std::string text;
     std::vector<int> expected;
+    friend void PrintTo(const ListCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class ParseNumberListOk : public testing::TestWithParam<ListCase> {};
@@ -23,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListOk,
 struct BadCase {
     std::string text;
     std::string rejected;  // the text the message names
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class ParseNumberListBad : public testing::TestWithParam<BadCase> {};
