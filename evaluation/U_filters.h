@@ -1,8 +1,143 @@
 #pragma once
 // Filter tests over one ticket's numbers, and the two helpers the whole program shares.
+//
+// Every test answers whether its statistic of the numbers is one of the allowed values; an
+// empty allowed list allows nothing. A test knows nothing of Hold: the caller decides whether
+// a true answer keeps or removes the ticket. No test reads a global: MaxNumber, DigitCount
+// and LastDrawn come in as arguments. No test throws, whatever the numbers.
+#include "evaluation/FilterRecord.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
+
+using FilterNumbers = std::span<const int>;
 
 // The numbers at the listed 1-based positions, in the order of the list; a position outside
 // 1..size selects nothing.
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions);
 bool IsPrime(int n);
+
+// The same selection without a heap allocation for short position lists, for per-ticket use.
+class TSelection {
+public:
+    TSelection(FilterNumbers numbers, FilterNumbers positions);
+    FilterNumbers View() const { return onHeap_ ? FilterNumbers(heap_) : FilterNumbers(fixed_.data(), count_); }
+
+private:
+    static constexpr std::size_t kFixed = 16;
+    std::array<int, kFixed> fixed_{};
+    std::vector<int> heap_;
+    std::size_t count_ = 0;
+    bool onHeap_ = false;
+};
+
+// n itself up to 9, else the second digit of its decimal text (12 -> 2, 70 -> 0).
+int UnitValue(int n);
+
+// Statistics of a selection. Those without a value for too few numbers answer nullopt.
+namespace FilterStatistic {
+int OddCount(FilterNumbers v);
+int EvenCount(FilterNumbers v);
+int HighCount(FilterNumbers v, int maxNumber);  // numbers >= maxNumber / 2 + 1
+int LowCount(FilterNumbers v);                  // numbers <= 4
+int PrimeCount(FilterNumbers v);
+int Sum(FilterNumbers v);
+int HighNumbersSum(FilterNumbers v);                 // numbers >= 5
+int LowNumbersSum(FilterNumbers v, int maxNumber);   // numbers <= maxNumber / 2
+int OddNumbersSum(FilterNumbers v);
+int EvenNumbersSum(FilterNumbers v);
+int PrimeSum(FilterNumbers v);
+std::optional<int> Average(FilterNumbers v);  // rounded down
+int UnitNumberSum(FilterNumbers v);
+int UnitNumberDifferent(FilterNumbers v);
+// Runs: maximal stretches of two or more neighbours, each pair rising by exactly 1
+// (ascending), both odd, or both even (0 is even). Runs never overlap.
+enum class RunStep { Ascending, Odd, Even };
+int LongestRun(FilterNumbers v, RunStep step);  // 0 without a run
+int RunCount(FilterNumbers v, RunStep step);
+int RunsOfLength(FilterNumbers v, RunStep step, int length);
+std::optional<int> Minimum(FilterNumbers v);
+std::optional<int> Maximum(FilterNumbers v);
+std::optional<int> FirstLastDistance(FilterNumbers v);
+std::optional<int> MaxDistance(FilterNumbers v);       // neighbours; needs two numbers
+std::optional<int> SmallestDistance(FilterNumbers v);  // neighbours; needs two numbers
+int DifferentDistance(FilterNumbers v);
+int AC(FilterNumbers v);  // distinct differences over all pairs, 0 included
+int SameLastDrawn(FilterNumbers v, FilterNumbers lastDrawn);
+int DifferentNumberCount(FilterNumbers v);
+int UnitsNumberCount(FilterNumbers v, int digit);
+int RootSum(FilterNumbers v);
+}  // namespace FilterStatistic
+
+// Single-value tests (base filters, and the lines of composite filters).
+bool CheckOdd(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckEven(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckHigh(FilterNumbers numbers, FilterNumbers allowed, int maxNumber);
+bool CheckLow(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckPrime(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckNumberSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckHighNumbersSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckLowNumbersSum(FilterNumbers numbers, FilterNumbers allowed, int maxNumber);
+bool CheckOddNumbersSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckEvenNumbersSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckPrimeSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckAverageValue(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckUnitNumberSum(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckUnitNumberDifferent(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessive(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessiveGroups(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckOddSuccessive(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckEvenSuccessive(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessive2(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessive3(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessive4(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSuccessive5(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckMinimumNumber(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckMaximumNumber(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckFirstLastDistance(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckMaxDistance(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSmallestDistance(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckDifferentDistance(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckAC(FilterNumbers numbers, FilterNumbers allowed);
+bool CheckSameLastDrawn(FilterNumbers numbers, FilterNumbers allowed, FilterNumbers lastDrawn);
+bool CheckDifferentNumberCount(FilterNumbers numbers, FilterNumbers allowed);
+// Whole tickets: the digit of a place. Positions 2 to 4 count from the end of a Pick-3 ticket;
+// a digit count other than 3 or 4, or a ticket too short for the place, answers false.
+bool CheckPosition1(FilterNumbers ticket, FilterNumbers allowed);
+bool CheckPosition2(FilterNumbers ticket, FilterNumbers allowed, int digitCount);
+bool CheckPosition3(FilterNumbers ticket, FilterNumbers allowed, int digitCount);
+bool CheckPosition4(FilterNumbers ticket, FilterNumbers allowed, int digitCount);
+bool CheckUnitsNumberCount(FilterNumbers numbers, FilterNumbers allowed, int digit);
+bool CheckRootSum(FilterNumbers numbers, FilterNumbers allowed);
+
+// Composite filters (tags 22, 23, 24): line j runs the test of subCodes[j] on the ticket's
+// numbers at itemPositions[j] with itemValues[j] allowed; `logic` decides over the met lines.
+// A sub-code without a test in the filter's family is a line never met.
+bool CheckNumberCountComposite(FilterNumbers ticket, FilterNumbers subCodes, const FilterNumberLists& itemPositions,
+                               const FilterNumberLists& itemValues, const LogicList& logic, int maxNumber);
+bool CheckNumberSumComposite(FilterNumbers ticket, FilterNumbers subCodes, const FilterNumberLists& itemPositions,
+                             const FilterNumberLists& itemValues, const LogicList& logic, int maxNumber);
+bool CheckSuccessiveComposite(FilterNumbers ticket, FilterNumbers subCodes, const FilterNumberLists& itemPositions,
+                              const FilterNumberLists& itemValues, const LogicList& logic);
+
+// Line checks of the list filters, over the numbers a line's positions select.
+// Match count: each group entry counts once when present (so a doubled entry counts twice).
+bool CountGroupMatches(FilterNumbers selected, FilterNumbers group, FilterNumbers counts);
+bool ContainsAll(FilterNumbers selected, FilterNumbers required);
+// Met when `locked` is absent, or the companions' match count is one of `counts`.
+bool CheckLockedGroup(FilterNumbers selected, int locked, FilterNumbers companions, FilterNumbers counts);
+
+// List filters (tags 25 to 39): `logic` decides over the met lines.
+bool CheckNumberGroups(FilterNumbers ticket, const FilterNumberLists& itemNumbers, const FilterNumberLists& itemPositions,
+                       const FilterNumberLists& itemValues, const LogicList& logic);
+bool CheckMustContain(FilterNumbers ticket, const FilterNumberLists& itemNumbers, const FilterNumberLists& itemPositions,
+                      const LogicList& logic);
+bool CheckLockedNumbers(FilterNumbers ticket, FilterNumbers subCodes, const FilterNumberLists& itemPositions,
+                        const FilterNumberLists& itemNumbers, const FilterNumberLists& itemValues, const LogicList& logic);
+// Holds when no listed drawing equals the ticket at every listed position; a position outside
+// the ticket or the drawing keeps that drawing from matching. This compares every drawing: a
+// filtering run uses the indexed form of TPreparedFilter instead.
+bool CheckHistoryDrawings(FilterNumbers ticket, const FilterNumberLists& drawings, FilterNumbers positions);

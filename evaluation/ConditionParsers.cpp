@@ -1,0 +1,244 @@
+#include "evaluation/ConditionParsers.h"
+
+#include "shell/U_generalunit.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+// Blanks and control characters at both ends.
+std::string Trim(std::string_view s) {
+    std::size_t first = 0;
+    std::size_t last = s.size();
+    while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
+    return std::string(s.substr(first, last - first));
+}
+
+[[noreturn]] void ConvertError(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int StrToInt(std::string_view text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (first == last || ec != std::errc() || ptr != last) ConvertError(text);
+    return value;
+}
+
+// What one condition-list parser makes of a line's head and of its brackets. The lists are
+// filled on a scratch record and handed over only when the whole memo was read.
+struct LineForm {
+    int brackets = 0;
+    std::function<void(const std::string& head, TFilters_Structure& out)> head;
+    std::function<void(int bracket, std::vector<int> list, TFilters_Structure& out)> bracket;
+};
+
+// The line loop all four condition-list parsers share.
+TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& form) {
+    TFilters_Structure out;
+    if (memo.empty()) return out;
+    std::string_view rest(memo);
+    while (rest.find('|') != std::string_view::npos) {
+        if (rest.front() == '|') {
+            if (rest.find('$') == 1) break;
+            rest.remove_prefix(1);
+        }
+        // A line must carry its brackets; one without them would never move the reading on.
+        const std::size_t headEnd = rest.find('[');
+        if (headEnd == std::string_view::npos) ConvertError(rest);
+        form.head(std::string(rest.substr(0, headEnd)), out);
+        const std::string_view line = rest;
+        for (int b = 0; b < form.brackets; ++b) {
+            const std::size_t open = rest.find('[');
+            if (open == std::string_view::npos) ConvertError(line);
+            rest.remove_prefix(open + 1);
+            const std::size_t close = rest.find(']');
+            if (close == std::string_view::npos) ConvertError(line);
+            form.bracket(b, ParseNumberList(Trim(rest.substr(0, close))), out);
+        }
+        rest.remove_prefix(rest.find(']') + 1);
+    }
+    // Logic tail: "|$" (or whatever two characters stand there), a flag digit, the logic text.
+    if (rest.size() < 3) ConvertError(rest);
+    const std::string_view flag = rest.substr(2, 1);
+    if (flag[0] < '0' || flag[0] > '9') ConvertError(flag);
+    if (StrToInt(flag) == 1)
+        out.Logic = LogicFromText(std::string(rest.substr(3)));
+    else
+        out.Logic = {LogicAnd};
+    return out;
+}
+
+template <class T>
+void Append(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+void HandOver(TFilters_Structure& parsed, TFilters_Structure& record) {
+    Append(record.SubCodes, parsed.SubCodes);
+    Append(record.ItemNumbers, parsed.ItemNumbers);
+    Append(record.ItemPositions, parsed.ItemPositions);
+    Append(record.ItemValues, parsed.ItemValues);
+    record.Logic = std::move(parsed.Logic);
+}
+
+// The statistic names of a composite filter's lines, by tag; a name's sub-code is its place.
+const std::vector<std::string>& CompositeNames(int tag) {
+    static const std::vector<std::string> count{"Odd", "Even", "High", "Low", "Prime"};
+    static const std::vector<std::string> sum{"Number Sum",       "High Numbers Sum", "Low Numbers Sum",
+                                              "Odd Numbers Sum",  "Even Numbers Sum", "Prime Sum",
+                                              "The Unit Number Sum"};
+    static const std::vector<std::string> successive{
+        "Successive",   "Successive Groups", "Odd Successive", "Even Successive",
+        "Successive 2", "Successive 3",      "Successive 4",   "Successive 5"};
+    static const std::vector<std::string> none;
+    switch (tag) {
+    case 22: return count;
+    case 23: return sum;
+    case 24: return successive;
+    default: return none;
+    }
+}
+
+void NumbersHead(const std::string& head, TFilters_Structure& out) {
+    out.ItemNumbers.push_back(ParseNumberList(head));
+}
+
+}  // namespace
+
+LogicList LogicFromText(const std::string& text) {
+    if (text == "AND" || text.empty()) return {LogicAnd};
+    if (text == "OR") return {LogicOr};
+    return ParseNumberList(text);
+}
+
+LogicList LogicalConditionFromText(const std::string& text) {
+    const std::string word = Trim(text);
+    if (word == "AND" || word.empty()) return {LogicAnd};
+    if (word == "OR") return {LogicOr};
+    return ParseNumberList(text);
+}
+
+void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structure& record) {
+    const std::vector<std::string>& names = CompositeNames(tag);
+    LineForm form;
+    form.brackets = 2;
+    // A name the tag does not have is refused: a line without its sub-code would shift every
+    // later line onto the wrong positions and values.
+    form.head = [&names](const std::string& head, TFilters_Structure& out) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == head) {
+                out.SubCodes.push_back(static_cast<int>(i) + 1);
+                return;
+            }
+        ConvertError(head);
+    };
+    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
+        (b == 0 ? out.ItemPositions : out.ItemValues).push_back(std::move(list));
+    };
+    TFilters_Structure parsed = ReadConditionList(memo, form);
+    HandOver(parsed, record);
+}
+
+void ParseGroupCondition(const std::string& memo, TFilters_Structure& record) {
+    LineForm form;
+    form.brackets = 2;
+    form.head = NumbersHead;
+    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
+        (b == 0 ? out.ItemPositions : out.ItemValues).push_back(std::move(list));
+    };
+    TFilters_Structure parsed = ReadConditionList(memo, form);
+    HandOver(parsed, record);
+}
+
+void ParseMustContainCondition(const std::string& memo, TFilters_Structure& record) {
+    LineForm form;
+    form.brackets = 1;
+    form.head = NumbersHead;
+    form.bracket = [](int, std::vector<int> list, TFilters_Structure& out) {
+        out.ItemPositions.push_back(std::move(list));
+    };
+    TFilters_Structure parsed = ReadConditionList(memo, form);
+    HandOver(parsed, record);
+}
+
+void ParseLockedCondition(const std::string& memo, TFilters_Structure& record) {
+    LineForm form;
+    form.brackets = 3;
+    form.head = [](const std::string& head, TFilters_Structure& out) { out.SubCodes.push_back(StrToInt(head)); };
+    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
+        FilterNumberLists& to = b == 0 ? out.ItemNumbers : b == 1 ? out.ItemPositions : out.ItemValues;
+        to.push_back(std::move(list));
+    };
+    TFilters_Structure parsed = ReadConditionList(memo, form);
+    HandOver(parsed, record);
+}
+
+void ParseHistoryCondition(const std::string& memo, TFilters_Structure& record) {
+    FilterNumberLists drawings;
+    std::vector<int> positions;
+    if (!memo.empty()) {
+        std::string_view rest(memo);
+        for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+            drawings.push_back(ParseNumberList(Trim(rest.substr(0, bar))));
+            rest.remove_prefix(bar + 1);
+        }
+        positions = ParseNumberList(Trim(rest));
+    }
+    Append(record.ItemNumbers, drawings);
+    Append(record.Positions, positions);
+}
+
+std::optional<TFilters_Structure> BuildFilterRecord(const TFilterRow& row) {
+    const std::string& type = row.Condition_Type;
+    if (type != "1" && type != "2" && type != "3") return std::nullopt;
+    auto refuse = [&row](const char* what) {
+        throw EFilterConditionError("Filter Name: [" + row.Condition_Caption + "] condition " + what);
+    };
+    if (row.Condition.empty()) refuse("is empty!");
+
+    TFilters_Structure record;
+    const std::string& caption = row.Condition_Caption;
+    if (type == "1") {
+        try {
+            record.Values = ParseNumberList(row.Condition);
+        } catch (const EConvertError&) {
+            refuse("formate error!");
+        }
+        record.Kind = StrToInt(row.Condition_Tag);
+        record.Positions = ParseNumberList(row.IncludePos);
+    } else if (type == "2") {
+        try {
+            record.Kind = StrToInt(row.Condition_Tag);
+            ParseCompositeCondition(record.Kind, row.Condition_Memo, record);
+        } catch (const EConvertError&) {
+            refuse("formate error!");
+        }
+    } else {
+        try {
+            if (caption == "Range Filter" || caption == "Number Groups Filter" || caption.starts_with("Div") ||
+                caption == "Multiple Filter" || caption == "Hot-Cold Filter")
+                ParseGroupCondition(row.Condition_Memo, record);
+            else if (caption == "Must Contain the Numbers")
+                ParseMustContainCondition(row.Condition_Memo, record);
+            else if (caption == "Locked Numbers")
+                ParseLockedCondition(row.Condition_Memo, record);
+            else if (caption == "Delete History Drawings")
+                ParseHistoryCondition(row.Condition_Memo, record);
+        } catch (const EConvertError&) {
+            refuse("formate error!");
+        }
+        record.Kind = StrToInt(row.Condition_Tag);
+    }
+    record.Type = type[0] - '0';
+    record.Caption = caption;
+    record.Hold = row.HoldRemove == "1";
+    record.Hits = 0;
+    return record;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Whether a filter condition keeps a ticket: the per-ticket entry point of a filtering run.
+//
+// Use, once per run:
+//     TFilterSnapshot snapshot{settings.MaxNumber, settings.DigitCount, settings.LastDrawn};
+//     std::vector<TPreparedFilter> filters = PrepareFilters(FiltersList);
+// then for every ticket (its numbers in file order, digits then bonus numbers):
+//     int met = 0;
+//     for (TPreparedFilter& f : filters)
+//         if (ConditionMet(f, ticket, snapshot)) { ++f.Record.Hits; ++met; }
+//     bool passes = LogicAccepts(runLogic, met, static_cast<int>(filters.size()));
+//
+// Nothing here throws or reads a global, whatever the ticket: a ticket too short for a test
+// makes that test answer false. The prepared filters are read-only during the run (except the
+// Hits the caller counts), so the calls need no lock.
+#include "evaluation/FilterRecord.h"
+
+#include <cstddef>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+// What the tests read besides the record and the ticket; fixed for one run.
+struct TFilterSnapshot {
+    int MaxNumber = 9;           // CheckHigh, CheckLowNumbersSum and their composite lines
+    int DigitCount = 4;          // the place tests of tags 42 to 44
+    std::vector<int> LastDrawn;  // CheckSameLastDrawn
+};
+
+// The listed drawings of "Delete History Drawings", hashed once by their numbers at the listed
+// positions, so a ticket costs one lookup however many drawings are listed. Answers exactly as
+// CheckHistoryDrawings.
+class THistoryIndex {
+public:
+    THistoryIndex() = default;
+    THistoryIndex(const FilterNumberLists& drawings, const std::vector<int>& positions);
+    bool Holds(std::span<const int> ticket) const;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::span<const int> key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(std::span<const int> a, std::span<const int> b) const;
+    };
+    std::vector<int> positions_;
+    std::unordered_set<std::vector<int>, KeyHash, KeyEqual> keys_;
+};
+
+// A record made ready for a run. Record is the worker's own copy; it counts Hits on it.
+struct TPreparedFilter {
+    explicit TPreparedFilter(TFilters_Structure record);
+    TFilters_Structure Record;
+    THistoryIndex History;  // Kind 38 only
+};
+
+std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records);
+
+// Whether a Kind has a test: 1 to 39 and 41 to 56.
+bool HasFilterTest(int kind);
+
+// Whether the record's filter holds for the ticket, by the test its Kind selects; false for a
+// Kind without a test. Knows nothing of Hold.
+bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot);
+
+// Whether the condition keeps the ticket: Hold and the filter holds, or not Hold and it does
+// not. A record whose Kind has no test is never met.
+bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot);
