@@ -15,7 +15,7 @@ long long Total(const std::vector<std::string>& values) {
                            [](long long sum, const std::string& v) { return sum + std::stoll(v); });
 }
 
-class RealHistory : public testing::Test {
+class CalculatorsOverRealHistory : public testing::Test {
 protected:
     void SetUp() override {
         const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
@@ -28,7 +28,7 @@ protected:
     const std::vector<int> all_{1, 2, 3};
 };
 
-TEST_F(RealHistory, TotalsOverTheHistory) {
+TEST_F(CalculatorsOverRealHistory, TotalsOverTheHistory) {
     ASSERT_EQ(numbers_.size(), 17872u);
     // awk 'NR<=100{s+=$2+$3+$4} END{print s}'
     EXPECT_EQ(Total(CalcNumberSum(std::vector<std::string>(numbers_.begin(), numbers_.begin() + 100), all_)), 1267);
@@ -41,7 +41,7 @@ TEST_F(RealHistory, TotalsOverTheHistory) {
     EXPECT_EQ(CalcPosition4(numbers_, 3).back(), "3");  // 8/21/2026 7 9 3
 }
 
-TEST_F(RealHistory, HotColdOrderOfAllDigits) {
+TEST_F(CalculatorsOverRealHistory, HotColdOrderOfAllDigits) {
     // awk '{for(i=2;i<=4;i++) f[$i]++} ...': 1 5546, 4 5465, 8 5420, 2 5374, 7 5333,
     // 0 5312, 5 5311, 9 5300, 6 5280, 3 5275.
     EXPECT_EQ(HotColdOrder(ParseDrawings(numbers_).Numbers, all_, 9), (std::vector<int>{1, 4, 8, 2, 7, 0, 5, 9, 6, 3}));
