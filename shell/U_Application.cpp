@@ -1,0 +1,58 @@
+#include "shell/U_Application.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void TApplication::SetMainForm(QWidget* form) {
+    if (mainForm_) mainForm_->removeEventFilter(this);
+    mainForm_ = form;
+    if (!form) return;
+    // Windows without an owner would otherwise keep the loop running after the main one closed.
+    setQuitOnLastWindowClosed(false);
+    form->installEventFilter(this);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainForm_ && event->type() == QEvent::Close) {
+        // The close handler may refuse; look once it has run.
+        QTimer::singleShot(0, this, [this] {
+            if (mainForm_ && !mainForm_->isVisible()) quit();
+        });
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+QString ApplicationTitle() { return QCoreApplication::applicationName(); }
+
+void SetApplicationTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+
+void ShowExceptionMessage(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+    box.setObjectName("ExceptionDisplay");
+    box.exec();
+}
+
+void ShowException(const std::exception& e) { ShowExceptionMessage(QString::fromUtf8(e.what())); }
+
+void ShowCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        // Anything else is shown as an exception with an empty message.
+        ShowExceptionMessage(QString());
+    }
+}

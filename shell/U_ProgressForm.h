@@ -1,0 +1,50 @@
+#pragma once
+// The shared "Please wait ..." window of long computations on the user-interface thread.
+// No event loop runs while such a computation works, so the window paints itself at every
+// call below instead of waiting for the loop.
+//
+// Calling protocol:
+//     auto progress = TprogresForm::Create(this, steps, "Building ..., please wait...");
+//     for (...) { work(); progress->StepIt(); }
+//     // the window is deleted (and hidden) when `progress` goes out of scope, also when
+//     // the work throws
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+
+class TprogresForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TprogresForm(QWidget* owner = nullptr);
+    ~TprogresForm() override;
+
+    // Creates the window owned by `owner`, stores it in progresForm, shows `message` in the
+    // top panel when not empty, sets the bar to 0 of `max` and paints it at once.
+    static std::unique_ptr<TprogresForm> Create(QWidget* owner, int max, const QString& message = QString());
+
+    // The panel over the label, hidden as designed, made visible with a caller's message.
+    void ShowMessage(const QString& message);
+    // Min 0, Max `max`, position 0; with no steps (max < 1) the bar stays empty until a step.
+    void SetMax(int max);
+    // Shows the window and paints it at once.
+    void ShowAndPaint();
+    // Position + 1, then paints the bar. Steps past Max leave the bar full.
+    void StepIt();
+    int Position() const;
+    int Max() const;
+
+    QFrame* RzPanel1;
+    QLabel* Label;
+    QProgressBar* ProgressBar;
+    QLabel* Panel;
+
+private:
+    void PaintNow(QWidget* widget);
+};
+
+// The progress window in use; set by whoever creates one.
+extern TprogresForm* progresForm;

@@ -1,0 +1,378 @@
+// Start-up windows: the exception display, the progress window, the splash, about and video
+// windows.
+#include "common/TestAppDir.h"
+#include "platform/Exceptions.h"
+#include "shell/U_AboutForm.h"
+#include "shell/U_Application.h"
+#include "shell/U_Links.h"
+#include "shell/U_ProgressForm.h"
+#include "shell/U_Video.h"
+#include "shell/U_flash.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// Records what the desktop was asked to open instead of opening it.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() {
+        for (const char* scheme : {"http", "https", "mailto", "file", "javascript"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override {
+        for (const char* scheme : {"http", "https", "mailto", "file", "javascript"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// Answers the next modal message box with OK and remembers its caption and text.
+struct MessageBoxAnswer {
+    bool seen = false;
+    QString title;
+    QString text;
+
+    void Arm() {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return Arm();  // not up yet
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+
+int PaintsDuring(QWidget* widget, const std::function<void()>& work) {
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    widget->installEventFilter(&counter);
+    work();
+    widget->removeEventFilter(&counter);
+    return counter.paints;
+}
+
+}  // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exceptionInSlotIsShownAndProgramGoesOn_data();
+    void exceptionInSlotIsShownAndProgramGoesOn();
+    void runGuardedShowsAndReports();
+    void closingTheMainFormEndsTheLoop();
+
+    void progressStepsPastMaxStayFullAndPaintEachStep();
+    void progressWithoutStepsShowsAnEmptyBar();
+
+    void videoShowsFirstFiveTutorials();
+    void videoWithFewerLinesLeavesNoStaleTexts();
+    void videoWithoutRead2IniCloses();
+
+    void aboutShowsTheLotteryTexts();
+    void linksOpenOnlyWebAndMailAddresses_data();
+    void linksOpenOnlyWebAndMailAddresses();
+
+    void splashShowsTheTemplateTexts();
+    void splashKeepsItsCaptionsWithoutTemplate();
+};
+
+void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("program exception") << 0 << "Cannot find file:  /x/Drawings/a.dat";
+    QTest::newRow("standard exception") << 1 << "vector";
+    QTest::newRow("anything else: empty message") << 2 << "";
+}
+
+void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn() {
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    SetApplicationTitle("Lotto Title");
+
+    QWidget window;
+    auto* failing = new QPushButton("fail", &window);
+    auto* working = new QPushButton("work", &window);
+    working->move(0, 40);
+    int afterFailure = 0;
+    int worked = 0;
+    QObject::connect(failing, &QPushButton::clicked, [&] {
+        if (kind == 0) throw EFileError("Cannot find file:  /x/Drawings/a.dat");
+        if (kind == 1) throw std::out_of_range("vector");
+        throw 42;
+        ++afterFailure;
+    });
+    QObject::connect(working, &QPushButton::clicked, [&] { ++worked; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    MessageBoxAnswer answer;
+    answer.Arm();
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.text, expected);
+    QCOMPARE(answer.title, QString("Lotto Title"));
+    QCOMPARE(afterFailure, 0);
+
+    // The program goes on: the same window still answers, also the failing button again.
+    QTest::mouseClick(working, Qt::LeftButton);
+    QCOMPARE(worked, 1);
+    MessageBoxAnswer again;
+    again.Arm();
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QVERIFY(again.seen);
+    SetApplicationTitle("Corvane");
+}
+
+void ShellWindowsTest::runGuardedShowsAndReports() {
+    MessageBoxAnswer answer;
+    answer.Arm();
+    int reached = 0;
+    const bool finished = RunGuarded([&] {
+        throw EDatabaseError("unable to open database file");
+        ++reached;
+    });
+    QVERIFY(!finished);
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.text, QString("unable to open database file"));
+    QCOMPARE(reached, 0);
+    QVERIFY(RunGuarded([&] { ++reached; }));
+    QCOMPARE(reached, 1);
+}
+
+void ShellWindowsTest::closingTheMainFormEndsTheLoop() {
+    // The first close is refused by the window's close handler, the second one goes through.
+    struct MainForm : QWidget {
+        int closes = 0;
+        void closeEvent(QCloseEvent* event) override {
+            if (++closes == 1) event->ignore();
+        }
+    };
+    auto* app = qobject_cast<TApplication*>(qApp);
+    QVERIFY(app);
+    MainForm mainForm;
+    QWidget other;  // a window without owner, still open when the main one closes
+    mainForm.show();
+    other.show();
+    app->SetMainForm(&mainForm);
+    bool timedOut = false;
+    bool stillRunningAfterRefusal = false;
+    QTimer::singleShot(0, &mainForm, &QWidget::close);
+    QTimer::singleShot(50, &mainForm, [&] {
+        stillRunningAfterRefusal = mainForm.isVisible();
+        mainForm.close();
+    });
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    app->SetMainForm(nullptr);
+    app->setQuitOnLastWindowClosed(true);
+    QVERIFY(!timedOut);
+    QVERIFY(stillRunningAfterRefusal);
+    QCOMPARE(mainForm.closes, 2);
+}
+
+void ShellWindowsTest::progressStepsPastMaxStayFullAndPaintEachStep() {
+    QWidget owner;
+    auto progress = TprogresForm::Create(&owner, 3, "Building filters default value now, please wait...");
+    QCOMPARE(progresForm, progress.get());
+    QVERIFY(progress->isVisible());
+    QVERIFY(progress->Panel->isVisible());
+    QCOMPARE(progress->Panel->text(), QString("Building filters default value now, please wait..."));
+    QCOMPARE(progress->Label->text(), QString("Please wait ..."));
+    QCOMPARE(progress->Position(), 0);
+
+    // No event loop runs between the steps: each step must paint the bar itself.
+    const int paints = PaintsDuring(progress->ProgressBar, [&] {
+        for (int i = 0; i < 5; ++i) progress->StepIt();
+    });
+    QVERIFY2(paints >= 5, qPrintable(QString("painted %1 times").arg(paints)));
+    QCOMPARE(progress->Position(), 3);
+    QCOMPARE(progress->ProgressBar->value(), progress->ProgressBar->maximum());
+
+    QPointer<TprogresForm> watch = progress.get();
+    progress.reset();
+    QVERIFY(watch.isNull());
+    QVERIFY(progresForm == nullptr);
+}
+
+void ShellWindowsTest::progressWithoutStepsShowsAnEmptyBar() {
+    auto progress = TprogresForm::Create(nullptr, 0);
+    QVERIFY(!progress->Panel->isVisible());
+    // Not a busy indicator: a range with room, and nothing done.
+    QVERIFY(progress->ProgressBar->maximum() > progress->ProgressBar->minimum());
+    QCOMPARE(progress->ProgressBar->value(), 0);
+}
+
+void ShellWindowsTest::videoShowsFirstFiveTutorials() {
+    TestAppDir dir;
+    dir.WriteFile("read2.ini",
+                  "Getting started|http://videos.example/1\r\n"
+                  "Title only|\r\n"
+                  "http://videos.example/no-title\r\n"
+                  "Two bars|http://videos.example/a|b\r\n"
+                  "|http://videos.example/5\r\n"
+                  "Sixth|http://videos.example/6\r\n"
+                  "Seventh|http://videos.example/7\r\n");
+    TFormVideo video;
+    video.AppDir = dir.Path();
+    video.WatchVideoTutorialurl = "http://videos.example/more";
+    video.show();
+
+    const QStringList expected = {"Getting started", "http://videos.example/1",
+                                  "Title only",      "",
+                                  "",                "http://videos.example/no-title",
+                                  "Two bars",        "http://videos.example/a|b",
+                                  "",                "http://videos.example/5"};
+    for (int tag = 1; tag <= 10; ++tag) QCOMPARE(video.TaggedLabel(tag)->text(), expected[tag - 1]);
+    QCOMPARE(video.Label10->text(), QString("http://videos.example/more"));
+    QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
+
+    UrlRecorder recorder;
+    QTest::mouseClick(video.Label1, Qt::LeftButton);  // address of tutorial 2: empty
+    QVERIFY(recorder.opened.isEmpty());
+    QTest::mouseClick(video.Label5, Qt::LeftButton);
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl("http://videos.example/1")});
+}
+
+void ShellWindowsTest::videoWithFewerLinesLeavesNoStaleTexts() {
+    TestAppDir dir;
+    dir.WriteFile("read2.ini", "A|http://a.example\nB|http://b.example\nC|http://c.example\n"
+                               "D|http://d.example\nE|http://e.example\n");
+    TFormVideo video;
+    video.AppDir = dir.Path();
+    video.show();
+    QCOMPARE(video.TaggedLabel(10)->text(), QString("http://e.example"));
+    video.hide();
+
+    dir.WriteFile("read2.ini", "Only|http://only.example");
+    video.show();
+    QCOMPARE(video.TaggedLabel(1)->text(), QString("Only"));
+    QCOMPARE(video.TaggedLabel(2)->text(), QString("http://only.example"));
+    for (int tag = 3; tag <= 10; ++tag) QCOMPARE(video.TaggedLabel(tag)->text(), QString());
+}
+
+void ShellWindowsTest::videoWithoutRead2IniCloses() {
+    TestAppDir dir;
+    TFormVideo video;
+    video.AppDir = dir.Path();
+    video.WatchVideoTutorialurl = "http://videos.example/more";
+    bool timedOut = false;
+    QTimer::singleShot(5000, &video, [&] {
+        timedOut = true;
+        video.accept();
+    });
+    QCOMPARE(video.exec(), int(QDialog::Rejected));
+    QVERIFY(!timedOut);
+}
+
+void ShellWindowsTest::aboutShowsTheLotteryTexts() {
+    TaboutForm about;
+    about.ProgramName = "Lotto Helper";
+    about.Websiteurl = "www.lotto-helper.example";
+    about.Mailtourl = "help@lotto-helper.example";
+    about.show();
+
+    QCOMPARE(about.windowTitle(), QString("About"));
+    QCOMPARE(about.RzPageControl1->tabText(0), QString(" About    "));
+    QCOMPARE(about.Label4->text(), QString("Lotto Helper"));
+    QCOMPARE(about.Label2->text(), QString("Version: 2014"));
+    QCOMPARE(about.Label6->text(), QString("Last Update: 4/26/2014"));
+    QCOMPARE(about.Label5->text(), QString("www.lotto-helper.example"));
+    QCOMPARE(about.Label7->text(), QString("help@lotto-helper.example"));
+    QCOMPARE(about.BitBtnOk->text(), QString("OK"));
+
+    UrlRecorder recorder;
+    QTest::mouseClick(about.Label5, Qt::LeftButton);
+    QTest::mouseClick(about.Label7, Qt::LeftButton);
+    QCOMPARE(recorder.opened,
+             (QList<QUrl>{QUrl("http://www.lotto-helper.example"), QUrl("mailto:help@lotto-helper.example")}));
+
+    // An empty mail address opens nothing.
+    about.hide();
+    about.Mailtourl.clear();
+    about.show();
+    QTest::mouseClick(about.Label7, Qt::LeftButton);
+    QCOMPARE(recorder.opened.size(), 2);
+}
+
+void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("https") << "https://example.org/page" << "https://example.org/page";
+    QTest::newRow("bare host is web") << " www.example.org " << "http://www.example.org";
+    QTest::newRow("mailto") << "mailto:someone@example.org" << "mailto:someone@example.org";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("local file url") << "file:///etc/passwd" << "";
+    QTest::newRow("absolute path") << "/usr/bin/xterm" << "";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("empty mailto") << "mailto:" << "";
+}
+
+void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses() {
+    QFETCH(QString, text);
+    QFETCH(QString, opened);
+    UrlRecorder recorder;
+    QCOMPARE(OpenLink(text), !opened.isEmpty());
+    if (opened.isEmpty())
+        QVERIFY(recorder.opened.isEmpty());
+    else
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(opened)});
+}
+
+void ShellWindowsTest::splashShowsTheTemplateTexts() {
+    TestAppDir dir;
+    dir.WriteFile("Current_Set.ini", "[LotteryParam]\r\nProgramName=Pick Master\r\nWebsiteurl=www.pick.example\r\n");
+    QPointer<Tfrmflash> splash = new Tfrmflash(dir.Path());
+    splash->show();
+    QCOMPARE(splash->LMDLabel1->text(), QString("Pick Master"));
+    QCOMPARE(splash->LMDLabel2->text(), QString("www.pick.example"));
+    QCOMPARE(splash->size(), QSize(444, 298));  // client area and a one-pixel border
+
+    // A click on the picture closes and frees the splash.
+    QTest::mouseClick(splash->Image1, Qt::LeftButton);
+    QTRY_VERIFY(splash.isNull());
+}
+
+void ShellWindowsTest::splashKeepsItsCaptionsWithoutTemplate() {
+    TestAppDir dir;
+    std::remove((dir.Path() + "Current_Set.ini").c_str());
+    Tfrmflash splash(dir.Path());
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    splash.show();
+    QCOMPARE(splash.LMDLabel1->text(), QString("Corvane 2014"));
+}
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    SetApplicationTitle("Corvane");
+    ShellWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ShellWindowsTest.moc"
