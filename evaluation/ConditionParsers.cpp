@@ -31,15 +31,14 @@ int StrToInt(std::string_view text) {
     return value;
 }
 
-// What one condition-list parser makes of a line's head and of its brackets. The lists are
-// filled on a scratch record and handed over only when the whole memo was read.
+// What one condition-list parser makes of a line's head, and the list each bracket goes to.
 struct LineForm {
-    int brackets = 0;
     std::function<void(const std::string& head, TFilters_Structure& out)> head;
-    std::function<void(int bracket, std::vector<int> list, TFilters_Structure& out)> bracket;
+    std::vector<FilterNumberLists TFilters_Structure::*> brackets;
 };
 
-// The line loop all four condition-list parsers share.
+// The line loop all four condition-list parsers share. The lists are filled on a scratch
+// record and handed over only when the whole memo was read.
 TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& form) {
     TFilters_Structure out;
     if (memo.empty()) return out;
@@ -54,13 +53,13 @@ TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& fo
         if (headEnd == std::string_view::npos) ConvertError(rest);
         form.head(std::string(rest.substr(0, headEnd)), out);
         const std::string_view line = rest;
-        for (int b = 0; b < form.brackets; ++b) {
+        for (auto list : form.brackets) {
             const std::size_t open = rest.find('[');
             if (open == std::string_view::npos) ConvertError(line);
             rest.remove_prefix(open + 1);
             const std::size_t close = rest.find(']');
             if (close == std::string_view::npos) ConvertError(line);
-            form.bracket(b, ParseNumberList(Trim(rest.substr(0, close))), out);
+            (out.*list).push_back(ParseNumberList(Trim(rest.substr(0, close))));
         }
         rest.remove_prefix(rest.find(']') + 1);
     }
@@ -80,7 +79,8 @@ void Append(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-void HandOver(TFilters_Structure& parsed, TFilters_Structure& record) {
+void ParseInto(const std::string& memo, const LineForm& form, TFilters_Structure& record) {
+    TFilters_Structure parsed = ReadConditionList(memo, form);
     Append(record.SubCodes, parsed.SubCodes);
     Append(record.ItemNumbers, parsed.ItemNumbers);
     Append(record.ItemPositions, parsed.ItemPositions);
@@ -127,11 +127,9 @@ LogicList LogicalConditionFromText(const std::string& text) {
 
 void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structure& record) {
     const std::vector<std::string>& names = CompositeNames(tag);
-    LineForm form;
-    form.brackets = 2;
     // A name the tag does not have is refused: a line without its sub-code would shift every
     // later line onto the wrong positions and values.
-    form.head = [&names](const std::string& head, TFilters_Structure& out) {
+    auto subCode = [&names](const std::string& head, TFilters_Structure& out) {
         for (std::size_t i = 0; i < names.size(); ++i)
             if (names[i] == head) {
                 out.SubCodes.push_back(static_cast<int>(i) + 1);
@@ -139,45 +137,23 @@ void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structur
             }
         ConvertError(head);
     };
-    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
-        (b == 0 ? out.ItemPositions : out.ItemValues).push_back(std::move(list));
-    };
-    TFilters_Structure parsed = ReadConditionList(memo, form);
-    HandOver(parsed, record);
+    ParseInto(memo, {subCode, {&TFilters_Structure::ItemPositions, &TFilters_Structure::ItemValues}}, record);
 }
 
 void ParseGroupCondition(const std::string& memo, TFilters_Structure& record) {
-    LineForm form;
-    form.brackets = 2;
-    form.head = NumbersHead;
-    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
-        (b == 0 ? out.ItemPositions : out.ItemValues).push_back(std::move(list));
-    };
-    TFilters_Structure parsed = ReadConditionList(memo, form);
-    HandOver(parsed, record);
+    ParseInto(memo, {NumbersHead, {&TFilters_Structure::ItemPositions, &TFilters_Structure::ItemValues}}, record);
 }
 
 void ParseMustContainCondition(const std::string& memo, TFilters_Structure& record) {
-    LineForm form;
-    form.brackets = 1;
-    form.head = NumbersHead;
-    form.bracket = [](int, std::vector<int> list, TFilters_Structure& out) {
-        out.ItemPositions.push_back(std::move(list));
-    };
-    TFilters_Structure parsed = ReadConditionList(memo, form);
-    HandOver(parsed, record);
+    ParseInto(memo, {NumbersHead, {&TFilters_Structure::ItemPositions}}, record);
 }
 
 void ParseLockedCondition(const std::string& memo, TFilters_Structure& record) {
-    LineForm form;
-    form.brackets = 3;
-    form.head = [](const std::string& head, TFilters_Structure& out) { out.SubCodes.push_back(StrToInt(head)); };
-    form.bracket = [](int b, std::vector<int> list, TFilters_Structure& out) {
-        FilterNumberLists& to = b == 0 ? out.ItemNumbers : b == 1 ? out.ItemPositions : out.ItemValues;
-        to.push_back(std::move(list));
-    };
-    TFilters_Structure parsed = ReadConditionList(memo, form);
-    HandOver(parsed, record);
+    auto lockedNumber = [](const std::string& head, TFilters_Structure& out) { out.SubCodes.push_back(StrToInt(head)); };
+    ParseInto(memo,
+              {lockedNumber,
+               {&TFilters_Structure::ItemNumbers, &TFilters_Structure::ItemPositions, &TFilters_Structure::ItemValues}},
+              record);
 }
 
 void ParseHistoryCondition(const std::string& memo, TFilters_Structure& record) {
