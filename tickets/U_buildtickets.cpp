@@ -1,7 +1,297 @@
 #include "tickets/U_buildtickets.h"
 
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "tickets/TicketsFile.h"
+
 #include <algorithm>
+#include <charconv>
+#include <functional>
+
+namespace {
+
+// A digit text of the selection: its value when it is a number from 0 to maxNumber.
+bool ReadDigitText(const std::string& text, int maxNumber, int& value) {
+    if (text.empty() || text.size() > 9) return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && value >= 0 && value <= maxNumber;
+}
+
+const std::vector<std::string>* PositionDigits(const TicketBuildSpec& spec, int position) {
+    switch (position) {
+        case 1: return &spec.Digits1;
+        case 2: return &spec.Digits2;
+        case 3: return &spec.Digits3;
+        case 4: return &spec.Digits4;
+    }
+    return nullptr;
+}
+
+// Position p's digits as canonical decimal texts; throws naming the first one without a button.
+std::vector<std::string> CheckedDigits(const TicketBuildSpec& spec, int position) {
+    std::vector<std::string> out;
+    for (const auto& text : *PositionDigits(spec, position)) {
+        int v = 0;
+        if (!ReadDigitText(text, spec.MaxNumber, v))
+            throw Exception("Position " + std::to_string(position) + ": '" + text + "' is not a number from 0 to " +
+                            std::to_string(spec.MaxNumber) + ".");
+        out.push_back(std::to_string(v));
+    }
+    return out;
+}
+
+// Calls fn for every line of the text; LF, CR LF and CR end a line, a last line without an
+// end counts, a final line end adds no empty line.
+template <class Fn>
+void ForEachTextLine(std::string_view text, Fn fn) {
+    size_t start = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            fn(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) fn(text.substr(start));
+}
+
+bool IsFormatByte(char c) {
+    return c == 'k' || c == 't' || c == 'y' || c == 'w' || c == 'p';
+}
+
+void AppendNumbersText(std::string& out, const std::vector<int>& numbers, bool blankAfterEach) {
+    char text[16];
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i && !blankAfterEach) out.push_back(' ');
+        auto r = std::to_chars(text, text + sizeof text, numbers[i]);
+        out.append(text, r.ptr);
+        if (blankAfterEach) out.push_back(' ');
+    }
+}
+
+// The rewrite all five ticket commands share: decode the file, let the rule write each ticket
+// (or drop it), and put the result in place only when it is complete.
+void RewriteTickets(const std::string& fileName, const char* unreadableMessage,
+                    const std::function<void(const TicketsFileReader&, TicketsFileWriter&)>& perTicket,
+                    const std::function<void(TicketsFileWriter&)>& atEnd = {}) {
+    FileView view(fileName);
+    if (!view.Ready()) throw Exception(unreadableMessage);
+    TicketsFileWriter out(fileName);
+    TicketsFileReader in(view.Bytes());
+    while (in.Next()) perTicket(in, out);
+    if (atEnd) atEnd(out);
+    out.Commit();
+}
+
+}  // namespace
+
+// ---- Building --------------------------------------------------------------------
+
+void BuildAllCombinations(TicketBuildSpec spec) {
+    const int positions = (spec.DigitCount == 3 || spec.DigitCount == 4) ? spec.DigitCount : 0;
+    std::vector<std::vector<std::string>> digits;
+    for (int p = 1; p <= positions; ++p) digits.push_back(CheckedDigits(spec, p));
+
+    TicketsFileWriter out(spec.FileName);
+    bool anyEmpty = positions == 0;
+    for (const auto& d : digits) anyEmpty = anyEmpty || d.empty();
+    if (!anyEmpty) {
+        // An odometer over the positions, the last one turning fastest.
+        std::vector<size_t> at(digits.size(), 0);
+        for (;;) {
+            for (size_t p = 0; p < digits.size(); ++p) out.PutNumberText(digits[p][at[p]]);
+            out.EndTicket(TicketMark::Pass);
+            size_t p = digits.size();
+            while (p > 0 && ++at[p - 1] == digits[p - 1].size()) at[--p] = 0;
+            if (p == 0) break;
+        }
+    }
+    out.Commit();
+}
+
+int CountBuildTickets(TicketBuildSpec spec) {
+    if (spec.DigitCount != 3 && spec.DigitCount != 4) return 0;
+    // Hand-edited selections can be huge: saturate instead of overflowing.
+    int64_t total = 1;
+    for (int p = 1; p <= spec.DigitCount; ++p) {
+        total *= static_cast<int64_t>(PositionDigits(spec, p)->size());
+        if (total > INT32_MAX) return INT32_MAX;
+    }
+    return static_cast<int>(total);
+}
+
+std::string StripBlanks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') out.push_back(c);
+    return out;
+}
+
+// ---- Counting and paging ------------------------------------------------------------
+
+namespace {
+int CountMarks(const std::string& fileName, char mark, const char* unreadableMessage) {
+    FileView view(fileName);
+    switch (view.GetStatus()) {
+        case FileView::Status::Missing:
+        case FileView::Status::Empty: return 0;
+        case FileView::Status::Unreadable: throw Exception(unreadableMessage);
+        case FileView::Status::Ready: break;
+    }
+    return static_cast<int>(std::min<int64_t>(CountByte(view.Bytes(), mark), INT32_MAX));
+}
+}  // namespace
+
+int CountTicketPages(const std::string& fileName) {
+    return CountMarks(fileName, 'p', "Failed to create a mapping file!");
+}
+
+int CountTickets(const std::string& fileName) { return CountMarks(fileName, 'w', "File read error!"); }
+
+void LoadTicketPage(TicketPageArgs args) {
+    if (!args.Query) throw EDatabaseError("LoadTicketPage: no query");
+    // The table name reaches SQL as text, so only the page table is accepted.
+    if (args.TableName != "Tickets") throw EDatabaseError("Unknown table: " + args.TableName);
+    TADOQuery& query = *args.Query;
+    query.Close();
+    query.SetSQL("Select * from " + args.TableName);
+    query.Open();
+
+    FileView view(args.FileName);
+    if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return;
+    if (!view.Ready()) throw Exception("File error!");
+
+    TicketsFileReader in(view.Bytes());
+    in.SeekPage(args.Page);
+    int64_t id = static_cast<int64_t>(args.Page - 1) * kTicketsPerPage;
+    std::string text;
+    TTransaction tx(*query.Connection);
+    while (in.Next() && in.Page() <= args.Page) {
+        if (in.Page() != args.Page) continue;
+        text.clear();
+        AppendNumbersText(text, in.Numbers(), false);
+        query.Append();
+        query.Fields(0).SetAsString(std::to_string(++id));
+        query.Fields(1).SetAsString(text);
+        query.Fields(2).SetAsString(in.Failed() ? "x" : " ");
+        query.Post();
+    }
+    tx.Commit();
+}
+
+// ---- Text import and export -----------------------------------------------------------
+
+std::string_view TrimText(std::string_view text) {
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return text.substr(first, last - first);
+}
+
+void WriteTextLineTicket(TicketsFileWriter& out, std::string_view line) {
+    for (char c : StripBlanks(std::string(TrimText(line)))) {
+        if (IsFormatByte(c)) c = '?';  // kept as a number, not as a mark that would split the ticket
+        out.PutNumberText(std::string_view(&c, 1));
+    }
+    out.EndTicket(TicketMark::Pass);
+}
+
+void ImportTextTickets(TicketTextArgs args) {
+    // Read the source before anything replaces the tickets file.
+    FileView source(args.Source);
+    if (source.GetStatus() == FileView::Status::Missing) throw EFileError("Cannot find file:  " + args.Source);
+    if (source.GetStatus() == FileView::Status::Unreadable) throw EFileError("Cannot read file:  " + args.Source);
+    TicketsFileWriter out(args.Destination);
+    ForEachTextLine(source.Bytes(), [&](std::string_view line) { WriteTextLineTicket(out, line); });
+    out.Commit();
+}
+
+void ExportTextTickets(TicketTextArgs args) {
+    FileView source(args.Source);
+    if (!source.Ready()) throw Exception("Read File Error!");
+    SafeFileWriter out(args.Destination);
+    TicketsFileReader in(source.Bytes());
+    std::string line;
+    while (in.Next()) {
+        line.clear();
+        AppendNumbersText(line, in.Numbers(), true);
+        line += "\r\n";
+        out.Write(line);
+    }
+    out.Commit();
+}
+
+// ---- Rewrites ------------------------------------------------------------------------
+
+void AppendTicket(const std::string& fileName, std::vector<int> numbers) {
+    RewriteTickets(
+        fileName, "Read File Error!",
+        [](const TicketsFileReader& in, TicketsFileWriter& out) { out.WriteTicket(in.Numbers(), in.Mark()); },
+        [&](TicketsFileWriter& out) { out.WriteTicket(numbers, TicketMark::Pass); });
+}
+
+void DeleteTicket(const std::string& fileName, int ordinal) {
+    RewriteTickets(fileName, "Read File Error!", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
+        if (in.Ordinal() != ordinal) out.WriteTicket(in.Numbers(), in.Mark());
+    });
+}
+
+void SortTicketNumbers(const std::string& fileName) {
+    std::vector<int> sorted;
+    RewriteTickets(fileName, "Read File Error!", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
+        sorted = in.Numbers();
+        std::sort(sorted.begin(), sorted.end());
+        out.WriteTicket(sorted, in.Mark());
+    });
+}
+
+void DeleteTaggedTickets(const std::string& fileName) {
+    RewriteTickets(fileName, "Read File Error!", [](const TicketsFileReader& in, TicketsFileWriter& out) {
+        if (!in.Failed()) out.WriteTicket(in.Numbers(), TicketMark::Pass);
+    });
+}
+
+void DeleteUntaggedTickets(const std::string& fileName) {
+    RewriteTickets(fileName, "Read FileError!", [](const TicketsFileReader& in, TicketsFileWriter& out) {
+        if (in.Failed()) out.WriteTicket(in.Numbers(), TicketMark::Pass);
+    });
+}
+
+// ---- Number hits ------------------------------------------------------------------------
 
 void SortCountPairs(std::vector<CountPair>& pairs) {
     std::stable_sort(pairs.begin(), pairs.end(), [](const CountPair& a, const CountPair& b) { return a.Count > b.Count; });
+}
+
+void CountNumberHits(const std::string& fileName, std::vector<CountPair>& pairs) {
+    pairs.assign(kNumberHitsSize, CountPair{});
+    for (int k = 0; k < kNumberHitsSize; ++k) pairs[static_cast<size_t>(k)].Number = k;
+    FileView view(fileName);
+    if (!view.Ready()) return;
+    TicketsFileReader in(view.Bytes());
+    while (in.Next())
+        for (int v : in.Numbers())
+            if (v >= 0 && v < kNumberHitsSize) ++pairs[static_cast<size_t>(v)].Count;
+    SortCountPairs(pairs);
+}
+
+// ---- Copy of the grid's selection --------------------------------------------------------
+
+std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<int>& rows) {
+    std::string out;
+    const int columns = std::min(query.FieldCount(), 3);
+    for (int row : rows) {
+        if (row < 0 || row >= query.RecordCount()) continue;
+        for (int col = 0; col < columns; ++col) {
+            if (col) out.push_back('\t');
+            const SqlValue& v = query.CellValue(row, col);
+            if (auto i = std::get_if<int64_t>(&v)) out += std::to_string(*i);
+            else if (auto s = std::get_if<std::string>(&v)) out += *s;
+        }
+        out += "\r\n";
+    }
+    return out;
 }

@@ -1,0 +1,123 @@
+// The tickets file at full size: building, paging, counting and rewriting.
+#include "platform/Dataset.h"
+#include "platform/SafeFile.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/U_buildtickets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBigTickets = 1000000;
+
+// A folder for the benchmark's files, removed at exit.
+struct BenchDir {
+    std::string path;
+    BenchDir() {
+        std::string pattern = (fs::temp_directory_path() / "corvane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern + "/";
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+BenchDir& Dir() {
+    static BenchDir dir;
+    return dir;
+}
+
+// 1,000,000 Pick-4 tickets, every fifth one failed, written once and copied for each use.
+const std::string& BigTicketsFile() {
+    static const std::string file = [] {
+        std::string f = Dir().path + "big.Txt";
+        TicketsFileWriter out(f);
+        for (int i = 0; i < kBigTickets; ++i)
+            out.WriteTicket({i % 10, (i / 10) % 10, (i / 100) % 10, (i / 1000) % 10},
+                            i % 5 == 0 ? TicketMark::Fail : TicketMark::Pass);
+        out.Commit();
+        return f;
+    }();
+    return file;
+}
+
+void BM_BuildAllCombinationsPick4(benchmark::State& state) {
+    TicketBuildSpec spec;
+    spec.DigitCount = 4;
+    for (int d = 0; d <= 9; ++d) spec.Digits1.push_back(std::to_string(d));
+    spec.Digits2 = spec.Digits3 = spec.Digits4 = spec.Digits1;
+    spec.FileName = Dir().path + "build.Txt";
+    for (auto _ : state) BuildAllCombinations(spec);
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_BuildAllCombinationsPick4)->Unit(benchmark::kMillisecond);
+
+void BM_CountTickets1M(benchmark::State& state) {
+    const std::string& file = BigTicketsFile();
+    for (auto _ : state) benchmark::DoNotOptimize(CountTickets(file));
+    state.SetItemsProcessed(state.iterations() * kBigTickets);
+}
+BENCHMARK(BM_CountTickets1M)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLastTicketPage1M(benchmark::State& state) {
+    const std::string& file = BigTicketsFile();
+    const std::string db = Dir().path + "pages.mdb";
+    fs::remove(db);
+    CreateDatabaseFromScript(db, "CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT);");
+    TADOConnection conn;
+    conn.Open(db);
+    TADOQuery query(&conn, "QueTickets");
+    const int lastPage = kBigTickets / kTicketsPerPage;
+    for (auto _ : state) {
+        conn.Execute("delete from Tickets");
+        LoadTicketPage({lastPage, &query, file, "Tickets"});
+    }
+    if (query.RecordCount() != kTicketsPerPage) state.SkipWithError("last page not loaded");
+}
+BENCHMARK(BM_LoadLastTicketPage1M)->Unit(benchmark::kMillisecond);
+
+// Each rewrite runs on a fresh copy of the big file (copied outside the timing).
+void RunRewrite(benchmark::State& state, const std::function<void(const std::string&)>& rewrite) {
+    const std::string work = Dir().path + "rewrite.Txt";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(BigTicketsFile(), work, fs::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        rewrite(work);
+    }
+    state.SetItemsProcessed(state.iterations() * kBigTickets);
+}
+
+void BM_AppendTicket1M(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& f) { AppendTicket(f, {1, 2, 3, 4}); });
+}
+void BM_DeleteTicket1M(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& f) { DeleteTicket(f, kBigTickets / 2); });
+}
+void BM_SortTicketNumbers1M(benchmark::State& state) { RunRewrite(state, SortTicketNumbers); }
+void BM_DeleteTaggedTickets1M(benchmark::State& state) { RunRewrite(state, DeleteTaggedTickets); }
+void BM_DeleteUntaggedTickets1M(benchmark::State& state) { RunRewrite(state, DeleteUntaggedTickets); }
+BENCHMARK(BM_AppendTicket1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteTicket1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTicketNumbers1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteTaggedTickets1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteUntaggedTickets1M)->Unit(benchmark::kMillisecond);
+
+void BM_CountNumberHits1M(benchmark::State& state) {
+    const std::string& file = BigTicketsFile();
+    std::vector<CountPair> hits;
+    for (auto _ : state) CountNumberHits(file, hits);
+    state.SetItemsProcessed(state.iterations() * kBigTickets);
+}
+BENCHMARK(BM_CountNumberHits1M)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,260 @@
+// Reading the tickets file: counting, paging into table Tickets, text import and export.
+#include "TicketsTestSupport.h"
+#include "common/TestAppDir.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "tickets/TicketPaging.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/U_buildtickets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+using namespace tickets_test;
+using namespace std::string_literals;
+
+namespace {
+
+struct Row {
+    std::string ID, Tickets, Tag;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << "{" << r.ID << ", '" << r.Tickets << "', '" << r.Tag << "'}"; }
+
+// A page table over a copy of the shipped lottery database.
+class TicketsTable {
+public:
+    TicketsTable() { conn.Open(TDataMod::LotteryDatabasePath(app.Path())); }
+    std::vector<Row> Load(const std::string& file, int page) {
+        EmptyTicketsTable(query);
+        LoadTicketPage({page, &query, file, "Tickets"});
+        return Rows();
+    }
+    std::vector<Row> Rows() {
+        std::vector<Row> rows;
+        for (query.First(); !query.Eof(); query.Next())
+            rows.push_back({query.Fields(0).AsString(), query.Fields(1).AsString(), query.Fields(2).AsString()});
+        return rows;
+    }
+    TestAppDir app;
+    TADOConnection conn;
+    TADOQuery query{&conn, "QueTickets"};
+};
+
+using Maker = std::function<void(const std::string& file)>;
+
+Maker Raw(std::string bytes) {
+    return [bytes](const std::string& file) { WriteFileAtomically(file, bytes); };
+}
+Maker Import(std::string text) {
+    return [text](const std::string& file) {
+        WriteFileAtomically(file + ".src", text);
+        ImportTextTickets({file + ".src", file});
+    };
+}
+// A build with digits 0..n-1 in each position.
+Maker Build(int digitCount, std::vector<int> sizes) {
+    return [=](const std::string& file) {
+        TicketBuildSpec spec;
+        spec.DigitCount = digitCount;
+        std::vector<std::string>* lists[] = {&spec.Digits1, &spec.Digits2, &spec.Digits3, &spec.Digits4};
+        for (size_t p = 0; p < sizes.size(); ++p)
+            for (int d = 0; d < sizes[p]; ++d) lists[p]->push_back(std::to_string(d));
+        spec.FileName = file;
+        BuildAllCombinations(spec);
+    };
+}
+Maker None() {
+    return [](const std::string&) {};
+}
+
+std::string ExportOf250() {
+    std::string text;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 5; ++b)
+            for (int c = 0; c < 5; ++c) text += std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " \r\n";
+    return text;
+}
+
+struct PageCase {
+    const char* name;
+    Maker make;
+    int page;
+    int pages, tickets;
+    size_t rowCount;
+    std::vector<Row> rows;  // each must be loaded (compared by position of its ID on the page)
+    std::string bytes;      // when set: the whole file
+    std::string exported;   // when set: what the text export writes
+};
+
+const std::vector<PageCase>& PageCases() {
+    static const std::vector<PageCase> cases = {
+        {"Pick3AllDigits", Build(3, {10, 10, 10}), 1, 10, 1000, 100, {{"1", "0 0 0", " "}, {"100", "0 9 9", " "}}},
+        {"Pick3AllDigitsLastPage", Build(3, {10, 10, 10}), 10, 10, 1000, 100, {{"901", "9 0 0", " "}, {"1000", "9 9 9", " "}}},
+        {"Build125SecondPage", Build(3, {5, 5, 5}), 2, 2, 125, 25, {{"101", "4 0 0", " "}, {"125", "4 4 4", " "}}},
+        {"Build7", Build(3, {7, 1, 1}), 1, 1, 7, 7, {{"1", "0 0 0", " "}, {"7", "6 0 0", " "}},
+         "0k0k0ktw1k0k0ktw2k0k0ktw3k0k0ktw4k0k0ktw5k0k0ktw6k0k0ktwp"},
+        {"OtherDigitCountWritesNothing", Build(5, {2, 2, 2, 2}), 1, 0, 0, 0, {}, ""},
+        {"EmptyFile", Raw(""), 1, 0, 0, 0, {}},
+        {"MissingFile", None(), 1, 0, 0, 0, {}},
+        {"PagePastTheEnd", Build(3, {5, 5, 5}), 3, 2, 125, 0, {}},
+        {"ImportDigits", Import("3 5 9\r\n"), 1, 1, 1, 1, {{"1", "3 5 9", " "}}, "3k5k9ktwp"},
+        {"ImportTwoDigitNumberSplits", Import("12 7"), 1, 1, 1, 1, {{"1", "1 2 7", " "}}, "1k2k7ktwp"},
+        {"ImportEmptyLine", Import("1 2\n\n3\n"), 1, 1, 3, 3, {{"1", "1 2", " "}, {"2", "", " "}, {"3", "3", " "}},
+         "1k2ktwtw3ktwp"},
+        {"ImportLetters", Import("a b"), 1, 1, 1, 1, {{"1", "0 0", " "}}, "akbktwp"},
+        {"ImportMarkLettersStayOneTicket", Import("1 w 2\rp"), 1, 1, 2, 2, {{"1", "1 0 2", " "}, {"2", "0", " "}}},
+        {"BonusLeadingZeros", Raw("05k07k3ktwp"), 1, 1, 1, 1, {{"1", "5 7 3", " "}}, "", "5 7 3 \r\n"},
+        {"TwelveThenThree", Raw("1k12ktw3k4ktwp"), 1, 1, 2, 2, {{"1", "1 12", " "}, {"2", "3 4", " "}}, "", "1 12 \r\n3 4 \r\n"},
+        {"BlankAndCrEndNumbers", Raw("1 2\r3ktwp"), 1, 1, 1, 1, {{"1", "1 2 3", " "}}},
+        {"FailMarkTags", Raw("0k5k9kyw1k1k1ktwp"), 1, 1, 2, 2, {{"1", "0 5 9", "x"}, {"2", "1 1 1", " "}}},
+        {"UnendedDigitsAreDropped", Raw("1k2tw3ktwp"), 1, 1, 2, 2, {{"1", "1", " "}, {"2", "3", " "}}},
+        {"LineFeedAndNulSkipped", Raw("1k\n2k\0tw\np"s), 1, 1, 1, 1, {{"1", "1 2", " "}}},
+        {"PageMarkInsideTicket", Raw("1kp2ktw3ktwp"), 2, 2, 2, 2, {{"101", "1 2", " "}, {"102", "3", " "}}},
+        {"UnclosedLastPage", Raw("1ktwp2ktw"), 2, 1, 2, 1, {{"101", "2", " "}}},
+        {"Export250", Build(3, {10, 5, 5}), 3, 3, 250, 50, {{"201", "8 0 0", " "}}, "", ExportOf250()},
+    };
+    return cases;
+}
+
+class TicketPages : public testing::TestWithParam<PageCase> {};
+
+TEST_P(TicketPages, CountsLoadsAndExports) {
+    const PageCase& c = GetParam();
+    TicketsTable table;
+    const std::string file = table.app / "Data/Tickets.Txt";
+    std::filesystem::remove(file);
+    c.make(file);
+
+    if (!c.bytes.empty()) EXPECT_EQ(ReadAll(file), c.bytes);
+    EXPECT_EQ(CountTicketPages(file), c.pages);
+    EXPECT_EQ(CountTickets(file), c.tickets);
+    const std::vector<Row> rows = table.Load(file, c.page);
+    ASSERT_EQ(rows.size(), c.rowCount);
+    const int firstId = (c.page - 1) * 100 + 1;
+    for (const Row& want : c.rows) {
+        const size_t at = static_cast<size_t>(std::stoi(want.ID) - firstId);
+        ASSERT_LT(at, rows.size()) << want.ID;
+        EXPECT_EQ(rows[at], want);
+    }
+    if (!c.exported.empty()) {
+        ExportTextTickets({file, table.app / "out.Txt"});
+        EXPECT_EQ(ReadAll(table.app / "out.Txt"), c.exported);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TicketPages, testing::ValuesIn(PageCases()),
+                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// A rewrite that only changes marks (the filtering run) copies each ticket's body as written.
+TEST(TicketsFileReader, GivesNumbersMarkPageAndWrittenBody) {
+    TempDir dir;
+    const std::string bytes = "05k07k3kywp1 2\r3ktw9k";
+    TicketsFileReader in(bytes);
+    TicketsFileWriter out(dir / "Tickets.Txt");
+
+    ASSERT_TRUE(in.Next());
+    EXPECT_EQ(in.Numbers(), (std::vector<int>{5, 7, 3}));
+    EXPECT_TRUE(in.Failed());
+    EXPECT_EQ(in.Page(), 1);
+    EXPECT_EQ(in.Ordinal(), 1);
+    EXPECT_EQ(in.Raw(), "05k07k3kyw");
+    out.PutBody(in);
+    out.EndTicket(TicketMark::Pass);
+
+    ASSERT_TRUE(in.Next());
+    EXPECT_EQ(in.Numbers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(in.Mark(), TicketMark::Pass);
+    EXPECT_EQ(in.Page(), 2);
+    out.PutBody(in);
+    out.EndTicket(TicketMark::Fail);
+
+    EXPECT_FALSE(in.Next());
+    EXPECT_EQ(in.Trailing(), "9k");  // a ticket that never ended
+    out.Commit();
+    EXPECT_EQ(ReadAll(dir / "Tickets.Txt"), "05k07k3ktw1 2\r3kywp");
+}
+
+TEST(TicketsFileErrors, ImportOfMissingSourceKeepsTheTickets) {
+    TempDir dir;
+    const std::string file = dir / "Tickets.Txt";
+    WriteFileAtomically(file, "1k2k3ktwp");
+    EXPECT_THROW(ImportTextTickets({dir / "none.Txt", file}), EFileError);
+    EXPECT_THROW(ImportTextTickets({dir.Path(), file}), EFileError);  // a folder cannot be read
+    EXPECT_EQ(ReadAll(file), "1k2k3ktwp");
+}
+
+TEST(TicketsFileErrors, ExportOfNoTicketsFails) {
+    TempDir dir;
+    WriteFileAtomically(dir / "empty.Txt", "");
+    for (const std::string source : {dir / "none.Txt", dir / "empty.Txt"}) {
+        try {
+            ExportTextTickets({source, dir / "out.Txt"});
+            ADD_FAILURE() << source;
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Read File Error!");
+        }
+    }
+    EXPECT_FALSE(FileExists(dir / "out.Txt"));
+}
+
+TEST(TicketsFileErrors, UnreadableFileIsReportedByEachReader) {
+    TicketsTable table;
+    const std::string folder = table.app.Path();  // a folder in place of the tickets file
+    auto message = [](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no exception");
+    };
+    EXPECT_EQ(message([&] { CountTicketPages(folder); }), "Failed to create a mapping file!");
+    EXPECT_EQ(message([&] { CountTickets(folder); }), "File read error!");
+    EXPECT_EQ(message([&] { table.Load(folder, 1); }), "File error!");
+    EXPECT_EQ(message([&] { LoadTicketPage({1, &table.query, folder, "Tickets; drop table Tickets"}); }),
+              "Unknown table: Tickets; drop table Tickets");
+}
+
+TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {
+    TicketsTable table;
+    TLotterySettings lottery;
+    lottery.TicketsFile = table.app / "Data/Tickets.Txt";
+    Build(4, {10, 10, 10, 10})(lottery.TicketsFile);
+
+    lottery.CurrentPage = 7;
+    ReloadAllTickets(lottery, table.query);
+    EXPECT_EQ(lottery.TotalPages, 100);
+    EXPECT_EQ(lottery.TicketCount, 10000);
+    EXPECT_EQ(lottery.CurrentPage, 1);
+    EXPECT_EQ(table.query.RecNo(), 1);
+    EXPECT_EQ(table.query.RecordCount(), 100);
+
+    EXPECT_FALSE(PriorTicketPage(lottery));
+    EXPECT_EQ(lottery.CurrentPage, 1);
+    while (NextTicketPage(lottery)) ReloadTicketPage(lottery, table.query);
+    EXPECT_EQ(lottery.CurrentPage, 100);
+    const std::vector<Row> rows = table.Rows();
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(rows.front(), (Row{"9901", "9 9 0 0", " "}));
+    EXPECT_EQ(rows.back(), (Row{"10000", "9 9 9 9", " "}));
+    ASSERT_TRUE(PriorTicketPage(lottery));
+    ReloadTicketPage(lottery, table.query);
+    EXPECT_EQ(table.query.Fields(0).AsString(), "9801");
+
+    // The selection of the grid copies row by row.
+    EXPECT_EQ(CopySelectedTicketsText(table.query, {0, 2}), "9801\t9 8 0 0\t \r\n9803\t9 8 0 2\t \r\n");
+
+    std::filesystem::remove(lottery.TicketsFile);
+    ReloadAllTickets(lottery, table.query);
+    EXPECT_EQ(lottery.TotalPages, 0);
+    EXPECT_EQ(lottery.TicketCount, 0);
+    EXPECT_TRUE(table.query.IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "tickets/TicketPaging.h"
+
+#include "platform/Dataset.h"
+#include "shell/LotterySettings.h"
+#include "tickets/U_buildtickets.h"
+
+void EmptyTicketsTable(TADOQuery& query) {
+    query.Close();
+    query.SetSQL("delete from Tickets");
+    query.ExecSQL();
+}
+
+namespace {
+void LoadPage(const TLotterySettings& lottery, TADOQuery& query, int page) {
+    LoadTicketPage({page, &query, lottery.TicketsFile, "Tickets"});
+    query.First();
+}
+}  // namespace
+
+void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query) {
+    EmptyTicketsTable(query);
+    LoadPage(lottery, query, lottery.CurrentPage);
+}
+
+void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query) {
+    EmptyTicketsTable(query);
+    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+    lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    lottery.CurrentPage = 1;
+    LoadPage(lottery, query, 1);
+}
+
+bool PriorTicketPage(TLotterySettings& lottery) {
+    if (lottery.CurrentPage <= 1) return false;
+    --lottery.CurrentPage;
+    return true;
+}
+
+bool NextTicketPage(TLotterySettings& lottery) {
+    if (lottery.CurrentPage >= lottery.TotalPages) return false;
+    ++lottery.CurrentPage;
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The data side of showing the tickets: the page table `Tickets` and the page counters of the
+// lottery settings. The window adds its labels, the grid hint and the layout.
+struct TLotterySettings;
+class TADOQuery;
+
+// Closes the query and runs "delete from Tickets" through it.
+void EmptyTicketsTable(TADOQuery& query);
+// Page reload: empties the table, loads page CurrentPage and moves to its first row.
+void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query);
+// Full reload: empties the table, recounts TotalPages and TicketCount, sets CurrentPage to 1,
+// loads page 1 and moves to its first row.
+void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query);
+
+// The page buttons: step CurrentPage when there is a page that way and say so; the caller
+// then reloads the page, and either way sets the grid hint and moves to the first row.
+bool PriorTicketPage(TLotterySettings& lottery);
+bool NextTicketPage(TLotterySettings& lottery);

@@ -1,0 +1,209 @@
+#include "tickets/TicketsFile.h"
+
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---- FileView ------------------------------------------------------------------
+
+FileView::FileView(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        status_ = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        return;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        status_ = Status::Unreadable;
+        return;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0) {
+        ::close(fd);
+        status_ = Status::Empty;
+        return;
+    }
+    if (S_ISREG(st.st_mode)) {
+        mapSize_ = static_cast<size_t>(st.st_size);
+        void* p = ::mmap(nullptr, mapSize_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            map_ = p;
+            ::madvise(map_, mapSize_, MADV_SEQUENTIAL);
+            bytes_ = std::string_view(static_cast<const char*>(map_), mapSize_);
+            ::close(fd);
+            status_ = Status::Ready;
+            return;
+        }
+        mapSize_ = 0;
+    }
+    // Not mappable (a pipe, a special file system): read it instead.
+    char chunk[1 << 16];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) buffer_.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0) {
+        buffer_.clear();
+        status_ = Status::Unreadable;
+        return;
+    }
+    bytes_ = buffer_;
+    status_ = buffer_.empty() ? Status::Empty : Status::Ready;
+}
+
+FileView::~FileView() {
+    if (map_) ::munmap(map_, mapSize_);
+}
+
+int64_t CountByte(std::string_view bytes, char c) {
+    // Plain loop in blocks: the compiler vectorises it, which beats memchr for frequent bytes.
+    int64_t n = 0;
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left) {
+        const size_t block = std::min<size_t>(left, 1 << 20);
+        uint32_t hits = 0;
+        for (size_t i = 0; i < block; ++i) hits += p[i] == c;
+        n += hits;
+        p += block;
+        left -= block;
+    }
+    return n;
+}
+
+// ---- TicketsFileReader -----------------------------------------------------------
+
+namespace {
+// Numbers longer than the format allows stop growing here instead of overflowing.
+constexpr int kLargestNumber = 999999999;
+}  // namespace
+
+bool TicketsFileReader::Next() {
+    numbers_.clear();
+    mark_ = TicketMark::Pass;
+    ticketStart_ = pos_;
+    int value = 0;
+    bool inDigits = true;   // still reading the leading digits of the number's text
+    const size_t n = bytes_.size();
+    const char* data = bytes_.data();
+    while (pos_ < n) {
+        const char c = data[pos_++];
+        switch (c) {
+            case 'k':
+            case ' ':
+            case '\r':
+                numbers_.push_back(value);
+                value = 0;
+                inDigits = true;
+                break;
+            case 't':
+                mark_ = TicketMark::Pass;
+                break;
+            case 'y':
+                mark_ = TicketMark::Fail;
+                break;
+            case 'p':
+                ++pagesRead_;
+                break;
+            case 'w':
+                ++ordinal_;
+                return true;
+            case '\0':
+            case '\n':
+                break;
+            default:
+                if (inDigits && c >= '0' && c <= '9') {
+                    if (value <= (kLargestNumber - 9) / 10) value = value * 10 + (c - '0');
+                } else {
+                    inDigits = false;
+                }
+        }
+    }
+    numbers_.clear();
+    return false;
+}
+
+void TicketsFileReader::AppendBody(std::string& out) const {
+    // The ticket's "w" is the last byte of Raw(); the marks are dropped wherever they stand.
+    for (char c : Raw()) {
+        if (c != 't' && c != 'y' && c != 'p' && c != 'w') out.push_back(c);
+    }
+}
+
+void TicketsFileReader::SeekPage(int page) {
+    if (page <= pagesRead_ + 1) return;
+    // Find the page mark that closes the page before `page`.
+    const int marksToSkip = page - 1 - pagesRead_;
+    const char* data = bytes_.data();
+    const char* end = data + bytes_.size();
+    const char* p = data + pos_;
+    const char* mark = nullptr;
+    for (int i = 0; i < marksToSkip; ++i) {
+        mark = static_cast<const char*>(std::memchr(p, 'p', static_cast<size_t>(end - p)));
+        if (!mark) {
+            // Fewer pages than that: no ticket is on `page`.
+            pagesRead_ += i;
+            pos_ = ticketStart_ = bytes_.size();
+            return;
+        }
+        p = mark + 1;
+    }
+    // A ticket starts right after a "w"; usually the byte before the mark. Page marks between
+    // that "w" and the mark are read again by Next().
+    size_t start = static_cast<size_t>(mark - data);
+    while (start > pos_ && data[start - 1] != 'w') --start;
+    pagesRead_ += marksToSkip - static_cast<int>(CountByte(bytes_.substr(start, static_cast<size_t>(mark - data) + 1 - start), 'p'));
+    pos_ = ticketStart_ = start;
+}
+
+// ---- TicketsFileWriter -----------------------------------------------------------
+
+namespace {
+constexpr size_t kWriteChunk = 1 << 16;
+}
+
+TicketsFileWriter::TicketsFileWriter(const std::string& fileName) : out_(fileName) {
+    buffer_.reserve(kWriteChunk + 64);
+}
+
+void TicketsFileWriter::Flush() {
+    out_.Write(buffer_);
+    buffer_.clear();
+}
+
+void TicketsFileWriter::PutNumber(int value) {
+    char text[16];
+    auto r = std::to_chars(text, text + sizeof text, value);
+    buffer_.append(text, r.ptr);
+    buffer_.push_back('k');
+}
+
+void TicketsFileWriter::PutNumberText(std::string_view text) {
+    buffer_.append(text);
+    buffer_.push_back('k');
+}
+
+void TicketsFileWriter::PutRaw(std::string_view bytes) { buffer_.append(bytes); }
+
+void TicketsFileWriter::EndTicket(TicketMark mark) {
+    buffer_.push_back(static_cast<char>(mark));
+    buffer_.push_back('w');
+    if (++count_ % kTicketsPerPage == 0) buffer_.push_back('p');
+    if (buffer_.size() >= kWriteChunk) Flush();
+}
+
+void TicketsFileWriter::WriteTicket(const std::vector<int>& numbers, TicketMark mark) {
+    for (int v : numbers) PutNumber(v);
+    EndTicket(mark);
+}
+
+void TicketsFileWriter::Commit() {
+    if (count_ % kTicketsPerPage != 0) buffer_.push_back('p');
+    Flush();
+    out_.Commit();
+}

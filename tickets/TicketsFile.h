@@ -1,0 +1,122 @@
+#pragma once
+// The tickets file: per ticket its numbers, each ended by "k" (or a blank or a CR), then the
+// pass mark "t" or the fail mark "y", then "w"; a "p" after every 100th ticket and after a
+// partial last page. No line breaks. Every reader decodes it with TicketsFileReader and every
+// writer writes it with TicketsFileWriter, so the format lives here only.
+#include "platform/SafeFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kTicketsPerPage = 100;
+
+enum class TicketMark : char { Pass = 't', Fail = 'y' };
+
+// A read-only view of a whole file: mapped when the system allows, read into memory otherwise.
+// The view stays valid when the file is replaced by rename meanwhile, so a rewrite can read
+// the old file while it writes its successor beside it.
+class FileView {
+public:
+    enum class Status { Ready, Missing, Empty, Unreadable };
+
+    explicit FileView(const std::string& path);
+    ~FileView();
+    FileView(const FileView&) = delete;
+    FileView& operator=(const FileView&) = delete;
+
+    Status GetStatus() const { return status_; }
+    bool Ready() const { return status_ == Status::Ready; }
+    std::string_view Bytes() const { return bytes_; }
+
+private:
+    Status status_ = Status::Missing;
+    std::string_view bytes_;
+    void* map_ = nullptr;
+    size_t mapSize_ = 0;
+    std::string buffer_;  // when the file could not be mapped
+};
+
+// Counts one byte over the whole view (page marks, ticket ends).
+int64_t CountByte(std::string_view bytes, char c);
+
+// Decodes tickets one at a time from a byte view (a FileView, or any buffer), holding only the
+// ticket at hand. Reading rules:
+//  - digits and every byte without a meaning of its own are the text of the current number;
+//  - "k", a blank and a CR end the number: its value is the leading digits of its own text
+//    ("05" is 5; a text that does not start with a digit is 0);
+//  - "t" and "y" set the mark (a ticket without one passes); "p" counts a page;
+//  - "w" ends the ticket; text no number end closed before it is dropped;
+//  - NUL and LF are never written; in a foreign file they are skipped.
+class TicketsFileReader {
+public:
+    explicit TicketsFileReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // Decodes up to the next "w"; false when no ticket end remains (see Trailing()).
+    bool Next();
+
+    // The ticket just decoded.
+    const std::vector<int>& Numbers() const { return numbers_; }
+    TicketMark Mark() const { return mark_; }
+    bool Failed() const { return mark_ == TicketMark::Fail; }
+    // The page the ticket belongs to: 1 + the page marks read before its "w".
+    int Page() const { return pagesRead_ + 1; }
+    // 1-based position in the file (counted from where the reader started).
+    int64_t Ordinal() const { return ordinal_; }
+    // Every byte since the previous "w", this ticket's "w" included.
+    std::string_view Raw() const { return bytes_.substr(ticketStart_, pos_ - ticketStart_); }
+    // The ticket's bytes as written, without marks, page marks and "w" (its numbers with
+    // their ends), appended to `out`.
+    void AppendBody(std::string& out) const;
+
+    // Bytes after the last "w" (a ticket that never ended); meaningful once Next() is false.
+    std::string_view Trailing() const { return bytes_.substr(ticketStart_); }
+    int PagesRead() const { return pagesRead_; }
+
+    // Moves to the first ticket of `page` (from 1) without decoding the pages before it;
+    // the next Next() returns that ticket. Call before the first Next().
+    void SeekPage(int page);
+
+private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    size_t ticketStart_ = 0;
+    std::vector<int> numbers_;
+    TicketMark mark_ = TicketMark::Pass;
+    int pagesRead_ = 0;
+    int64_t ordinal_ = 0;
+};
+
+// Writes a new tickets file beside the old one and puts it in place on Commit(); until then,
+// and after any failure, the old file stays as it was. Page marks are written by the writer.
+class TicketsFileWriter {
+public:
+    explicit TicketsFileWriter(const std::string& fileName);
+    ~TicketsFileWriter() = default;
+    TicketsFileWriter(const TicketsFileWriter&) = delete;
+    TicketsFileWriter& operator=(const TicketsFileWriter&) = delete;
+
+    // One number of the current ticket: decimal without leading zeros, then "k".
+    void PutNumber(int value);
+    // One number as the given text, then "k" (a build writes the digit texts as selected).
+    void PutNumberText(std::string_view text);
+    // Bytes copied unchanged.
+    void PutRaw(std::string_view bytes);
+    // The body of the reader's current ticket as it was written (numbers and their ends),
+    // for rewrites that keep the numbers' written form and only change the mark.
+    void PutBody(const TicketsFileReader& in) { in.AppendBody(buffer_); }
+    // Ends the current ticket: mark, "w", and "p" after every 100th ticket.
+    void EndTicket(TicketMark mark = TicketMark::Pass);
+    void WriteTicket(const std::vector<int>& numbers, TicketMark mark = TicketMark::Pass);
+
+    // Closes a partial last page and replaces the file; throws EFileError when it cannot.
+    void Commit();
+    int64_t Count() const { return count_; }
+
+private:
+    void Flush();
+    SafeFileWriter out_;
+    std::string buffer_;
+    int64_t count_ = 0;
+};
