@@ -1,0 +1,73 @@
+#include "conditions/WorkingState.h"
+
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+#include "shell/LotterySettings.h"
+#include "tickets/U_buildtickets.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string kLotteryParam = "LotteryParam";
+const std::string kGenActivePageIndex = "GenActivePageIndex";
+const std::string kRandomComboBox = "randomComboBox";
+
+std::string SelectedNumbersKey(size_t position) { return "SelectedNumbers_" + std::to_string(position + 1); }
+
+}  // namespace
+
+TWorkingState ReadWorkingState(const TRzRegIniFile& ini) {
+    TWorkingState s;
+    s.DraingsIndex = ini.ReadInteger(kLotteryParam, "DraingsIndex", -1);
+    for (size_t i = 0; i < s.SelectedNumbers.size(); ++i)
+        s.SelectedNumbers[i] = ini.ReadString(kLotteryParam, SelectedNumbersKey(i), "");
+    s.RightCountValue = ini.ReadString(kLotteryParam, "RightCountValue", "AND");
+    s.TotalPages = ini.ReadInteger(kLotteryParam, "i_TotalPage", 0);
+    s.CurrentPage = ini.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
+    s.TicketCount = ini.ReadInteger(kLotteryParam, "iz_Count", 0);
+    s.Run = ini.ReadInteger(kLotteryParam, "Run", 0);
+    for (size_t i = 0; i < kLinkKeys.size(); ++i) s.Links[i] = ini.ReadString(kLotteryParam, std::string(kLinkKeys[i]), "");
+    s.PageIndex = ini.ReadInteger(kGenActivePageIndex, "PageIndex", 0);
+    s.ranComboBox = ini.ReadInteger(kRandomComboBox, "ranComboBox", 0);
+    return s;
+}
+
+void WriteWorkingState(TRzRegIniFile& ini, const TWorkingState& s) {
+    ini.BeginUpdate();
+    try {
+        for (size_t i = 0; i < s.SelectedNumbers.size(); ++i)
+            ini.WriteString(kLotteryParam, SelectedNumbersKey(i), s.SelectedNumbers[i]);
+        ini.WriteInteger(kLotteryParam, "DraingsIndex", s.DraingsIndex);
+        ini.WriteString(kLotteryParam, "RightCountValue", s.RightCountValue);
+        ini.WriteInteger(kLotteryParam, "i_TotalPage", s.TotalPages);
+        ini.WriteInteger(kLotteryParam, "g_iCurrentPage", s.CurrentPage);
+        ini.WriteInteger(kLotteryParam, "iz_Count", s.TicketCount);
+        ini.WriteInteger(kLotteryParam, "Width", s.Width);
+        ini.WriteInteger(kLotteryParam, "Height", s.Height);
+        ini.WriteInteger(kGenActivePageIndex, "PageIndex", s.PageIndex);
+        ini.WriteInteger(kRandomComboBox, "ranComboBox", s.ranComboBox);
+        ini.WriteInteger(kLotteryParam, "Run", s.Run);
+    } catch (...) {
+        ini.EndUpdate();
+        throw;
+    }
+    ini.EndUpdate();
+}
+
+std::string SelectedNumbersText(const std::vector<std::string>& digits) {
+    std::string text;
+    for (const auto& d : digits) text += d + ' ';
+    return text;
+}
+
+void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage) {
+    try {
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    } catch (const Exception&) {
+        lottery.TotalPages = 0;
+        lottery.TicketCount = 0;
+    }
+    lottery.CurrentPage = std::clamp(savedCurrentPage, 1, std::max(1, lottery.TotalPages));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The main window's working state in the lottery's Current_Set.ini: the digits selected per
+// position, the drawing chosen as the latest, the logical condition, the tickets counters,
+// the pages shown and the run counter. The window's LoadCurrentSet and SaveCurrentSet move
+// it between this record and their controls; the file's other sections belong to others.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TRzRegIniFile;
+struct TLotterySettings;
+
+// Section LotteryParam's link keys, in the order the main window keeps its link texts.
+inline constexpr std::array<std::string_view, 10> kLinkKeys{
+    "ProgramName", "Websiteurl", "Websitehelpurl", "WatchVideoTutorialurl", "Mailtourl",
+    "Facebook",    "Twritter",   "Blog",           "Websitemylotto",        "Websiteshare"};
+
+struct TWorkingState {
+    int DraingsIndex = -1;                       // chosen drawing; -1: none
+    std::array<std::string, 4> SelectedNumbers;  // SelectedNumbers_1 .. _4
+    std::string RightCountValue = "AND";         // the logical condition
+    int TotalPages = 0;                          // i_TotalPage
+    int CurrentPage = 0;                         // g_iCurrentPage
+    int TicketCount = 0;                         // iz_Count
+    int Width = 0, Height = 0;                   // the window's size; written, never read
+    int Run = 0;                                 // the run counter
+    // Read only: they come with the template the lottery's file is copied from.
+    std::array<std::string, kLinkKeys.size()> Links;
+    int PageIndex = 0;    // section GenActivePageIndex: the build page (Standard, Random, SUM)
+    int ranComboBox = 0;  // section randomComboBox: the "Random Count:" entry
+};
+
+// Every key of the record from the file `ini` points at; missing keys read as the defaults
+// above (Width and Height are not read).
+TWorkingState ReadWorkingState(const TRzRegIniFile& ini);
+
+// Writes every key but the link keys, in one replacement of the file (created when missing).
+void WriteWorkingState(TRzRegIniFile& ini, const TWorkingState& state);
+
+// A position's selection as stored: every digit followed by one blank ("0 3 7 ").
+std::string SelectedNumbersText(const std::vector<std::string>& digits);
+
+// The tickets file is shared by every lottery and may have changed since the state was saved,
+// so the counters come from the file itself; the saved page only picks one of its pages
+// (1 when there are none). A file that cannot be read counts as no tickets.
+void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);
