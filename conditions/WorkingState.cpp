@@ -27,7 +27,6 @@ TWorkingState ReadWorkingState(const TRzRegIniFile& ini) {
     s.CurrentPage = ini.ReadInteger(kLotteryParam, "g_iCurrentPage", 0);
     s.TicketCount = ini.ReadInteger(kLotteryParam, "iz_Count", 0);
     s.Run = ini.ReadInteger(kLotteryParam, "Run", 0);
-    for (size_t i = 0; i < kLinkKeys.size(); ++i) s.Links[i] = ini.ReadString(kLotteryParam, std::string(kLinkKeys[i]), "");
     s.PageIndex = ini.ReadInteger(kGenActivePageIndex, "PageIndex", 0);
     s.ranComboBox = ini.ReadInteger(kRandomComboBox, "ranComboBox", 0);
     return s;

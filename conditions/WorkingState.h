@@ -2,19 +2,15 @@
 // The main window's working state in the lottery's Current_Set.ini: the digits selected per
 // position, the drawing chosen as the latest, the logical condition, the tickets counters,
 // the pages shown and the run counter. The window's LoadCurrentSet and SaveCurrentSet move
-// it between this record and their controls; the file's other sections belong to others.
+// it between this record and their controls. The link keys of section LotteryParam come with
+// the template the file is copied from and are read by the window itself; the file's other
+// sections belong to others.
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TRzRegIniFile;
 struct TLotterySettings;
-
-// Section LotteryParam's link keys, in the order the main window keeps its link texts.
-inline constexpr std::array<std::string_view, 10> kLinkKeys{
-    "ProgramName", "Websiteurl", "Websitehelpurl", "WatchVideoTutorialurl", "Mailtourl",
-    "Facebook",    "Twritter",   "Blog",           "Websitemylotto",        "Websiteshare"};
 
 struct TWorkingState {
     int DraingsIndex = -1;                       // chosen drawing; -1: none
@@ -25,8 +21,6 @@ struct TWorkingState {
     int TicketCount = 0;                         // iz_Count
     int Width = 0, Height = 0;                   // the window's size; written, never read
     int Run = 0;                                 // the run counter
-    // Read only: they come with the template the lottery's file is copied from.
-    std::array<std::string, kLinkKeys.size()> Links;
     int PageIndex = 0;    // section GenActivePageIndex: the build page (Standard, Random, SUM)
     int ranComboBox = 0;  // section randomComboBox: the "Random Count:" entry
 };
@@ -35,7 +29,7 @@ struct TWorkingState {
 // above (Width and Height are not read).
 TWorkingState ReadWorkingState(const TRzRegIniFile& ini);
 
-// Writes every key but the link keys, in one replacement of the file (created when missing).
+// Writes every key, in one replacement of the file (created when missing).
 void WriteWorkingState(TRzRegIniFile& ini, const TWorkingState& state);
 
 // A position's selection as stored: every digit followed by one blank ("0 3 7 ").

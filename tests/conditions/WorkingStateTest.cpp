@@ -25,10 +25,9 @@ TEST(WorkingState, ABareFileReadsAsTheDefaults) {
     EXPECT_EQ(s.Run, 0);
     EXPECT_EQ(s.PageIndex, 0);
     EXPECT_EQ(s.ranComboBox, 0);
-    for (const auto& link : s.Links) EXPECT_EQ(link, "");
 }
 
-TEST(WorkingState, RoundTripKeepsTheLinksAndTheSectionsOfOthers) {
+TEST(WorkingState, RoundTripKeepsTheKeysOfOthers) {
     TestAppDir dir;
     const std::string file = dir / "Lottery/Current_Set.ini";
     dir.WriteFile("Lottery/Current_Set.ini",
@@ -45,7 +44,6 @@ TEST(WorkingState, RoundTripKeepsTheLinksAndTheSectionsOfOthers) {
     s.Width = 895;
     s.Height = 646;
     s.Run = 12;
-    s.Links[0] = "Changed";  // never written
     s.PageIndex = 2;
     s.ranComboBox = 3;
     WriteWorkingState(ini, s);
@@ -66,8 +64,8 @@ TEST(WorkingState, RoundTripKeepsTheLinksAndTheSectionsOfOthers) {
     EXPECT_EQ(back.Run, 12);
     EXPECT_EQ(back.PageIndex, 2);
     EXPECT_EQ(back.ranComboBox, 3);
-    EXPECT_EQ(back.Links[0], "Corvane");
-    EXPECT_EQ(back.Links[7], "https://example.org/blog");
+    EXPECT_EQ(ini.ReadString("LotteryParam", "ProgramName", ""), "Corvane");
+    EXPECT_EQ(ini.ReadString("LotteryParam", "Blog", ""), "https://example.org/blog");
     EXPECT_EQ(ini.ReadString("Ramdom", "RamdomNumbers", ""), "5");
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "Width", 0), 895);
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "Height", 0), 646);
