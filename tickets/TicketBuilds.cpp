@@ -28,6 +28,13 @@ int FirstEmptyPosition(const TicketBuildSpec& spec) {
     return 0;
 }
 
+std::vector<std::string> SelectionTexts(const std::vector<int>& numbers, int maxNumber) {
+    std::vector<std::string> texts;
+    for (int n : numbers)
+        if (n >= 0 && n <= maxNumber) texts.push_back(std::to_string(n));
+    return texts;
+}
+
 std::vector<std::string> MakeRandomLines(int count, int digitCount, const std::function<int()>& draw) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
