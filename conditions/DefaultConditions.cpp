@@ -1,6 +1,7 @@
 #include "conditions/DefaultConditions.h"
 
 #include "calculators/U_statistic.h"
+#include "conditions/FilterGridRows.h"
 #include "conditions/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
@@ -161,31 +162,12 @@ std::optional<std::string> TDefaultConditions::ConditionOf(int tag) const {
 
 void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& conditions,
                             const std::function<void(int tag)>& step) {
-    TTransaction transaction(*filters.Connection);
-    try {
-        filters.First();
-        for (int row = 0; row < filters.RecordCount(); ++row) {
-            const int tag = filters.FieldByName("Condition_Tag").AsInteger();
-            filters.Edit();
-            filters.FieldByName("IncludePos").SetAsString(conditions.IncludePos());
-            if (conditions.StepsProgress(tag) && step) step(tag);
-            if (auto condition = conditions.ConditionOf(tag)) filters.FieldByName("Condition").SetAsString(*condition);
-            filters.Next();  // stores the edited row
-        }
-        filters.First();
-        transaction.Commit();
-    } catch (...) {
-        // The rows the query holds were edited in memory too: show the table as it stayed.
-        filters.Cancel();
-        try {
-            transaction.Rollback();
-            filters.Requery();
-            filters.First();
-        } catch (...) {
-            // The first failure is the one to report.
-        }
-        throw;
-    }
+    EditEveryFilterRow(filters, [&] {
+        const int tag = filters.FieldByName("Condition_Tag").AsInteger();
+        filters.FieldByName("IncludePos").SetAsString(conditions.IncludePos());
+        if (conditions.StepsProgress(tag) && step) step(tag);
+        if (auto condition = conditions.ConditionOf(tag)) filters.FieldByName("Condition").SetAsString(*condition);
+    });
 }
 
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
