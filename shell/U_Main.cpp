@@ -1,9 +1,1236 @@
 #include "shell/U_Main.h"
 
+#include "platform/SafeFile.h"
+#include "platform/TDataSource.h"
+#include "shell/DrawingsFile.h"
+#include "shell/LotteryLoad.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_DataMod.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
 TfrmMaim* frmMaim = nullptr;
 
-TfrmMaim::TfrmMaim(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// Windows colour values are stored as BGR integers.
+QColor WindowsColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+constexpr int kLightYellow = 14286847;
+constexpr int kSelectionColor = 17919;
+
+void SetHint(QWidget* w, const QString& hint) {
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    if (!hint.isEmpty()) SetHint(b, hint);
+    return b;
+}
+
+QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image, const QString& hint = {}) {
+    auto* b = MakeButton(parent, name, QString(), hint);
+    b->setIcon(parent->style()->standardIcon(image));
+    b->setFixedSize(26, 24);
+    return b;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setCurrentIndex(selected);
+    return c;
+}
+
+// A stage's title bar: the panel's caption with its "Menu" button at the right.
+QLabel* MakeTitleBar(QWidget* parent, const char* name, const QString& caption, QPushButton* menuButton) {
+    QLabel* bar = MakeLabel(parent, name, caption);
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor(0x3A, 0x6E, 0xA5));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(pal);
+    QFont f = bar->font();
+    f.setBold(true);
+    bar->setFont(f);
+    bar->setFixedHeight(26);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 1, 2, 1);
+    row->addStretch(1);
+    menuButton->setParent(bar);
+    row->addWidget(menuButton);
+    return bar;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+// A stage: a framed panel whose column starts with the title bar and its "Menu" button.
+QVBoxLayout* MakeStage(QWidget* parent, QFrame*& panel, const char* panelName, QLabel*& title, const char* titleName,
+                       const QString& caption, QPushButton*& menu, const char* menuName) {
+    panel = MakePanel(parent, panelName);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+    menu = MakeButton(panel, menuName, "Menu");
+    title = MakeTitleBar(panel, titleName, caption, menu);
+    column->addWidget(title);
+    return column;
+}
+
+// A page of a page control, its controls in one column.
+QVBoxLayout* MakePage(QWidget*& page, const char* name) {
+    page = new QWidget;
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(3, 3, 3, 3);
+    return column;
+}
+
+void SetBackground(QWidget* w, int bgr) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, WindowsColor(bgr));
+    w->setPalette(pal);
+}
+
+// Selects `index` in a list; an index outside the list leaves no entry chosen. Like every
+// selection made from code, it runs no change handler.
+void SetItemIndex(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+// The filters grids' source: a toggled Checked cell goes to the window's handler, which
+// decides what to write.
+class TFiltersGridSource : public TDataSource {
+public:
+    using TDataSource::TDataSource;
+    std::function<void(const QModelIndex&, const QString&)> CheckUpdate;
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role == Qt::CheckStateRole && CheckUpdate) {
+            CheckUpdate(index, value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+            return true;
+        }
+        return TDataSource::setData(index, value, role);
+    }
+};
+
+const QStringList kFilterFields = {"ID",           "Checked",       "Condition_Caption", "Condition_Name",
+                                   "Condition_Type", "Condition_Tag", "Condition",         "Condition_Memo"};
+const QStringList kFilterTitles = {"ID", "Checked", "Filter Name", "", "", "", "Condition", ""};
+
+// Columns of a filter grid; a model reset forgets them, so they are laid out again after each.
+void LayOutFilterGrid(QTableView* grid) {
+    static const int widths[] = {20, 48, 93, 55, 0, 0, 70, 0};
+    for (int c = 0; c < kFilterFields.size(); ++c) {
+        const bool shown = !kFilterTitles[c].isEmpty();
+        grid->setColumnHidden(c, !shown);
+        // Never narrower than the column's title.
+        if (shown) grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
+    }
+}
+
+}  // namespace
+
+// ---- Construction --------------------------------------------------------------------
+
+TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Corvane");
-    resize(1024, 720);
+    resize(895, 646);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    CreateToolBar();
+    auto* central = new QWidget(this);
+    central->setObjectName("ClientArea");
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(2, 2, 2, 0);
+    column->setSpacing(2);
+    auto* stages = new QHBoxLayout;
+    stages->setSpacing(2);
+    CreateFirstStage();
+    stages->addWidget(RzPanel4);
+    RzSplitter = new QSplitter(Qt::Horizontal, central);
+    RzSplitter->setObjectName("RzSplitter");
+    RzSplitter->addWidget(CreateSecondStage());
+    RzSplitter->addWidget(CreateThirdStage());
+    RzSplitter->setStretchFactor(0, 0);
+    RzSplitter->setStretchFactor(1, 1);
+    RzSplitter->setSizes({278, 352});
+    stages->addWidget(RzSplitter, 1);
+    column->addLayout(stages, 1);
+    column->addWidget(CreateBottomBar());
+    setCentralWidget(central);
+    CreateStatusBar();
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName("SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    for (QFileDialog* d : {SaveDialog1, OpenDialog1}) {
+        d->setNameFilter("Numbers file(*.Num)");
+        d->setDefaultSuffix("Num");
+    }
+
+    CreateMainMenu();
+    CreatePopupMenus();
+    BindDataSources();
+    ConnectHandlers();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName("Timer");
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
+    Timer->start();
+
+    Lottery().CurrentPage = 1;
+    Lottery().StatisticsFormOpen = false;
+}
+
+TfrmMaim::~TfrmMaim() {
+    // Focus moves while the children go; this window no longer follows it.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (frmMaim == this) frmMaim = nullptr;
+}
+
+int TfrmMaim::Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
+
+void TfrmMaim::SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }
+
+void TfrmMaim::CreateToolBar() {
+    TbrMain = new QToolBar(this);
+    TbrMain->setObjectName("TbrMain");
+    TbrMain->setMovable(false);
+    TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    TbrMain->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, TbrMain);
+    struct Button {
+        QToolButton* TfrmMaim::*member;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QStyle::StandardPixmap image;
+        bool visible;
+    };
+    static const Button buttons[] = {
+        {&TfrmMaim::BtnNew, "BtnNew", "Lottery", "Select a Lottery", QStyle::SP_FileDialogNewFolder, true},
+        {&TfrmMaim::BtnJumptoLine, "BtnJumptoLine", "Drawings", "Edit Drawings", QStyle::SP_FileDialogDetailedView, true},
+        {&TfrmMaim::BttPrediction, "BttPrediction", "Prediction", "", QStyle::SP_ComputerIcon, true},
+        {&TfrmMaim::BtnOpen, "BtnOpen", "Load Project", "", QStyle::SP_DialogOpenButton, true},
+        {&TfrmMaim::BtnSave, "BtnSave", "Save Project", "Save Project As", QStyle::SP_DialogSaveButton, true},
+        {&TfrmMaim::BtnInsertImage, "BtnInsertImage", "Statistics", "Statistic Drawings",
+         QStyle::SP_FileDialogContentsView, true},
+        {&TfrmMaim::BtnOK, "BtnOK", "Check Win", "Check Winnings", QStyle::SP_DialogApplyButton, true},
+        {&TfrmMaim::videoButton, "videoButton", "Video", "", QStyle::SP_MediaPlay, true},
+        {&TfrmMaim::BtnExit, "BtnExit", "Exit", "Exit Program", QStyle::SP_DialogCloseButton, true},
+        {&TfrmMaim::BtnPrint, "BtnPrint", "Print", "", QStyle::SP_FileIcon, false},
+        {&TfrmMaim::onlineToolButton, "onlineToolButton", "Online", "Onlline Help", QStyle::SP_DialogHelpButton, false},
+        {&TfrmMaim::BtnInternet, "BtnInternet", "Home", "Home Page", QStyle::SP_DirHomeIcon, false},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(TbrMain);
+        button->setObjectName(b.name);
+        button->setText(b.caption);
+        button->setIcon(style()->standardIcon(b.image));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        if (*b.hint) SetHint(button, b.hint);
+        QAction* slot = TbrMain->addWidget(button);
+        slot->setVisible(b.visible);
+        this->*b.member = button;
+    }
+}
+
+void TfrmMaim::CreateFirstStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel4, "RzPanel4", RzPanel7, "RzPanel7", "  Setup 1: Build  Tickets",
+                                    MenuButtonOne, "MenuButtonOne");
+    RzPanel4->setFixedWidth(257);
+    SetHint(RzPanel4, "Select Numbers");
+
+    LabelLotteryName = MakeLabel(RzPanel4, "LabelLotteryName", "Lottery  Name: ");
+    SetHint(LabelLotteryName, "Lottery Name");
+    column->addWidget(LabelLotteryName);
+
+    auto* drawn = new QHBoxLayout;
+    LabelLastDrawing = MakeLabel(RzPanel4, "LabelLastDrawing", "Last Drawing:");
+    ComboDrawndata = MakeList(RzPanel4, "ComboDrawndata", {}, -1);
+    ComboDrawndata->setMaxVisibleItems(20);
+    SetHint(ComboDrawndata, "Last Drawn Index");
+    RzButton50 = MakeButton(RzPanel4, "RzButton50", "Edit");
+    RzButton50->setFixedWidth(40);
+    drawn->addWidget(LabelLastDrawing);
+    drawn->addWidget(ComboDrawndata, 1);
+    drawn->addWidget(RzButton50);
+    column->addLayout(drawn);
+
+    RzComboBox5 = MakeList(RzPanel4, "RzComboBox5", {}, -1);
+    SetHint(RzComboBox5, "Select Last Drawn");
+    RzComboBox5->hide();
+    LabelWheel1 = MakeLabel(RzPanel4, "LabelWheel1", "Wheel:");
+    LabelWheel2 = MakeLabel(RzPanel4, "LabelWheel2", "Wheel:");
+    LabelWheel1->hide();
+    LabelWheel2->hide();
+
+    GenRzPageControl = new QTabWidget(RzPanel4);
+    GenRzPageControl->setObjectName("GenRzPageControl");
+    GenRzPageControl->addTab(CreateStandardPage(), "Standard");
+    GenRzPageControl->addTab(CreateRandomPage(), "Random");
+    GenRzPageControl->addTab(CreateSumPage(), "SUM");
+    column->addWidget(GenRzPageControl, 1);
+}
+
+QWidget* TfrmMaim::CreateStandardPage() {
+    QVBoxLayout* column = MakePage(TabSheet1, "TabSheet1");
+    column->setSpacing(2);
+
+    QLabel* labels[4];
+    QComboBox* picks[4];
+    QPushButton *inputs[4], *clears[4], *alls[4], *assistants[4];
+    static const char* labelNames[] = {"Label1", "Label2", "Label3", "Label4"};
+    static const char* pickNames[] = {"RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"};
+    static const char* inputNames[] = {"RzButton82", "RzButton42", "RzButton45", "RzButton48"};
+    static const char* clearNames[] = {"RzButton83", "RzButton43", "RzButton46", "RzButton49"};
+    static const char* allNames[] = {"charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"};
+    static const char* assistantNames[] = {"gensteRzBitBtn", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17"};
+    static const char* rowNames[] = {"PositionRow1", "PositionRow2", "PositionRow3", "Panel13"};
+    for (int row = 0; row < 4; ++row) {
+        QFrame* panel = MakePanel(TabSheet1, rowNames[row]);
+        auto* rows = new QVBoxLayout(panel);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(1);
+        labels[row] = MakeLabel(panel, labelNames[row], QString("Position %1:").arg(row + 1));
+        rows->addWidget(labels[row]);
+        auto* digits = new QHBoxLayout;
+        digits->setSpacing(1);
+        for (int d = 0; d < 10; ++d) {
+            const int tag = row * 10 + d + 1;
+            QPushButton* b = MakeButton(panel, QString("RzButton%1").arg(tag).toLatin1().constData(), QString::number(d));
+            b->setFixedSize(23, 23);
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+            SetTag(b, tag);
+            DigitButtons[static_cast<size_t>(tag - 1)] = b;
+            digits->addWidget(b);
+        }
+        digits->addStretch(1);
+        rows->addLayout(digits);
+        auto* commands = new QHBoxLayout;
+        commands->setSpacing(2);
+        picks[row] = MakeList(panel, pickNames[row], {"Random", "Odd", "Even", "High", "Low"}, 0);
+        inputs[row] = MakeButton(panel, inputNames[row], "Input");
+        clears[row] = MakeButton(panel, clearNames[row], "Clear");
+        alls[row] = MakeButton(panel, allNames[row], "All");
+        assistants[row] = MakeImageButton(panel, assistantNames[row], QStyle::SP_FileDialogInfoView);
+        for (QPushButton* b : {inputs[row], clears[row], alls[row]}) b->setFixedWidth(b == alls[row] ? 34 : 44);
+        commands->addWidget(picks[row], 1);
+        commands->addWidget(inputs[row]);
+        commands->addWidget(clears[row]);
+        commands->addWidget(alls[row]);
+        commands->addWidget(assistants[row]);
+        rows->addLayout(commands);
+        column->addWidget(panel);
+        if (row == 3) Panel13 = panel;
+    }
+    Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
+    RzComboBox1 = picks[0], RzComboBox2 = picks[1], RzComboBox3 = picks[2], RzComboBox4 = picks[3];
+    RzButton82 = inputs[0], RzButton42 = inputs[1], RzButton45 = inputs[2], RzButton48 = inputs[3];
+    RzButton83 = clears[0], RzButton43 = clears[1], RzButton46 = clears[2], RzButton49 = clears[3];
+    charRzBitBtn = alls[0], RzBitBtn2 = alls[1], RzBitBtn3 = alls[2], RzBitBtn4 = alls[3];
+    gensteRzBitBtn = assistants[0], RzBitBtn15 = assistants[1], RzBitBtn16 = assistants[2], RzBitBtn17 = assistants[3];
+
+    auto* pageCommands = new QHBoxLayout;
+    RzButton51 = MakeButton(TabSheet1, "RzButton51", "Select All");
+    RzButton41 = MakeButton(TabSheet1, "RzButton41", "Clear All");
+    pickRzMenuButton = MakeButton(TabSheet1, "pickRzMenuButton", "Pick");
+    pageCommands->addWidget(RzButton51);
+    pageCommands->addWidget(RzButton41);
+    pageCommands->addWidget(pickRzMenuButton);
+    column->addLayout(pageCommands);
+
+    MemInfo = new QPlainTextEdit(TabSheet1);
+    MemInfo->setObjectName("MemInfo");
+    MemInfo->setReadOnly(true);
+    SetHint(MemInfo, "Selected Numbers Information");
+    SetBackground(MemInfo, kLightYellow);
+    QPalette pal = MemInfo->palette();
+    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
+    MemInfo->setPalette(pal);
+    MemInfo->setMinimumHeight(40);
+    column->addWidget(MemInfo, 1);
+
+    RzRadioGroup1 = new QGroupBox(TabSheet1);
+    RzRadioGroup1->setObjectName("RzRadioGroup1");
+    auto* radios = new QHBoxLayout(RzRadioGroup1);
+    RzRadioButton1 = new QRadioButton("Standard", RzRadioGroup1);
+    RzRadioButton2 = new QRadioButton("Wheel", RzRadioGroup1);
+    RzRadioButton3 = new QRadioButton("Random", RzRadioGroup1);
+    RzRadioButton1->setObjectName("RzRadioButton1");
+    RzRadioButton2->setObjectName("RzRadioButton2");
+    RzRadioButton3->setObjectName("RzRadioButton3");
+    RzRadioButton1->setChecked(true);
+    for (QRadioButton* r : {RzRadioButton1, RzRadioButton2, RzRadioButton3}) radios->addWidget(r);
+    RzRadioGroup1->hide();
+    return TabSheet1;
+}
+
+QWidget* TfrmMaim::CreateRandomPage() {
+    QVBoxLayout* column = MakePage(TabSheet2, "TabSheet2");
+    LabelRandomLines = MakeLabel(TabSheet2, "LabelRandomLines", "[ Random Lines ]");
+    column->addWidget(LabelRandomLines);
+    randomRzListBox = new QListWidget(TabSheet2);
+    randomRzListBox->setObjectName("randomRzListBox");
+    column->addWidget(randomRzListBox, 1);
+    auto* row = new QHBoxLayout;
+    LabelRandomCount = MakeLabel(TabSheet2, "LabelRandomCount", "Random Count:");
+    randomRzComboBox = MakeList(TabSheet2, "randomRzComboBox", {"1", "5", "10", "20", "50", "100", "200"}, 1);
+    RzButton85 = MakeButton(TabSheet2, "RzButton85", "Generate");
+    row->addWidget(LabelRandomCount);
+    row->addWidget(randomRzComboBox, 1);
+    row->addWidget(RzButton85);
+    column->addLayout(row);
+    return TabSheet2;
+}
+
+QWidget* TfrmMaim::CreateSumPage() {
+    QVBoxLayout* column = MakePage(TabSheet3, "TabSheet3");
+    LabelNumbersSum = MakeLabel(TabSheet3, "LabelNumbersSum", "[ Numbers SUM]");
+    column->addWidget(LabelNumbersSum);
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(4);
+    boxes->setVerticalSpacing(1);
+    for (int sum = 0; sum <= 36; ++sum) {
+        auto* box = new QCheckBox(QString::number(sum), TabSheet3);
+        box->setObjectName(QString("sumChecked%1").arg(sum));
+        SetTag(box, sum + 1);
+        sumChecked[static_cast<size_t>(sum)] = box;
+        boxes->addWidget(box, sum / 5, sum % 5);
+    }
+    column->addLayout(boxes);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    RzMenuButton1 = MakeButton(TabSheet3, "RzMenuButton1", "Default");
+    sumchekedRzBitBtn = MakeButton(TabSheet3, "sumchekedRzBitBtn", "Cheked All");
+    sumclearRzBitBtn = MakeButton(TabSheet3, "sumclearRzBitBtn", "Clear All");
+    assistantRzBitBtn2 = MakeButton(TabSheet3, "assistantRzBitBtn2", "Assistant");
+    for (QPushButton* b : {RzMenuButton1, sumchekedRzBitBtn, sumclearRzBitBtn, assistantRzBitBtn2}) row->addWidget(b);
+    column->addLayout(row);
+    sumRzMemo = new QPlainTextEdit(TabSheet3);
+    sumRzMemo->setObjectName("sumRzMemo");
+    sumRzMemo->setReadOnly(true);
+    SetBackground(sumRzMemo, kLightYellow);
+    column->addWidget(sumRzMemo, 1);
+    return TabSheet3;
+}
+
+QWidget* TfrmMaim::CreateSecondStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel2, "RzPanel2", RzPanel5, "RzPanel5", "  Setup 2: Filter.",
+                                    MenuButtonTwo, "MenuButtonTwo");
+
+    RzPageControl2 = new QTabWidget(RzPanel2);
+    RzPageControl2->setObjectName("RzPageControl2");
+    auto makeGrid = [this](QWidget* page, const char* name, bool readOnly) {
+        auto* grid = new QTableView(page);
+        grid->setObjectName(name);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->verticalHeader()->setDefaultSectionSize(20);
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        QFont f = grid->font();
+        f.setBold(true);
+        grid->setFont(f);
+        SetBackground(grid, kLightYellow);
+        SetHint(grid, "Filters");
+        if (!readOnly) {
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this,
+                    [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+        }
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid);
+        return grid;
+    };
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName("TabSheet5");
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName("TabSheet6");
+    DBGridEhFBase = makeGrid(TabSheet4, "DBGridEhFBase", false);
+    DBGridEhAdv1 = makeGrid(TabSheet5, "DBGridEhAdv1", false);
+    DBGridEhAdv2 = makeGrid(TabSheet6, "DBGridEhAdv2", true);
+
+    // Laid over the current Condition cell by the filter handlers; not part of the page layout.
+    condDBEditEh = new QLineEdit(TabSheet4);
+    condDBEditEh->setObjectName("condDBEditEh");
+    condDBEditEh->setReadOnly(true);
+    SetHint(condDBEditEh, "Set Condition");
+    condDBEditEhEditButton = condDBEditEh->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                                     QLineEdit::TrailingPosition);
+    condDBEditEhEditButton->setObjectName("condDBEditEhEditButton");
+    condDBEditEhEditButton->setText("...");
+    condDBEditEh->hide();
+
+    RzPageControl2->addTab(TabSheet4, "Base Filters");
+    RzPageControl2->addTab(TabSheet5, "Advanced Filters");
+    RzPageControl2->addTab(TabSheet6, "Advanced 2");
+    RzPageControl2->setTabVisible(2, false);
+    column->addWidget(RzPageControl2, 1);
+    return RzPanel2;
+}
+
+QWidget* TfrmMaim::CreateThirdStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel3, "RzPanel3", RzPanel6, "RzPanel6", "  Setup 3: Tickets.",
+                                    MenuButtonThree, "MenuButtonThree");
+    playRzBitBtn = MakeButton(RzPanel6, "playRzBitBtn", "Play Online");
+    printRzBitBtn = MakeButton(RzPanel6, "printRzBitBtn", "Print Tickets >>");
+    playRzBitBtn->hide();
+    printRzBitBtn->hide();
+
+    RzPageControl3 = new QTabWidget(RzPanel3);
+    RzPageControl3->setObjectName("RzPageControl3");
+    TabSheet7 = new QWidget;
+    TabSheet7->setObjectName("TabSheet7");
+    auto* page = new QHBoxLayout(TabSheet7);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(2);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    DBGridEhTickets = new QTableView(TabSheet7);
+    DBGridEhTickets->setObjectName("DBGridEhTickets");
+    DBGridEhTickets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGridEhTickets->verticalHeader()->setDefaultSectionSize(20);
+    DBGridEhTickets->verticalHeader()->hide();
+    DBGridEhTickets->horizontalHeader()->setStretchLastSection(true);
+    DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at));
+    });
+    left->addWidget(DBGridEhTickets, 1);
+
+    RzPanel8 = MakePanel(TabSheet7, "RzPanel8");
+    auto* bar = new QHBoxLayout(RzPanel8);
+    bar->setContentsMargins(2, 0, 2, 0);
+    LabelPage = MakeLabel(RzPanel8, "LabelPage", "Total: 0 Page.");
+    BitBtnPrior = MakeImageButton(RzPanel8, "BitBtnPrior", QStyle::SP_ArrowLeft);
+    BitBtnNext = MakeImageButton(RzPanel8, "BitBtnNext", QStyle::SP_ArrowRight);
+    bar->addWidget(LabelPage, 1);
+    bar->addWidget(BitBtnPrior);
+    bar->addWidget(BitBtnNext);
+    left->addWidget(RzPanel8);
+    page->addLayout(left, 1);
+
+    Panel14 = MakePanel(TabSheet7, "Panel14");
+    auto* strip = new QVBoxLayout(Panel14);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(2);
+    struct Strip {
+        QPushButton* TfrmMaim::*member;
+        const char* name;
+        const char* hint;
+        QStyle::StandardPixmap image;
+    };
+    static const Strip buttons[] = {
+        {&TfrmMaim::RzBitBtn5, "RzBitBtn5", "Check Win", QStyle::SP_DialogApplyButton},
+        {&TfrmMaim::RzBitBtn6, "RzBitBtn6", "Save Tickets to Txt File", QStyle::SP_DialogSaveButton},
+        {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", QStyle::SP_FileIcon},
+        {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton},
+        {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", QStyle::SP_TrashIcon},
+        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", QStyle::SP_DialogResetButton},
+        {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", QStyle::SP_FileDialogContentsView},
+        {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", QStyle::SP_FileDialogNewFolder},
+        {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", QStyle::SP_DriveFDIcon},
+        {&TfrmMaim::RzBitBtn14, "RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton},
+    };
+    for (const Strip& s : buttons) {
+        QPushButton* b = MakeImageButton(Panel14, s.name, s.image, s.hint);
+        strip->addWidget(b);
+        this->*s.member = b;
+    }
+    strip->addStretch(1);
+    page->addWidget(Panel14);
+
+    RzPageControl3->addTab(TabSheet7, "Tickets   ");
+    column->addWidget(RzPageControl3, 1);
+    return RzPanel3;
+}
+
+QWidget* TfrmMaim::CreateBottomBar() {
+    RzPanel1 = MakePanel(this, "RzPanel1");
+    RzPanel1->setFixedHeight(54);
+    RzPanel1->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(RzPanel1);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(8);
+    BitBtnBuild = MakeButton(RzPanel1, "BitBtnBuild", "Building  Tickets >>", "Click Here Build Tickets Now");
+    LabelLogical = MakeLabel(RzPanel1, "LabelLogical", "Logical Condition:");
+    ComboRight = new QComboBox(RzPanel1);
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->addItems({"AND", "OR"});
+    ComboRight->setEditText("AND");
+    ComboRight->setMinimumWidth(90);
+    SetHint(ComboRight, "Formate: N1-N2 N3");
+    BitBtnFiltering = MakeButton(RzPanel1, "BitBtnFiltering", "Start Filtering  >>", "Click Here Filtering Now");
+    LabelTotal = MakeLabel(RzPanel1, "LabelTotal", "Total: 0 Tickets.");
+    checkRzBitBtn = MakeButton(RzPanel1, "checkRzBitBtn", "Check Winning");
+    checkRzBitBtn->hide();
+    for (QPushButton* b : {BitBtnBuild, BitBtnFiltering}) {
+        b->setMinimumHeight(34);
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    row->addWidget(BitBtnBuild);
+    row->addSpacing(12);
+    row->addWidget(LabelLogical);
+    row->addWidget(ComboRight);
+    row->addWidget(BitBtnFiltering);
+    row->addSpacing(12);
+    row->addWidget(LabelTotal);
+    row->addWidget(checkRzBitBtn);
+    row->addStretch(1);
+    return RzPanel1;
+}
+
+void TfrmMaim::CreateStatusBar() {
+    RzStatusBar1 = new QStatusBar(this);
+    RzStatusBar1->setObjectName("RzStatusBar1");
+    RzStatusBar1->setSizeGripEnabled(false);
+    setStatusBar(RzStatusBar1);
+    RzFieldStatus = MakeLabel(RzStatusBar1, "RzFieldStatus", QString());
+    RzGlyphStatus1 = MakeLabel(RzStatusBar1, "RzGlyphStatus1", QString());
+    RzGlyphStatus1->setFixedWidth(297);
+    RzClockStatus1 = MakeLabel(RzStatusBar1, "RzClockStatus1", QString());
+    RzClockStatus1->setFixedWidth(122);
+    RzClockStatus1->setAlignment(Qt::AlignCenter);
+    RzResourceStatus1 = MakeLabel(RzStatusBar1, "RzResourceStatus1", QString());
+    RzStatusBar1->addWidget(RzFieldStatus, 1);
+    RzStatusBar1->addPermanentWidget(RzGlyphStatus1);
+    RzStatusBar1->addPermanentWidget(RzClockStatus1);
+    RzStatusBar1->addPermanentWidget(RzResourceStatus1);
+    RzResourceStatus1->hide();
+
+    auto* clock = new QTimer(RzClockStatus1);
+    auto tick = [this] { RzClockStatus1->setText(QTime::currentTime().toString("hh:mm:ss")); };
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
+    tick();
+}
+
+QAction* TfrmMaim::AddItem(QMenu* menu, const char* name, const QString& caption, Handler handler,
+                           const QKeySequence& shortcut, bool visible) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    item->setVisible(visible);
+    if (handler) connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void TfrmMaim::CreateMainMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    setMenuBar(MainMenu1);
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->setObjectName(name);
+        return m;
+    };
+    const QKeySequence none;
+    const bool hidden = false;
+
+    Lottery1 = menu("Lottery1", "&Lottery(&I)");
+    MnuWelcome = AddItem(Lottery1, "MnuWelcome", "Select Lottery", &TfrmMaim::MnuWelcomeClick,
+                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    EditDraings1 = AddItem(Lottery1, "EditDraings1", "Edit Drawings", &TfrmMaim::EditDraingsClick,
+                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+    DrawingsUpdate2 = AddItem(Lottery1, "DrawingsUpdate2", "Drawings Update", &TfrmMaim::DrawingsUpdate2Click,
+                              QKeySequence(Qt::CTRL | Qt::Key_U));
+    Lottery1->addSeparator();
+    LoadProject1 = AddItem(Lottery1, "LoadProject1", "Load Project", nullptr);
+    SaveProject1 = AddItem(Lottery1, "SaveProject1", "Save Project", &TfrmMaim::BtnSaveClick);
+    Lottery1->addSeparator();
+    Exit1 = AddItem(Lottery1, "Exit1", "E&xit", &TfrmMaim::BtnExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    Statistics1 = menu("Statistics1", "Statistics");
+    ComprehensiveAnalyze1 = AddItem(Statistics1, "ComprehensiveAnalyze1", "Base", &TfrmMaim::ComprehensiveAnalyze1Click,
+                                    QKeySequence(Qt::CTRL | Qt::Key_A));
+    DrawingsDistributing1 = AddItem(Statistics1, "DrawingsDistributing1", "Drawings Distributing",
+                                    &TfrmMaim::DrawingsDistributing1Click);
+    DrawingsNumber1 = AddItem(Statistics1, "DrawingsNumber1", "Drawings", &TfrmMaim::DrawingsNumber1Click);
+    HotColdAnalyze1 = AddItem(Statistics1, "HotColdAnalyze1", "Hot-Cold", &TfrmMaim::HotColdAnalyze1Click, none, hidden);
+    OddEvenAnalyze1 = AddItem(Statistics1, "OddEvenAnalyze1", "Odd-Even", &TfrmMaim::OddEvenAnalyze1Click);
+    BigSmallAnalyze1 = AddItem(Statistics1, "BigSmallAnalyze1", "Low-High", &TfrmMaim::BigSmallAnalyze1Click);
+    BeJoinedAnalyze1 = AddItem(Statistics1, "BeJoinedAnalyze1", "Successive", &TfrmMaim::BeJoinedAnalyze1Click);
+    SumAnalyze1 = AddItem(Statistics1, "SumAnalyze1", "Sum", &TfrmMaim::SumAnalyze1Click);
+    ApartAnalyze1 = AddItem(Statistics1, "ApartAnalyze1", "Distance", &TfrmMaim::ApartAnalyze1Click);
+    IntervalAnalyze1 = AddItem(Statistics1, "IntervalAnalyze1", "Range", &TfrmMaim::IntervalAnalyze1Click);
+    ACAnalyze1 = AddItem(Statistics1, "ACAnalyze1", "AC", &TfrmMaim::ACAnalyze1Click);
+    ResidueAnalyze1 = AddItem(Statistics1, "ResidueAnalyze1", "Divided", &TfrmMaim::ResidueAnalyze1Click);
+    MultipleAnalyze1 = AddItem(Statistics1, "MultipleAnalyze1", "Multiple", &TfrmMaim::MultipleAnalyze1Click);
+    SameTheTimeAppearCountAnalyze1 = AddItem(Statistics1, "SameTheTimeAppearCountAnalyze1", "Locked Number",
+                                             &TfrmMaim::SameTheTimeAppearCountAnalyze1Click, none, hidden);
+    DraingsAnalyze1 = AddItem(Statistics1, "DraingsAnalyze1", "Prior Drawing", &TfrmMaim::DraingsAnalyze1Click);
+    ChartGraph1 = AddItem(Statistics1, "ChartGraph1", "Chart/Graph", &TfrmMaim::ChartGraph1Click, none, hidden);
+
+    Filters1 = menu("Filters1", "&Filters(&F)");
+    SelectAllFilters2 = AddItem(Filters1, "SelectAllFilters2", "Select All Filters", nullptr);
+    UnselectAllFilters2 = AddItem(Filters1, "UnselectAllFilters2", "Unselect All Filters", nullptr);
+    SaveFilters2 = AddItem(Filters1, "SaveFilters2", "Save Filters ...", nullptr, none, hidden);
+    LoadFilters2 = AddItem(Filters1, "LoadFilters2", "Load Filters...", nullptr, none, hidden);
+    ClearFiltersValue2 = AddItem(Filters1, "ClearFiltersValue2", "Clear All Filter Condition", nullptr);
+    Filters1->addSeparator();
+    GenerateDefaultCondition1 =
+        AddItem(Filters1, "GenerateDefaultCondition1", "Generate Default Condition", &TfrmMaim::Default1Click);
+    Filters1->addSeparator();
+    StartedFiltering1 =
+        AddItem(Filters1, "StartedFiltering1", "Started Filtering...", &TfrmMaim::BitBtnFilteringClick);
+
+    Tickets1 = menu("Tickets1", "&Tickets(&T)");
+    Prediction1 = AddItem(Tickets1, "Prediction1", "Prediction", &TfrmMaim::BttPredictionClick);
+    TicketsGenerate1 = AddItem(Tickets1, "TicketsGenerate1", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick,
+                               QKeySequence(Qt::Key_F9));
+    CheckWinning1 =
+        AddItem(Tickets1, "CheckWinning1", "Check Winning", &TfrmMaim::BtnOKClick, QKeySequence(Qt::Key_F12));
+    Tickets1->addSeparator();
+    SavetoTicketsFile1 =
+        AddItem(Tickets1, "SavetoTicketsFile1", "Save Tickets File", &TfrmMaim::SavetoTicketsFile1Click);
+    LoadTicketsFile1 = AddItem(Tickets1, "LoadTicketsFile1", "Load Tickets File", &TfrmMaim::LoadTicketsFile1Click);
+    LoadDrawings2 = AddItem(Tickets1, "LoadDrawings2", "Load Drawings...", nullptr);
+    SaveToTxtFile1 = AddItem(Tickets1, "SaveToTxtFile1", "Save To Txt File", &TfrmMaim::SaveToTxtFile1Click);
+    LoadFromTxtFile1 = AddItem(Tickets1, "LoadFromTxtFile1", "Load From Txt File", &TfrmMaim::LoadFromTxtFile1Click);
+    Tickets1->addSeparator();
+    StatNumbersCont1 =
+        AddItem(Tickets1, "StatNumbersCont1", "Numbers Frequency", &TfrmMaim::StatNumbersCont1Click, none, hidden);
+    ArraySmallBig1 = AddItem(Tickets1, "ArraySmallBig1", "Array: Low->High", &TfrmMaim::ArraySmallBig1Click);
+    AddBonusNumber1 =
+        AddItem(Tickets1, "AddBonusNumber1", "Add Bouns Number", &TfrmMaim::AddBonusNumber1Click, none, hidden);
+    Tickets1->addSeparator();
+    DeleteTagX1 = AddItem(Tickets1, "DeleteTagX1", "Delete 'x' Tag Tickets", &TfrmMaim::DeleteTagX1Click);
+    DeleteTag1 = AddItem(Tickets1, "DeleteTag1", "Delete  ' ' Tag Tickets", &TfrmMaim::DeleteTag1Click);
+    ClearTickets1 = AddItem(Tickets1, "ClearTickets1", "Clear All Tickets...", &TfrmMaim::ClearTickets1Click);
+    PrintTickets1 = AddItem(Tickets1, "PrintTickets1", "Print Tickets", &TfrmMaim::BitBtnPrintClick);
+
+    System1 = menu("System1", "&System(S)");
+    DisplaySet1 = AddItem(System1, "DisplaySet1", "System Set", &TfrmMaim::DisplaySet1Click, none, hidden);
+    Notepad1 = AddItem(System1, "Notepad1", "Notepad...", &TfrmMaim::Notepad1Click);
+    calculatorcounter1 = AddItem(System1, "calculatorcounter1", "Counter...", &TfrmMaim::calculatorcounter1Click);
+
+    Help1 = menu("Help1", "&Help(H)");
+    Manual1 = AddItem(Help1, "Manual1", "Manual(&H)", &TfrmMaim::Manual1Click, QKeySequence(Qt::Key_F1));
+    DrawingsUpdate1 = AddItem(Help1, "DrawingsUpdate1", "Drawings Update", &TfrmMaim::DrawingsUpdate1Click,
+                              QKeySequence(Qt::Key_F4), hidden);
+    Help1->addSeparator();
+    Share1 = AddItem(Help1, "Share1", "Share", &TfrmMaim::Share1Click);
+    VisitUsBlog1 = AddItem(Help1, "VisitUsBlog1", "Visit Us Blog", &TfrmMaim::VisitUsBlog1Click);
+    VisitUsOnFacebook1 = AddItem(Help1, "VisitUsOnFacebook1", "Visit Us On Facebook", &TfrmMaim::VisitUsOnFacebook1Click);
+    VisitUsOnTwitter1 = AddItem(Help1, "VisitUsOnTwitter1", "Visit Us On Twitter", &TfrmMaim::VisitUsOnTwitter1Click);
+    Help1->addSeparator();
+    CheckUpdate1 = AddItem(Help1, "CheckUpdate1", "Check Update", &TfrmMaim::CheckUpdate1Click, none, hidden);
+    VisitHomepage1 = AddItem(Help1, "VisitHomepage1", "Visit Homepage", &TfrmMaim::VisitHomepage1Click);
+    ContactUs1 = AddItem(Help1, "ContactUs1", "Contact Us", &TfrmMaim::ContactUs1Click);
+    SubmitBug1 = AddItem(Help1, "SubmitBug1", "Submit Bug...", &TfrmMaim::SubmitBug1Click);
+    Help1->addSeparator();
+    About1 = AddItem(Help1, "About1", "About...", &TfrmMaim::About1Click);
+}
+
+void TfrmMaim::CreatePopupMenus() {
+    auto popup = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(name);
+        return m;
+    };
+    const QKeySequence none;
+    const bool hidden = false;
+
+    PopupMenu1 = popup("PopupMenu1");
+    SaveSelectedNumbers1 =
+        AddItem(PopupMenu1, "SaveSelectedNumbers1", "Save Selected", &TfrmMaim::SaveSelectedNumbers1Click);
+    LoadSelectedNumbers1 =
+        AddItem(PopupMenu1, "LoadSelectedNumbers1", "Load Selected", &TfrmMaim::LoadSelectedNumbers1Click);
+    PopupMenu1->addSeparator();
+    SelectAllNumbers1 = AddItem(PopupMenu1, "SelectAllNumbers1", "Select All", &TfrmMaim::SelectAllNumbers1Click);
+    ClearAll1 = AddItem(PopupMenu1, "ClearAll1", "Clear All...", &TfrmMaim::RzButton83Click);
+    Random1 = AddItem(PopupMenu1, "Random1", "Random...", nullptr, none, hidden);
+    FullWheels1 = AddItem(PopupMenu1, "FullWheels1", "Full Wheels...", nullptr, none, hidden);
+    Wheels1 = AddItem(PopupMenu1, "Wheels1", "Wheels...", nullptr, none, hidden);
+    Input1 = AddItem(PopupMenu1, "Input1", "Input ...", &TfrmMaim::RzButton82Click, none, hidden);
+    PopupMenu1->addSeparator();
+    TicketsGenerate2 = AddItem(PopupMenu1, "TicketsGenerate2", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick);
+
+    PopupMenu2 = popup("PopupMenu2");
+    SelectAllFilters1 = AddItem(PopupMenu2, "SelectAllFilters1", "Select All Filters", &TfrmMaim::SelectAllFilters1Click,
+                                none, hidden);
+    UnselectAllFilters1 =
+        AddItem(PopupMenu2, "UnselectAllFilters1", "Unselect All Filters", &TfrmMaim::UnselectAllFilters1Click);
+    PopupMenu2->addSeparator();
+    SaveFilters1 = AddItem(PopupMenu2, "SaveFilters1", "Save All Filters ...", &TfrmMaim::SaveFilters1Click);
+    LoadFilters1 = AddItem(PopupMenu2, "LoadFilters1", "Load All Filters...", &TfrmMaim::LoadFilters1Click);
+    PopupMenu2->addSeparator();
+    ClearFiltersValue1 =
+        AddItem(PopupMenu2, "ClearFiltersValue1", "Clear All Filter Conditions", &TfrmMaim::ClearFiltersValue1Click);
+    Default1 = AddItem(PopupMenu2, "Default1", "Generate Default Conditions - Last 20 Drawings", &TfrmMaim::Default1Click);
+    GenerateCurrentDrawingsCondition1 =
+        AddItem(PopupMenu2, "GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition",
+                &TfrmMaim::GenerateCurrentDrawingsCondition1Click);
+    GenerateDefaultConditionLeast2Drawings1 =
+        AddItem(PopupMenu2, "GenerateDefaultConditionLeast2Drawings1", "Generate Default Conditions - Last 2 Drawings",
+                &TfrmMaim::GenerateDefaultConditionLeast2Drawings1Click);
+    GenerateDefaultConditionLeast3Drawings1 =
+        AddItem(PopupMenu2, "GenerateDefaultConditionLeast3Drawings1", "Generate Default Conditions - Last 3 Drawings",
+                &TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click);
+    GenerateDefaultConditionLeast5Drawings1 =
+        AddItem(PopupMenu2, "GenerateDefaultConditionLeast5Drawings1", "Generate Default Conditions - Last 5 Drawings",
+                &TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click);
+    GenerateDefaultConditionLeast20Drawings1 =
+        AddItem(PopupMenu2, "GenerateDefaultConditionLeast20Drawings1",
+                "Generate Default Conditions - Last 10 Drawings", &TfrmMaim::GenerateDefaultConditionLeast20Drawings1Click);
+    GenerateDefaultConditionLeast30Drawings1 =
+        AddItem(PopupMenu2, "GenerateDefaultConditionLeast30Drawings1",
+                "Generate Default Conditions - Last 30 Drawings", &TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click);
+    GenerateDefaultConditionTheLast50Drawings1 = AddItem(
+        PopupMenu2, "GenerateDefaultConditionTheLast50Drawings1", "Generate Default Conditions - Last 50 Drawings",
+        &TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click);
+    PopupMenu2->addSeparator();
+    StartFiltering1 = AddItem(PopupMenu2, "StartFiltering1", "Start Filtering...", &TfrmMaim::BitBtnFilteringClick);
+    PopupMenu2->addSeparator();
+    ShowLastFilteringReport1 =
+        AddItem(PopupMenu2, "ShowLastFilteringReport1", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
+
+    PopupMenu3 = popup("PopupMenu3");
+    SaveToTxtFile2 = AddItem(PopupMenu3, "SaveToTxtFile2", "Save To Txt File", &TfrmMaim::SaveToTxtFile1Click);
+    LoadFromTxtFile2 = AddItem(PopupMenu3, "LoadFromTxtFile2", "Load From Txt File", &TfrmMaim::LoadFromTxtFile1Click);
+    Goto1 = AddItem(PopupMenu3, "Goto1", "Goto Specify Page", &TfrmMaim::Goto1Click, none, hidden);
+    SavetoTicketsFile2 = AddItem(PopupMenu3, "SavetoTicketsFile2", "Save Tickets File",
+                                 &TfrmMaim::SavetoTicketsFile1Click, none, hidden);
+    LoadTicketsFile2 = AddItem(PopupMenu3, "LoadTicketsFile2", "Load Tickets File", &TfrmMaim::LoadTicketsFile1Click,
+                               none, hidden);
+    PopupMenu3->addSeparator();
+    AddaTicket1 = AddItem(PopupMenu3, "AddaTicket1", "Add Ticket...", &TfrmMaim::AddaTicket1Click);
+    DeleteaTicket1 = AddItem(PopupMenu3, "DeleteaTicket1", "Delete Ticket...", &TfrmMaim::DeleteaTicket1Click);
+    ArraySmallBig2 = AddItem(PopupMenu3, "ArraySmallBig2", "Array: Low->High", &TfrmMaim::ArraySmallBig1Click);
+    CopySelected1 = AddItem(PopupMenu3, "CopySelected1", "Copy Selected...", &TfrmMaim::CopySelected1Click);
+    AddBonusNumber2 = AddItem(PopupMenu3, "AddBonusNumber2", "Add Bonus Number", &TfrmMaim::AddBonusNumber1Click);
+    StatNumbersCont2 = AddItem(PopupMenu3, "StatNumbersCont2", "Numbers Hits", &TfrmMaim::StatNumbersCont1Click);
+    PopupMenu3->addSeparator();
+    DeleteTagX2 = AddItem(PopupMenu3, "DeleteTagX2", "Delete 'x' Tag Tickets", &TfrmMaim::DeleteTagX1Click);
+    DeleteTag2 = AddItem(PopupMenu3, "DeleteTag2", "Delete  ' ' Tag Tickets", &TfrmMaim::DeleteTag1Click);
+    ClearTickets2 = AddItem(PopupMenu3, "ClearTickets2", "Clear All Tickets...", &TfrmMaim::ClearTickets1Click);
+    PrintTickets2 = AddItem(PopupMenu3, "PrintTickets2", "Print Tickets", &TfrmMaim::BitBtnPrintClick);
+    PopupMenu3->addSeparator();
+    LoadDrawings1 = PopupMenu3->addMenu("Load Drawings...");
+    LoadDrawings1->setObjectName("LoadDrawings1");
+    Last10Drawings1 = AddItem(LoadDrawings1, "Last10Drawings1", "Last 10 Drawings", &TfrmMaim::Last10Drawings1Click);
+    Last20Drawings1 = AddItem(LoadDrawings1, "Last20Drawings1", "Last 20 Drawings", &TfrmMaim::Last20Drawings1Click);
+    Last30Drawings1 = AddItem(LoadDrawings1, "Last30Drawings1", "Last 30 Drawings", &TfrmMaim::Last30Drawings1Click);
+    Last50Drawings1 = AddItem(LoadDrawings1, "Last50Drawings1", "Last 50 Drawings", &TfrmMaim::Last50Drawings1Click);
+    Last100Drawings1 = AddItem(LoadDrawings1, "Last100Drawings1", "Last 100 Drawings", &TfrmMaim::Last100Drawings1Click);
+    Last200Drawings1 = AddItem(LoadDrawings1, "Last200Drawings1", "Last 200 Drawings", &TfrmMaim::Last200Drawings1Click);
+    Last500Drawings1 = AddItem(LoadDrawings1, "Last500Drawings1", "Last 500 Drawings", &TfrmMaim::Last500Drawings1Click);
+    AllDrawings1 = AddItem(LoadDrawings1, "AllDrawings1", "All Drawings", &TfrmMaim::AllDrawings1Click);
+    PopupMenu3->addSeparator();
+    FormateExport1 = AddItem(PopupMenu3, "FormateExport1", "Formate Export...", &TfrmMaim::RzBitBtn13Click);
+    TicketsNumbersStatistics1 = AddItem(PopupMenu3, "TicketsNumbersStatistics1", "Tickets Numbers Statistics",
+                                        &TfrmMaim::RzBitBtn11Click);
+    PopupMenu3->addSeparator();
+    ShowLastFilteringReport2 =
+        AddItem(PopupMenu3, "ShowLastFilteringReport2", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
+
+    PopupMenu4 = popup("PopupMenu4");
+    PickHotNumbersLast10Drawings1 = AddItem(PopupMenu4, "PickHotNumbersLast10Drawings1",
+                                            "Pick Hot Numbers (Last 10 Drawings)",
+                                            &TfrmMaim::PickHotNumbersLast10Drawings1Click);
+    PickHotNumbersLast20Drawings1 = AddItem(PopupMenu4, "PickHotNumbersLast20Drawings1",
+                                            "Pick Hot Numbers (Last 20 Drawings)",
+                                            &TfrmMaim::PickHotNumbersLast20Drawings1Click);
+    PickHotNumbersLast30Drawings1 = AddItem(PopupMenu4, "PickHotNumbersLast30Drawings1",
+                                            "Pick Hot Numbers (Last 30 Drawings)",
+                                            &TfrmMaim::PickHotNumbersLast30Drawings1Click);
+    PickHotNumbersLast50Drawings1 = AddItem(PopupMenu4, "PickHotNumbersLast50Drawings1",
+                                            "Pick Hot Numbers (Last 50 Drawings)",
+                                            &TfrmMaim::PickHotNumbersLast50Drawings1Click);
+    PopupMenu4->addSeparator();
+    PickColdNumbersLast10Drawings1 = AddItem(PopupMenu4, "PickColdNumbersLast10Drawings1",
+                                             "Pick Cold Numbers (Last 10 Drawings)",
+                                             &TfrmMaim::PickColdNumbersLast10Drawings1Click);
+    PickColdNumbersLast20Drawings1 = AddItem(PopupMenu4, "PickColdNumbersLast20Drawings1",
+                                             "Pick Cold Numbers (Last 20 Drawings)",
+                                             &TfrmMaim::PickColdNumbersLast20Drawings1Click);
+    PickColdNumbersLast30Drawings1 = AddItem(PopupMenu4, "PickColdNumbersLast30Drawings1",
+                                             "Pick Cold Numbers (Last 30 Drawings)",
+                                             &TfrmMaim::PickColdNumbersLast30Drawings1Click);
+    PickColdNumbersLast50Drawings1 = AddItem(PopupMenu4, "PickColdNumbersLast50Drawings1",
+                                             "Pick Cold Numbers (Last 50 Drawings)",
+                                             &TfrmMaim::PickColdNumbersLast50Drawings1Click);
+    PopupMenu4->addSeparator();
+    for (int tag = 1; tag <= 20; ++tag) {
+        QString caption, name;
+        if (tag == 1) {
+            caption = "Last Drawing Numbers", name = "Before1Numbers1";
+        } else if (tag <= 10) {
+            caption = QString("Last %1 Drawings Numbers").arg(tag), name = QString("Before%1Numbers1").arg(tag);
+        } else {
+            caption = QString("Un-Before %1 Drawings Numbers").arg(tag - 10);
+            name = QString("UnBefore%1Numbers1").arg(tag - 10);
+        }
+        if (tag == 11) PopupMenu4->addSeparator();
+        QAction* item = AddItem(PopupMenu4, name.toLatin1().constData(), caption, &TfrmMaim::Before1Numbers1Click,
+                                none, tag <= 10);
+        SetTag(item, tag);
+        BeforeNumbersItems[static_cast<size_t>(tag - 1)] = item;
+    }
+
+    PopupMenu5 = popup("PopupMenu5");
+    PickHotNumbers1 = AddItem(PopupMenu5, "PickHotNumbers1", "Pick Hot Numbers", &TfrmMaim::PickHotNumbers1Click);
+    PickColdNumbers1 = AddItem(PopupMenu5, "PickColdNumbers1", "Pick Cold Numbers", &TfrmMaim::PickColdNumbers1Click);
+    PopupMenu5->addSeparator();
+    Least1DrawingsSUMValue1 = AddItem(PopupMenu5, "Least1DrawingsSUMValue1", "The Last 1 Drawing SUM Value",
+                                      &TfrmMaim::Least1DrawingsSUMValue1Click);
+    Least2DrawingsSUMValue1 = AddItem(PopupMenu5, "Least2DrawingsSUMValue1", "The Last  2 Drawings SUM Value",
+                                      &TfrmMaim::Least2DrawingsSUMValue1Click);
+    Least3DrawingsSUMValue1 = AddItem(PopupMenu5, "Least3DrawingsSUMValue1", "The Last 3 Drawings SUM Value",
+                                      &TfrmMaim::Least3DrawingsSUMValue1Click);
+    Least5DrawingsSUMValue1 = AddItem(PopupMenu5, "Least5DrawingsSUMValue1", "The Last 5 Drawings SUM Value",
+                                      &TfrmMaim::Least5DrawingsSUMValue1Click);
+    Least10DrawingsSUMValue1 = AddItem(PopupMenu5, "Least10DrawingsSUMValue1", "The Last 10 Drawings SUM Value",
+                                       &TfrmMaim::Least10DrawingsSUMValue1Click);
+    Least15DrawingsSUMValue1 = AddItem(PopupMenu5, "Least15DrawingsSUMValue1", "The Last 15 Drawings SUM Value",
+                                       &TfrmMaim::Least15DrawingsSUMValue1Click);
+    Least20DrawingsSUMValue1 = AddItem(PopupMenu5, "Least20DrawingsSUMValue1", "The Last 20 Drawings SUM Value",
+                                       &TfrmMaim::Least20DrawingsSUMValue1Click);
+    Least30DrawingsSUMValue1 = AddItem(PopupMenu5, "Least30DrawingsSUMValue1", "The Last 30 Drawings SUM Value",
+                                       &TfrmMaim::Least30DrawingsSUMValue1Click);
+
+    MenuButtonOne->setMenu(PopupMenu1);
+    MenuButtonTwo->setMenu(PopupMenu2);
+    MenuButtonThree->setMenu(PopupMenu3);
+    pickRzMenuButton->setMenu(PopupMenu4);
+    RzMenuButton1->setMenu(PopupMenu5);
+}
+
+void TfrmMaim::ConnectHandlers() {
+    auto click = [this](QAbstractButton* b, Handler h) { connect(b, &QAbstractButton::clicked, this, h); };
+    // A list's change handler runs on the player's choice only, not on selections made from code.
+    auto change = [this](QComboBox* c, Handler h) { connect(c, &QComboBox::activated, this, h); };
+
+    click(BtnNew, &TfrmMaim::BtnNewClick);
+    click(BtnJumptoLine, &TfrmMaim::EditDraingsClick);
+    click(RzButton50, &TfrmMaim::EditDraingsClick);
+    click(BttPrediction, &TfrmMaim::BttPredictionClick);
+    click(BtnOpen, &TfrmMaim::BtnOpenClick);
+    click(BtnSave, &TfrmMaim::BtnSaveClick);
+    click(BtnInsertImage, &TfrmMaim::BtnInsertImageClick);
+    click(BtnOK, &TfrmMaim::BtnOKClick);
+    click(RzBitBtn5, &TfrmMaim::BtnOKClick);
+    click(videoButton, &TfrmMaim::videoButtonClick);
+    click(BtnExit, &TfrmMaim::BtnExitClick);
+    click(BtnPrint, &TfrmMaim::BitBtnPrintClick);
+    click(onlineToolButton, &TfrmMaim::onlineToolButtonClick);
+    click(BtnInternet, &TfrmMaim::BtnInternetClick);
+
+    change(ComboDrawndata, &TfrmMaim::ComboDrawndataChange);
+    change(RzComboBox5, &TfrmMaim::ComboDrawndataChange);
+    change(randomRzComboBox, &TfrmMaim::ComboDrawndataChange);
+    // A page change runs the handler also when code sets the page.
+    connect(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
+
+    static const Handler rowClicks[] = {&TfrmMaim::RzButton1Click, &TfrmMaim::RzButton11Click,
+                                        &TfrmMaim::RzButton21Click, &TfrmMaim::RzButton31Click};
+    for (size_t i = 0; i < DigitButtons.size(); ++i) click(DigitButtons[i], rowClicks[i / 10]);
+    change(RzComboBox1, &TfrmMaim::RzComboBox1Change);
+    change(RzComboBox2, &TfrmMaim::RzComboBox2Change);
+    change(RzComboBox3, &TfrmMaim::RzComboBox3Change);
+    change(RzComboBox4, &TfrmMaim::RzComboBox4Change);
+    click(RzButton82, &TfrmMaim::RzButton82Click);
+    click(RzButton42, &TfrmMaim::RzButton42Click);
+    click(RzButton45, &TfrmMaim::RzButton45Click);
+    click(RzButton48, &TfrmMaim::RzButton48Click);
+    click(gensteRzBitBtn, &TfrmMaim::gensteRzBitBtnClick);
+    click(RzBitBtn15, &TfrmMaim::RzBitBtn15Click);
+    click(RzBitBtn16, &TfrmMaim::RzBitBtn16Click);
+    click(RzBitBtn17, &TfrmMaim::RzBitBtn17Click);
+    click(RzButton83, &TfrmMaim::RzButton83Click);
+    click(RzButton41, &TfrmMaim::RzButton83Click);
+    click(RzButton43, &TfrmMaim::RzButton43Click);
+    click(RzButton46, &TfrmMaim::RzButton46Click);
+    click(RzButton49, &TfrmMaim::RzButton49Click);
+    click(charRzBitBtn, &TfrmMaim::charRzBitBtnClick);
+    click(RzBitBtn2, &TfrmMaim::RzBitBtn2Click);
+    click(RzBitBtn3, &TfrmMaim::RzBitBtn3Click);
+    click(RzBitBtn4, &TfrmMaim::RzBitBtn4Click);
+    click(RzButton51, &TfrmMaim::SelectAllNumbers1Click);
+    click(RzButton85, &TfrmMaim::RzButton85Click);
+    // A check box's handler runs whenever its state changes, also when code sets it.
+    for (QCheckBox* box : sumChecked) connect(box, &QCheckBox::toggled, this, &TfrmMaim::sumChecked0Click);
+    click(sumchekedRzBitBtn, &TfrmMaim::sumchekedRzBitBtnClick);
+    click(sumclearRzBitBtn, &TfrmMaim::sumclearRzBitBtnClick);
+    click(assistantRzBitBtn2, &TfrmMaim::assistantRzBitBtn2Click);
+
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmMaim::FocusChanged);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
+        connect(grid, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhFBaseCellClick);
+    connect(DBGridEhAdv2, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhAdv2CellClick);
+    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
+    connect(condDBEditEhEditButton, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
+    connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
+
+    click(BitBtnPrior, &TfrmMaim::BitBtnPriorClick);
+    click(BitBtnNext, &TfrmMaim::BitBtnNextClick);
+    click(RzBitBtn6, &TfrmMaim::SaveToTxtFile1Click);
+    click(RzBitBtn7, &TfrmMaim::BitBtnPrintClick);
+    click(RzBitBtn8, &TfrmMaim::LoadFromTxtFile1Click);
+    click(RzBitBtn9, &TfrmMaim::DeleteaTicket1Click);
+    click(RzBitBtn10, &TfrmMaim::ClearTickets1Click);
+    click(RzBitBtn11, &TfrmMaim::RzBitBtn11Click);
+    click(RzBitBtn12, &TfrmMaim::AddaTicket1Click);
+    click(RzBitBtn13, &TfrmMaim::RzBitBtn13Click);
+    click(RzBitBtn14, &TfrmMaim::DeleteTagX1Click);
+    click(playRzBitBtn, &TfrmMaim::playRzBitBtnClick);
+    click(printRzBitBtn, &TfrmMaim::BitBtnPrintClick);
+    click(checkRzBitBtn, &TfrmMaim::BitBtnPrintClick);
+    click(BitBtnBuild, &TfrmMaim::BitBtnBuildClick);
+    click(BitBtnFiltering, &TfrmMaim::BitBtnFilteringClick);
+}
+
+void TfrmMaim::BindDataSources() {
+    if (!DataMod || FiltersSource) return;
+    auto* filters = new TFiltersGridSource(&DataMod->QueFilters, this);
+    filters->setObjectName("FiltersSource");
+    filters->SetColumns(kFilterFields, kFilterTitles);
+    filters->SetCheckColumn("Checked");
+    filters->CheckUpdate = [this](const QModelIndex& index, const QString& text) {
+        DBGridEhFBaseColumns1UpdateData(index, text);
+    };
+    FiltersSource = filters;
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) {
+        grid->setModel(FiltersSource);
+        LayOutFilterGrid(grid);
+        connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { LayOutFilterGrid(grid); });
+    }
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TfrmMaim::DBGridEhFBaseDrawColumnCell);
+
+    TicketsSource = new TDataSource(&DataMod->QueTickets, this);
+    TicketsSource->setObjectName("TicketsSource");
+    TicketsSource->SetColumns({"ID", "Tickets", "Tag"});
+    DBGridEhTickets->setModel(TicketsSource);
+    connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            &TfrmMaim::DBGridEhTicketsColEnter);
+}
+
+// Pages are entered when the focus moves into them from outside.
+void TfrmMaim::FocusChanged(QWidget* old, QWidget* now) {
+    const std::pair<QWidget*, Handler> pages[] = {{TabSheet4, &TfrmMaim::TabSheet4Enter},
+                                                  {TabSheet5, &TfrmMaim::TabSheet5Enter},
+                                                  {TabSheet6, &TfrmMaim::TabSheet6Enter}};
+    for (const auto& [page, enter] : pages)
+        if (now && page->isAncestorOf(now) && !(old && page->isAncestorOf(old))) (this->*enter)();
+}
+
+// ---- Show, close, hints --------------------------------------------------------------
+
+bool TfrmMaim::event(QEvent* event) {
+    // Every hint change ends here, an empty hint included (the pointer left a hinted control).
+    if (event->type() == QEvent::StatusTip) {
+        ApplicationHint = static_cast<QStatusTipEvent*>(event)->tip();
+        ShowHintInStatus();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMaim::ShowHintInStatus() { RzFieldStatus->setText(ApplicationHint); }
+
+void TfrmMaim::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window restored by the window system is not shown anew.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmMaim::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TfrmMaim::BtnExitClick() { close(); }
+
+void TfrmMaim::FormClose() { SaveCurrentSet(); }
+
+void TfrmMaim::FormShow() {
+    BindDataSources();
+    if (DataMod && DataMod->daConnect.Connected()) {
+        for (TADOQuery* query : {&DataMod->QueTickets, &DataMod->QueFilters}) {
+            if (!query->Active()) query->Open();
+            query->First();
+        }
+    }
+
+    LoadPlayLottery();
+
+    const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
+    if (FileExists(currentSet)) {
+        RzRegIniFile.SetPath(currentSet);
+        SetItemIndex(ComboDrawndata, RzRegIniFile.ReadInteger("LotteryParam", "DraingsIndex", -1));
+        ReadLinkTexts();
+        RunCount = RzRegIniFile.ReadInteger("LotteryParam", "Run", 0);
+    }
+    ShowProgramName();
+
+    LoadCurrentSet();
+    RzPageControl2Change();
+
+    const int digitCount = Lottery().DigitCount;
+    if (digitCount == 3 || digitCount == 4) {
+        QLabel* labels[] = {Label1, Label2, Label3, Label4};
+        for (int i = 0; i < digitCount; ++i) labels[i]->setText(QString("Positon %1:").arg(i + 1));
+    }
+    ShowSelectedNumbersInfo();
+    Lottery().AssistantValue.clear();
+}
+
+void TfrmMaim::ReadLinkTexts() {
+    const std::pair<const char*, QString TfrmMaim::*> keys[] = {
+        {"ProgramName", &TfrmMaim::ProgramName},       {"Websiteurl", &TfrmMaim::Websiteurl},
+        {"Websitehelpurl", &TfrmMaim::Websitehelpurl}, {"WatchVideoTutorialurl", &TfrmMaim::WatchVideoTutorialurl},
+        {"Mailtourl", &TfrmMaim::Mailtourl},           {"Facebook", &TfrmMaim::Facebook},
+        {"Twritter", &TfrmMaim::Twritter},             {"Blog", &TfrmMaim::Blog},
+        {"Websitemylotto", &TfrmMaim::Websitemylotto}, {"Websiteshare", &TfrmMaim::Websiteshare},
+    };
+    for (const auto& [key, member] : keys)
+        this->*member = QString::fromStdString(RzRegIniFile.ReadString("LotteryParam", key, ""));
+}
+
+void TfrmMaim::ShowProgramName() {
+    setWindowTitle(ProgramName);
+    RzFieldStatus->setText(ProgramName);
+    SetApplicationTitle(ProgramName);
+}
+
+// ---- The current lottery -------------------------------------------------------------
+
+void TfrmMaim::LoadPlayLottery() {
+    TLotterySettings& lottery = Lottery();
+    const TPlayLotteryLoad load = LoadPlayLotterySettings(lottery, RzRegIniFile);
+    if (!load.Refusal.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(load.Refusal));
+    if (!load.Loaded) return;
+
+    if (lottery.DigitCount == 3)
+        ShowPositionRow4(false);
+    else if (lottery.DigitCount == 4)
+        ShowPositionRow4(true);
+    LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.LotteryName));
+    LoadDrawnIndexList();
+    if (lottery.DigitCount == 3 || lottery.DigitCount == 4) {
+        QLabel* labels[] = {Label1, Label2, Label3, Label4};
+        for (int i = 0; i < lottery.DigitCount; ++i) labels[i]->setText(QString("Position %1:").arg(i + 1));
+    }
+    // Pick-3 draws sum to at most 27.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        const int tag = Tag(box);
+        if (tag >= 1 && tag <= 37) box->setVisible(!(lottery.DigitCount == 3 && tag > 28));
+    }
+    PrepareLotteryFolder(lottery);
+    BuildDefaultConditions(20);
+}
+
+void TfrmMaim::ShowPositionRow4(bool visible) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Panel13, RzComboBox4, RzBitBtn17, RzButton48, RzButton49,
+                                                       RzBitBtn4})
+        w->setVisible(visible);
+    for (size_t i = 30; i < 40; ++i) DigitButtons[i]->setVisible(visible);
+}
+
+void TfrmMaim::LoadDrawnIndexList() {
+    std::vector<TDrawing> drawings;
+    const bool read = ReadDrawingsFile(Lottery().DrawingsFile, drawings);
+    // Without drawings nothing of a former list or lottery may stay on show.
+    ComboDrawndata->clear();
+    if (!read || drawings.empty()) {
+        ClearChosenDrawing();
+        return;
+    }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(drawings.size()));
+    for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
+    ComboDrawndata->addItems(labels);
+    ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
+    ShowChosenDrawing(drawings);
+}
+
+void TfrmMaim::ComboDrawndataChange() {
+    std::vector<TDrawing> drawings;
+    if (!ReadDrawingsFile(Lottery().DrawingsFile, drawings)) return;
+    ShowChosenDrawing(drawings);
+}
+
+void TfrmMaim::ShowChosenDrawing(const std::vector<TDrawing>& drawings) {
+    TChosenDrawing chosen;
+    if (!ChooseDrawing(drawings, ComboDrawndata->currentIndex(), chosen)) return;
+    RzGlyphStatus1->setText(QString::fromStdString(chosen.StatusText));
+    Lottery().LastDrawn = chosen.Numbers;
+}
+
+void TfrmMaim::ClearChosenDrawing() {
+    Lottery().LastDrawn.clear();
+    RzGlyphStatus1->clear();
 }

@@ -1,0 +1,51 @@
+// The main window's commands of the shell: lottery change, drawings, projects, statistics
+// and prediction windows, links and tools. Empty bodies are commands still to come.
+#include "shell/U_Main.h"
+
+void TfrmMaim::BtnNewClick() {}
+void TfrmMaim::MnuWelcomeClick() {}
+void TfrmMaim::EditDraingsClick() {}
+void TfrmMaim::BttPredictionClick() {}
+void TfrmMaim::BtnOpenClick() {}
+void TfrmMaim::BtnSaveClick() {}
+void TfrmMaim::BtnInsertImageClick() {}
+void TfrmMaim::BtnOKClick() {}
+void TfrmMaim::videoButtonClick() {}
+void TfrmMaim::onlineToolButtonClick() {}
+void TfrmMaim::BtnInternetClick() {}
+void TfrmMaim::RzBitBtn11Click() {}
+void TfrmMaim::RzBitBtn13Click() {}
+void TfrmMaim::playRzBitBtnClick() {}
+void TfrmMaim::TimerTimer() {}
+void TfrmMaim::DrawingsUpdate2Click() {}
+void TfrmMaim::ComprehensiveAnalyze1Click() {}
+void TfrmMaim::DrawingsDistributing1Click() {}
+void TfrmMaim::DrawingsNumber1Click() {}
+void TfrmMaim::HotColdAnalyze1Click() {}
+void TfrmMaim::OddEvenAnalyze1Click() {}
+void TfrmMaim::BigSmallAnalyze1Click() {}
+void TfrmMaim::BeJoinedAnalyze1Click() {}
+void TfrmMaim::SumAnalyze1Click() {}
+void TfrmMaim::ApartAnalyze1Click() {}
+void TfrmMaim::IntervalAnalyze1Click() {}
+void TfrmMaim::ACAnalyze1Click() {}
+void TfrmMaim::ResidueAnalyze1Click() {}
+void TfrmMaim::MultipleAnalyze1Click() {}
+void TfrmMaim::SameTheTimeAppearCountAnalyze1Click() {}
+void TfrmMaim::DraingsAnalyze1Click() {}
+void TfrmMaim::ChartGraph1Click() {}
+void TfrmMaim::DisplaySet1Click() {}
+void TfrmMaim::Notepad1Click() {}
+void TfrmMaim::calculatorcounter1Click() {}
+void TfrmMaim::Manual1Click() {}
+void TfrmMaim::DrawingsUpdate1Click() {}
+void TfrmMaim::Share1Click() {}
+void TfrmMaim::VisitUsBlog1Click() {}
+void TfrmMaim::VisitUsOnFacebook1Click() {}
+void TfrmMaim::VisitUsOnTwitter1Click() {}
+void TfrmMaim::CheckUpdate1Click() {}
+void TfrmMaim::VisitHomepage1Click() {}
+void TfrmMaim::ContactUs1Click() {}
+void TfrmMaim::SubmitBug1Click() {}
+void TfrmMaim::About1Click() {}
+void TfrmMaim::ShowLastFilteringReport1Click() {}

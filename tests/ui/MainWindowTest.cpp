@@ -1,0 +1,438 @@
+// The main window against a fresh program folder: its frame, the current lottery, the list of
+// drawings, hints and the ways out.
+#include "common/TestAppDir.h"
+#include "platform/IniFile.h"
+#include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Accepts every message box that comes up while it lives, keeping the last title and text.
+class MessageBoxWatch : public QObject {
+public:
+    MessageBoxWatch() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++count;
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        timer_.start(10);
+    }
+    int count = 0;
+    QString title, text;
+
+private:
+    QTimer timer_;
+};
+
+void WritePlayLottery(const TestAppDir& app, const std::string& name, int match, const std::string& file) {
+    TRzRegIniFile ini(app / "Lottery_Set.ini");
+    ini.BeginUpdate();
+    ini.WriteString("PlayLottery", "LotteryName", name);
+    ini.WriteInteger("PlayLottery", "Match", match);
+    ini.WriteString("PlayLottery", "LotteryFile", file);
+    ini.EndUpdate();
+}
+
+const char* const kThreeDrawings = "1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8 9\r\n1/4/2014 0 0 1 2\r\n";
+
+QStringList Entries(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+// The player chooses entry `index` of a list.
+void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppDir> app_;
+    std::unique_ptr<TDataMod> dataMod_;
+    std::unique_ptr<TfrmMaim> window_;
+
+    TfrmMaim& Window() {
+        if (!window_) {
+            window_ = std::make_unique<TfrmMaim>();
+            frmMaim = window_.get();
+        }
+        return *window_;
+    }
+    TfrmMaim& Shown() {
+        Window().show();
+        return *window_;
+    }
+    std::vector<QWidget*> Row4() {
+        TfrmMaim& w = Window();
+        std::vector<QWidget*> row = {w.Label4, w.Panel13, w.RzComboBox4, w.RzBitBtn17, w.RzButton48, w.RzButton49,
+                                     w.RzBitBtn4};
+        for (int i = 30; i < 40; ++i) row.push_back(w.DigitButtons[static_cast<size_t>(i)]);
+        return row;
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<TestAppDir>();
+        Lottery() = TLotterySettings();
+        Lottery().AppDir = app_->Path();
+        dataMod_ = std::make_unique<TDataMod>(app_->Path());
+        dataMod_->DataModuleCreate();
+        DataMod = dataMod_.get();
+    }
+    void cleanup() {
+        window_.reset();
+        frmMaim = nullptr;
+        DataMod = nullptr;
+        dataMod_.reset();
+        app_.reset();
+    }
+
+    void frameHasEveryStageMenuAndPane() {
+        TfrmMaim& w = Shown();
+        QCOMPARE(w.RzPanel7->text(), QString("  Setup 1: Build  Tickets"));
+        QCOMPARE(w.RzPanel5->text(), QString("  Setup 2: Filter."));
+        QCOMPARE(w.RzPanel6->text(), QString("  Setup 3: Tickets."));
+        QCOMPARE(w.size(), QSize(895, 646));
+
+        struct Tool {
+            const char* name;
+            const char* caption;
+            bool visible;
+        };
+        for (const Tool& t : {Tool{"BtnNew", "Lottery", true}, Tool{"BtnJumptoLine", "Drawings", true},
+                              Tool{"BttPrediction", "Prediction", true}, Tool{"BtnOpen", "Load Project", true},
+                              Tool{"BtnSave", "Save Project", true}, Tool{"BtnInsertImage", "Statistics", true},
+                              Tool{"BtnOK", "Check Win", true}, Tool{"videoButton", "Video", true},
+                              Tool{"BtnExit", "Exit", true}, Tool{"BtnPrint", "Print", false},
+                              Tool{"onlineToolButton", "Online", false}, Tool{"BtnInternet", "Home", false}}) {
+            auto* b = w.TbrMain->findChild<QToolButton*>(t.name);
+            QVERIFY2(b, t.name);
+            QCOMPARE(b->text(), QString(t.caption));
+            QCOMPARE(b->isVisible(), t.visible);
+        }
+
+        for (int tag = 1; tag <= 40; ++tag) {
+            auto* b = w.findChild<QPushButton*>(QString("RzButton%1").arg(tag));
+            QVERIFY(b && b == w.DigitButtons[static_cast<size_t>(tag - 1)]);
+            QCOMPARE(TfrmMaim::Tag(b), tag);
+            QCOMPARE(b->text(), QString::number((tag - 1) % 10));
+        }
+        for (int sum = 0; sum <= 36; ++sum) {
+            auto* box = w.findChild<QCheckBox*>(QString("sumChecked%1").arg(sum));
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString::number(sum));
+            QCOMPARE(TfrmMaim::Tag(box), sum + 1);
+        }
+        QCOMPARE(w.randomRzComboBox->currentText(), QString("5"));
+        QCOMPARE(w.RzComboBox3->currentText(), QString("Random"));
+        QCOMPARE(w.ComboRight->currentText(), QString("AND"));
+        QCOMPARE(w.LabelPage->text(), QString("Total: 0 Page."));
+        QCOMPARE(w.LabelTotal->text(), QString("Total: 0 Tickets."));
+        QVERIFY(!w.RzPageControl2->isTabVisible(2));
+        QVERIFY(w.condDBEditEh->isHidden());
+
+        struct Item {
+            const char* name;
+            const char* caption;
+            QKeySequence shortcut;
+            bool visible;
+        };
+        const Item items[] = {
+            {"MnuWelcome", "Select Lottery", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), true},
+            {"Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), true},
+            {"ComprehensiveAnalyze1", "Base", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+            {"HotColdAnalyze1", "Hot-Cold", QKeySequence(), false},
+            {"TicketsGenerate1", "Tickets Generate ", QKeySequence(Qt::Key_F9), true},
+            {"CheckWinning1", "Check Winning", QKeySequence(Qt::Key_F12), true},
+            {"DeleteTag1", "Delete  ' ' Tag Tickets", QKeySequence(), true},
+            {"Manual1", "Manual(&H)", QKeySequence(Qt::Key_F1), true},
+            {"DrawingsUpdate1", "Drawings Update", QKeySequence(Qt::Key_F4), false},
+            {"SelectAllFilters1", "Select All Filters", QKeySequence(), false},
+            {"GenerateDefaultConditionLeast20Drawings1", "Generate Default Conditions - Last 10 Drawings",
+             QKeySequence(), true},
+            {"Goto1", "Goto Specify Page", QKeySequence(), false},
+            {"Least2DrawingsSUMValue1", "The Last  2 Drawings SUM Value", QKeySequence(), true},
+        };
+        for (const Item& i : items) {
+            auto* a = w.findChild<QAction*>(i.name);
+            QVERIFY2(a, i.name);
+            QCOMPARE(a->text(), QString(i.caption));
+            QCOMPARE(a->shortcut(), i.shortcut);
+            QCOMPARE(a->isVisible(), i.visible);
+        }
+        for (int tag = 1; tag <= 20; ++tag) {
+            QAction* a = w.BeforeNumbersItems[static_cast<size_t>(tag - 1)];
+            QCOMPARE(TfrmMaim::Tag(a), tag);
+            QCOMPARE(a->isVisible(), tag <= 10);
+        }
+        QCOMPARE(w.BeforeNumbersItems[0]->text(), QString("Last Drawing Numbers"));
+        QCOMPARE(w.BeforeNumbersItems[19]->text(), QString("Un-Before 10 Drawings Numbers"));
+        QCOMPARE(w.MenuButtonOne->menu(), w.PopupMenu1);
+        QCOMPARE(w.MenuButtonTwo->menu(), w.PopupMenu2);
+        QCOMPARE(w.MenuButtonThree->menu(), w.PopupMenu3);
+        QCOMPARE(w.pickRzMenuButton->menu(), w.PopupMenu4);
+        QCOMPARE(w.RzMenuButton1->menu(), w.PopupMenu5);
+
+        // The filter grids show the filter rows with the shown and hidden columns of the stage.
+        QVERIFY(DataMod->QueFilters.Active() && DataMod->QueTickets.Active());
+        for (QTableView* grid : {w.DBGridEhFBase, w.DBGridEhAdv1, w.DBGridEhAdv2}) {
+            QCOMPARE(grid->model(), w.FiltersSource);
+            QVERIFY(grid->model()->rowCount() > 0);
+            for (int c : {0, 1, 2, 6}) QVERIFY(!grid->isColumnHidden(c));
+            for (int c : {3, 4, 5, 7}) QVERIFY(grid->isColumnHidden(c));
+        }
+        QCOMPARE(w.FiltersSource->headerData(2, Qt::Horizontal).toString(), QString("Filter Name"));
+        QCOMPARE(w.TicketsSource->columnCount(), 3);
+        QCOMPARE(w.DBGridEhTickets->selectionMode(), QAbstractItemView::ExtendedSelection);
+    }
+
+    void withoutLotterySetEveryDefaultApplies() {
+        Lottery().AssistantValue = "1 2";
+        Lottery().CurrentPage = 9;
+        TfrmMaim& w = Shown();
+        const TLotterySettings& l = Lottery();
+        QCOMPARE(l.LotteryName, std::string("Delaware Midday Pick-4"));
+        QCOMPARE(l.MaxNumber, 9);
+        QCOMPARE(l.DigitCount, 4);
+        QCOMPARE(l.BonusCount, 1);
+        QCOMPARE(l.LotteryDir, app_->Path() + "Delaware Midday Pick-4/");
+        QCOMPARE(l.DrawingsFile, app_->Path() + "Drawings/Delaware_Midday_Pick-4.dat");
+        QCOMPARE(l.TicketsFile, app_->Path() + "Data/Tickets.Txt");
+        QCOMPARE(l.CurrentPage, 1);
+        QVERIFY(!l.StatisticsFormOpen);
+        QCOMPARE(l.AssistantValue, std::string());
+        QVERIFY(!std::filesystem::exists(*app_ / "Lottery_Set.ini"));
+
+        // The lottery folder is seeded from the template, whose program name titles everything.
+        QVERIFY(std::filesystem::is_regular_file(l.LotteryDir + "Current_Set.ini"));
+        QCOMPARE(w.windowTitle(), QString("Corvane"));
+        QCOMPARE(w.RzFieldStatus->text(), QString("Corvane"));
+        QCOMPARE(QCoreApplication::applicationName(), QString("Corvane"));
+        QCOMPARE(w.ProgramName, QString("Corvane"));
+        QCOMPARE(w.Websiteurl, QString());
+
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Delaware Midday Pick-4"));
+        QCOMPARE(w.Label1->text(), QString("Positon 1:"));
+        QCOMPARE(w.Label4->text(), QString("Positon 4:"));
+        for (QWidget* c : Row4()) QVERIFY(c->isVisible());
+        for (QCheckBox* box : w.sumChecked) QVERIFY(!box->isHidden());
+        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QVERIFY(l.LastDrawn.empty());
+    }
+
+    void pick3HidesTheFourthRowAndHighSumsAndPick4ShowsThemAgain() {
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        TfrmMaim& w = Shown();
+        QCOMPARE(Lottery().DigitCount, 3);
+        for (QWidget* c : Row4()) QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
+        for (int sum = 0; sum <= 36; ++sum)
+            QCOMPARE(w.sumChecked[static_cast<size_t>(sum)]->isHidden(), sum >= 28);
+        QCOMPARE(w.Label1->text(), QString("Positon 1:"));
+        QCOMPARE(w.Label3->text(), QString("Positon 3:"));
+
+        WritePlayLottery(*app_, "Delaware Midday Pick-4", 4, "Delaware_Midday_Pick-4.dat");
+        w.LoadPlayLottery();
+        QCOMPARE(Lottery().DigitCount, 4);
+        for (QWidget* c : Row4()) QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+        for (QCheckBox* box : w.sumChecked) QVERIFY(!box->isHidden());
+        QCOMPARE(w.Label1->text(), QString("Position 1:"));
+        QCOMPARE(w.Label4->text(), QString("Position 4:"));
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Delaware Midday Pick-4"));
+    }
+
+    void listOfDrawingsFollowsTheChosenEntry() {
+        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        TfrmMaim& w = Window();
+        w.LoadPlayLottery();
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/2/2014", "1/3/2014", "1/4/2014"}));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 2);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/4/2014 - 0 0 1 2"));
+
+        Choose(w.ComboDrawndata, 1);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));  // the bonus number too
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/3/2014 - 5 6 7 8 9"));
+
+        // "Random Count:" and the hidden list rerun the handler on the entry of the list of drawings.
+        Lottery().LastDrawn = {7};
+        w.RzGlyphStatus1->clear();
+        Choose(w.randomRzComboBox, 3);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/3/2014 - 5 6 7 8 9"));
+        Lottery().LastDrawn = {7};
+        Choose(w.RzComboBox5, -1);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));
+    }
+
+    void unparsableDrawingLeavesNoStaleNumbers() {
+        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "1/5/2014 1 2  3\n");
+        TfrmMaim& w = Window();
+        w.LoadPlayLottery();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
+        QVERIFY(Lottery().LastDrawn.empty());
+
+        Choose(w.ComboDrawndata, 2);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
+        Choose(w.ComboDrawndata, 3);
+        QVERIFY(Lottery().LastDrawn.empty());
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
+    }
+
+    void showHandlerRestoresTheSavedDrawingIndex() {
+        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        app_->WriteFile("Delaware Midday Pick-4/Current_Set.ini",
+                        "[LotteryParam]\nProgramName=Lotto Pro\nDraingsIndex=1\nRun=4\nBlog=https://b.example\n");
+        TfrmMaim& w = Shown();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(w.RunCount, 4);
+        QCOMPARE(w.Blog, QString("https://b.example"));
+        QCOMPARE(w.windowTitle(), QString("Lotto Pro"));
+        QCOMPARE(QCoreApplication::applicationName(), QString("Lotto Pro"));
+        // Setting the index runs no handler: the numbers are still those of the latest drawing.
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
+
+        // An index beyond the list chooses nothing.
+        TRzRegIniFile(Lottery().LotteryDir + "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 3);
+        w.FormShow();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+    }
+
+    void lotteryWithoutDrawingsShowsNoneOfTheFormerOnes_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("missing drawings file") << false;
+        QTest::newRow("drawings file without lines") << true;
+    }
+    void lotteryWithoutDrawingsShowsNoneOfTheFormerOnes() {
+        QFETCH(bool, fileExists);
+        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        TfrmMaim& w = Window();
+        w.LoadPlayLottery();
+        QCOMPARE(w.ComboDrawndata->count(), 3);
+
+        WritePlayLottery(*app_, "Other Pick-4", 4, "Other.dat");
+        if (fileExists) app_->WriteFile("Drawings/Other.dat", "");
+        w.LoadPlayLottery();
+        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QVERIFY(Lottery().LastDrawn.empty());
+        QCOMPARE(w.RzGlyphStatus1->text(), QString());
+        Choose(w.ComboDrawndata, -1);  // nothing to choose: nothing changes
+        QVERIFY(Lottery().LastDrawn.empty());
+    }
+
+    void lotteryNameThatIsNoFolderNameIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"../evil", "a/b", "a\\b", ".", "..", "bad\x01name", ""}) QTest::newRow(name) << name;
+    }
+    void lotteryNameThatIsNoFolderNameIsRefused() {
+        QFETCH(QString, name);
+        WritePlayLottery(*app_, name.toStdString(), 3, "x.dat");
+        {
+            MessageBoxWatch watch;
+            TfrmMaim& w = Shown();
+            QCOMPARE(watch.count, 1);
+            QCOMPARE(watch.title, QString("Error"));
+            QVERIFY2(watch.text.contains(name), qPrintable(watch.text));
+            // Started on the default lottery instead, in a folder of the program folder.
+            QCOMPARE(Lottery().LotteryName, std::string("Delaware Midday Pick-4"));
+            QCOMPARE(Lottery().DigitCount, 4);
+            QVERIFY(w.Panel13->isVisible());
+        }
+        // Nothing made where the name points, nor beside the program folder.
+        namespace fs = std::filesystem;
+        const fs::path appDir(app_->Path());
+        if (!name.isEmpty() && name != "." && name != "..") QVERIFY(!fs::exists(appDir / name.toStdString()));
+        QVERIFY(!fs::exists(appDir / "a"));
+        QVERIFY(!fs::exists(appDir.parent_path().parent_path() / "evil"));
+        QVERIFY(!fs::exists(appDir.parent_path().parent_path() / "Current_Set.ini"));
+
+        // A later load keeps the lottery on display.
+        MessageBoxWatch watch;
+        WritePlayLottery(*app_, name.toStdString(), 3, "x.dat");
+        Window().LoadPlayLottery();
+        QCOMPARE(watch.count, 1);
+        QCOMPARE(Lottery().LotteryName, std::string("Delaware Midday Pick-4"));
+        QCOMPARE(Lottery().DigitCount, 4);
+    }
+
+    void hintsShowInTheStatusPane() {
+        TfrmMaim& w = Shown();
+        QStatusTipEvent enter(w.BtnNew->statusTip());
+        QApplication::sendEvent(w.BtnNew, &enter);
+        QCOMPARE(w.RzFieldStatus->text(), QString("Select a Lottery"));
+        // Leaving a hinted control for one without a hint empties the pane.
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(w.LabelLastDrawing, &leave);
+        QCOMPARE(w.RzFieldStatus->text(), QString());
+        QVERIFY(w.RzGlyphStatus1->isVisible());  // the other panes stay
+    }
+
+    void everyWayOutClosesThroughTheCloseHandler_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Exit button") << 0;
+        QTest::newRow("E&xit item") << 1;
+        QTest::newRow("Alt+F4") << 2;
+        QTest::newRow("close box") << 3;
+    }
+    void everyWayOutClosesThroughTheCloseHandler() {
+        QFETCH(int, way);
+        TfrmMaim& w = Shown();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        struct CloseSeen : QObject {
+            int closes = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Close) ++closes;
+                return false;
+            }
+        } seen;
+        w.installEventFilter(&seen);
+        switch (way) {
+        case 0: w.BtnExit->click(); break;
+        case 1: w.Exit1->trigger(); break;
+        case 2: QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier); break;
+        default: w.windowHandle()->close(); break;  // what the close box asks for
+        }
+        QCOMPARE(seen.closes, 1);
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
