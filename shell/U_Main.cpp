@@ -52,11 +52,7 @@ namespace {
 QColor WindowsColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 constexpr int kLightYellow = 14286847;
 constexpr int kSelectionColor = 17919;
-
-void SetHint(QWidget* w, const QString& hint) {
-    w->setToolTip(hint);
-    w->setStatusTip(hint);
-}
+constexpr int kFocusedCellColor = 15780518;  // the focused cell of the filter grids
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -68,7 +64,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    if (!hint.isEmpty()) SetHint(b, hint);
+    if (!hint.isEmpty()) TfrmMaim::SetHint(b, hint);
     return b;
 }
 
@@ -141,12 +137,6 @@ void SetBackground(QWidget* w, int bgr) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, WindowsColor(bgr));
     w->setPalette(pal);
-}
-
-// Selects `index` in a list; an index outside the list leaves no entry chosen. Like every
-// selection made from code, it runs no change handler.
-void SetItemIndex(QComboBox* list, int index) {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
 // The filters grids' source: a toggled Checked cell goes to the window's handler, which
@@ -248,6 +238,15 @@ TfrmMaim::~TfrmMaim() {
 int TfrmMaim::Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 
 void TfrmMaim::SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }
+
+void TfrmMaim::SetHint(QWidget* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setStatusTip(hint);
+}
+
+void TfrmMaim::SetItemIndex(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
 
 void TfrmMaim::CreateToolBar() {
     TbrMain = new QToolBar(this);
@@ -459,14 +458,17 @@ QWidget* TfrmMaim::CreateSumPage() {
         boxes->addWidget(box, sum / 5, sum % 5);
     }
     column->addLayout(boxes);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
+    auto* commands = new QGridLayout;
+    commands->setSpacing(2);
     RzMenuButton1 = MakeButton(TabSheet3, "RzMenuButton1", "Default");
     sumchekedRzBitBtn = MakeButton(TabSheet3, "sumchekedRzBitBtn", "Cheked All");
     sumclearRzBitBtn = MakeButton(TabSheet3, "sumclearRzBitBtn", "Clear All");
     assistantRzBitBtn2 = MakeButton(TabSheet3, "assistantRzBitBtn2", "Assistant");
-    for (QPushButton* b : {RzMenuButton1, sumchekedRzBitBtn, sumclearRzBitBtn, assistantRzBitBtn2}) row->addWidget(b);
-    column->addLayout(row);
+    commands->addWidget(RzMenuButton1, 0, 0);
+    commands->addWidget(sumchekedRzBitBtn, 0, 1);
+    commands->addWidget(sumclearRzBitBtn, 1, 0);
+    commands->addWidget(assistantRzBitBtn2, 1, 1);
+    column->addLayout(commands);
     sumRzMemo = new QPlainTextEdit(TabSheet3);
     sumRzMemo->setObjectName("sumRzMemo");
     sumRzMemo->setReadOnly(true);
@@ -493,6 +495,10 @@ QWidget* TfrmMaim::CreateSecondStage() {
         f.setBold(true);
         grid->setFont(f);
         SetBackground(grid, kLightYellow);
+        QPalette focused = grid->palette();
+        focused.setColor(QPalette::Highlight, WindowsColor(kFocusedCellColor));
+        focused.setColor(QPalette::HighlightedText, Qt::black);
+        grid->setPalette(focused);
         SetHint(grid, "Filters");
         if (!readOnly) {
             grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -731,11 +737,14 @@ void TfrmMaim::CreateMainMenu() {
     ChartGraph1 = AddItem(Statistics1, "ChartGraph1", "Chart/Graph", &TfrmMaim::ChartGraph1Click, none, hidden);
 
     Filters1 = menu("Filters1", "&Filters(&F)");
-    SelectAllFilters2 = AddItem(Filters1, "SelectAllFilters2", "Select All Filters", nullptr);
-    UnselectAllFilters2 = AddItem(Filters1, "UnselectAllFilters2", "Unselect All Filters", nullptr);
+    SelectAllFilters2 = AddItem(Filters1, "SelectAllFilters2", "Select All Filters",
+                                &TfrmMaim::SelectAllFilters1Click);
+    UnselectAllFilters2 = AddItem(Filters1, "UnselectAllFilters2", "Unselect All Filters",
+                                  &TfrmMaim::UnselectAllFilters1Click);
     SaveFilters2 = AddItem(Filters1, "SaveFilters2", "Save Filters ...", nullptr, none, hidden);
     LoadFilters2 = AddItem(Filters1, "LoadFilters2", "Load Filters...", nullptr, none, hidden);
-    ClearFiltersValue2 = AddItem(Filters1, "ClearFiltersValue2", "Clear All Filter Condition", nullptr);
+    ClearFiltersValue2 = AddItem(Filters1, "ClearFiltersValue2", "Clear All Filter Condition",
+                                 &TfrmMaim::ClearFiltersValue1Click);
     Filters1->addSeparator();
     GenerateDefaultCondition1 =
         AddItem(Filters1, "GenerateDefaultCondition1", "Generate Default Condition", &TfrmMaim::Default1Click);
@@ -1066,6 +1075,8 @@ void TfrmMaim::BindDataSources() {
         LayOutFilterGrid(grid);
         connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { LayOutFilterGrid(grid); });
     }
+    // The overlay edit stands over a cell of the rows shown; new rows need a new placement.
+    connect(FiltersSource, &QAbstractItemModel::modelReset, condDBEditEh, &QWidget::hide);
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);

@@ -48,6 +48,11 @@ public:
     // The Tag a component carries (digit buttons, SUM boxes, menu items told apart by it).
     static int Tag(const QObject* component);
     static void SetTag(QObject* component, int tag);
+    // A control's hint: its tool tip and the status pane's text while the pointer is over it.
+    static void SetHint(QWidget* control, const QString& hint);
+    // Selects `index` in a list; an index outside the list leaves no entry chosen. Like every
+    // selection made from code, it runs no change handler.
+    static void SetItemIndex(QComboBox* list, int index);
 
     // Link texts: the keys of section LotteryParam of the lottery's Current_Set.ini.
     QString ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
