@@ -1,0 +1,20 @@
+#pragma once
+// The grids' "Save To Txt", "Save To Excel" and "Save To Html" commands: one routine for
+// every grid of the program.
+#include "shell/GridExport.h"
+
+#include <vector>
+
+class QAbstractItemModel;
+class QTableView;
+
+// Asks for a file in a "Save As" dialog (kind 1 text, 2 Excel, 3 HTML), settles its ending,
+// asks before replacing an existing file, and writes the grid's shown columns: every row when
+// saveAll is set, else the selected rows. A cancelled dialog or a refused replacement writes
+// nothing; a write failure throws EFileError and leaves an existing file as it was.
+void ExportGridToFile(QTableView* grid, bool saveAll, int kind);
+
+// What the model shows: its header titles and the display texts of the given rows (all rows
+// when `rows` is empty and allRows is set), skipping the columns hidden in `view` if given.
+TGridTable GridTableOf(const QAbstractItemModel& model, const QTableView* view, bool allRows,
+                       const std::vector<int>& rows = {});
