@@ -76,8 +76,16 @@ public:
     // Working state (shell/U_Main_state.cpp).
     void LoadCurrentSet();
     void SaveCurrentSet();
-    // Selection summary in MemInfo (tickets/U_Main_tickets.cpp).
+    // Digit pad and tickets grid (tickets/U_Main_tickets.cpp).
+    // Selection summary in MemInfo.
     void ShowSelectedNumbersInfo();
+    // Puts four number lists on the digit pad as the selections of positions 1 to 4.
+    void ApplySelectedNumbers(const QString& text1, const QString& text2, const QString& text3,
+                              const QString& text4);
+    // Page reload: page CurrentPage into the grid. Full reload: the counters and their labels
+    // from the tickets file, then page 1.
+    void PageReload();
+    void FullReload();
     // Default conditions of the base filters from the last `drawings` drawings
     // (conditions/U_Main_filters.cpp).
     void BuildDefaultConditions(int drawings);

@@ -2,12 +2,226 @@
 // the SUM page, building tickets and the ticket list. Empty bodies are commands still to come.
 #include "shell/U_Main.h"
 
-void TfrmMaim::ShowSelectedNumbersInfo() {}
-void TfrmMaim::GenRzPageControlChange() {}
-void TfrmMaim::RzButton1Click() {}
-void TfrmMaim::RzButton11Click() {}
-void TfrmMaim::RzButton21Click() {}
-void TfrmMaim::RzButton31Click() {}
+#include "platform/Exceptions.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_generalunit.h"
+#include "tickets/TicketBuilds.h"
+#include "tickets/TicketPaging.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+// A digit's mark is its button's font colour, the selection colour (a Windows colour value,
+// BGR): nothing else records it.
+constexpr int kSelectionColor = 17919;
+const QColor kMarkColor(kSelectionColor & 0xFF, (kSelectionColor >> 8) & 0xFF, (kSelectionColor >> 16) & 0xFF);
+
+bool IsMarked(const QPushButton* button) { return button->palette().color(QPalette::ButtonText) == kMarkColor; }
+
+void SetMarked(QPushButton* button, bool marked) {
+    QPalette pal = button->palette();
+    const QWidget* parent = button->parentWidget();
+    pal.setColor(QPalette::ButtonText,
+                 marked ? kMarkColor : (parent ? parent->palette() : QPalette()).color(QPalette::ButtonText));
+    button->setPalette(pal);
+}
+
+// The Visible flag of a control itself, whether or not its page is on display.
+bool IsShown(const QWidget* w) { return !w->isHidden(); }
+
+// The ten digit buttons of a position (1..4), in Tag order.
+std::array<QPushButton*, 10> PositionButtons(const TfrmMaim& window, int position) {
+    std::array<QPushButton*, 10> buttons{};
+    for (size_t d = 0; d < 10; ++d) buttons[d] = window.DigitButtons[static_cast<size_t>((position - 1) * 10) + d];
+    return buttons;
+}
+
+// A click on a digit of `position`: flips the clicked button's mark, then the position's list
+// is rebuilt from the visible marked buttons in digit order.
+void ToggleDigit(TfrmMaim& window, int position, QObject* clicked) {
+    std::vector<std::string>& list = Lottery().PosSelection(position);
+    list.clear();
+    if (auto* button = qobject_cast<QPushButton*>(clicked)) SetMarked(button, !IsMarked(button));
+    for (QPushButton* b : PositionButtons(window, position))
+        if (IsShown(b) && IsMarked(b)) list.push_back(b->text().toStdString());
+    window.ShowSelectedNumbersInfo();
+}
+
+// "Clear" of rows 2 to 4: the position only; the memo keeps its lines until the next refresh.
+void ClearPosition(TfrmMaim& window, int position) {
+    Lottery().PosSelection(position).clear();
+    for (QPushButton* b : PositionButtons(window, position))
+        if (IsMarked(b)) SetMarked(b, false);
+}
+
+// Marks by clicking, so every mark runs the row's handler as a player's click does.
+void ClickUnmarked(const TfrmMaim& window, int firstPosition, int lastPosition) {
+    for (int p = firstPosition; p <= lastPosition; ++p)
+        for (QPushButton* b : PositionButtons(window, p))
+            if (IsShown(b) && !IsMarked(b)) b->click();
+}
+
+void LayOutTicketsGrid(QTableView* grid) {
+    static const int widths[] = {45, 96, 26};
+    for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, widths[c]);
+    grid->viewport()->update();
+}
+
+void ShowCurrentPage(TfrmMaim& window) {
+    TfrmMaim::SetHint(window.DBGridEhTickets, "Current Page: " + QString::number(Lottery().CurrentPage));
+}
+
+}  // namespace
+
+// ---- Digit pad --------------------------------------------------------------------------
+
+void TfrmMaim::ShowSelectedNumbersInfo() {
+    const TLotterySettings& lottery = Lottery();
+    QStringList lines;
+    for (int p = 1; p <= (lottery.DigitCount == 4 ? 4 : 3); ++p) {
+        QString line = QString("Position %1: ").arg(p);
+        for (const std::string& e : lottery.PosSelection(p)) line += " " + QString::fromStdString(e);
+        lines << line;
+    }
+    lines << "Total: " + QString::number(CountBuildTickets(StandardBuildSpec(lottery))) + " Combinations.";
+    MemInfo->setPlainText(lines.join('\n'));
+}
+
+void TfrmMaim::ApplySelectedNumbers(const QString& text1, const QString& text2, const QString& text3,
+                                    const QString& text4) {
+    const QString texts[] = {text1, text2, text3, text4};
+    std::vector<int> lists[4];
+    try {
+        for (int p = 0; p < 4; ++p) lists[p] = ParseNumberList(texts[p].trimmed().toStdString());
+    } catch (const EConvertError&) {
+        // A text that is no number list leaves its position and the ones after it empty.
+    }
+    RzButton41->click();
+    TLotterySettings& lottery = Lottery();
+    for (int p = 1; p <= 4; ++p) {
+        for (int x : lists[p - 1])
+            for (QPushButton* b : PositionButtons(*this, p))
+                if (b->text().toInt() == x) SetMarked(b, true);
+        lottery.PosSelection(p) = SelectionTexts(lists[p - 1], lottery.MaxNumber);
+    }
+    ShowSelectedNumbersInfo();
+}
+
+void TfrmMaim::RzButton1Click() { ToggleDigit(*this, 1, sender()); }
+void TfrmMaim::RzButton11Click() { ToggleDigit(*this, 2, sender()); }
+void TfrmMaim::RzButton21Click() { ToggleDigit(*this, 3, sender()); }
+void TfrmMaim::RzButton31Click() { ToggleDigit(*this, 4, sender()); }
+
+void TfrmMaim::RzButton83Click() {
+    for (int p = 1; p <= 4; ++p) Lottery().PosSelection(p).clear();
+    for (QPushButton* b : DigitButtons)
+        if (IsShown(b) && IsMarked(b)) SetMarked(b, false);
+    ShowSelectedNumbersInfo();
+}
+
+void TfrmMaim::RzButton43Click() { ClearPosition(*this, 2); }
+void TfrmMaim::RzButton46Click() { ClearPosition(*this, 3); }
+void TfrmMaim::RzButton49Click() { ClearPosition(*this, 4); }
+
+void TfrmMaim::charRzBitBtnClick() { ClickUnmarked(*this, 1, 1); }
+void TfrmMaim::RzBitBtn2Click() { ClickUnmarked(*this, 2, 2); }
+void TfrmMaim::RzBitBtn3Click() { ClickUnmarked(*this, 3, 3); }
+void TfrmMaim::RzBitBtn4Click() { ClickUnmarked(*this, 4, 4); }
+void TfrmMaim::SelectAllNumbers1Click() { ClickUnmarked(*this, 1, 4); }
+
+// ---- Showing the tickets --------------------------------------------------------------
+
+void TfrmMaim::PageReload() {
+    ReloadTicketPage(Lottery(), DataMod->QueTickets);
+    LayOutTicketsGrid(DBGridEhTickets);
+    ShowCurrentPage(*this);
+}
+
+void TfrmMaim::FullReload() {
+    TLotterySettings& lottery = Lottery();
+    ReloadAllTickets(lottery, DataMod->QueTickets);
+    LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
+    LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
+    ShowCurrentPage(*this);
+    LayOutTicketsGrid(DBGridEhTickets);
+}
+
+void TfrmMaim::BitBtnPriorClick() {
+    if (PriorTicketPage(Lottery())) return PageReload();
+    ShowCurrentPage(*this);
+    DataMod->QueTickets.First();
+}
+
+void TfrmMaim::BitBtnNextClick() {
+    if (NextTicketPage(Lottery())) return PageReload();
+    ShowCurrentPage(*this);
+    DataMod->QueTickets.First();
+}
+
+// ---- Building tickets -------------------------------------------------------------------
+
+void TfrmMaim::GenRzPageControlChange() {
+    switch (GenRzPageControl->currentIndex()) {
+        case 0: BitBtnBuild->setText("Generate Tickets >>"); break;
+        case 1: BitBtnBuild->setText("Add to Tickets >>"); break;
+        case 2: BitBtnBuild->setText("Generate Tickets >>"); break;
+    }
+}
+
+void TfrmMaim::RzButton85Click() {
+    randomRzListBox->clear();
+    bool ok = false;
+    const QString countText = randomRzComboBox->currentText();
+    const int count = countText.toInt(&ok);
+    if (!ok) throw EConvertError("'" + countText.toStdString() + "' is not a valid integer value");
+    const std::vector<std::string> lines = MakeRandomLines(count, Lottery().DigitCount);
+    for (const std::string& line : lines) randomRzListBox->addItem(QString::fromStdString(line));
+    SaveRandomLines(Lottery().AppDir, lines);
+}
+
+void TfrmMaim::BitBtnBuildClick() {
+    QLabel* labels[] = {Label1, Label2, Label3, Label4};
+    for (int i = 0; i < 4; ++i) labels[i]->setText(QString("Positon %1:").arg(i + 1));
+
+    TLotterySettings& lottery = Lottery();
+    const int pageIndex = GenRzPageControl->currentIndex();
+    if (pageIndex < 0 || pageIndex > 2) return;
+    const auto page = static_cast<BuildPage>(pageIndex);
+    if (page == BuildPage::Standard) {
+        if (const int empty = FirstEmptyPosition(StandardBuildSpec(lottery))) {
+            QMessageBox::information(this, "Information", QString("Positon %1 can't empty.").arg(empty));
+            return;
+        }
+    }
+    std::vector<int> checkedSums;
+    if (page == BuildPage::Sum) {
+        const int tagLimit = SumTagLimit(lottery.DigitCount);
+        for (QCheckBox* box : sumChecked) {
+            const int tag = Tag(box);
+            if (tag >= 1 && tag <= tagLimit && box->isChecked() && IsShown(box)) checkedSums.push_back(box->text().toInt());
+        }
+    }
+    // The new file is in place before the page table is touched, so a build that fails leaves
+    // the tickets and the grid as they were.
+    BuildTicketsFile(page, lottery, checkedSums);
+    FullReload();
+    QMessageBox::information(this, "Tip",
+                             "Total generated: " + QString::number(lottery.TicketCount) + " lines!\n" +
+                                 "You can use filters to further optimize!");
+}
+
+// ---- Commands still to come -------------------------------------------------------------
+
 void TfrmMaim::RzComboBox1Change() {}
 void TfrmMaim::RzComboBox2Change() {}
 void TfrmMaim::RzComboBox3Change() {}
@@ -20,23 +234,10 @@ void TfrmMaim::gensteRzBitBtnClick() {}
 void TfrmMaim::RzBitBtn15Click() {}
 void TfrmMaim::RzBitBtn16Click() {}
 void TfrmMaim::RzBitBtn17Click() {}
-void TfrmMaim::RzButton83Click() {}
-void TfrmMaim::RzButton43Click() {}
-void TfrmMaim::RzButton46Click() {}
-void TfrmMaim::RzButton49Click() {}
-void TfrmMaim::charRzBitBtnClick() {}
-void TfrmMaim::RzBitBtn2Click() {}
-void TfrmMaim::RzBitBtn3Click() {}
-void TfrmMaim::RzBitBtn4Click() {}
-void TfrmMaim::SelectAllNumbers1Click() {}
-void TfrmMaim::RzButton85Click() {}
 void TfrmMaim::sumChecked0Click() {}
 void TfrmMaim::sumchekedRzBitBtnClick() {}
 void TfrmMaim::sumclearRzBitBtnClick() {}
 void TfrmMaim::assistantRzBitBtn2Click() {}
-void TfrmMaim::BitBtnPriorClick() {}
-void TfrmMaim::BitBtnNextClick() {}
-void TfrmMaim::BitBtnBuildClick() {}
 void TfrmMaim::BitBtnPrintClick() {}
 void TfrmMaim::SaveToTxtFile1Click() {}
 void TfrmMaim::LoadFromTxtFile1Click() {}
