@@ -249,8 +249,8 @@ int TADOQuery::AddListener(Listener fn) {
 
 void TADOQuery::RemoveListener(int id) { listeners_.erase(id); }
 
-void TADOQuery::Notify() {
-    for (auto& [id, fn] : listeners_) fn();
+void TADOQuery::Notify(TChange change, int row) {
+    for (auto& [id, fn] : listeners_) fn(change, row);
 }
 
 void TADOQuery::Open(const std::vector<SqlValue>& params) {
@@ -326,7 +326,7 @@ void TADOQuery::Requery() {
     int keep = cur_;
     Open(params_);
     if (!rows_.empty()) SetCurrent(std::min(keep, RecordCount() - 1));
-    Notify();
+    Notify(TChange::Cursor, cur_);
 }
 
 void TADOQuery::SetCurrent(int index) {
@@ -370,7 +370,7 @@ void TADOQuery::Last() {
 void TADOQuery::SetRecNo(int recNo) {
     if (rows_.empty()) return;
     SetCurrent(recNo - 1);
-    Notify();
+    Notify(TChange::Cursor, cur_);
 }
 
 int TADOQuery::ColumnIndex(const std::string& name) const {
@@ -484,6 +484,9 @@ void TADOQuery::Post() {
         }
         rows_[static_cast<size_t>(cur_)] = buffer_;
         state_ = TDataSetState::dsBrowse;
+        buffer_.clear();
+        Notify(TChange::Row, cur_);
+        return;
     }
     buffer_.clear();
     Notify();

@@ -139,8 +139,10 @@ public:
     // Sets one cell of row `row` and posts it at once (grid editing).
     void SetCellValue(int row, int col, const SqlValue& value);
 
-    // Observers (grid models) hear every change of rows or position.
-    using Listener = std::function<void()>;
+    // Observers (grid models) hear every change: all rows (reopened, closed, a row added or
+    // deleted), one row posted, or only the current record moved.
+    enum class TChange { Reset, Row, Cursor };
+    using Listener = std::function<void(TChange change, int row)>;
     int AddListener(Listener fn);
     void RemoveListener(int id);
 
@@ -150,7 +152,7 @@ public:
 private:
     friend class TField;
     TADOConnection* Conn();
-    void Notify();
+    void Notify(TChange change = TChange::Reset, int row = -1);
     void SetCurrent(int index);
     const SqlValue& Current(int col) const;
     void SetBuffer(int col, const SqlValue& v);

@@ -2,10 +2,18 @@
 
 #include "platform/Exceptions.h"
 
-#include <QMessageBox>
+#include <algorithm>
 
 TDataSource::TDataSource(TADOQuery* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {
-    listener_ = dataset_->AddListener([this] { Reset(); });
+    listener_ = dataset_->AddListener([this](TADOQuery::TChange change, int row) {
+        switch (change) {
+        case TADOQuery::TChange::Reset: Reset(); break;
+        case TADOQuery::TChange::Row:
+            emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+            break;
+        case TADOQuery::TChange::Cursor: emit currentRecordChanged(row + 1); break;
+        }
+    });
     MapColumns();
 }
 
