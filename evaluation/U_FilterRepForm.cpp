@@ -1,12 +1,99 @@
 #include "evaluation/U_FilterRepForm.h"
 
+#include "platform/TDataSource.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_GridExport.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
 TfilterrepForm* filterrepForm = nullptr;
 
 TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     setObjectName("filterrepForm");
     setWindowTitle("Filters Report");
+    setFixedSize(369, 382);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    RzPageControl1->setGeometry(0, 0, 369, 349);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, "Filters Report");
+
+    DBGridEhFBase = new QTableView(TabSheet1);
+    DBGridEhFBase->setObjectName("DBGridEhFBase");
+    DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhFBase->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridEhFBase->verticalHeader()->setDefaultSectionSize(18);
+    DBGridEhFBase->verticalHeader()->setFixedWidth(12);  // the row indicator
+    // Light yellow ground, bold orange-red cells, navy titles.
+    DBGridEhFBase->setStyleSheet(
+        "QTableView { background-color: rgb(255, 255, 217); color: rgb(255, 69, 0); font-weight: bold;"
+        " font-size: 12px; }"
+        "QHeaderView::section { color: navy; font-size: 11px; font-weight: normal; }");
+    auto* sheetLayout = new QVBoxLayout(TabSheet1);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    sheetLayout->addWidget(DBGridEhFBase);
+    if (DataMod) {
+        tmpSource = new TDataSource(&DataMod->filterrepQuery, this);
+        tmpSource->setObjectName("tmpSource");
+        DBGridEhFBase->setModel(tmpSource);
+    }
+
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    SaveGridToHtmlH1 = editPopupMenu->addAction("Save To Html", this, &TfilterrepForm::SaveGridToHtmlH1Click);
+    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
+    SaveGridToTxtT1 = editPopupMenu->addAction("Save To Txt", this, &TfilterrepForm::SaveGridToTxtT1Click);
+    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
+    SaveToExcel1 = editPopupMenu->addAction("Save To Excel", this, &TfilterrepForm::SaveToExcel1Click);
+    SaveToExcel1->setObjectName("SaveToExcel1");
+    DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
+
+    BitBtnCnacel = new QPushButton("Close", this);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    BitBtnCnacel->setGeometry(139, 352, 78, 25);
+    BitBtnCnacel->setStyleSheet(
+        "QPushButton { background-color: rgb(244, 244, 240); color: navy; font-size: 12px;"
+        " border: 1px solid rgb(160, 160, 160); }"
+        "QPushButton:hover { border: 1px solid rgb(106, 139, 244); background-color: rgb(255, 199, 60); }");
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
 }
 
 TfilterrepForm::~TfilterrepForm() {
     if (filterrepForm == this) filterrepForm = nullptr;
 }
+
+void TfilterrepForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfilterrepForm::FormShow() {
+    if (DataMod) {
+        TADOQuery& q = DataMod->filterrepQuery;
+        q.Close();
+        q.SetSQL("select * from FilterReport");
+        q.Open();
+        q.First();
+    }
+    DBGridEhFBase->setFocus();
+}
+
+void TfilterrepForm::SaveGridToHtmlH1Click() { ExportGridToFile(DBGridEhFBase, true, kExportHtml); }
+void TfilterrepForm::SaveGridToTxtT1Click() { ExportGridToFile(DBGridEhFBase, true, kExportText); }
+void TfilterrepForm::SaveToExcel1Click() { ExportGridToFile(DBGridEhFBase, true, kExportExcel); }
+void TfilterrepForm::BitBtnCnacelClick() { close(); }

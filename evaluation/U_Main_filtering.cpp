@@ -1,4 +1,133 @@
-// The main window's start of a filtering run.
+// The main window's start of a filtering run: the checked filter rows become records, the
+// wait dialog runs them over the tickets, then the page is reloaded and the report shown.
+#include "evaluation/ConditionParsers.h"
+#include "evaluation/U_FilterRepForm.h"
+#include "evaluation/U_FilteringForm.h"
+#include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_DataMod.h"
 #include "shell/U_Main.h"
+#include "shell/U_generalunit.h"
+#include "tickets/TicketPaging.h"
+#include "tickets/U_buildtickets.h"
 
-void TfrmMaim::BitBtnFilteringClick() {}
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableView>
+
+namespace {
+
+void PostPendingEdit(TADOQuery& filters) {
+    if (!filters.Active() || filters.IsEmpty()) return;
+    filters.Edit();
+    filters.Post();
+}
+
+// A grid whose current cell is a Condition cell moves it to the filter's name: an open cell
+// editor commits its text when the current cell changes.
+void LeaveConditionCell(QTableView* grid) {
+    auto* source = qobject_cast<TDataSource*>(grid->model());
+    if (!source || !grid->isVisible()) return;
+    const QModelIndex current = grid->currentIndex();
+    const auto& names = source->DataSet()->FieldNames();
+    auto fieldOf = [&](int column) {
+        const int f = source->FieldIndexOfColumn(column);
+        return f < 0 ? std::string() : names[static_cast<size_t>(f)];
+    };
+    if (!current.isValid() || fieldOf(current.column()) != "Condition") return;
+    for (int c = 0; c < source->columnCount(); ++c)
+        if (fieldOf(c) == "Condition_Caption") grid->setCurrentIndex(source->index(current.row(), c));
+}
+
+// The Logical Condition is "AND", "OR" (blanks and control characters around them allowed)
+// or a number list as typed.
+bool LogicalConditionAccepted(const std::string& text) {
+    const std::string_view word = TrimText(text);
+    if (word == "AND" || word == "OR") return true;
+    try {
+        ParseNumberList(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+TFilterRow CheckedRow(TADOQuery& rows) {
+    auto text = [&rows](const char* field) { return rows.FieldByName(field).AsString(); };
+    return {text("Condition_Type"), text("Condition_Tag"), text("Condition_Caption"), text("Condition"),
+            text("IncludePos"),     text("Condition_Memo"), text("HoldRemove")};
+}
+
+}  // namespace
+
+void TfrmMaim::BitBtnFilteringClick() {
+    if (filterrepForm && filterrepForm->isVisible()) filterrepForm->close();
+    if (!DataMod) return;
+
+    PostPendingEdit(DataMod->QueFilters);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) LeaveConditionCell(grid);
+    PostPendingEdit(DataMod->QueFilters);
+
+    const std::string logicalCondition = ComboRight->currentText().toStdString();
+    if (!LogicalConditionAccepted(logicalCondition)) {
+        QMessageBox::information(this, "Error", "[Logical Condition] formate error!");
+        ComboRight->setFocus();
+        return;
+    }
+
+    TADOQuery& tickets = DataMod->QueTickets;
+    if (!tickets.Active() || tickets.IsEmpty()) return;
+
+    FiltersList.clear();
+    TADOQuery& rows = DataMod->tmpQuery;
+    rows.Close();
+    rows.SetSQL("select * from Filters where Checked='1'");
+    rows.Open();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        try {
+            if (auto record = BuildFilterRecord(CheckedRow(rows))) FiltersList.push_back(std::move(*record));
+        } catch (const EFilterConditionError& e) {
+            QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
+            return;
+        }
+    }
+
+    TLotterySettings& lottery = Lottery();
+    std::shared_ptr<TFilteringState> run;
+    {
+        TfilteringForm dialog(this, {FiltersList, logicalCondition, lottery.DigitCount, lottery.MaxNumber,
+                                     lottery.LastDrawn, lottery.TicketsFile, DataMod->daConnect.DatabasePath()});
+        filteringForm = &dialog;
+        dialog.exec();
+        run = dialog.RunState();
+    }
+
+    // However the run ended, the page shows the tickets file as it now is.
+    EmptyTicketsTable(tickets);
+    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+    LabelPage->setText(QString("Total %1 Pages.").arg(lottery.TotalPages));
+    lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    LabelTotal->setText(QString("Total %1 Tickets.").arg(lottery.TicketCount));
+    lottery.CurrentPage = 1;
+    try {
+        LoadTicketPage({lottery.CurrentPage, &tickets, lottery.TicketsFile, "Tickets"});
+    } catch (const std::exception&) {
+        // The page stays empty; the counts above already tell the user how many tickets remain.
+    }
+    SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
+    tickets.First();
+    rows.Close();
+
+    // A run that failed changed nothing: say why, and offer neither report nor deletion.
+    if (run && run->Result == TFilteringResult::Failed) {
+        ShowExceptionMessage(QString::fromStdString(run->Error));
+        return;
+    }
+
+    if (filterrepForm) filterrepForm->exec();
+    if (QMessageBox::warning(this, "Tip!", "Delete all failed lines ?", QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
+        DeleteTagX1Click();
+}
