@@ -1,38 +1,243 @@
-// The main window's handlers of the filter stage: the filter grids, their pages and popup
-// menu, and the default conditions. Empty bodies are commands still to come.
+// The main window's handlers of the filter stage: the filter grids, their pages, the overlay
+// condition edit, the popup menu and the default conditions. What they do to the rows lives
+// in conditions/FilterGridRows and conditions/DefaultConditions.
 #include "shell/U_Main.h"
 
+#include "conditions/DefaultConditions.h"
+#include "conditions/FilterGridRows.h"
+#include "platform/Dataset.h"
 #include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_ProgressForm.h"
 
-void TfrmMaim::BuildDefaultConditions(int /*drawings*/) {}
+#include <QAction>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
 
-void TfrmMaim::RzPageControl2Change() {}
-void TfrmMaim::TabSheet4Enter() {}
-void TfrmMaim::TabSheet5Enter() {}
-void TfrmMaim::TabSheet6Enter() {}
-void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& /*index*/) {}
-void TfrmMaim::DBGridEhAdv2CellClick(const QModelIndex& /*index*/) {}
-void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& /*index*/) {}
-void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& /*current*/) {}
+#include <memory>
+#include <optional>
+#include <vector>
 
-// Writes the toggled value as it is, until the rules for single filters come.
-void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const QModelIndex& index, const QString& newText) {
-    if (FiltersSource) FiltersSource->setData(index, newText, Qt::EditRole);
+namespace {
+
+bool FiltersConnected() { return DataMod && DataMod->daConnect.Connected(); }
+
+std::optional<TFilterPage> ActiveFilterPage(const TfrmMaim& w) {
+    QWidget* page = w.RzPageControl2->currentWidget();
+    if (page == w.TabSheet4) return TFilterPage::Base;
+    if (page == w.TabSheet5) return TFilterPage::Advanced;
+    return std::nullopt;
 }
 
-void TfrmMaim::condDBEditEhEditButtons0Click() {}
-void TfrmMaim::DBGridEhTicketsColEnter() {}
-void TfrmMaim::PopupMenu2Popup() {}
-void TfrmMaim::SelectAllFilters1Click() {}
-void TfrmMaim::UnselectAllFilters1Click() {}
+QTableView* ActiveFilterGrid(const TfrmMaim& w) {
+    auto page = ActiveFilterPage(w);
+    if (!page) return nullptr;
+    return *page == TFilterPage::Base ? w.DBGridEhFBase : w.DBGridEhAdv1;
+}
+
+// The grids do not repaint while a pass walks the rows; they show the result afterwards.
+class FrozenFilterGrids {
+public:
+    explicit FrozenFilterGrids(const TfrmMaim& w) : grids_{w.DBGridEhFBase, w.DBGridEhAdv1, w.DBGridEhAdv2} {
+        for (QWidget* g : grids_) g->setUpdatesEnabled(false);
+    }
+    ~FrozenFilterGrids() {
+        for (QWidget* g : grids_) g->setUpdatesEnabled(true);
+    }
+    FrozenFilterGrids(const FrozenFilterGrids&) = delete;
+    FrozenFilterGrids& operator=(const FrozenFilterGrids&) = delete;
+
+private:
+    std::vector<QWidget*> grids_;
+};
+
+// The grid column that shows `field`; -1 when none does.
+int ColumnOfField(const TDataSource& source, const std::string& field) {
+    const auto& names = source.DataSet()->FieldNames();
+    for (int c = 0; c < source.columnCount(); ++c) {
+        const int f = source.FieldIndexOfColumn(c);
+        if (f >= 0 && names[static_cast<size_t>(f)] == field) return c;
+    }
+    return -1;
+}
+
+// The query's current row follows the grid's; moving the query renews the grid's model, so
+// the grid's current cell is put back afterwards.
+void FollowGridRow(TDataSource& source, QTableView* grid, int row, int column) {
+    TADOQuery& filters = *source.DataSet();
+    if (row < 0 || filters.RecNo() == row + 1) return;
+    filters.SetRecNo(row + 1);
+    if (grid) grid->setCurrentIndex(source.index(row, column));
+}
+
+// The editors of the condition kinds are windows of their own; until they are built the
+// overlay edit's button opens nothing.
+void OpenConditionEditor(TfrmMaim&) {}
+
+// Select All or Unselect All on the page shown.
+void SetActivePageChecked(const TfrmMaim& w, bool checked) {
+    auto page = ActiveFilterPage(w);
+    if (!page || !FiltersConnected()) return;
+    FrozenFilterGrids frozen(w);
+    SetPageChecked(DataMod->QueFilters, *page, checked, Lottery().DigitCount);
+}
+
+}  // namespace
+
+// ---- Pages -------------------------------------------------------------------------------
+
+void TfrmMaim::RzPageControl2Change() {
+    if (!FiltersConnected()) return;
+    if (auto page = ActiveFilterPage(*this)) OpenFilterPage(DataMod->QueFilters, *page);
+}
+
+// One overlay edit serves both grids: it moves to the page entered.
+void TfrmMaim::TabSheet4Enter() {
+    if (condDBEditEh->parentWidget() != TabSheet4) condDBEditEh->setParent(TabSheet4);
+}
+
+void TfrmMaim::TabSheet5Enter() {
+    if (condDBEditEh->parentWidget() != TabSheet5) condDBEditEh->setParent(TabSheet5);
+}
+
+void TfrmMaim::TabSheet6Enter() {}
+
+// ---- Grids -------------------------------------------------------------------------------
+
+void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    QTableView* grid = sender() == DBGridEhAdv1->selectionModel()   ? DBGridEhAdv1
+                       : sender() == DBGridEhFBase->selectionModel() ? DBGridEhFBase
+                                                                     : ActiveFilterGrid(*this);
+    if (!grid || !current.isValid()) {
+        condDBEditEh->hide();
+        return;
+    }
+    TADOQuery& filters = DataMod->QueFilters;
+    if (filters.RecNo() != current.row() + 1) {
+        FollowGridRow(*FiltersSource, grid, current.row(), current.column());  // comes back here
+        return;
+    }
+    if (current.column() != ColumnOfField(*FiltersSource, "Condition")) {
+        condDBEditEh->hide();
+        return;
+    }
+    // Over the selected Condition cell, on the grid's own page.
+    QWidget* page = grid->parentWidget();
+    if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
+    const QRect cell = grid->visualRect(current);
+    condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
+    condDBEditEh->setText(QString::fromStdString(filters.FieldByName("Condition").AsString()));
+    condDBEditEh->show();
+    condDBEditEh->raise();
+    condDBEditEh->repaint();
+}
+
+void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const QModelIndex& index, const QString& newText) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    QTableView* grid = ActiveFilterGrid(*this);
+    TADOQuery& filters = DataMod->QueFilters;
+    if (index.isValid() && filters.RecNo() != index.row() + 1) filters.SetRecNo(index.row() + 1);
+    SetCurrentRowChecked(filters, newText.toStdString(), Lottery().DigitCount);
+    const int selected = CountSelectedFilters(DataMod->tmpQuery);
+    if (!grid) return;
+    SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
+    if (index.isValid()) grid->setCurrentIndex(FiltersSource->index(index.row(), index.column()));
+}
+
+void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& index) {
+    if (!FiltersSource || !FiltersConnected() || !index.isValid()) return;
+    if (FiltersSource->headerData(index.column(), Qt::Horizontal).toString() != "Filter Name") return;
+    const QString hint =
+        "Filter Name: " + QString::fromStdString(DataMod->QueFilters.FieldByName("Condition_Caption").AsString());
+    SetHint(DBGridEhFBase, hint);
+    SetHint(DBGridEhAdv1, hint);
+}
+
+void TfrmMaim::DBGridEhAdv2CellClick(const QModelIndex& /*index*/) {}
+
+// Opens the Filters Assistant, which comes with its own window.
+void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& /*index*/) {}
+
+void TfrmMaim::condDBEditEhEditButtons0Click() { OpenConditionEditor(*this); }
+
+// Leaving the Condition column of a filter grid for the tickets grid hides the overlay edit.
+void TfrmMaim::DBGridEhTicketsColEnter() {
+    if (!FiltersSource) return;
+    const int condition = ColumnOfField(*FiltersSource, "Condition");
+    const int caption = ColumnOfField(*FiltersSource, "Condition_Caption");
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        const QModelIndex current = grid->currentIndex();
+        if (current.isValid() && current.column() == condition)
+            grid->setCurrentIndex(FiltersSource->index(current.row(), caption));
+    }
+}
+
+// ---- Popup menu --------------------------------------------------------------------------
+
+void TfrmMaim::PopupMenu2Popup() {
+    GenerateCurrentDrawingsCondition1->setText("Generate Current Drawings Conditions(" + ComboDrawndata->currentText() +
+                                               ")");
+}
+
+void TfrmMaim::SelectAllFilters1Click() { SetActivePageChecked(*this, true); }
+void TfrmMaim::UnselectAllFilters1Click() { SetActivePageChecked(*this, false); }
+
+void TfrmMaim::ClearFiltersValue1Click() {
+    QMessageBox ask(QMessageBox::Information, "Clear ?", "Really clear filters value ?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    if (ask.exec() != QMessageBox::Yes) return;
+    auto page = ActiveFilterPage(*this);
+    if (!page || !FiltersConnected()) return;
+    FrozenFilterGrids frozen(*this);
+    ClearPageConditions(DataMod->QueFilters, *page);
+}
+
+// Filter sets are saved and loaded by their own commands.
 void TfrmMaim::SaveFilters1Click() {}
 void TfrmMaim::LoadFilters1Click() {}
-void TfrmMaim::ClearFiltersValue1Click() {}
-void TfrmMaim::Default1Click() {}
-void TfrmMaim::GenerateCurrentDrawingsCondition1Click() {}
-void TfrmMaim::GenerateDefaultConditionLeast2Drawings1Click() {}
-void TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click() {}
-void TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click() {}
-void TfrmMaim::GenerateDefaultConditionLeast20Drawings1Click() {}
-void TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click() {}
-void TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click() {}
+
+// ---- Default conditions ------------------------------------------------------------------
+
+void TfrmMaim::BuildDefaultConditions(int drawings) {
+    if (!FiltersConnected()) return;
+    const TLotterySettings& lottery = Lottery();
+    const TDefaultConditionsRequest request{lottery.DrawingsFile, ComboDrawndata->currentIndex(), drawings,
+                                            lottery.DigitCount};
+    // A drawing that is no number list is shown here and changes no row, so that a lottery
+    // load, which ends with this, still restores the working state afterwards; otherwise the
+    // close would write the unrestored state over the saved one.
+    RunGuarded([&] {
+        std::unique_ptr<TprogresForm> progress;
+        std::optional<FrozenFilterGrids> frozen;
+        BuildDefaultConditionRows(
+            DataMod->QueFilters, request,
+            [&] {
+                // The page change reopens the query on the base rows when another page was shown.
+                RzPageControl2->setCurrentWidget(TabSheet4);
+                frozen.emplace(*this);
+                progress = TprogresForm::Create(this, 23, "Building filters default value now, please wait...");
+                QThread::msleep(100);
+            },
+            [&](int tag) {
+                if (tag == 8 || tag == 19) QThread::msleep(200);
+                progress->StepIt();
+            });
+    });
+}
+
+void TfrmMaim::Default1Click() { BuildDefaultConditions(20); }
+void TfrmMaim::GenerateCurrentDrawingsCondition1Click() { BuildDefaultConditions(1); }
+void TfrmMaim::GenerateDefaultConditionLeast2Drawings1Click() { BuildDefaultConditions(2); }
+void TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click() { BuildDefaultConditions(3); }
+void TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click() { BuildDefaultConditions(5); }
+void TfrmMaim::GenerateDefaultConditionLeast20Drawings1Click() { BuildDefaultConditions(10); }
+void TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click() { BuildDefaultConditions(30); }
+void TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click() { BuildDefaultConditions(50); }

@@ -1,0 +1,386 @@
+// The filter stage of the main window against a fresh program folder: default conditions at
+// start-up and from the menu, the check boxes and their count, Clear, the overlay edit, and
+// the working state kept in the lottery's Current_Set.ini from one run to the next.
+#include "common/TestAppDir.h"
+#include "conditions/WorkingState.h"
+#include "platform/Dataset.h"
+#include "platform/IniFile.h"
+#include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+#include "tickets/U_buildtickets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const kLottery = "Test Pick-4";
+
+// 25 Pick-4 drawings with a bonus number: line i has the first digit i / 3 (0 to 8), then
+// 0 0 0 and the bonus 9, so a window's Number Sum and Position 1 Number show which lines it
+// took: the last 20 give 1 to 8, the last 5 give 6 to 8.
+std::string TwentyFiveDrawings() {
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "d" + std::to_string(i) + " " + std::to_string(i / 3) + " 0 0 0 9\r\n";
+    return text;
+}
+
+void WritePlayLottery(const TestAppDir& app, int match, const std::string& drawings) {
+    app.WriteFile("Drawings/Test.dat", drawings);
+    TRzRegIniFile ini(app / "Lottery_Set.ini");
+    ini.BeginUpdate();
+    ini.WriteString("PlayLottery", "LotteryName", kLottery);
+    ini.WriteInteger("PlayLottery", "Match", match);
+    ini.WriteString("PlayLottery", "LotteryFile", "Test.dat");
+    ini.EndUpdate();
+}
+
+struct FilterRow {
+    std::string type, checked, condition, includePos;
+};
+
+// Every row of table Filters by tag, read past the window's own queries.
+std::map<int, FilterRow> FilterRows() {
+    TADOQuery q(&DataMod->daConnect);
+    q.SetSQL("select Condition_Tag, Condition_Type, Checked, \"Condition\", IncludePos from Filters");
+    q.Open();
+    std::map<int, FilterRow> rows;
+    for (q.First(); !q.Eof(); q.Next())
+        rows[q.Fields(0).AsInteger()] = {q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                                        q.Fields(4).AsString()};
+    return rows;
+}
+
+// The grid row that shows the filter of `tag`; -1 when the page does not show it.
+int GridRowOfTag(int tag) {
+    TADOQuery& q = DataMod->QueFilters;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        if (TDataSource::ValueText(q.CellValue(r, 5)) == QString::number(tag)) return r;
+    return -1;
+}
+
+int ColumnTitled(const TDataSource* source, const QString& title) {
+    for (int c = 0; c < source->columnCount(); ++c)
+        if (source->headerData(c, Qt::Horizontal).toString() == title) return c;
+    return -1;
+}
+
+// Answers the next message box with `button`, keeping its title and text.
+struct MessageBoxAnswer {
+    QString title, text;
+    bool seen = false;
+    void Arm(QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return Arm(button);
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            if (QAbstractButton* b = box->button(button))
+                b->click();
+            else
+                box->accept();
+        });
+    }
+};
+
+}  // namespace
+
+class FilterGridsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppDir> app_;
+    std::unique_ptr<TDataMod> dataMod_;
+    std::unique_ptr<TfrmMaim> window_;
+
+    // A new main window, shown, as at start-up.
+    TfrmMaim& Start() {
+        window_ = std::make_unique<TfrmMaim>();
+        frmMaim = window_.get();
+        window_->show();
+        return *window_;
+    }
+    // Quits the way the close box does.
+    void Quit() {
+        window_->close();
+        window_.reset();
+        frmMaim = nullptr;
+    }
+    // Ticks the filter of `tag` on the page shown, as a click on its check box does.
+    void Tick(TfrmMaim& w, int tag, bool on) {
+        const int row = GridRowOfTag(tag);
+        QVERIFY2(row >= 0, qPrintable(QString("tag %1 not on the page").arg(tag)));
+        const QModelIndex cell = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Checked"));
+        QVERIFY(w.FiltersSource->flags(cell) & Qt::ItemIsUserCheckable);
+        w.FiltersSource->setData(cell, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<TestAppDir>();
+        Lottery() = TLotterySettings();
+        Lottery().AppDir = app_->Path();
+        dataMod_ = std::make_unique<TDataMod>(app_->Path());
+        dataMod_->DataModuleCreate();
+        DataMod = dataMod_.get();
+    }
+    void cleanup() {
+        window_.reset();
+        frmMaim = nullptr;
+        DataMod = nullptr;
+        dataMod_.reset();
+        app_.reset();
+    }
+
+    void startUpTakesTheLast20DrawingsAndTheMenuOtherCounts() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = Start();
+        QCOMPARE(w.RzPageControl2->currentWidget(), w.TabSheet4);
+        auto rows = FilterRows();
+        for (const auto& [tag, row] : rows) QCOMPARE(row.includePos, std::string("1 2 3 4"));
+        QCOMPARE(rows[6].condition, std::string("1-8"));  // Number Sum, bonus left out
+        QCOMPARE(rows[41].condition, std::string("1 2 3 4 5 6 7 8"));
+        QCOMPARE(rows[42].condition, std::string("0"));
+        QCOMPARE(rows[25].condition, std::string(""));  // advanced kinds keep theirs
+        // The grid shows the base rows with their new values.
+        const int sumRow = GridRowOfTag(6);
+        QVERIFY(sumRow >= 0);
+        QCOMPARE(GridRowOfTag(25), -1);
+        QCOMPARE(w.FiltersSource->data(w.FiltersSource->index(sumRow, ColumnTitled(w.FiltersSource, "Condition")))
+                     .toString(),
+                 QString("1-8"));
+
+        // From the advanced page the command shows the base page again. (A lottery folder's
+        // first Current_Set.ini chooses no drawing, which would take the oldest five.)
+        TfrmMaim::SetItemIndex(w.ComboDrawndata, 24);
+        w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+        QVERIFY(GridRowOfTag(25) >= 0);
+        w.GenerateDefaultConditionLeast5Drawings1->trigger();
+        QCOMPARE(w.RzPageControl2->currentWidget(), w.TabSheet4);
+        QCOMPARE(GridRowOfTag(25), -1);
+        QCOMPARE(DataMod->QueFilters.RecNo(), 1);
+        rows = FilterRows();
+        QCOMPARE(rows[6].condition, std::string("6-8"));
+        QCOMPARE(rows[41].condition, std::string("6 7 8"));
+
+        // The current drawing: the popup names it, and its values are single ones.
+        TfrmMaim::SetItemIndex(w.ComboDrawndata, 4);
+        emit w.PopupMenu2->aboutToShow();
+        QCOMPARE(w.GenerateCurrentDrawingsCondition1->text(), QString("Generate Current Drawings Conditions(d4)"));
+        w.GenerateCurrentDrawingsCondition1->trigger();
+        rows = FilterRows();
+        QCOMPARE(rows[6].condition, std::string("1"));
+        QCOMPARE(rows[21].condition, std::string("10"));  // 1 0 0 0 against 1 0 0 0: 1 + 3 * 3 pairs
+
+        w.Default1->trigger();  // the newest 20 up to the chosen line 4: the first 20 lines
+        QCOMPARE(FilterRows()[41].condition, std::string("0 1 2 3 4 5 6"));
+    }
+
+    void aMissingDrawingsFileChangesNothing() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        QFile::remove(QString::fromStdString(*app_ / "Drawings/Test.dat"));
+        TfrmMaim& w = Start();
+        w.GenerateDefaultConditionTheLast50Drawings1->trigger();
+        for (const auto& [tag, row] : FilterRows()) {
+            QCOMPARE(row.condition, std::string(""));
+            QCOMPARE(row.includePos, std::string(""));
+        }
+    }
+
+    void anUnreadableDrawingIsShownAndTheStartGoesOn() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings() + "d25 1 two 3 4\r\n");
+        app_->WriteFile(std::string(kLottery) + "/Current_Set.ini",
+                        "[LotteryParam]\r\nProgramName=Corvane\r\nRightCountValue=OR\r\n");
+        MessageBoxAnswer shown;
+        shown.Arm(QMessageBox::Ok);
+        TfrmMaim& w = Start();
+        QVERIFY(shown.seen);
+        QCOMPARE(shown.text, QString("'two' is not a valid integer value"));
+        for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.condition, std::string(""));
+        QCOMPARE(w.ComboRight->currentText(), QString("OR"));  // the saved state is restored
+    }
+
+    void ticksAreCountedOverBothPages() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = Start();
+        Tick(w, 1, true);
+        Tick(w, 41, true);
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 2 Filters"));
+        w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+        Tick(w, 25, true);
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Total Selected: 3 Filters"));
+        QCOMPARE(w.DBGridEhAdv1->statusTip(), QString("Total Selected: 3 Filters"));
+        auto rows = FilterRows();
+        QCOMPARE(rows[41].checked, std::string("1"));
+        QCOMPARE(rows[25].checked, std::string("1"));
+        Tick(w, 25, false);
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Total Selected: 2 Filters"));
+
+        // Select All and Unselect All work on the page shown.
+        w.SelectAllFilters2->trigger();
+        rows = FilterRows();
+        for (const auto& [tag, row] : rows) QCOMPARE(row.checked, std::string(row.type == "1" && tag != 1 && tag != 41 ? "0" : "1"));
+        w.RzPageControl2->setCurrentWidget(w.TabSheet4);
+        w.UnselectAllFilters1->trigger();
+        for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.checked, std::string(row.type == "1" ? "0" : "1"));
+    }
+
+    void thePositionOneRowCannotBeTickedOnAPick3Lottery() {
+        WritePlayLottery(*app_, 3, "d1 1 2 3\r\nd2 4 5 6\r\n");
+        TfrmMaim& w = Start();
+        Tick(w, 41, true);
+        Tick(w, 42, true);
+        auto rows = FilterRows();
+        QCOMPARE(rows[41].checked, std::string("0"));
+        QCOMPARE(rows[42].checked, std::string("1"));
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 1 Filters"));
+        QCOMPARE(rows[41].condition, std::string(""));
+        QCOMPARE(rows[41].includePos, std::string("1 2 3"));
+        QCOMPARE(rows[42].condition, std::string("1 4"));
+        w.SelectAllFilters1Click();
+        QCOMPARE(FilterRows()[41].checked, std::string("0"));
+    }
+
+    void clearAsksFirst() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = Start();
+        MessageBoxAnswer no;
+        no.Arm(QMessageBox::No);
+        w.ClearFiltersValue1->trigger();
+        QVERIFY(no.seen);
+        QCOMPARE(no.title, QString("Clear ?"));
+        QCOMPARE(no.text, QString("Really clear filters value ?"));
+        QCOMPARE(FilterRows()[6].condition, std::string("1-8"));
+
+        MessageBoxAnswer yes;
+        yes.Arm(QMessageBox::Yes);
+        w.ClearFiltersValue2->trigger();  // the menu bar's item runs the same command
+        QVERIFY(yes.seen);
+        for (const auto& [tag, row] : FilterRows())
+            if (row.type == "1") {
+                QCOMPARE(row.condition, std::string(""));
+                QCOMPARE(row.includePos, std::string(" "));
+            }
+    }
+
+    void theConditionEditStandsOverTheSelectedConditionCell() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = Start();
+        const int row = GridRowOfTag(6);
+        const int condition = ColumnTitled(w.FiltersSource, "Condition");
+        w.DBGridEhFBase->setCurrentIndex(w.FiltersSource->index(row, condition));
+        QVERIFY(w.condDBEditEh->isVisible());
+        QCOMPARE(w.condDBEditEh->text(), QString("1-8"));
+        QCOMPARE(DataMod->QueFilters.RecNo(), row + 1);  // the grid's row is the current filter
+        QCOMPARE(w.condDBEditEh->geometry().size(), w.DBGridEhFBase->visualRect(w.DBGridEhFBase->currentIndex()).size());
+        w.condDBEditEhEditButton->trigger();  // opens no editor yet
+
+        // The Filter Name cell names the filter in both grids' hints and hides the edit.
+        const QModelIndex name = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Filter Name"));
+        w.DBGridEhFBase->setCurrentIndex(name);
+        emit w.DBGridEhFBase->clicked(name);
+        QVERIFY(!w.condDBEditEh->isVisible());
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Filter Name: Number Sum"));
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Filter Name: Number Sum"));
+
+        // Entering the tickets grid's columns moves a filter grid off its Condition column.
+        w.DBGridEhFBase->setCurrentIndex(w.FiltersSource->index(row, condition));
+        QVERIFY(w.condDBEditEh->isVisible());
+        w.DBGridEhTicketsColEnter();
+        QCOMPARE(w.DBGridEhFBase->currentIndex().column(), ColumnTitled(w.FiltersSource, "Filter Name"));
+        QVERIFY(!w.condDBEditEh->isVisible());
+    }
+
+    void workingStateComesBackAtTheNextStart() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        // 250 tickets: three pages.
+        TicketBuildSpec spec;
+        spec.DigitCount = 4;
+        spec.FileName = *app_ / "Data/Tickets.Txt";
+        spec.Digits1 = {"1", "2"};
+        spec.Digits2 = {"0", "1", "2", "3", "4"};
+        spec.Digits3 = {"0", "1", "2", "3", "4"};
+        spec.Digits4 = {"0", "1", "2", "3", "4"};
+        BuildAllCombinations(spec);
+        {
+            TfrmMaim& w = Start();
+            Lottery().PosSelection1 = {"0", "3", "7"};
+            Lottery().PosSelection3 = {"9"};
+            TfrmMaim::SetItemIndex(w.ComboDrawndata, 7);
+            w.ComboRight->setEditText("OR");
+            Lottery().CurrentPage = 2;
+            w.GenRzPageControl->setCurrentIndex(2);
+            TfrmMaim::SetItemIndex(w.randomRzComboBox, 3);
+            Quit();
+        }
+        TRzRegIniFile ini(*app_ / (std::string(kLottery) + "/Current_Set.ini"));
+        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 3 7"));
+        QCOMPARE(ini.ReadInteger("LotteryParam", "Width", 0), 895);
+
+        Lottery() = TLotterySettings();
+        Lottery().AppDir = app_->Path();
+        TfrmMaim& w = Start();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 7);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("d7 - 2 0 0 0 9"));
+        QCOMPARE(Lottery().LastDrawn, (std::vector<int>{2, 0, 0, 0, 9}));
+        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
+        QCOMPARE(w.randomRzComboBox->currentIndex(), 3);
+        QCOMPARE(Lottery().TotalPages, 3);
+        QCOMPARE(Lottery().TicketCount, 250);
+        QCOMPARE(Lottery().CurrentPage, 2);
+        QCOMPARE(w.LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(w.LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(w.DBGridEhTickets->toolTip(), QString("Current Page: 2"));
+        // The filter query holds the rows of the page shown.
+        QCOMPARE(GridRowOfTag(25), -1);
+        QVERIFY(GridRowOfTag(6) >= 0);
+    }
+
+    void countersFollowTheTicketsFileNotTheSavedState() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        app_->WriteFile(std::string(kLottery) + "/Current_Set.ini",
+                        "[LotteryParam]\r\nProgramName=Corvane\r\ni_TotalPage=40\r\ng_iCurrentPage=17\r\n"
+                        "iz_Count=4000\r\n");
+        TfrmMaim& w = Start();
+        QCOMPARE(Lottery().TotalPages, 0);
+        QCOMPARE(Lottery().TicketCount, 0);
+        QCOMPARE(Lottery().CurrentPage, 1);
+        QCOMPARE(w.LabelPage->text(), QString("Total: 0 Pages."));
+        QCOMPARE(w.DBGridEhTickets->toolTip(), QString("Current Page: 1"));
+    }
+
+    void aFileWithoutTheKeysGivesTheDefaults() {
+        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        app_->WriteFile(std::string(kLottery) + "/Current_Set.ini", "[LotteryParam]\r\nProgramName=Corvane\r\n");
+        TfrmMaim& w = Start();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QCOMPARE(Lottery().LastDrawn, (std::vector<int>{8, 0, 0, 0, 9}));  // the latest, from the lottery load
+        QCOMPARE(w.ComboRight->currentText(), QString("AND"));
+        QCOMPARE(w.LabelPage->text(), QString("Total: 0 Pages."));
+        QCOMPARE(w.LabelTotal->text(), QString("Total: 0 Tickets."));
+        QCOMPARE(w.GenRzPageControl->currentIndex(), 0);
+        QCOMPARE(w.randomRzComboBox->currentText(), QString("1"));
+        QVERIFY(Lottery().PosSelection1.empty());
+        QCOMPARE(w.windowTitle(), QString("Corvane"));
+    }
+};
+
+QTEST_MAIN(FilterGridsTest)
+#include "FilterGridsTest.moc"
