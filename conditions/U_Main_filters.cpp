@@ -68,13 +68,11 @@ int ColumnOfField(const TDataSource& source, const std::string& field) {
     return -1;
 }
 
-// The query's current row follows the grid's; moving the query renews the grid's model, so
-// the grid's current cell is put back afterwards.
-void FollowGridRow(TDataSource& source, QTableView* grid, int row, int column) {
-    TADOQuery& filters = *source.DataSet();
-    if (row < 0 || filters.RecNo() == row + 1) return;
-    filters.SetRecNo(row + 1);
-    if (grid) grid->setCurrentIndex(source.index(row, column));
+// The grid's current row is the current filter row: the editors, the assistant and the
+// check box work on the query's current row.
+void FollowGridRow(int row) {
+    TADOQuery& filters = DataMod->QueFilters;
+    if (row >= 0 && filters.RecNo() != row + 1) filters.SetRecNo(row + 1);
 }
 
 // The editors of the condition kinds are windows of their own; until they are built the
@@ -120,11 +118,7 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
         condDBEditEh->hide();
         return;
     }
-    TADOQuery& filters = DataMod->QueFilters;
-    if (filters.RecNo() != current.row() + 1) {
-        FollowGridRow(*FiltersSource, grid, current.row(), current.column());  // comes back here
-        return;
-    }
+    FollowGridRow(current.row());
     if (current.column() != ColumnOfField(*FiltersSource, "Condition")) {
         condDBEditEh->hide();
         return;
@@ -134,7 +128,7 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
     if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
     const QRect cell = grid->visualRect(current);
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
-    condDBEditEh->setText(QString::fromStdString(filters.FieldByName("Condition").AsString()));
+    condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
     condDBEditEh->show();
     condDBEditEh->raise();
     condDBEditEh->repaint();
@@ -142,14 +136,10 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
 
 void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const QModelIndex& index, const QString& newText) {
     if (!FiltersSource || !FiltersConnected()) return;
-    QTableView* grid = ActiveFilterGrid(*this);
-    TADOQuery& filters = DataMod->QueFilters;
-    if (index.isValid() && filters.RecNo() != index.row() + 1) filters.SetRecNo(index.row() + 1);
-    SetCurrentRowChecked(filters, newText.toStdString(), Lottery().DigitCount);
+    if (index.isValid()) FollowGridRow(index.row());
+    SetCurrentRowChecked(DataMod->QueFilters, newText.toStdString(), Lottery().DigitCount);
     const int selected = CountSelectedFilters(DataMod->tmpQuery);
-    if (!grid) return;
-    SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
-    if (index.isValid()) grid->setCurrentIndex(FiltersSource->index(index.row(), index.column()));
+    if (QTableView* grid = ActiveFilterGrid(*this)) SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
 }
 
 void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& index) {
