@@ -24,6 +24,9 @@ void TfrmMaim::LoadCurrentSet() {
         const TWorkingState state = ReadWorkingState(RzRegIniFile);
         SetItemIndex(ComboDrawndata, state.DraingsIndex);
         ReadLinkTexts();
+        const auto& texts = state.SelectedNumbers;
+        ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
+                             QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
         ComboRight->setEditText(QString::fromStdString(state.RightCountValue));
         RestoreTicketCounters(lottery, state.CurrentPage);
         ComboDrawndataChange();

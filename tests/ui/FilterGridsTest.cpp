@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -342,6 +343,9 @@ private slots:
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));
         QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
         QCOMPARE(w.randomRzComboBox->currentIndex(), 3);
+        QCOMPARE(Lottery().PosSelection1, (std::vector<std::string>{"0", "3", "7"}));
+        QCOMPARE(Lottery().PosSelection3, (std::vector<std::string>{"9"}));
+        QVERIFY(w.MemInfo->toPlainText().startsWith("Position 1:  0 3 7\n"));
         QCOMPARE(Lottery().TotalPages, 3);
         QCOMPARE(Lottery().TicketCount, 250);
         QCOMPARE(Lottery().CurrentPage, 2);
