@@ -1085,6 +1085,9 @@ void TfrmMaim::BindDataSources() {
     TicketsSource->setObjectName("TicketsSource");
     TicketsSource->SetColumns({"ID", "Tickets", "Tag"});
     DBGridEhTickets->setModel(TicketsSource);
+    // A model reset forgets the column widths.
+    LayOutTicketsGrid();
+    connect(TicketsSource, &QAbstractItemModel::modelReset, this, &TfrmMaim::LayOutTicketsGrid);
     connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TfrmMaim::DBGridEhTicketsColEnter);
 }

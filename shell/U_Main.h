@@ -86,6 +86,8 @@ public:
     // from the tickets file, then page 1.
     void PageReload();
     void FullReload();
+    // The tickets grid's columns ID, Tickets and Tag at their widths.
+    void LayOutTicketsGrid();
     // Default conditions of the base filters from the last `drawings` drawings
     // (conditions/U_Main_filters.cpp).
     void BuildDefaultConditions(int drawings);

@@ -71,12 +71,6 @@ void ClickUnmarked(const TfrmMaim& window, int firstPosition, int lastPosition) 
             if (IsShown(b) && !IsMarked(b)) b->click();
 }
 
-void LayOutTicketsGrid(QTableView* grid) {
-    static const int widths[] = {45, 96, 26};
-    for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, widths[c]);
-    grid->viewport()->update();
-}
-
 void ShowCurrentPage(TfrmMaim& window) {
     TfrmMaim::SetHint(window.DBGridEhTickets, "Current Page: " + QString::number(Lottery().CurrentPage));
 }
@@ -141,9 +135,15 @@ void TfrmMaim::SelectAllNumbers1Click() { ClickUnmarked(*this, 1, 4); }
 
 // ---- Showing the tickets --------------------------------------------------------------
 
+void TfrmMaim::LayOutTicketsGrid() {
+    static const int widths[] = {45, 96, 26};
+    for (int c = 0; c < 3; ++c) DBGridEhTickets->setColumnWidth(c, widths[c]);
+    DBGridEhTickets->viewport()->update();
+}
+
 void TfrmMaim::PageReload() {
     ReloadTicketPage(Lottery(), DataMod->QueTickets);
-    LayOutTicketsGrid(DBGridEhTickets);
+    LayOutTicketsGrid();
     ShowCurrentPage(*this);
 }
 
@@ -153,7 +153,7 @@ void TfrmMaim::FullReload() {
     LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
     LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
     ShowCurrentPage(*this);
-    LayOutTicketsGrid(DBGridEhTickets);
+    LayOutTicketsGrid();
 }
 
 void TfrmMaim::BitBtnPriorClick() {
