@@ -246,7 +246,11 @@ void TfrmMaim::LoadTicketsFile1Click() {}
 void TfrmMaim::DeleteaTicket1Click() {}
 void TfrmMaim::ClearTickets1Click() {}
 void TfrmMaim::AddaTicket1Click() {}
-void TfrmMaim::DeleteTagX1Click() {}
+void TfrmMaim::DeleteTagX1Click() {
+    if (!DataMod || DataMod->QueTickets.IsEmpty()) return;
+    DeleteTaggedTickets(Lottery().TicketsFile);
+    FullReload();
+}
 void TfrmMaim::DeleteTag1Click() {}
 void TfrmMaim::StatNumbersCont1Click() {}
 void TfrmMaim::ArraySmallBig1Click() {}
