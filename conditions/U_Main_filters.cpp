@@ -129,6 +129,7 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
     const QRect cell = grid->visualRect(current);
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
     condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
+    condDBEditEh->setCursorPosition(0);  // the start of a long value, as the cell shows it
     condDBEditEh->show();
     condDBEditEh->raise();
     condDBEditEh->repaint();
