@@ -89,6 +89,9 @@ void TfilterrepForm::FormShow() {
         q.SetSQL("select * from FilterReport");
         q.Open();
         q.First();
+        // Wide enough for "Total Selected" and the counts.
+        static const int widths[] = {45, 190, 90};
+        for (int c = 0; c < 3; ++c) DBGridEhFBase->setColumnWidth(c, widths[c]);
     }
     DBGridEhFBase->setFocus();
 }

@@ -112,12 +112,11 @@ void TfrmMaim::BitBtnFilteringClick() {
     LabelTotal->setText(QString("Total %1 Tickets.").arg(lottery.TicketCount));
     lottery.CurrentPage = 1;
     try {
-        LoadTicketPage({lottery.CurrentPage, &tickets, lottery.TicketsFile, "Tickets"});
+        PageReload();
     } catch (const std::exception&) {
-        // The page stays empty; the counts above already tell the user how many tickets remain.
+        // The page stays empty; the counts above already tell how many tickets there are.
+        SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
     }
-    SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
-    tickets.First();
     rows.Close();
 
     // A run that failed changed nothing: say why, and offer neither report nor deletion.
