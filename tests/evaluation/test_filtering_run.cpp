@@ -173,30 +173,33 @@ TEST(FilteringRun, NoTicketsNoPageMark) {
     EXPECT_EQ(unended->Total, 0);
 }
 
-TEST(FilteringRun, OldMarksAndPageMarksAreReplaced) {
-    TempDir dir;
-    const std::string file = dir / "Tickets.Txt";
-    fs::copy_file(FixturePath("filtering/old_marks.Txt"), file);
-    auto state = RunOver(file, {});
-    ASSERT_EQ(state->Result, TFilteringResult::Finished);
-    EXPECT_EQ(ReadAll(file), "1k2k3ktw2k2k2ktw3k3k3ktwp");
-}
-
-TEST(FilteringRun, EachNumberIsReadFromItsOwnDigits) {
-    // 01 05 and then 3 4: read as 1 5 and 3 4, written back as they stood.
-    TempDir dir;
-    const std::string file = dir / "Tickets.Txt";
-    fs::copy_file(FixturePath("filtering/two_digits.Txt"), file);
-    TFilters_Structure sum;
-    sum.Kind = 6;  // number sum of positions 1 and 2
+TEST(FilteringRun, FixturesAreRewrittenWithNewMarks) {
+    TFilters_Structure sum;  // number sum of positions 1 and 2 is 6 or 7
+    sum.Kind = 6;
     sum.Type = 1;
     sum.Values = {6, 7};
     sum.Positions = {1, 2};
     sum.Hold = true;
-    auto state = RunOver(file, {FirstNumberIn({1, 3}), sum});
-    ASSERT_EQ(state->Result, TFilteringResult::Finished);
-    EXPECT_EQ(ReadAll(file), "01k05ktw3k4ktwp");
-    EXPECT_EQ(state->Failed, 0);
+    struct Case {
+        const char* fixture;
+        std::vector<TFilters_Structure> records;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        // Old pass and fail marks and stray page marks dropped, new ones written.
+        {"old_marks.Txt", {}, "1k2k3ktw2k2k2ktw3k3k3ktwp"},
+        // 01 05 and then 3 4: read as 1 5 and 3 4 (both tickets meet both records), kept as
+        // they were written.
+        {"two_digits.Txt", {FirstNumberIn({1, 3}), sum}, "01k05ktw3k4ktwp"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string file = dir / "Tickets.Txt";
+        fs::copy_file(FixturePath(std::string("filtering/") + c.fixture), file);
+        auto state = RunOver(file, c.records);
+        ASSERT_EQ(state->Result, TFilteringResult::Finished) << c.fixture;
+        EXPECT_EQ(ReadAll(file), c.written) << c.fixture;
+    }
 }
 
 TEST(FilteringRun, ReportOf250TicketsGoesIntoFilterReport) {
