@@ -746,15 +746,15 @@ void TfrmMaim::CreateMainMenu() {
     ClearFiltersValue2 = AddItem(Filters1, "ClearFiltersValue2", "Clear All Filter Condition",
                                  &TfrmMaim::ClearFiltersValue1Click);
     Filters1->addSeparator();
-    GenerateDefaultCondition1 =
-        AddItem(Filters1, "GenerateDefaultCondition1", "Generate Default Condition", &TfrmMaim::Default1Click);
+    BuildDefaultValue1 =
+        AddItem(Filters1, "BuildDefaultValue1", "Generate Default Condition", &TfrmMaim::Default1Click);
     Filters1->addSeparator();
     StartedFiltering1 =
         AddItem(Filters1, "StartedFiltering1", "Started Filtering...", &TfrmMaim::BitBtnFilteringClick);
 
     Tickets1 = menu("Tickets1", "&Tickets(&T)");
     Prediction1 = AddItem(Tickets1, "Prediction1", "Prediction", &TfrmMaim::BttPredictionClick);
-    TicketsGenerate1 = AddItem(Tickets1, "TicketsGenerate1", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick,
+    buildTickets1 = AddItem(Tickets1, "buildTickets1", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick,
                                QKeySequence(Qt::Key_F9));
     CheckWinning1 =
         AddItem(Tickets1, "CheckWinning1", "Check Winning", &TfrmMaim::BtnOKClick, QKeySequence(Qt::Key_F12));
@@ -816,13 +816,13 @@ void TfrmMaim::CreatePopupMenus() {
         AddItem(PopupMenu1, "LoadSelectedNumbers1", "Load Selected", &TfrmMaim::LoadSelectedNumbers1Click);
     PopupMenu1->addSeparator();
     SelectAllNumbers1 = AddItem(PopupMenu1, "SelectAllNumbers1", "Select All", &TfrmMaim::SelectAllNumbers1Click);
-    ClearAll1 = AddItem(PopupMenu1, "ClearAll1", "Clear All...", &TfrmMaim::RzButton83Click);
+    ClearNumbers1 = AddItem(PopupMenu1, "ClearNumbers1", "Clear All...", &TfrmMaim::RzButton83Click);
     Random1 = AddItem(PopupMenu1, "Random1", "Random...", nullptr, none, hidden);
     FullWheels1 = AddItem(PopupMenu1, "FullWheels1", "Full Wheels...", nullptr, none, hidden);
     Wheels1 = AddItem(PopupMenu1, "Wheels1", "Wheels...", nullptr, none, hidden);
     Input1 = AddItem(PopupMenu1, "Input1", "Input ...", &TfrmMaim::RzButton82Click, none, hidden);
     PopupMenu1->addSeparator();
-    TicketsGenerate2 = AddItem(PopupMenu1, "TicketsGenerate2", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick);
+    BuildeTickets1 = AddItem(PopupMenu1, "BuildeTickets1", "Tickets Generate ", &TfrmMaim::BitBtnBuildClick);
 
     PopupMenu2 = popup("PopupMenu2");
     SelectAllFilters1 = AddItem(PopupMenu2, "SelectAllFilters1", "Select All Filters", &TfrmMaim::SelectAllFilters1Click,
@@ -860,8 +860,8 @@ void TfrmMaim::CreatePopupMenus() {
     PopupMenu2->addSeparator();
     StartFiltering1 = AddItem(PopupMenu2, "StartFiltering1", "Start Filtering...", &TfrmMaim::BitBtnFilteringClick);
     PopupMenu2->addSeparator();
-    ShowLastFilteringReport1 =
-        AddItem(PopupMenu2, "ShowLastFilteringReport1", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
+    FiltersReport1 =
+        AddItem(PopupMenu2, "FiltersReport1", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
 
     PopupMenu3 = popup("PopupMenu3");
     SaveToTxtFile2 = AddItem(PopupMenu3, "SaveToTxtFile2", "Save To Txt File", &TfrmMaim::SaveToTxtFile1Click);
@@ -896,11 +896,11 @@ void TfrmMaim::CreatePopupMenus() {
     AllDrawings1 = AddItem(LoadDrawings1, "AllDrawings1", "All Drawings", &TfrmMaim::AllDrawings1Click);
     PopupMenu3->addSeparator();
     FormateExport1 = AddItem(PopupMenu3, "FormateExport1", "Formate Export...", &TfrmMaim::RzBitBtn13Click);
-    TicketsNumbersStatistics1 = AddItem(PopupMenu3, "TicketsNumbersStatistics1", "Tickets Numbers Statistics",
+    NumbersStatistics1 = AddItem(PopupMenu3, "NumbersStatistics1", "Tickets Numbers Statistics",
                                         &TfrmMaim::RzBitBtn11Click);
     PopupMenu3->addSeparator();
-    ShowLastFilteringReport2 =
-        AddItem(PopupMenu3, "ShowLastFilteringReport2", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
+    ShowLastFilteringReport1 =
+        AddItem(PopupMenu3, "ShowLastFilteringReport1", "Filters Report", &TfrmMaim::ShowLastFilteringReport1Click);
 
     PopupMenu4 = popup("PopupMenu4");
     PickHotNumbersLast10Drawings1 = AddItem(PopupMenu4, "PickHotNumbersLast10Drawings1",

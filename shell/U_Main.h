@@ -185,8 +185,8 @@ public:
         *BigSmallAnalyze1, *BeJoinedAnalyze1, *SumAnalyze1, *ApartAnalyze1, *IntervalAnalyze1, *ACAnalyze1,
         *ResidueAnalyze1, *MultipleAnalyze1, *SameTheTimeAppearCountAnalyze1, *DraingsAnalyze1, *ChartGraph1;
     QAction *SelectAllFilters2, *UnselectAllFilters2, *SaveFilters2, *LoadFilters2, *ClearFiltersValue2,
-        *GenerateDefaultCondition1, *StartedFiltering1;
-    QAction *Prediction1, *TicketsGenerate1, *CheckWinning1, *SavetoTicketsFile1, *LoadTicketsFile1, *LoadDrawings2,
+        *BuildDefaultValue1, *StartedFiltering1;
+    QAction *Prediction1, *buildTickets1, *CheckWinning1, *SavetoTicketsFile1, *LoadTicketsFile1, *LoadDrawings2,
         *SaveToTxtFile1, *LoadFromTxtFile1, *StatNumbersCont1, *ArraySmallBig1, *AddBonusNumber1, *DeleteTagX1,
         *DeleteTag1, *ClearTickets1, *PrintTickets1;
     QAction *DisplaySet1, *Notepad1, *calculatorcounter1;
@@ -195,20 +195,20 @@ public:
 
     // Popup menus.
     QMenu *PopupMenu1, *PopupMenu2, *PopupMenu3, *PopupMenu4, *PopupMenu5;
-    QAction *SaveSelectedNumbers1, *LoadSelectedNumbers1, *SelectAllNumbers1, *ClearAll1, *Random1, *FullWheels1,
-        *Wheels1, *Input1, *TicketsGenerate2;
+    QAction *SaveSelectedNumbers1, *LoadSelectedNumbers1, *SelectAllNumbers1, *ClearNumbers1, *Random1, *FullWheels1,
+        *Wheels1, *Input1, *BuildeTickets1;
     QAction *SelectAllFilters1, *UnselectAllFilters1, *SaveFilters1, *LoadFilters1, *ClearFiltersValue1, *Default1,
         *GenerateCurrentDrawingsCondition1, *GenerateDefaultConditionLeast2Drawings1,
         *GenerateDefaultConditionLeast3Drawings1, *GenerateDefaultConditionLeast5Drawings1,
         *GenerateDefaultConditionLeast20Drawings1, *GenerateDefaultConditionLeast30Drawings1,
-        *GenerateDefaultConditionTheLast50Drawings1, *StartFiltering1, *ShowLastFilteringReport1;
+        *GenerateDefaultConditionTheLast50Drawings1, *StartFiltering1, *FiltersReport1;
     QAction *SaveToTxtFile2, *LoadFromTxtFile2, *Goto1, *SavetoTicketsFile2, *LoadTicketsFile2, *AddaTicket1,
         *DeleteaTicket1, *ArraySmallBig2, *CopySelected1, *AddBonusNumber2, *StatNumbersCont2, *DeleteTagX2,
         *DeleteTag2, *ClearTickets2, *PrintTickets2;
     QMenu* LoadDrawings1;
     QAction *Last10Drawings1, *Last20Drawings1, *Last30Drawings1, *Last50Drawings1, *Last100Drawings1,
         *Last200Drawings1, *Last500Drawings1, *AllDrawings1;
-    QAction *FormateExport1, *TicketsNumbersStatistics1, *ShowLastFilteringReport2;
+    QAction *FormateExport1, *NumbersStatistics1, *ShowLastFilteringReport1;
     QAction *PickHotNumbersLast10Drawings1, *PickHotNumbersLast20Drawings1, *PickHotNumbersLast30Drawings1,
         *PickHotNumbersLast50Drawings1, *PickColdNumbersLast10Drawings1, *PickColdNumbersLast20Drawings1,
         *PickColdNumbersLast30Drawings1, *PickColdNumbersLast50Drawings1;
