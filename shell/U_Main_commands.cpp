@@ -2,6 +2,8 @@
 // and prediction windows, links and tools. Empty bodies are commands still to come.
 #include "shell/U_Main.h"
 
+#include "evaluation/U_FilterRepForm.h"
+
 void TfrmMaim::BtnNewClick() {}
 void TfrmMaim::MnuWelcomeClick() {}
 void TfrmMaim::EditDraingsClick() {}
@@ -48,4 +50,10 @@ void TfrmMaim::VisitHomepage1Click() {}
 void TfrmMaim::ContactUs1Click() {}
 void TfrmMaim::SubmitBug1Click() {}
 void TfrmMaim::About1Click() {}
-void TfrmMaim::ShowLastFilteringReport1Click() {}
+void TfrmMaim::ShowLastFilteringReport1Click() {
+    // The report window lives from start-up on; showing it reopens the last run's rows.
+    if (!filterrepForm) return;
+    filterrepForm->show();
+    filterrepForm->raise();
+    filterrepForm->activateWindow();
+}

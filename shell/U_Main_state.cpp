@@ -8,6 +8,8 @@
 #include "platform/SafeFile.h"
 #include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_DataMod.h"
 #include "tickets/TicketBuilds.h"
 
 #include <QComboBox>
@@ -29,6 +31,9 @@ void TfrmMaim::LoadCurrentSet() {
                              QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
         ComboRight->setEditText(QString::fromStdString(state.RightCountValue));
         RestoreTicketCounters(lottery, state.CurrentPage);
+        // The page table is refilled from the tickets file too, so the rows shown always
+        // belong to the counters above (the file is shared and may have changed meanwhile).
+        if (DataMod && DataMod->daConnect.Connected()) RunGuarded([this] { PageReload(); });
         ComboDrawndataChange();
         LabelPage->setText(QString("Total: %1 Pages.").arg(lottery.TotalPages));
         LabelTotal->setText(QString("Total: %1 Tickets.").arg(lottery.TicketCount));

@@ -352,6 +352,10 @@ private slots:
         QCOMPARE(w.LabelPage->text(), QString("Total: 3 Pages."));
         QCOMPARE(w.LabelTotal->text(), QString("Total: 250 Tickets."));
         QCOMPARE(w.DBGridEhTickets->toolTip(), QString("Current Page: 2"));
+        // The grid shows that page, read from the tickets file.
+        QCOMPARE(DataMod->QueTickets.RecordCount(), 100);
+        DataMod->QueTickets.First();
+        QCOMPARE(DataMod->QueTickets.FieldByName("ID").AsInteger(), 101);
         // The filter query holds the rows of the page shown.
         QCOMPARE(GridRowOfTag(25), -1);
         QVERIFY(GridRowOfTag(6) >= 0);
@@ -362,7 +366,15 @@ private slots:
         app_->WriteFile(std::string(kLottery) + "/Current_Set.ini",
                         "[LotteryParam]\r\nProgramName=Corvane\r\ni_TotalPage=40\r\ng_iCurrentPage=17\r\n"
                         "iz_Count=4000\r\n");
+        {
+            // A page left in the table from a tickets file that is gone.
+            TADOConnection db;
+            db.Open(*app_ / "Data/Quintara_data.mdb");
+            db.Execute("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)",
+                       {int64_t{1601}, std::string("1 2 3 4"), std::string("")});
+        }
         TfrmMaim& w = Start();
+        QCOMPARE(DataMod->QueTickets.RecordCount(), 0);
         QCOMPARE(Lottery().TotalPages, 0);
         QCOMPARE(Lottery().TicketCount, 0);
         QCOMPARE(Lottery().CurrentPage, 1);
