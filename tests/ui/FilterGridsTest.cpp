@@ -1,7 +1,7 @@
 // The filter stage of the main window against a fresh program folder: default conditions at
 // start-up and from the menu, the check boxes and their count, Clear, the overlay edit, and
 // the working state kept in the lottery's Current_Set.ini from one run to the next.
-#include "common/TestAppDir.h"
+#include "common/UiTestSupport.h"
 #include "conditions/WorkingState.h"
 #include "platform/Dataset.h"
 #include "platform/IniFile.h"
@@ -11,7 +11,6 @@
 #include "shell/U_Main.h"
 #include "tickets/U_buildtickets.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +22,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -41,14 +39,10 @@ std::string TwentyFiveDrawings() {
     return text;
 }
 
-void WritePlayLottery(const TestAppDir& app, int match, const std::string& drawings) {
-    app.WriteFile("Drawings/Test.dat", drawings);
-    TRzRegIniFile ini(app / "Lottery_Set.ini");
-    ini.BeginUpdate();
-    ini.WriteString("PlayLottery", "LotteryName", kLottery);
-    ini.WriteInteger("PlayLottery", "Match", match);
-    ini.WriteString("PlayLottery", "LotteryFile", "Test.dat");
-    ini.EndUpdate();
+// The lottery played: kLottery with `match` positions, on Drawings/Test.dat holding `drawings`.
+void WriteTestLottery(const TestAppDir& app, int match, const std::string& drawings) {
+    WriteDrawings(app, "Test.dat", drawings);
+    WritePlayLottery(app, kLottery, match, "Test.dat");
 }
 
 struct FilterRow {
@@ -81,48 +75,14 @@ int ColumnTitled(const TDataSource* source, const QString& title) {
     return -1;
 }
 
-// Answers the next message box with `button`, keeping its title and text.
-struct MessageBoxAnswer {
-    QString title, text;
-    bool seen = false;
-    void Arm(QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return Arm(button);
-            seen = true;
-            title = box->windowTitle();
-            text = box->text();
-            if (QAbstractButton* b = box->button(button))
-                b->click();
-            else
-                box->accept();
-        });
-    }
-};
-
 }  // namespace
 
 class FilterGridsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppDir> app_;
-    std::unique_ptr<TDataMod> dataMod_;
-    std::unique_ptr<TfrmMaim> window_;
+    std::unique_ptr<ProgramFixture> app_;
 
-    // A new main window, shown, as at start-up.
-    TfrmMaim& Start() {
-        window_ = std::make_unique<TfrmMaim>();
-        frmMaim = window_.get();
-        window_->show();
-        return *window_;
-    }
-    // Quits the way the close box does.
-    void Quit() {
-        window_->close();
-        window_.reset();
-        frmMaim = nullptr;
-    }
     // Ticks the filter of `tag` on the page shown, as a click on its check box does.
     void Tick(TfrmMaim& w, int tag, bool on) {
         const int row = GridRowOfTag(tag);
@@ -133,25 +93,12 @@ private:
     }
 
 private slots:
-    void init() {
-        app_ = std::make_unique<TestAppDir>();
-        Lottery() = TLotterySettings();
-        Lottery().AppDir = app_->Path();
-        dataMod_ = std::make_unique<TDataMod>(app_->Path());
-        dataMod_->DataModuleCreate();
-        DataMod = dataMod_.get();
-    }
-    void cleanup() {
-        window_.reset();
-        frmMaim = nullptr;
-        DataMod = nullptr;
-        dataMod_.reset();
-        app_.reset();
-    }
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
 
     void startUpTakesTheLast20DrawingsAndTheMenuOtherCounts() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
-        TfrmMaim& w = Start();
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
         QCOMPARE(w.RzPageControl2->currentWidget(), w.TabSheet4);
         auto rows = FilterRows();
         for (const auto& [tag, row] : rows) QCOMPARE(row.includePos, std::string("1 2 3 4"));
@@ -194,9 +141,9 @@ private slots:
     }
 
     void aMissingDrawingsFileChangesNothing() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         QFile::remove(QString::fromStdString(*app_ / "Drawings/Test.dat"));
-        TfrmMaim& w = Start();
+        TfrmMaim& w = app_->Start();
         w.GenerateDefaultConditionTheLast50Drawings1->trigger();
         for (const auto& [tag, row] : FilterRows()) {
             QCOMPARE(row.condition, std::string(""));
@@ -205,21 +152,21 @@ private slots:
     }
 
     void anUnreadableDrawingIsShownAndTheStartGoesOn() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings() + "d25 1 two 3 4\r\n");
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings() + "d25 1 two 3 4\r\n");
         app_->WriteFile(std::string(kLottery) + "/Current_Set.ini",
                         "[LotteryParam]\r\nProgramName=Corvane\r\nRightCountValue=OR\r\n");
-        MessageBoxAnswer shown;
-        shown.Arm(QMessageBox::Ok);
-        TfrmMaim& w = Start();
-        QVERIFY(shown.seen);
-        QCOMPARE(shown.text, QString("'two' is not a valid integer value"));
+        MessageBoxAnswerer shown;
+        shown.answers = {QMessageBox::Ok};
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].text, QString("'two' is not a valid integer value"));
         for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.condition, std::string(""));
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));  // the saved state is restored
     }
 
     void ticksAreCountedOverBothPages() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
-        TfrmMaim& w = Start();
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
         Tick(w, 1, true);
         Tick(w, 41, true);
         QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 2 Filters"));
@@ -243,8 +190,8 @@ private slots:
     }
 
     void thePositionOneRowCannotBeTickedOnAPick3Lottery() {
-        WritePlayLottery(*app_, 3, "d1 1 2 3\r\nd2 4 5 6\r\n");
-        TfrmMaim& w = Start();
+        WriteTestLottery(*app_, 3, "d1 1 2 3\r\nd2 4 5 6\r\n");
+        TfrmMaim& w = app_->Start();
         Tick(w, 41, true);
         Tick(w, 42, true);
         auto rows = FilterRows();
@@ -259,20 +206,19 @@ private slots:
     }
 
     void clearAsksFirst() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
-        TfrmMaim& w = Start();
-        MessageBoxAnswer no;
-        no.Arm(QMessageBox::No);
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        MessageBoxAnswerer asked;
+        asked.answers = {QMessageBox::No};
         w.ClearFiltersValue1->trigger();
-        QVERIFY(no.seen);
-        QCOMPARE(no.title, QString("Clear ?"));
-        QCOMPARE(no.text, QString("Really clear filters value ?"));
+        QCOMPARE(asked.boxes.size(), 1);
+        QCOMPARE(asked.boxes[0].title, QString("Clear ?"));
+        QCOMPARE(asked.boxes[0].text, QString("Really clear filters value ?"));
         QCOMPARE(FilterRows()[6].condition, std::string("1-8"));
 
-        MessageBoxAnswer yes;
-        yes.Arm(QMessageBox::Yes);
+        asked.answers = {QMessageBox::Yes};
         w.ClearFiltersValue2->trigger();  // the menu bar's item runs the same command
-        QVERIFY(yes.seen);
+        QCOMPARE(asked.boxes.size(), 2);
         for (const auto& [tag, row] : FilterRows())
             if (row.type == "1") {
                 QCOMPARE(row.condition, std::string(""));
@@ -281,8 +227,8 @@ private slots:
     }
 
     void theConditionEditStandsOverTheSelectedConditionCell() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
-        TfrmMaim& w = Start();
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
         const int row = GridRowOfTag(6);
         const int condition = ColumnTitled(w.FiltersSource, "Condition");
         w.DBGridEhFBase->setCurrentIndex(w.FiltersSource->index(row, condition));
@@ -309,7 +255,7 @@ private slots:
     }
 
     void workingStateComesBackAtTheNextStart() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         // 250 tickets: three pages.
         TicketBuildSpec spec;
         spec.DigitCount = 4;
@@ -320,7 +266,7 @@ private slots:
         spec.Digits4 = {"0", "1", "2", "3", "4"};
         BuildAllCombinations(spec);
         {
-            TfrmMaim& w = Start();
+            TfrmMaim& w = app_->Start();
             Lottery().PosSelection1 = {"0", "3", "7"};
             Lottery().PosSelection3 = {"9"};
             TfrmMaim::SetItemIndex(w.ComboDrawndata, 7);
@@ -328,15 +274,14 @@ private slots:
             Lottery().CurrentPage = 2;
             w.GenRzPageControl->setCurrentIndex(2);
             TfrmMaim::SetItemIndex(w.randomRzComboBox, 3);
-            Quit();
+            app_->Quit();
         }
         TRzRegIniFile ini(*app_ / (std::string(kLottery) + "/Current_Set.ini"));
         QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 3 7"));
         QCOMPARE(ini.ReadInteger("LotteryParam", "Width", 0), 895);
 
-        Lottery() = TLotterySettings();
-        Lottery().AppDir = app_->Path();
-        TfrmMaim& w = Start();
+        app_->ResetLottery();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(w.ComboDrawndata->currentIndex(), 7);
         QCOMPARE(w.RzGlyphStatus1->text(), QString("d7 - 2 0 0 0 9"));
         QCOMPARE(Lottery().LastDrawn, (std::vector<int>{2, 0, 0, 0, 9}));
@@ -362,7 +307,7 @@ private slots:
     }
 
     void countersFollowTheTicketsFileNotTheSavedState() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         app_->WriteFile(std::string(kLottery) + "/Current_Set.ini",
                         "[LotteryParam]\r\nProgramName=Corvane\r\ni_TotalPage=40\r\ng_iCurrentPage=17\r\n"
                         "iz_Count=4000\r\n");
@@ -373,7 +318,7 @@ private slots:
             db.Execute("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)",
                        {int64_t{1601}, std::string("1 2 3 4"), std::string("")});
         }
-        TfrmMaim& w = Start();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(DataMod->QueTickets.RecordCount(), 0);
         QCOMPARE(Lottery().TotalPages, 0);
         QCOMPARE(Lottery().TicketCount, 0);
@@ -383,9 +328,9 @@ private slots:
     }
 
     void aFileWithoutTheKeysGivesTheDefaults() {
-        WritePlayLottery(*app_, 4, TwentyFiveDrawings());
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         app_->WriteFile(std::string(kLottery) + "/Current_Set.ini", "[LotteryParam]\r\nProgramName=Corvane\r\n");
-        TfrmMaim& w = Start();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
         QCOMPARE(Lottery().LastDrawn, (std::vector<int>{8, 0, 0, 0, 9}));  // the latest, from the lottery load
         QCOMPARE(w.ComboRight->currentText(), QString("AND"));

@@ -1,6 +1,6 @@
 // The filtering run as the player meets it: Start Filtering's checks and messages, the wait
 // dialog with its Abort question, the filters report and its three save commands.
-#include "common/TestAppDir.h"
+#include "common/UiTestSupport.h"
 #include "evaluation/U_FilterRepForm.h"
 #include "evaluation/U_FilteringForm.h"
 #include "evaluation/U_ThreadFiltering.h"
@@ -24,10 +24,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -39,43 +37,6 @@ std::string ReadAll(const std::string& path) {
     ReadFileBytes(path, bytes);
     return bytes;
 }
-
-// Handles every modal window that comes up while it lives: message boxes get the next of
-// `answers` (No when none is left) and are recorded; any other modal window goes to
-// `otherWindow`.
-class ModalWatch : public QObject {
-public:
-    struct Box {
-        QString title, text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButton defaultButton;
-    };
-    QList<QMessageBox::StandardButton> answers;
-    QList<Box> boxes;
-    std::function<void(QWidget*)> otherWindow;
-
-    ModalWatch() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == handled_) return;
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                handled_ = box;
-                boxes.append({box->windowTitle(), box->text(), box->icon(),
-                              box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
-                const auto answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
-                if (QAbstractButton* b = box->button(answer)) b->click();
-                else box->button(QMessageBox::Ok)->click();
-            } else if (otherWindow && modal->isVisible()) {
-                otherWindow(modal);
-            }
-        });
-        timer_.start(10);
-    }
-
-private:
-    QTimer timer_;
-    QPointer<QWidget> handled_;
-};
 
 // Pick-4 tickets counting up from 0000; enough of them keep a run with conditions busy for
 // a good part of a second.
@@ -120,20 +81,17 @@ class FilteringWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppDir> app_;
-    std::unique_ptr<TDataMod> dataMod_;
+    std::unique_ptr<ProgramFixture> app_;
     std::unique_ptr<TfilterrepForm> report_;
-    std::unique_ptr<TfrmMaim> window_;
 
     std::string TicketsFile() const { return *app_ / "Data/Tickets.Txt"; }
 
     // The main window with the tickets file's first page on display.
     TfrmMaim& MainWithTickets() {
-        window_ = std::make_unique<TfrmMaim>();
-        frmMaim = window_.get();
+        TfrmMaim& w = app_->Window();
         Lottery().TicketsFile = TicketsFile();
         LoadTicketPage({1, &DataMod->QueTickets, TicketsFile(), "Tickets"});
-        return *window_;
+        return w;
     }
     static void SetFilter(const std::string& caption, const std::string& condition, const std::string& positions) {
         DataMod->daConnect.Execute("update Filters set Checked='1', \"Condition\"=?, IncludePos=? where Condition_Caption=?",
@@ -142,21 +100,12 @@ private:
 
 private slots:
     void init() {
-        app_ = std::make_unique<TestAppDir>();
-        Lottery() = TLotterySettings();
-        Lottery().AppDir = app_->Path();
-        dataMod_ = std::make_unique<TDataMod>(app_->Path());
-        dataMod_->DataModuleCreate();
-        DataMod = dataMod_.get();
+        app_ = std::make_unique<ProgramFixture>();
         report_ = std::make_unique<TfilterrepForm>();
         filterrepForm = report_.get();
     }
     void cleanup() {
-        window_.reset();
-        frmMaim = nullptr;
         report_.reset();
-        DataMod = nullptr;
-        dataMod_.reset();
         app_.reset();
     }
 
@@ -164,7 +113,7 @@ private slots:
 
     void waitDialogClosesByItselfWhenTheRunEnds() {
         WriteTickets(TicketsFile(), 150);
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         QCOMPARE(dialog.windowTitle(), QString("Filtering..."));
         QCOMPARE(dialog.LabelCaption->text(), QString("Please wait..."));
@@ -180,7 +129,7 @@ private slots:
 
     void abortAnsweredNoLetsTheRunFinish() {
         WriteTickets(TicketsFile(), 1000000);
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::No};
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         dialog.open();
@@ -199,7 +148,7 @@ private slots:
 
     void abortConfirmedStopsAndLeavesTheTicketsFile() {
         const std::string before = WriteTickets(TicketsFile(), 1000000);
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::No, QMessageBox::Yes};
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         dialog.open();
@@ -217,7 +166,7 @@ private slots:
 
     void abortAfterTheRunEndedClosesWithoutAQuestion() {
         WriteTickets(TicketsFile(), 10);
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         dialog.open();
         QTRY_VERIFY(dialog.RunState()->Done);
@@ -252,7 +201,7 @@ private slots:
         QCOMPARE(items, (QStringList{"Save To Html", "Save To Txt", "Save To Excel"}));
 
         // The Save As dialog gets the chosen name (or a cancel); the replace question an answer.
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         QString chosen;
         watch.otherWindow = [&chosen](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -343,7 +292,7 @@ private slots:
         // No ticket on display: an accepted condition ends the command without a word.
         TfrmMaim& w = MainWithTickets();
         w.ComboRight->setEditText(text);
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         w.BitBtnFilteringClick();
         QCOMPARE(watch.boxes.size(), refused ? 1 : 0);
         if (refused) {
@@ -365,7 +314,7 @@ private slots:
         const std::string before = WriteTickets(TicketsFile(), 120);
         SetFilter("Odd", condition.toStdString(), "1 2 3 4");
         TfrmMaim& w = MainWithTickets();
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         bool dialogShown = false;
         watch.otherWindow = [&dialogShown](QWidget* window) { dialogShown |= window == filteringForm; };
         w.BitBtnFilteringClick();
@@ -387,7 +336,7 @@ private slots:
         SetFilter("Odd", "2", "1 2 3 4");
         TfrmMaim& w = MainWithTickets();
 
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::Yes};  // "Delete all failed lines ?"
         std::vector<std::vector<std::string>> shown;
         watch.otherWindow = [&shown](QWidget* window) {
@@ -427,7 +376,7 @@ private slots:
         TfrmMaim& w = MainWithTickets();
         // The report cannot be written: the run fails before it changes anything.
         DataMod->daConnect.Execute("drop table FilterReport");
-        ModalWatch watch;
+        MessageBoxAnswerer watch;
         bool reportShown = false;
         watch.otherWindow = [&reportShown](QWidget* window) { reportShown |= window == filterrepForm; };
         w.BitBtnFilteringClick();

@@ -1,6 +1,6 @@
 // The main window against a fresh program folder: its frame, the current lottery, the list of
 // drawings, hints and the ways out.
-#include "common/TestAppDir.h"
+#include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
@@ -14,14 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -31,36 +29,6 @@
 #include <memory>
 
 namespace {
-
-// Accepts every message box that comes up while it lives, keeping the last title and text.
-class MessageBoxWatch : public QObject {
-public:
-    MessageBoxWatch() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++count;
-                title = box->windowTitle();
-                text = box->text();
-                box->accept();
-            }
-        });
-        timer_.start(10);
-    }
-    int count = 0;
-    QString title, text;
-
-private:
-    QTimer timer_;
-};
-
-void WritePlayLottery(const TestAppDir& app, const std::string& name, int match, const std::string& file) {
-    TRzRegIniFile ini(app / "Lottery_Set.ini");
-    ini.BeginUpdate();
-    ini.WriteString("PlayLottery", "LotteryName", name);
-    ini.WriteInteger("PlayLottery", "Match", match);
-    ini.WriteString("PlayLottery", "LotteryFile", file);
-    ini.EndUpdate();
-}
 
 const char* const kThreeDrawings = "1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8 9\r\n1/4/2014 0 0 1 2\r\n";
 
@@ -82,23 +50,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppDir> app_;
-    std::unique_ptr<TDataMod> dataMod_;
-    std::unique_ptr<TfrmMaim> window_;
+    std::unique_ptr<ProgramFixture> app_;
 
-    TfrmMaim& Window() {
-        if (!window_) {
-            window_ = std::make_unique<TfrmMaim>();
-            frmMaim = window_.get();
-        }
-        return *window_;
-    }
-    TfrmMaim& Shown() {
-        Window().show();
-        return *window_;
-    }
     std::vector<QWidget*> Row4() {
-        TfrmMaim& w = Window();
+        TfrmMaim& w = app_->Window();
         std::vector<QWidget*> row = {w.Label4, w.Panel13, w.RzComboBox4, w.RzBitBtn17, w.RzButton48, w.RzButton49,
                                      w.RzBitBtn4};
         for (int i = 30; i < 40; ++i) row.push_back(w.DigitButtons[static_cast<size_t>(i)]);
@@ -106,24 +61,11 @@ private:
     }
 
 private slots:
-    void init() {
-        app_ = std::make_unique<TestAppDir>();
-        Lottery() = TLotterySettings();
-        Lottery().AppDir = app_->Path();
-        dataMod_ = std::make_unique<TDataMod>(app_->Path());
-        dataMod_->DataModuleCreate();
-        DataMod = dataMod_.get();
-    }
-    void cleanup() {
-        window_.reset();
-        frmMaim = nullptr;
-        DataMod = nullptr;
-        dataMod_.reset();
-        app_.reset();
-    }
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
 
     void frameHasEveryStageMenuAndPane() {
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(w.RzPanel7->text(), QString("  Setup 1: Build  Tickets"));
         QCOMPARE(w.RzPanel5->text(), QString("  Setup 2: Filter."));
         QCOMPARE(w.RzPanel6->text(), QString("  Setup 3: Tickets."));
@@ -225,7 +167,7 @@ private slots:
     void withoutLotterySetEveryDefaultApplies() {
         Lottery().AssistantValue = "1 2";
         Lottery().CurrentPage = 9;
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         const TLotterySettings& l = Lottery();
         QCOMPARE(l.LotteryName, std::string("Delaware Midday Pick-4"));
         QCOMPARE(l.MaxNumber, 9);
@@ -258,7 +200,7 @@ private slots:
 
     void pick3HidesTheFourthRowAndHighSumsAndPick4ShowsThemAgain() {
         WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(Lottery().DigitCount, 3);
         for (QWidget* c : Row4()) QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
         for (int sum = 0; sum <= 36; ++sum)
@@ -277,8 +219,8 @@ private slots:
     }
 
     void listOfDrawingsFollowsTheChosenEntry() {
-        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
-        TfrmMaim& w = Window();
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/2/2014", "1/3/2014", "1/4/2014"}));
         QCOMPARE(w.ComboDrawndata->currentIndex(), 2);
@@ -301,9 +243,9 @@ private slots:
     }
 
     void unparsableDrawingLeavesNoStaleNumbers() {
-        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "1/5/2014 1 2  3\n");
-        MessageBoxWatch watch;  // the default conditions report the bad line
-        TfrmMaim& w = Window();
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "1/5/2014 1 2  3\n");
+        MessageBoxAnswerer watch;  // the default conditions report the bad line
+        TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
         QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
@@ -317,10 +259,10 @@ private slots:
     }
 
     void showHandlerRestoresTheSavedDrawingIndex() {
-        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", kThreeDrawings);
         app_->WriteFile("Delaware Midday Pick-4/Current_Set.ini",
                         "[LotteryParam]\nProgramName=Lotto Pro\nDraingsIndex=1\nRun=4\nBlog=https://b.example\n");
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(w.RunCount, 4);
         QCOMPARE(w.Blog, QString("https://b.example"));
@@ -342,13 +284,13 @@ private slots:
     }
     void lotteryWithoutDrawingsShowsNoneOfTheFormerOnes() {
         QFETCH(bool, fileExists);
-        app_->WriteFile("Drawings/Delaware_Midday_Pick-4.dat", kThreeDrawings);
-        TfrmMaim& w = Window();
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", kThreeDrawings);
+        TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         QCOMPARE(w.ComboDrawndata->count(), 3);
 
         WritePlayLottery(*app_, "Other Pick-4", 4, "Other.dat");
-        if (fileExists) app_->WriteFile("Drawings/Other.dat", "");
+        if (fileExists) WriteDrawings(*app_, "Other.dat", "");
         w.LoadPlayLottery();
         QCOMPARE(w.ComboDrawndata->count(), 0);
         QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
@@ -366,11 +308,11 @@ private slots:
         QFETCH(QString, name);
         WritePlayLottery(*app_, name.toStdString(), 3, "x.dat");
         {
-            MessageBoxWatch watch;
-            TfrmMaim& w = Shown();
-            QCOMPARE(watch.count, 1);
-            QCOMPARE(watch.title, QString("Error"));
-            QVERIFY2(watch.text.contains(name), qPrintable(watch.text));
+            MessageBoxAnswerer watch;
+            TfrmMaim& w = app_->Start();
+            QCOMPARE(watch.boxes.size(), 1);
+            QCOMPARE(watch.boxes.last().title, QString("Error"));
+            QVERIFY2(watch.boxes.last().text.contains(name), qPrintable(watch.boxes.last().text));
             // Started on the default lottery instead, in a folder of the program folder.
             QCOMPARE(Lottery().LotteryName, std::string("Delaware Midday Pick-4"));
             QCOMPARE(Lottery().DigitCount, 4);
@@ -385,16 +327,16 @@ private slots:
         QVERIFY(!fs::exists(appDir.parent_path().parent_path() / "Current_Set.ini"));
 
         // A later load keeps the lottery on display.
-        MessageBoxWatch watch;
+        MessageBoxAnswerer watch;
         WritePlayLottery(*app_, name.toStdString(), 3, "x.dat");
-        Window().LoadPlayLottery();
-        QCOMPARE(watch.count, 1);
+        app_->Window().LoadPlayLottery();
+        QCOMPARE(watch.boxes.size(), 1);
         QCOMPARE(Lottery().LotteryName, std::string("Delaware Midday Pick-4"));
         QCOMPARE(Lottery().DigitCount, 4);
     }
 
     void hintsShowInTheStatusPane() {
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         QStatusTipEvent enter(w.BtnNew->statusTip());
         QApplication::sendEvent(w.BtnNew, &enter);
         QCOMPARE(w.RzFieldStatus->text(), QString("Select a Lottery"));
@@ -414,24 +356,17 @@ private slots:
     }
     void everyWayOutClosesThroughTheCloseHandler() {
         QFETCH(int, way);
-        TfrmMaim& w = Shown();
+        TfrmMaim& w = app_->Start();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        struct CloseSeen : QObject {
-            int closes = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Close) ++closes;
-                return false;
-            }
-        } seen;
-        w.installEventFilter(&seen);
+        EventCounter closes(&w, QEvent::Close);
         switch (way) {
         case 0: w.BtnExit->click(); break;
         case 1: w.Exit1->trigger(); break;
         case 2: QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier); break;
         default: w.windowHandle()->close(); break;  // what the close box asks for
         }
-        QCOMPARE(seen.closes, 1);
+        QCOMPARE(closes.count, 1);
         QVERIFY(!w.isVisible());
     }
 };

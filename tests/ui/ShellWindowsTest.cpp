@@ -1,6 +1,6 @@
 // Start-up windows: the exception display, the progress window, the splash, about and video
 // windows.
-#include "common/TestAppDir.h"
+#include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
 #include "shell/U_AboutForm.h"
 #include "shell/U_Application.h"
@@ -42,36 +42,10 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-// Answers the next modal message box with OK and remembers its caption and text.
-struct MessageBoxAnswer {
-    bool seen = false;
-    QString title;
-    QString text;
-
-    void Arm() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return Arm();  // not up yet
-            seen = true;
-            title = box->windowTitle();
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-};
-
 int PaintsDuring(QWidget* widget, const std::function<void()>& work) {
-    struct Counter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
-    widget->installEventFilter(&counter);
+    EventCounter paints(widget, QEvent::Paint);
     work();
-    widget->removeEventFilter(&counter);
-    return counter.paints;
+    return paints.count;
 }
 
 }  // namespace
@@ -129,35 +103,34 @@ void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    MessageBoxAnswer answer;
-    answer.Arm();
+    MessageBoxAnswerer answer;
+    answer.answers = {QMessageBox::Ok};
     QTest::mouseClick(failing, Qt::LeftButton);
-    QVERIFY(answer.seen);
-    QCOMPARE(answer.text, expected);
-    QCOMPARE(answer.title, QString("Lotto Title"));
+    QCOMPARE(answer.boxes.size(), 1);
+    QCOMPARE(answer.boxes[0].text, expected);
+    QCOMPARE(answer.boxes[0].title, QString("Lotto Title"));
     QCOMPARE(afterFailure, 0);
 
     // The program goes on: the same window still answers, also the failing button again.
     QTest::mouseClick(working, Qt::LeftButton);
     QCOMPARE(worked, 1);
-    MessageBoxAnswer again;
-    again.Arm();
+    answer.answers = {QMessageBox::Ok};
     QTest::mouseClick(failing, Qt::LeftButton);
-    QVERIFY(again.seen);
+    QCOMPARE(answer.boxes.size(), 2);
     SetApplicationTitle("Corvane");
 }
 
 void ShellWindowsTest::runGuardedShowsAndReports() {
-    MessageBoxAnswer answer;
-    answer.Arm();
+    MessageBoxAnswerer answer;
+    answer.answers = {QMessageBox::Ok};
     int reached = 0;
     const bool finished = RunGuarded([&] {
         throw EDatabaseError("unable to open database file");
         ++reached;
     });
     QVERIFY(!finished);
-    QVERIFY(answer.seen);
-    QCOMPARE(answer.text, QString("unable to open database file"));
+    QCOMPARE(answer.boxes.size(), 1);
+    QCOMPARE(answer.boxes[0].text, QString("unable to open database file"));
     QCOMPARE(reached, 0);
     QVERIFY(RunGuarded([&] { ++reached; }));
     QCOMPARE(reached, 1);

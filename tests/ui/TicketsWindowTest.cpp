@@ -1,8 +1,7 @@
 // The main window's first stage and tickets grid: the digit pad and its selection lists, the
 // memo, the three builds with the grid, labels and page buttons that show their tickets.
-#include "common/TestAppDir.h"
+#include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
-#include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
@@ -14,37 +13,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-
-// Answers every message box that comes up while it lives with its default button, keeping
-// what each one said.
-class MessageBoxes : public QObject {
-public:
-    MessageBoxes() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->windowTitle() + " | " + box->text();
-                box->accept();
-            }
-        });
-        timer_.start(5);
-    }
-    QStringList shown;
-
-private:
-    QTimer timer_;
-};
 
 QStringList Strings(const std::vector<std::string>& list) {
     QStringList out;
@@ -77,49 +55,30 @@ class TicketsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppDir> app_;
-    std::unique_ptr<TDataMod> dataMod_;
-    std::unique_ptr<TfrmMaim> window_;
+    std::unique_ptr<ProgramFixture> app_;
 
     // The window shown on a lottery of `digitCount` positions with nothing selected.
     TfrmMaim& Shown(int digitCount) {
-        TRzRegIniFile ini(*app_ / "Lottery_Set.ini");
-        ini.WriteString("PlayLottery", "LotteryName", digitCount == 3 ? "Test Pick-3" : "Test Pick-4");
-        ini.WriteInteger("PlayLottery", "Match", digitCount);
-        window_ = std::make_unique<TfrmMaim>();
-        frmMaim = window_.get();
-        window_->show();
-        window_->RzButton41->click();
-        return *window_;
+        WritePlayLottery(*app_, digitCount == 3 ? "Test Pick-3" : "Test Pick-4", digitCount);
+        TfrmMaim& w = app_->Start();
+        w.RzButton41->click();
+        return w;
     }
     QPushButton* Digit(int position, int digit) {
-        return window_->DigitButtons[static_cast<size_t>((position - 1) * 10 + digit)];
+        return app_->Window().DigitButtons[static_cast<size_t>((position - 1) * 10 + digit)];
     }
-    QStringList Memo() { return window_->MemInfo->toPlainText().split('\n'); }
+    QStringList Memo() { return app_->Window().MemInfo->toPlainText().split('\n'); }
     std::string TicketsFile() { return Lottery().TicketsFile; }
     // Builds with the page on display, answering the boxes; returns what they said.
     QStringList Build() {
-        MessageBoxes boxes;
-        window_->BitBtnBuild->click();
-        return boxes.shown;
+        MessageBoxAnswerer boxes;
+        app_->Window().BitBtnBuild->click();
+        return boxes.Shown();
     }
 
 private slots:
-    void init() {
-        app_ = std::make_unique<TestAppDir>();
-        Lottery() = TLotterySettings();
-        Lottery().AppDir = app_->Path();
-        dataMod_ = std::make_unique<TDataMod>(app_->Path());
-        dataMod_->DataModuleCreate();
-        DataMod = dataMod_.get();
-    }
-    void cleanup() {
-        window_.reset();
-        frmMaim = nullptr;
-        DataMod = nullptr;
-        dataMod_.reset();
-        app_.reset();
-    }
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
 
     void digitClickTogglesAndKeepsDigitOrder() {
         TfrmMaim& w = Shown(4);

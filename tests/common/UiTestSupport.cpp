@@ -1,0 +1,100 @@
+#include "common/UiTestSupport.h"
+
+#include "platform/IniFile.h"
+#include "shell/LotterySettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+
+ProgramFixture::ProgramFixture() {
+    ResetLottery();
+    dataMod_ = std::make_unique<TDataMod>(Path());
+    dataMod_->DataModuleCreate();
+    DataMod = dataMod_.get();
+}
+
+ProgramFixture::~ProgramFixture() {
+    window_.reset();
+    frmMaim = nullptr;
+    DataMod = nullptr;
+}
+
+void ProgramFixture::ResetLottery() {
+    Lottery() = TLotterySettings();
+    Lottery().AppDir = Path();
+}
+
+TfrmMaim& ProgramFixture::Window() {
+    if (!window_) {
+        window_ = std::make_unique<TfrmMaim>();
+        frmMaim = window_.get();
+    }
+    return *window_;
+}
+
+TfrmMaim& ProgramFixture::Start() {
+    TfrmMaim& w = Window();
+    w.show();
+    return w;
+}
+
+void ProgramFixture::Quit() {
+    if (window_) window_->close();
+    window_.reset();
+    frmMaim = nullptr;
+}
+
+void WritePlayLottery(const TestAppDir& app, const std::string& name, int match, const std::string& drawingsFile) {
+    TRzRegIniFile ini(app / "Lottery_Set.ini");
+    ini.BeginUpdate();
+    ini.WriteString("PlayLottery", "LotteryName", name);
+    ini.WriteInteger("PlayLottery", "Match", match);
+    if (!drawingsFile.empty()) ini.WriteString("PlayLottery", "LotteryFile", drawingsFile);
+    ini.EndUpdate();
+}
+
+void WriteDrawings(const TestAppDir& app, const std::string& file, const std::string& lines) {
+    app.WriteFile("Drawings/" + file, lines);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled_) return;  // a box clicked a moment ago may still be on top
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            handled_ = box;
+            boxes.append({box->windowTitle(), box->text(), box->icon(),
+                          box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
+            const auto answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+            if (QAbstractButton* b = box->button(answer))
+                b->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->accept();
+        } else if (otherWindow && modal->isVisible()) {
+            otherWindow(modal);
+        }
+    });
+    timer_.start(5);
+}
+
+QStringList MessageBoxAnswerer::Shown() const {
+    QStringList out;
+    for (const Box& b : boxes) out << b.title + " | " + b.text;
+    return out;
+}
+
+EventCounter::EventCounter(QObject* target, QEvent::Type type) : target_(target), type_(type) {
+    target->installEventFilter(this);
+}
+
+EventCounter::~EventCounter() {
+    if (target_) target_->removeEventFilter(this);
+}
+
+bool EventCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == type_) ++count;
+    return false;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Set-up shared by the window suites: a fresh program folder with its data module open, the
+// main window started and quit as the program does, the files a lottery starts from, and an
+// answerer for the modal message boxes a command puts up.
+#include "common/TestAppDir.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+
+#include <QEvent>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A fresh program folder the program runs on: Lottery() as at start with AppDir set to it and
+// the data module created on it. DataMod (and frmMaim once the window exists) point at this
+// one's while it lives; the window goes first, the folder last.
+class ProgramFixture : public TestAppDir {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    // The settings as at a new start of the program on this folder.
+    void ResetLottery();
+    // The main window, made (not shown) on first use.
+    TfrmMaim& Window();
+    // The main window shown, as at start-up.
+    TfrmMaim& Start();
+    // Closes the main window as the close box does, then frees it.
+    void Quit();
+
+private:
+    std::unique_ptr<TDataMod> dataMod_;
+    std::unique_ptr<TfrmMaim> window_;
+};
+
+// Lottery_Set.ini's lottery to play; an empty `drawingsFile` leaves LotteryFile to its default.
+void WritePlayLottery(const TestAppDir& app, const std::string& name, int match, const std::string& drawingsFile = "");
+// Drawings/<file> with the given lines.
+void WriteDrawings(const TestAppDir& app, const std::string& file, const std::string& lines);
+
+// Counts the events of one type that reach `target` while it lives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* target, QEvent::Type type);
+    ~EventCounter() override;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QObject> target_;
+    QEvent::Type type_;
+};
+
+// Answers every message box that comes up while it lives, from a timer that runs in the box's
+// own event loop: with the next of `answers`, or No when none is left; a box without that
+// button gets OK. Each box is recorded. Any other modal window goes to `otherWindow`.
+// Only one should live at a time: two would race for the same box.
+class MessageBoxAnswerer : public QObject {
+public:
+    struct Box {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton;
+    };
+
+    MessageBoxAnswerer();
+
+    QList<QMessageBox::StandardButton> answers;
+    QList<Box> boxes;
+    std::function<void(QWidget*)> otherWindow;
+
+    // "<title> | <text>" of each box so far.
+    QStringList Shown() const;
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> handled_;
+};
