@@ -44,11 +44,11 @@ Values NumberAt(const TParsedDrawings& drawings, std::size_t index) {
     return values;
 }
 
-// Pick-4 reads positions 2..4 at indexes 1..3; Pick-3's three numbers stand for 2..4.
+// The place of a drawing, indexed as the place filters index a ticket.
 Values PositionOf(const TParsedDrawings& drawings, int position, int digitCount) {
-    if (digitCount == 4) return NumberAt(drawings, static_cast<std::size_t>(position - 1));
-    if (digitCount == 3) return NumberAt(drawings, static_cast<std::size_t>(position - 2));
-    return {};
+    const int index = PlaceIndex(position, digitCount);
+    if (index < 0) return {};
+    return NumberAt(drawings, static_cast<std::size_t>(index));
 }
 
 }  // namespace
@@ -67,9 +67,7 @@ Values CalcOdd(const TParsedDrawings& d, const IntList& p) { return OfChosenNumb
 Values CalcEven(const TParsedDrawings& d, const IntList& p) { return OfChosenNumbers(d, p, FS::EvenCount); }
 Values CalcHigh(const TParsedDrawings& d, const IntList& p) {
     // The count's threshold is 5 whatever MaxNumber is, unlike the filter test's.
-    return OfChosenNumbers(d, p, [](FilterNumbers s) {
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](int n) { return n >= 5; }));
-    });
+    return OfChosenNumbers(d, p, [](FilterNumbers s) { return FS::CountAtLeast(s, 5); });
 }
 Values CalcLow(const TParsedDrawings& d, const IntList& p) { return OfChosenNumbers(d, p, FS::LowCount); }
 Values CalcPrime(const TParsedDrawings& d, const IntList& p) { return OfChosenNumbers(d, p, FS::PrimeCount); }
@@ -91,12 +89,7 @@ Values CalcEvenNumbersSum(const TParsedDrawings& d, const IntList& p) {
 Values CalcHighNumbersSum(const TParsedDrawings& d, const IntList& p, int maxNumber) {
     // The sum's threshold follows MaxNumber, unlike the filter test's.
     const int least = maxNumber / 2 + 1;
-    return OfChosenNumbers(d, p, [least](FilterNumbers s) {
-        int sum = 0;
-        for (int n : s)
-            if (n >= least) sum += n;
-        return sum;
-    });
+    return OfChosenNumbers(d, p, [least](FilterNumbers s) { return FS::SumAtLeast(s, least); });
 }
 Values CalcLowNumbersSum(const TParsedDrawings& d, const IntList& p, int maxNumber) {
     return OfChosenNumbers(d, p, [maxNumber](FilterNumbers s) { return FS::LowNumbersSum(s, maxNumber); });
@@ -106,10 +99,7 @@ Values CalcUnitsNumberCount(const TParsedDrawings& d, const IntList& p, int n) {
 }
 Values CalcRootSum(const TParsedDrawings& d, const IntList& p) { return OfChosenNumbers(d, p, FS::RootSum); }
 Values CalcGroupCount(const TParsedDrawings& d, const IntList& group, const IntList& p) {
-    return OfChosenNumbers(d, p, [&group](FilterNumbers s) {
-        return static_cast<int>(std::count_if(group.begin(), group.end(),
-                                              [&](int g) { return std::find(s.begin(), s.end(), g) != s.end(); }));
-    });
+    return OfChosenNumbers(d, p, [&group](FilterNumbers s) { return FS::MatchCount(s, group); });
 }
 
 // ---- Over all of a drawing's numbers
@@ -162,12 +152,11 @@ Values CalcSameLastDrawn(const TParsedDrawings& d, const IntList& p) {
     Values values;
     if (d.Numbers.size() < 2) return values;
     values.reserve(d.Numbers.size() - 1);
-    TSelection before(d.Numbers.front(), p);
     for (std::size_t j = 1; j < d.Numbers.size(); ++j) {
-        TSelection chosen(d.Numbers[j], p);
+        const TSelection before(d.Numbers[j - 1], p);
+        const TSelection chosen(d.Numbers[j], p);
         // Counts every entry of its second argument found in the first: the later drawing's.
         values.push_back(std::to_string(FS::SameLastDrawn(before.View(), chosen.View())));
-        before = std::move(chosen);
     }
     return values;
 }
@@ -178,9 +167,12 @@ std::vector<int> HotColdOrder(const std::vector<std::vector<int>>& drawings, con
                               int maxNumber) {
     std::vector<CountPair> ranking(kHotColdHighestNumber + 1);
     for (int n = 0; n <= kHotColdHighestNumber; ++n) ranking[static_cast<std::size_t>(n)].Number = n;
-    for (const auto& numbers : drawings)
-        for (int n : TSelection(numbers, positions).View())
+    for (const auto& numbers : drawings) {
+        // Named: a temporary selection would end before the loop reads its view.
+        const TSelection chosen(numbers, positions);
+        for (int n : chosen.View())
             if (n >= 0 && n <= kHotColdHighestNumber) ++ranking[static_cast<std::size_t>(n)].Count;
+    }
     SortCountPairs(ranking);  // stable: equal counts stay in ascending number order
 
     std::vector<int> order;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 std::size_t THistoryIndex::KeyHash::operator()(std::span<const int> key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -24,19 +25,20 @@ THistoryIndex::THistoryIndex(const FilterNumberLists& drawings, const std::vecto
     // A position outside a list selects nothing, so a short selection marks a drawing that can
     // never match (and, in Holds, a ticket that matches none).
     for (const std::vector<int>& drawing : drawings) {
-        std::vector<int> key = SelectPositions(drawing, positions_);
-        if (key.size() == positions_.size()) keys_.insert(std::move(key));
+        std::vector<int> key = SelectPositions(drawing, positions);
+        if (key.size() == positions.size()) keys_.insert(std::move(key));
     }
 }
 
 bool THistoryIndex::Holds(std::span<const int> ticket) const {
     if (keys_.empty()) return true;
     const TSelection key(ticket, positions_);
-    if (key.View().size() != positions_.size()) return true;
+    if (key.View().size() != positions_.Positions().size()) return true;
     return !keys_.contains(key.View());
 }
 
-TPreparedFilter::TPreparedFilter(TFilters_Structure record) : Record(std::move(record)) {
+TPreparedFilter::TPreparedFilter(TFilters_Structure record)
+    : Record(std::move(record)), Positions(Record.Positions), Allowed(Record.Values) {
     if (Record.Kind == 38) History = THistoryIndex(Record.ItemNumbers, Record.Positions);
 }
 
@@ -47,7 +49,44 @@ std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure
     return prepared;
 }
 
-bool HasFilterTest(int kind) { return (kind >= 1 && kind <= 39) || (kind >= 41 && kind <= 56); }
+namespace {
+
+namespace FS = FilterStatistic;
+using FS::RunStep;
+
+// The statistic a base filter's Kind allows values of (as its Check function of U_filters.h
+// does), over the numbers selected at the record's positions; none for other Kinds.
+std::optional<int> BaseStatistic(int kind, FilterNumbers selected, const TFilterSnapshot& snapshot) {
+    if (kind >= 46 && kind <= 55) return FS::UnitsNumberCount(selected, kind - 46);
+    switch (kind) {
+    case 1: return FS::OddCount(selected);
+    case 2: return FS::EvenCount(selected);
+    case 3: return FS::HighCount(selected, snapshot.MaxNumber);
+    case 4: return FS::LowCount(selected);
+    case 5: return FS::PrimeCount(selected);
+    case 6: return FS::Sum(selected);
+    case 7: return FS::Average(selected);
+    case 8: return FS::UnitNumberSum(selected);
+    case 9: return FS::UnitNumberDifferent(selected);
+    case 10: return FS::LongestRun(selected, RunStep::Ascending);
+    case 11: return FS::RunCount(selected, RunStep::Ascending);
+    case 12: return FS::LongestRun(selected, RunStep::Odd);
+    case 13: return FS::LongestRun(selected, RunStep::Even);
+    case 14: return FS::Minimum(selected);
+    case 15: return FS::Maximum(selected);
+    case 16: return FS::FirstLastDistance(selected);
+    case 17: return FS::MaxDistance(selected);
+    case 18: return FS::SmallestDistance(selected);
+    case 19: return FS::DifferentDistance(selected);
+    case 20: return FS::AC(selected);
+    case 21: return FS::SameLastDrawn(selected, snapshot.LastDrawn);
+    case 45: return FS::DifferentNumberCount(selected);
+    case 56: return FS::RootSum(selected);
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
     const TFilters_Structure& r = filter.Record;
@@ -84,41 +123,8 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
     case 44: return CheckPosition4(ticket, values, snapshot.DigitCount);
     default: break;
     }
-    if (!HasFilterTest(kind)) return false;
 
-    // Tests over the numbers at the record's positions.
-    const TSelection selection(ticket, r.Positions);
-    const FilterNumbers selected = selection.View();
-    if (kind >= 46 && kind <= 55) return CheckUnitsNumberCount(selected, values, kind - 46);
-    switch (kind) {
-    case 1: return CheckOdd(selected, values);
-    case 2: return CheckEven(selected, values);
-    case 3: return CheckHigh(selected, values, snapshot.MaxNumber);
-    case 4: return CheckLow(selected, values);
-    case 5: return CheckPrime(selected, values);
-    case 6: return CheckNumberSum(selected, values);
-    case 7: return CheckAverageValue(selected, values);
-    case 8: return CheckUnitNumberSum(selected, values);
-    case 9: return CheckUnitNumberDifferent(selected, values);
-    case 10: return CheckSuccessive(selected, values);
-    case 11: return CheckSuccessiveGroups(selected, values);
-    case 12: return CheckOddSuccessive(selected, values);
-    case 13: return CheckEvenSuccessive(selected, values);
-    case 14: return CheckMinimumNumber(selected, values);
-    case 15: return CheckMaximumNumber(selected, values);
-    case 16: return CheckFirstLastDistance(selected, values);
-    case 17: return CheckMaxDistance(selected, values);
-    case 18: return CheckSmallestDistance(selected, values);
-    case 19: return CheckDifferentDistance(selected, values);
-    case 20: return CheckAC(selected, values);
-    case 21: return CheckSameLastDrawn(selected, values, snapshot.LastDrawn);
-    case 45: return CheckDifferentNumberCount(selected, values);
-    case 56: return CheckRootSum(selected, values);
-    default: return false;
-    }
-}
-
-bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
-    if (!HasFilterTest(filter.Record.Kind)) return false;
-    return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
+    // Tests over the numbers at the record's positions; a Kind without a test has no statistic.
+    const TSelection selection(ticket, filter.Positions);
+    return filter.Allowed.Contains(BaseStatistic(kind, selection.View(), snapshot));
 }

@@ -14,6 +14,7 @@
 // makes that test answer false. The prepared filters are read-only during the run (except the
 // Hits the caller counts), so the calls need no lock.
 #include "evaluation/FilterRecord.h"
+#include "evaluation/U_filters.h"
 
 #include <cstddef>
 #include <span>
@@ -45,26 +46,33 @@ private:
         using is_transparent = void;
         bool operator()(std::span<const int> a, std::span<const int> b) const;
     };
-    std::vector<int> positions_;
+    TPositionList positions_;
     std::unordered_set<std::vector<int>, KeyHash, KeyEqual> keys_;
 };
 
-// A record made ready for a run. Record is the worker's own copy; it counts Hits on it.
+// A record made ready for a run. Record is the worker's own copy; it counts Hits on it. The
+// rest is read from Record once, so only its Hits may change afterwards.
 struct TPreparedFilter {
     explicit TPreparedFilter(TFilters_Structure record);
     TFilters_Structure Record;
-    THistoryIndex History;  // Kind 38 only
+    TPositionList Positions;  // Record.Positions
+    TNumberSet Allowed;       // Record.Values
+    THistoryIndex History;    // Kind 38 only
 };
 
 std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records);
 
 // Whether a Kind has a test: 1 to 39 and 41 to 56.
-bool HasFilterTest(int kind);
+inline bool HasFilterTest(int kind) { return (kind >= 1 && kind <= 39) || (kind >= 41 && kind <= 56); }
 
 // Whether the record's filter holds for the ticket, by the test its Kind selects; false for a
 // Kind without a test. Knows nothing of Hold.
 bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot);
 
 // Whether the condition keeps the ticket: Hold and the filter holds, or not Hold and it does
-// not. A record whose Kind has no test is never met.
-bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot);
+// not. A record whose Kind has no test is never met. Inline: a run calls it for every ticket
+// and condition.
+inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
+    if (!HasFilterTest(filter.Record.Kind)) return false;
+    return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
+}

@@ -1,9 +1,9 @@
 #include "evaluation/U_filters.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -16,29 +16,6 @@ void ForEachSelected(FilterNumbers numbers, FilterNumbers positions, Sink&& sink
     for (int p : positions)
         if (p >= 1 && p <= size) sink(numbers[static_cast<std::size_t>(p - 1)]);
 }
-
-// Distinct values without allocating for the small values tickets hold.
-class DistinctCounter {
-public:
-    void Add(int v) {
-        if (v >= 0 && v < static_cast<int>(kSmall)) {
-            if (!small_[static_cast<std::size_t>(v)]) {
-                small_.set(static_cast<std::size_t>(v));
-                ++count_;
-            }
-        } else if (std::find(others_.begin(), others_.end(), v) == others_.end()) {
-            others_.push_back(v);
-            ++count_;
-        }
-    }
-    int Count() const { return count_; }
-
-private:
-    static constexpr std::size_t kSmall = 256;
-    std::bitset<kSmall> small_;
-    std::vector<int> others_;
-    int count_ = 0;
-};
 
 bool Contains(FilterNumbers v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -156,17 +133,6 @@ LineTest SuccessiveTest(int subCode) {
     }
 }
 
-int MatchCount(FilterNumbers selected, FilterNumbers group) {
-    return CountIf(group, [&](int x) { return Contains(selected, x); });
-}
-
-// Index of place k (1..4) of a ticket of `digitCount` digits; -1 for another digit count.
-int PlaceIndex(int place, int digitCount) {
-    if (digitCount == 4) return place - 1;
-    if (digitCount == 3) return place - 2;
-    return -1;
-}
-
 bool CheckPlace(FilterNumbers ticket, FilterNumbers allowed, int index) {
     if (index < 0 || index >= static_cast<int>(ticket.size())) return false;
     return Allowed(ticket[static_cast<std::size_t>(index)], allowed);
@@ -181,13 +147,27 @@ std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vec
     return out;
 }
 
-TSelection::TSelection(FilterNumbers numbers, FilterNumbers positions) : onHeap_(positions.size() > kFixed) {
-    if (onHeap_) {
+TPositionList::TPositionList(std::vector<int> positions) : positions_(std::move(positions)) {
+    run_ = !positions_.empty() && positions_.front() >= 1;
+    for (std::size_t i = 1; run_ && i < positions_.size(); ++i)
+        run_ = static_cast<long long>(positions_[i]) == positions_[i - 1] + 1LL;
+    if (run_) runEnd_ = static_cast<std::size_t>(positions_.back());
+}
+
+void TSelection::Select(FilterNumbers numbers, FilterNumbers positions) {
+    if (positions.size() > kFixed) {
         heap_.reserve(positions.size());
         ForEachSelected(numbers, positions, [&](int v) { heap_.push_back(v); });
+        view_ = heap_;
     } else {
-        ForEachSelected(numbers, positions, [&](int v) { fixed_[count_++] = v; });
+        std::size_t count = 0;
+        ForEachSelected(numbers, positions, [&](int v) { fixed_[count++] = v; });
+        view_ = FilterNumbers(fixed_.data(), count);
     }
+}
+
+TNumberSet::TNumberSet(FilterNumbers values) {
+    for (int v : values) Insert(v);
 }
 
 bool IsPrime(int n) {
@@ -208,14 +188,17 @@ namespace FilterStatistic {
 
 int OddCount(FilterNumbers v) { return CountIf(v, IsOdd); }
 int EvenCount(FilterNumbers v) { return CountIf(v, IsEven); }
-int HighCount(FilterNumbers v, int maxNumber) {
-    const int bound = maxNumber / 2 + 1;
-    return CountIf(v, [bound](int x) { return x >= bound; });
+int CountAtLeast(FilterNumbers v, int least) {
+    return CountIf(v, [least](int x) { return x >= least; });
 }
+int HighCount(FilterNumbers v, int maxNumber) { return CountAtLeast(v, maxNumber / 2 + 1); }
 int LowCount(FilterNumbers v) { return CountIf(v, [](int x) { return x <= 4; }); }
 int PrimeCount(FilterNumbers v) { return CountIf(v, IsPrime); }
 int Sum(FilterNumbers v) { return SumIf(v, [](int) { return true; }); }
-int HighNumbersSum(FilterNumbers v) { return SumIf(v, [](int x) { return x >= 5; }); }
+int SumAtLeast(FilterNumbers v, int least) {
+    return SumIf(v, [least](int x) { return x >= least; });
+}
+int HighNumbersSum(FilterNumbers v) { return SumAtLeast(v, 5); }
 int LowNumbersSum(FilterNumbers v, int maxNumber) {
     const int bound = maxNumber / 2;
     return SumIf(v, [bound](int x) { return x <= bound; });
@@ -236,9 +219,9 @@ int UnitNumberSum(FilterNumbers v) {
 }
 
 int UnitNumberDifferent(FilterNumbers v) {
-    DistinctCounter distinct;
-    for (int x : v) distinct.Add(UnitValue(x));
-    return distinct.Count();
+    TNumberSet distinct;
+    for (int x : v) distinct.Insert(UnitValue(x));
+    return distinct.Size();
 }
 
 int LongestRun(FilterNumbers v, RunStep step) {
@@ -290,26 +273,28 @@ std::optional<int> SmallestDistance(FilterNumbers v) {
 }
 
 int DifferentDistance(FilterNumbers v) {
-    DistinctCounter distinct;
-    for (std::size_t i = 1; i < v.size(); ++i) distinct.Add(std::abs(v[i] - v[i - 1]));
-    return distinct.Count();
+    TNumberSet distinct;
+    for (std::size_t i = 1; i < v.size(); ++i) distinct.Insert(std::abs(v[i] - v[i - 1]));
+    return distinct.Size();
 }
 
 int AC(FilterNumbers v) {
-    DistinctCounter distinct;
+    TNumberSet distinct;
     for (std::size_t i = 0; i < v.size(); ++i)
-        for (std::size_t j = i + 1; j < v.size(); ++j) distinct.Add(std::abs(v[j] - v[i]));
-    return distinct.Count();
+        for (std::size_t j = i + 1; j < v.size(); ++j) distinct.Insert(std::abs(v[j] - v[i]));
+    return distinct.Size();
 }
 
-int SameLastDrawn(FilterNumbers v, FilterNumbers lastDrawn) {
-    return CountIf(lastDrawn, [&](int x) { return Contains(v, x); });
+int MatchCount(FilterNumbers v, FilterNumbers group) {
+    return CountIf(group, [&](int x) { return Contains(v, x); });
 }
+
+int SameLastDrawn(FilterNumbers v, FilterNumbers lastDrawn) { return MatchCount(v, lastDrawn); }
 
 int DifferentNumberCount(FilterNumbers v) {
-    DistinctCounter distinct;
-    for (int x : v) distinct.Add(x);
-    return distinct.Count();
+    TNumberSet distinct;
+    for (int x : v) distinct.Insert(x);
+    return distinct.Size();
 }
 
 int UnitsNumberCount(FilterNumbers v, int digit) {
@@ -402,6 +387,12 @@ bool CheckDifferentNumberCount(FilterNumbers numbers, FilterNumbers allowed) {
     return Allowed(FS::DifferentNumberCount(numbers), allowed);
 }
 
+int PlaceIndex(int place, int digitCount) {
+    if (digitCount == 4) return place - 1;
+    if (digitCount == 3) return place - 2;
+    return -1;
+}
+
 bool CheckPosition1(FilterNumbers ticket, FilterNumbers allowed) { return CheckPlace(ticket, allowed, 0); }
 bool CheckPosition2(FilterNumbers ticket, FilterNumbers allowed, int digitCount) {
     return CheckPlace(ticket, allowed, PlaceIndex(2, digitCount));
@@ -434,7 +425,7 @@ bool CheckSuccessiveComposite(FilterNumbers ticket, FilterNumbers subCodes, cons
 }
 
 bool CountGroupMatches(FilterNumbers selected, FilterNumbers group, FilterNumbers counts) {
-    return Allowed(MatchCount(selected, group), counts);
+    return Allowed(FS::MatchCount(selected, group), counts);
 }
 
 bool ContainsAll(FilterNumbers selected, FilterNumbers required) {

@@ -7,7 +7,9 @@
 // and LastDrawn come in as arguments. No test throws, whatever the numbers.
 #include "evaluation/FilterRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -20,18 +22,79 @@ using FilterNumbers = std::span<const int>;
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions);
 bool IsPrime(int n);
 
-// The same selection without a heap allocation for short position lists, for per-ticket use.
-class TSelection {
+// A position list made ready once for many selections. Positions that rise by 1 from 1 or
+// more (1 2 3 4: the usual whole ticket) select a piece of the numbers, which needs no copy.
+class TPositionList {
 public:
-    TSelection(FilterNumbers numbers, FilterNumbers positions);
-    FilterNumbers View() const { return onHeap_ ? FilterNumbers(heap_) : FilterNumbers(fixed_.data(), count_); }
+    TPositionList() = default;
+    explicit TPositionList(std::vector<int> positions);
+    FilterNumbers Positions() const { return positions_; }
+    // The numbers these positions select when they are such a run lying wholly inside them.
+    std::optional<FilterNumbers> PieceOf(FilterNumbers numbers) const {
+        if (!run_ || runEnd_ > numbers.size()) return std::nullopt;
+        return numbers.subspan(runEnd_ - positions_.size(), positions_.size());
+    }
 
 private:
+    std::vector<int> positions_;
+    bool run_ = false;
+    std::size_t runEnd_ = 0;  // the last position of a run: the numbers it needs
+};
+
+// The same selection as SelectPositions without a heap allocation for short position lists,
+// for per-selection use. View() may point into `numbers`, so the selection must not outlive
+// them; it is neither copied nor moved, as its view may point into itself.
+class TSelection {
+public:
+    TSelection(FilterNumbers numbers, FilterNumbers positions) { Select(numbers, positions); }
+    TSelection(FilterNumbers numbers, const TPositionList& positions) {
+        if (std::optional<FilterNumbers> piece = positions.PieceOf(numbers))
+            view_ = *piece;
+        else
+            Select(numbers, positions.Positions());
+    }
+    TSelection(const TSelection&) = delete;
+    TSelection& operator=(const TSelection&) = delete;
+    FilterNumbers View() const { return view_; }
+
+private:
+    void Select(FilterNumbers numbers, FilterNumbers positions);
     static constexpr std::size_t kFixed = 16;
-    std::array<int, kFixed> fixed_{};
+    std::array<int, kFixed> fixed_;  // only the selected entries are written
     std::vector<int> heap_;
-    std::size_t count_ = 0;
-    bool onHeap_ = false;
+    FilterNumbers view_;
+};
+
+// A set of numbers that needs no allocation for the small values tickets hold: distinct-value
+// counts per ticket, and the allowed values of a filter made ready once for a run.
+class TNumberSet {
+public:
+    TNumberSet() = default;
+    explicit TNumberSet(FilterNumbers values);
+    // True when v was not in the set yet.
+    bool Insert(int v) {
+        if (Contains(v)) return false;
+        if (IsSmall(v))
+            small_.set(static_cast<std::size_t>(v));
+        else
+            others_.push_back(v);
+        ++size_;
+        return true;
+    }
+    bool Contains(int v) const {
+        if (IsSmall(v)) return small_[static_cast<std::size_t>(v)];
+        return std::find(others_.begin(), others_.end(), v) != others_.end();
+    }
+    // A statistic without a value is in no set.
+    bool Contains(std::optional<int> v) const { return v && Contains(*v); }
+    int Size() const { return size_; }
+
+private:
+    static constexpr std::size_t kSmall = 256;
+    static bool IsSmall(int v) { return v >= 0 && v < static_cast<int>(kSmall); }
+    std::bitset<kSmall> small_;
+    std::vector<int> others_;
+    int size_ = 0;
 };
 
 // n itself up to 9, else the second digit of its decimal text (12 -> 2, 70 -> 0).
@@ -41,10 +104,12 @@ int UnitValue(int n);
 namespace FilterStatistic {
 int OddCount(FilterNumbers v);
 int EvenCount(FilterNumbers v);
+int CountAtLeast(FilterNumbers v, int least);
 int HighCount(FilterNumbers v, int maxNumber);  // numbers >= maxNumber / 2 + 1
 int LowCount(FilterNumbers v);                  // numbers <= 4
 int PrimeCount(FilterNumbers v);
 int Sum(FilterNumbers v);
+int SumAtLeast(FilterNumbers v, int least);
 int HighNumbersSum(FilterNumbers v);                 // numbers >= 5
 int LowNumbersSum(FilterNumbers v, int maxNumber);   // numbers <= maxNumber / 2
 int OddNumbersSum(FilterNumbers v);
@@ -66,7 +131,10 @@ std::optional<int> MaxDistance(FilterNumbers v);       // neighbours; needs two 
 std::optional<int> SmallestDistance(FilterNumbers v);  // neighbours; needs two numbers
 int DifferentDistance(FilterNumbers v);
 int AC(FilterNumbers v);  // distinct differences over all pairs, 0 included
-int SameLastDrawn(FilterNumbers v, FilterNumbers lastDrawn);
+// Entries of `group` found among v: each entry counts once when present, so an entry listed
+// twice counts twice.
+int MatchCount(FilterNumbers v, FilterNumbers group);
+int SameLastDrawn(FilterNumbers v, FilterNumbers lastDrawn);  // MatchCount of the drawing
 int DifferentNumberCount(FilterNumbers v);
 int UnitsNumberCount(FilterNumbers v, int digit);
 int RootSum(FilterNumbers v);
@@ -104,6 +172,9 @@ bool CheckDifferentDistance(FilterNumbers numbers, FilterNumbers allowed);
 bool CheckAC(FilterNumbers numbers, FilterNumbers allowed);
 bool CheckSameLastDrawn(FilterNumbers numbers, FilterNumbers allowed, FilterNumbers lastDrawn);
 bool CheckDifferentNumberCount(FilterNumbers numbers, FilterNumbers allowed);
+// The index of place 1 to 4 in a ticket of `digitCount` digits, Pick-3's three numbers
+// standing for places 2 to 4; -1 for a digit count other than 3 or 4 (and place 1 of Pick-3).
+int PlaceIndex(int place, int digitCount);
 // Whole tickets: the digit of a place. Positions 2 to 4 count from the end of a Pick-3 ticket;
 // a digit count other than 3 or 4, or a ticket too short for the place, answers false.
 bool CheckPosition1(FilterNumbers ticket, FilterNumbers allowed);

@@ -85,14 +85,21 @@ constexpr int kLargestNumber = 999999999;
 
 bool TicketsFileReader::Next() {
     numbers_.clear();
-    mark_ = TicketMark::Pass;
     ticketStart_ = pos_;
+    // The position and the mark live in locals while the bytes are read: a char may alias any
+    // member, so members would be reloaded and stored again at every byte.
+    const char* const data = bytes_.data();
+    const size_t n = bytes_.size();
+    size_t pos = pos_;
+    TicketMark mark = TicketMark::Pass;
     int value = 0;
     bool inDigits = true;   // still reading the leading digits of the number's text
-    const size_t n = bytes_.size();
-    const char* data = bytes_.data();
-    while (pos_ < n) {
-        const char c = data[pos_++];
+    while (pos < n) {
+        const char c = data[pos++];
+        if (c >= '0' && c <= '9') {  // the most frequent byte, ahead of the switch
+            if (inDigits && value <= (kLargestNumber - 9) / 10) value = value * 10 + (c - '0');
+            continue;
+        }
         switch (c) {
             case 'k':
             case ' ':
@@ -102,37 +109,45 @@ bool TicketsFileReader::Next() {
                 inDigits = true;
                 break;
             case 't':
-                mark_ = TicketMark::Pass;
+                mark = TicketMark::Pass;
                 break;
             case 'y':
-                mark_ = TicketMark::Fail;
+                mark = TicketMark::Fail;
                 break;
             case 'p':
                 ++pagesRead_;
                 break;
             case 'w':
+                pos_ = pos;
+                mark_ = mark;
                 ++ordinal_;
                 return true;
             case '\0':
             case '\n':
                 break;
             default:
-                if (inDigits && c >= '0' && c <= '9') {
-                    if (value <= (kLargestNumber - 9) / 10) value = value * 10 + (c - '0');
-                } else {
-                    inDigits = false;
-                }
+                inDigits = false;
         }
     }
+    pos_ = pos;
+    mark_ = mark;
     numbers_.clear();
     return false;
 }
 
 void TicketsFileReader::AppendBody(std::string& out) const {
     // The ticket's "w" is the last byte of Raw(); the marks are dropped wherever they stand.
-    for (char c : Raw()) {
-        if (c != 't' && c != 'y' && c != 'p' && c != 'w') out.push_back(c);
+    // The bytes between marks go in whole: usually all the numbers in one piece.
+    const std::string_view raw = Raw();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == 't' || c == 'y' || c == 'p' || c == 'w') {
+            if (i > from) out.append(raw.data() + from, i - from);
+            from = i + 1;
+        }
     }
+    if (raw.size() > from) out.append(raw.data() + from, raw.size() - from);
 }
 
 void TicketsFileReader::SeekPage(int page) {

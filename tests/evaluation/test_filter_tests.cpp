@@ -139,6 +139,34 @@ TEST(FilterTests, SelectPositionsKeepsListOrderAndSkipsOutsidePositions) {
     EXPECT_EQ(Ints(selection.View().begin(), selection.View().end()), SelectPositions(numbers, many));
 }
 
+TEST(FilterTests, APreparedPositionListSelectsAsSelectPositions) {
+    // Runs inside, at the end of and past the numbers; lists that only look like runs.
+    const std::vector<Ints> positionLists{
+        {1, 2, 3, 4}, {2, 3}, {4}, {3, 4, 5}, {1, 2, 3, 4, 5}, {0, 1, 2}, {-1, 0},
+        {}, {2, 1}, {1, 1, 2}, {1, 3}, {5, 6}, {2147483647, -2147483647 - 1}, Ints(20, 1),
+    };
+    for (const Ints& numbers : {Ints{}, Ints{7}, Ints{4, 7, 1, 9}, Ints{4, 7, 1, 9, 23}}) {
+        for (const Ints& positions : positionLists) {
+            const TPositionList prepared(positions);
+            const TSelection selection(numbers, prepared);
+            EXPECT_EQ(Ints(selection.View().begin(), selection.View().end()), SelectPositions(numbers, positions))
+                << ::testing::PrintToString(positions) << " of " << ::testing::PrintToString(numbers);
+        }
+    }
+}
+
+TEST(FilterTests, NumberSetHoldsSmallLargeAndNegativeValues) {
+    TNumberSet set(Ints{3, 300, -2, 3, 255, 256});
+    EXPECT_EQ(set.Size(), 5);
+    for (int v : {3, 300, -2, 255, 256}) EXPECT_TRUE(set.Contains(v)) << v;
+    for (int v : {0, 4, 299, -3, 257}) EXPECT_FALSE(set.Contains(v)) << v;
+    EXPECT_FALSE(set.Contains(std::optional<int>()));
+    EXPECT_TRUE(set.Contains(std::optional<int>(300)));
+    EXPECT_FALSE(set.Insert(-2));
+    EXPECT_TRUE(set.Insert(1000));
+    EXPECT_EQ(set.Size(), 6);
+}
+
 TEST(FilterTests, IsPrime) {
     for (int n : {0, 1, 4, 9, 49}) EXPECT_FALSE(IsPrime(n)) << n;
     for (int n : {2, 3, 5, 7, 79}) EXPECT_TRUE(IsPrime(n)) << n;
