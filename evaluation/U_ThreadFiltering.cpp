@@ -43,14 +43,6 @@ void WriteFilterReport(TADOConnection& connection, const std::vector<TFilterRepo
 
 namespace {
 
-// Bytes after the last ticket end are kept, without marks: a ticket that never ended.
-std::string WithoutMarks(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes)
-        if (c != 't' && c != 'y' && c != 'p' && c != 'w') out.push_back(c);
-    return out;
-}
-
 // The run itself; throws on failure. Returns false when it was asked to stop.
 bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
     const LogicList logic = LogicalConditionFromText(snapshot.LogicalCondition);
@@ -89,7 +81,10 @@ bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
             out->PutBody(in);
             out->EndTicket(passes ? TicketMark::Pass : TicketMark::Fail);
         }
-        out->PutRaw(WithoutMarks(in.Trailing()));
+        // Bytes after the last ticket end are kept, without marks: a ticket that never ended.
+        std::string trailing;
+        AppendWithoutMarks(in.Trailing(), trailing);
+        out->PutRaw(trailing);
     }
     // A missing or empty tickets file has no ticket: it stays as it is and the report counts 0.
 

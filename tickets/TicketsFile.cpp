@@ -76,6 +76,19 @@ int64_t CountByte(std::string_view bytes, char c) {
     return n;
 }
 
+void AppendWithoutMarks(std::string_view bytes, std::string& out) {
+    // The bytes between marks go in whole: a ticket's numbers in one piece.
+    size_t from = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == 't' || c == 'y' || c == 'p' || c == 'w') {
+            if (i > from) out.append(bytes.data() + from, i - from);
+            from = i + 1;
+        }
+    }
+    if (bytes.size() > from) out.append(bytes.data() + from, bytes.size() - from);
+}
+
 // ---- TicketsFileReader -----------------------------------------------------------
 
 namespace {
@@ -136,18 +149,8 @@ bool TicketsFileReader::Next() {
 }
 
 void TicketsFileReader::AppendBody(std::string& out) const {
-    // The ticket's "w" is the last byte of Raw(); the marks are dropped wherever they stand.
-    // The bytes between marks go in whole: usually all the numbers in one piece.
-    const std::string_view raw = Raw();
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == 't' || c == 'y' || c == 'p' || c == 'w') {
-            if (i > from) out.append(raw.data() + from, i - from);
-            from = i + 1;
-        }
-    }
-    if (raw.size() > from) out.append(raw.data() + from, raw.size() - from);
+    // The ticket's "w" is the last byte of Raw().
+    AppendWithoutMarks(Raw(), out);
 }
 
 void TicketsFileReader::SeekPage(int page) {

@@ -41,6 +41,9 @@ private:
 // Counts one byte over the whole view (page marks, ticket ends).
 int64_t CountByte(std::string_view bytes, char c);
 
+// Appends the bytes without the marks "t", "y", "p" and "w", wherever they stand.
+void AppendWithoutMarks(std::string_view bytes, std::string& out);
+
 // Decodes tickets one at a time from a byte view (a FileView, or any buffer), holding only the
 // ticket at hand. Reading rules:
 //  - digits and every byte without a meaning of its own are the text of the current number;
