@@ -2,6 +2,7 @@
 
 #include "evaluation/U_filters.h"
 #include "shell/U_generalunit.h"
+#include "platform/LineReader.h"
 #include "tickets/U_buildtickets.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "evaluation/ConditionParsers.h"
 
+#include "platform/LineReader.h"
 #include "shell/U_generalunit.h"
 
 #include <charconv>
@@ -8,14 +9,8 @@
 
 namespace {
 
-// Blanks and control characters at both ends.
-std::string Trim(std::string_view s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
-    return std::string(s.substr(first, last - first));
-}
+std::string TrimStr(std::string_view s) { return std::string(TrimText(s)); }
+
 
 [[noreturn]] void ConvertError(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
@@ -59,7 +54,7 @@ TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& fo
             rest.remove_prefix(open + 1);
             const std::size_t close = rest.find(']');
             if (close == std::string_view::npos) ConvertError(line);
-            (out.*list).push_back(ParseNumberList(Trim(rest.substr(0, close))));
+            (out.*list).push_back(ParseNumberList(TrimStr(rest.substr(0, close))));
         }
         rest.remove_prefix(rest.find(']') + 1);
     }
@@ -119,7 +114,7 @@ LogicList LogicFromText(const std::string& text) {
 }
 
 LogicList LogicalConditionFromText(const std::string& text) {
-    const std::string word = Trim(text);
+    const std::string word = TrimStr(text);
     if (word == "AND" || word.empty()) return {LogicAnd};
     if (word == "OR") return {LogicOr};
     return ParseNumberList(text);
@@ -162,10 +157,10 @@ void ParseHistoryCondition(const std::string& memo, TFilters_Structure& record) 
     if (!memo.empty()) {
         std::string_view rest(memo);
         for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
-            drawings.push_back(ParseNumberList(Trim(rest.substr(0, bar))));
+            drawings.push_back(ParseNumberList(TrimStr(rest.substr(0, bar))));
             rest.remove_prefix(bar + 1);
         }
-        positions = ParseNumberList(Trim(rest));
+        positions = ParseNumberList(TrimStr(rest));
     }
     Append(record.ItemNumbers, drawings);
     Append(record.Positions, positions);

@@ -3,6 +3,7 @@
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_FilterRepForm.h"
 #include "evaluation/U_FilteringForm.h"
+#include "platform/LineReader.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"

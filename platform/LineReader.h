@@ -5,7 +5,25 @@
 #include <string_view>
 #include <vector>
 
+// Calls fn(std::string_view line) for every line of the text, without building a list.
+template <class Fn>
+void ForEachTextLine(std::string_view text, Fn fn) {
+    size_t start = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            fn(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) fn(text.substr(start));
+}
+
 std::vector<std::string> SplitLines(std::string_view text);
+// The text without leading and trailing blanks and control characters.
+std::string_view TrimText(std::string_view text);
 // False when the file cannot be read; `lines` is then left empty.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Joins lines with `eol` after each one (the form the program writes).

@@ -2,6 +2,7 @@
 
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
+#include "platform/LineReader.h"
 #include "tickets/TicketsFile.h"
 
 #include <algorithm>
@@ -38,23 +39,6 @@ std::vector<std::string> CheckedDigits(const TicketBuildSpec& spec, int position
         out.push_back(std::to_string(v));
     }
     return out;
-}
-
-// Calls fn for every line of the text; LF, CR LF and CR end a line, a last line without an
-// end counts, a final line end adds no empty line.
-template <class Fn>
-void ForEachTextLine(std::string_view text, Fn fn) {
-    size_t start = 0;
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c == '\n' || c == '\r') {
-            fn(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n) fn(text.substr(start));
 }
 
 bool IsFormatByte(char c) {
@@ -183,13 +167,6 @@ void LoadTicketPage(TicketPageArgs args) {
 }
 
 // ---- Text import and export -----------------------------------------------------------
-
-std::string_view TrimText(std::string_view text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return text.substr(first, last - first);
-}
 
 void WriteTextLineTicket(TicketsFileWriter& out, std::string_view line) {
     for (char c : StripBlanks(std::string(TrimText(line)))) {

@@ -38,8 +38,6 @@ void BuildAllCombinations(TicketBuildSpec spec);
 int CountBuildTickets(TicketBuildSpec spec);
 // The text without its blanks (0x20 only).
 std::string StripBlanks(const std::string& text);
-// The text without leading and trailing blanks and control characters.
-std::string_view TrimText(std::string_view text);
 
 // Page marks / ticket ends in the file; 0 for a missing or empty file. Throw Exception
 // "Failed to create a mapping file!" / "File read error!" when it cannot be read.

@@ -17,6 +17,9 @@ TEST(LineReader, AcceptsEveryLineEnd) {
     EXPECT_EQ(SplitLines("a\r\n\r\nb"), (V{"a", "", "b"}));  // an empty line in the middle stays
     EXPECT_EQ(SplitLines("a\n\rb"), (V{"a", "", "b"}));      // LF then CR: two line ends
     EXPECT_EQ(SplitLines(""), V{});
+    // Trimming drops blanks and control characters at both ends only.
+    EXPECT_EQ(TrimText("\t 1 2  3 \r"), "1 2  3");
+    EXPECT_EQ(TrimText(" \n "), "");
 }
 
 TEST(LineReader, MissingFileReadsNothing) {
