@@ -1,6 +1,7 @@
 #include "evaluation/U_FilterRepForm.h"
 
 #include "platform/TDataSource.h"
+#include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_GridExport.h"
 
@@ -60,7 +61,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     SaveToExcel1 = editPopupMenu->addAction("Save To Excel", this, &TfilterrepForm::SaveToExcel1Click);
     SaveToExcel1->setObjectName("SaveToExcel1");
     DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
+    ConnectGuarded(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
 
     BitBtnCnacel = new QPushButton("Close", this);
@@ -70,7 +71,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
         "QPushButton { background-color: rgb(244, 244, 240); color: navy; font-size: 12px;"
         " border: 1px solid rgb(160, 160, 160); }"
         "QPushButton:hover { border: 1px solid rgb(106, 139, 244); background-color: rgb(255, 199, 60); }");
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
 }
 
 TfilterrepForm::~TfilterrepForm() {

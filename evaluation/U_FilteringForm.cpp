@@ -1,5 +1,7 @@
 #include "evaluation/U_FilteringForm.h"
 
+#include "shell/U_Application.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,16 +51,16 @@ TfilteringForm::TfilteringForm(QWidget* owner, TFilteringSnapshot snapshot)
         "QPushButton { background-color: rgb(244, 244, 240); color: navy; font-size: 12px;"
         " border: 1px solid rgb(160, 160, 160); }"
         "QPushButton:hover { border: 1px solid rgb(106, 139, 244); background-color: rgb(255, 199, 60); }");
-    connect(BitBtnBuild, &QPushButton::clicked, this, &TfilteringForm::BitBtnBuildClick);
+    ConnectGuarded(BitBtnBuild, &QPushButton::clicked, this, &TfilteringForm::BitBtnBuildClick);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfilteringForm::Timer1Timer);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TfilteringForm::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, &TfilteringForm::Timer2Timer);
+    ConnectGuarded(Timer2, &QTimer::timeout, this, &TfilteringForm::Timer2Timer);
 }
 
 TfilteringForm::~TfilteringForm() {

@@ -1,5 +1,6 @@
 #include "shell/U_AboutForm.h"
 
+#include "shell/U_Application.h"
 #include "shell/U_Links.h"
 
 #include <QFrame>
@@ -72,9 +73,9 @@ TaboutForm::TaboutForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(RzPageControl1);
     layout->addLayout(buttons);
 
-    connect(Label5, &TLinkLabel::clicked, this, &TaboutForm::Label5Click);
-    connect(Label7, &TLinkLabel::clicked, this, &TaboutForm::Label7Click);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TaboutForm::BitBtnOkClick);
+    ConnectGuarded(Label5, &TLinkLabel::clicked, this, &TaboutForm::Label5Click);
+    ConnectGuarded(Label7, &TLinkLabel::clicked, this, &TaboutForm::Label7Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TaboutForm::BitBtnOkClick);
 }
 
 TaboutForm::~TaboutForm() {

@@ -3,9 +3,14 @@
 // loop: whatever a handler throws is shown in a message box with the exception's text and
 // the program goes on with the next event.
 #include <QApplication>
+#include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <exception>
+#include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 class TApplication : public QApplication {
@@ -50,4 +55,60 @@ bool RunGuarded(Step&& step) {
         ShowCurrentException();
         return false;
     }
+}
+
+namespace guarded_detail {
+
+// How many of the signal's leading arguments `call(bound..., args...)` takes: Qt hands a slot
+// the arguments it declares and drops the rest, and so does a guarded handler.
+template <class Call, class Args, class... Bound, std::size_t... I>
+constexpr bool TakesFirst(std::index_sequence<I...>) {
+    return std::is_invocable_v<Call, Bound..., std::tuple_element_t<I, Args>...>;
+}
+
+template <class Call, class Args, std::size_t N, class... Bound>
+constexpr std::size_t ArgumentsTaken() {
+    if constexpr (TakesFirst<Call, Args, Bound...>(std::make_index_sequence<N>{})) {
+        return N;
+    } else {
+        static_assert(N > 0, "the handler cannot be called with the signal's arguments");
+        if constexpr (N > 0) return ArgumentsTaken<Call, Args, N - 1, Bound...>();
+        return 0;
+    }
+}
+
+template <class Call, class Args, std::size_t... I, class... Bound>
+void CallWithFirst(Call& call, Args& args, std::index_sequence<I...>, Bound... bound) {
+    std::invoke(call, bound..., std::get<I>(args)...);
+}
+
+}  // namespace guarded_detail
+
+// Connects `signal` of `sender` to a handler run under the exception display: what the handler
+// throws is shown by ShowCurrentException and goes no further, so nothing unwinds through Qt's
+// signal delivery. `slot` is a member function of `receiver` or any callable; either takes the
+// signal's leading arguments it declares. The connection ends with `receiver`, as Qt's does.
+template <class Sender, class Signal, class Receiver, class Slot>
+QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, Receiver* receiver, Slot slot,
+                                       Qt::ConnectionType type = Qt::AutoConnection) {
+    static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver must be a QObject");
+    return QObject::connect(
+        sender, signal, receiver,
+        [receiver, slot](auto&&... args) mutable {
+            using Args = std::tuple<decltype(args)...>;
+            Args all(std::forward<decltype(args)>(args)...);
+            try {
+                if constexpr (std::is_member_function_pointer_v<Slot>) {
+                    constexpr std::size_t n =
+                        guarded_detail::ArgumentsTaken<Slot, Args, sizeof...(args), Receiver*>();
+                    guarded_detail::CallWithFirst(slot, all, std::make_index_sequence<n>{}, receiver);
+                } else {
+                    constexpr std::size_t n = guarded_detail::ArgumentsTaken<Slot&, Args, sizeof...(args)>();
+                    guarded_detail::CallWithFirst(slot, all, std::make_index_sequence<n>{});
+                }
+            } catch (...) {
+                ShowCurrentException();
+            }
+        },
+        type);
 }

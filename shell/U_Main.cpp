@@ -222,7 +222,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");
     Timer->setInterval(1000);
-    connect(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
+    ConnectGuarded(Timer, &QTimer::timeout, this, &TfrmMaim::TimerTimer);
     Timer->start();
 
     Lottery().CurrentPage = 1;
@@ -502,7 +502,7 @@ QWidget* TfrmMaim::CreateSecondStage() {
         SetHint(grid, "Filters");
         if (!readOnly) {
             grid->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(grid, &QWidget::customContextMenuRequested, this,
+            ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
                     [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
         }
         auto* layout = new QVBoxLayout(page);
@@ -565,7 +565,7 @@ QWidget* TfrmMaim::CreateThirdStage() {
     DBGridEhTickets->verticalHeader()->hide();
     DBGridEhTickets->horizontalHeader()->setStretchLastSection(true);
     DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    ConnectGuarded(DBGridEhTickets, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at));
     });
     left->addWidget(DBGridEhTickets, 1);
@@ -675,7 +675,7 @@ void TfrmMaim::CreateStatusBar() {
 
     auto* clock = new QTimer(RzClockStatus1);
     auto tick = [this] { RzClockStatus1->setText(QTime::currentTime().toString("hh:mm:ss")); };
-    connect(clock, &QTimer::timeout, this, tick);
+    ConnectGuarded(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
     tick();
 }
@@ -686,7 +686,7 @@ QAction* TfrmMaim::AddItem(QMenu* menu, const char* name, const QString& caption
     item->setObjectName(name);
     if (!shortcut.isEmpty()) item->setShortcut(shortcut);
     item->setVisible(visible);
-    if (handler) connect(item, &QAction::triggered, this, handler);
+    if (handler) ConnectGuarded(item, &QAction::triggered, this, handler);
     return item;
 }
 
@@ -975,9 +975,9 @@ void TfrmMaim::CreatePopupMenus() {
 }
 
 void TfrmMaim::ConnectHandlers() {
-    auto click = [this](QAbstractButton* b, Handler h) { connect(b, &QAbstractButton::clicked, this, h); };
+    auto click = [this](QAbstractButton* b, Handler h) { ConnectGuarded(b, &QAbstractButton::clicked, this, h); };
     // A list's change handler runs on the player's choice only, not on selections made from code.
-    auto change = [this](QComboBox* c, Handler h) { connect(c, &QComboBox::activated, this, h); };
+    auto change = [this](QComboBox* c, Handler h) { ConnectGuarded(c, &QComboBox::activated, this, h); };
 
     click(BtnNew, &TfrmMaim::BtnNewClick);
     click(BtnJumptoLine, &TfrmMaim::EditDraingsClick);
@@ -998,7 +998,7 @@ void TfrmMaim::ConnectHandlers() {
     change(RzComboBox5, &TfrmMaim::ComboDrawndataChange);
     change(randomRzComboBox, &TfrmMaim::ComboDrawndataChange);
     // A page change runs the handler also when code sets the page.
-    connect(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
+    ConnectGuarded(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
 
     static const Handler rowClicks[] = {&TfrmMaim::RzButton1Click, &TfrmMaim::RzButton11Click,
                                         &TfrmMaim::RzButton21Click, &TfrmMaim::RzButton31Click};
@@ -1027,20 +1027,20 @@ void TfrmMaim::ConnectHandlers() {
     click(RzButton51, &TfrmMaim::SelectAllNumbers1Click);
     click(RzButton85, &TfrmMaim::RzButton85Click);
     // A check box's handler runs whenever its state changes, also when code sets it.
-    for (QCheckBox* box : sumChecked) connect(box, &QCheckBox::toggled, this, &TfrmMaim::sumChecked0Click);
+    for (QCheckBox* box : sumChecked) ConnectGuarded(box, &QCheckBox::toggled, this, &TfrmMaim::sumChecked0Click);
     click(sumchekedRzBitBtn, &TfrmMaim::sumchekedRzBitBtnClick);
     click(sumclearRzBitBtn, &TfrmMaim::sumclearRzBitBtnClick);
     click(assistantRzBitBtn2, &TfrmMaim::assistantRzBitBtn2Click);
 
-    connect(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
-    connect(qApp, &QApplication::focusChanged, this, &TfrmMaim::FocusChanged);
+    ConnectGuarded(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
+    ConnectGuarded(qApp, &QApplication::focusChanged, this, &TfrmMaim::FocusChanged);
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
-        connect(grid, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhFBaseCellClick);
-    connect(DBGridEhAdv2, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhAdv2CellClick);
-    connect(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
-    connect(condDBEditEhEditButton, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
-    connect(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
-    connect(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
+        ConnectGuarded(grid, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhFBaseCellClick);
+    ConnectGuarded(DBGridEhAdv2, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhAdv2CellClick);
+    ConnectGuarded(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
+    ConnectGuarded(condDBEditEhEditButton, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+    ConnectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
+    ConnectGuarded(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
 
     click(BitBtnPrior, &TfrmMaim::BitBtnPriorClick);
     click(BitBtnNext, &TfrmMaim::BitBtnNextClick);
@@ -1073,12 +1073,12 @@ void TfrmMaim::BindDataSources() {
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) {
         grid->setModel(FiltersSource);
         LayOutFilterGrid(grid);
-        connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { LayOutFilterGrid(grid); });
+        ConnectGuarded(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { LayOutFilterGrid(grid); });
     }
     // The overlay edit stands over a cell of the rows shown; new rows need a new placement.
     connect(FiltersSource, &QAbstractItemModel::modelReset, condDBEditEh, &QWidget::hide);
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
-        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);
 
     TicketsSource = new TDataSource(&DataMod->QueTickets, this);
@@ -1087,8 +1087,8 @@ void TfrmMaim::BindDataSources() {
     DBGridEhTickets->setModel(TicketsSource);
     // A model reset forgets the column widths.
     LayOutTicketsGrid();
-    connect(TicketsSource, &QAbstractItemModel::modelReset, this, &TfrmMaim::LayOutTicketsGrid);
-    connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+    ConnectGuarded(TicketsSource, &QAbstractItemModel::modelReset, this, &TfrmMaim::LayOutTicketsGrid);
+    ConnectGuarded(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TfrmMaim::DBGridEhTicketsColEnter);
 }
 

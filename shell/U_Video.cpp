@@ -3,6 +3,7 @@
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
 #include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
 #include "shell/U_Links.h"
 
 #include <QFrame>
@@ -52,7 +53,7 @@ TFormVideo::TFormVideo(QWidget* owner) : QDialog(owner), AppDir(Lottery().AppDir
     auto makeAddress = [&](const char* name) {
         auto* label = new TLinkLabel(this);
         label->setObjectName(name);
-        connect(label, &TLinkLabel::clicked, this, &TFormVideo::AddressClick);
+        ConnectGuarded(label, &TLinkLabel::clicked, this, &TFormVideo::AddressClick);
         layout->addWidget(label);
         layout->addSpacing(8);
         return label;
@@ -87,7 +88,7 @@ TFormVideo::TFormVideo(QWidget* owner) : QDialog(owner), AppDir(Lottery().AppDir
     buttons->addStretch();
     buttons->addWidget(BitBtnOk);
     layout->addLayout(buttons);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TFormVideo::BitBtnOkClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TFormVideo::BitBtnOkClick);
 }
 
 TFormVideo::~TFormVideo() {

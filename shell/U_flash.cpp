@@ -1,6 +1,7 @@
 #include "shell/U_flash.h"
 
 #include "platform/SafeFile.h"
+#include "shell/U_Application.h"
 #include "shell/U_Links.h"
 
 #include <QGuiApplication>
@@ -97,8 +98,8 @@ Tfrmflash::Tfrmflash(const std::string& appDir, QWidget* owner)
 
     RzRegIniFile.SetPath(appDir_ + "Current_Set.ini");
 
-    connect(Image1, &TImageLabel::clicked, this, &Tfrmflash::Image1Click);
-    connect(LMDLabel2, &TLinkLabel::clicked, this, &Tfrmflash::LMDLabel2Click);
+    ConnectGuarded(Image1, &TImageLabel::clicked, this, &Tfrmflash::Image1Click);
+    ConnectGuarded(LMDLabel2, &TLinkLabel::clicked, this, &Tfrmflash::LMDLabel2Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -16,11 +16,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -56,6 +58,7 @@ class ShellWindowsTest : public QObject {
 private slots:
     void exceptionInSlotIsShownAndProgramGoesOn_data();
     void exceptionInSlotIsShownAndProgramGoesOn();
+    void guardedHandlerTakesTheArgumentsItDeclares();
     void runGuardedShowsAndReports();
     void closingTheMainFormEndsTheLoop();
 
@@ -93,13 +96,13 @@ void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn() {
     working->move(0, 40);
     int afterFailure = 0;
     int worked = 0;
-    QObject::connect(failing, &QPushButton::clicked, [&] {
+    ConnectGuarded(failing, &QPushButton::clicked, &window, [&] {
         if (kind == 0) throw EFileError("Cannot find file:  /x/Drawings/a.dat");
         if (kind == 1) throw std::out_of_range("vector");
         throw 42;
         ++afterFailure;
     });
-    QObject::connect(working, &QPushButton::clicked, [&] { ++worked; });
+    ConnectGuarded(working, &QPushButton::clicked, &window, [&] { ++worked; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -118,6 +121,43 @@ void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn() {
     QTest::mouseClick(failing, Qt::LeftButton);
     QCOMPARE(answer.boxes.size(), 2);
     SetApplicationTitle("Corvane");
+}
+
+void ShellWindowsTest::guardedHandlerTakesTheArgumentsItDeclares() {
+    struct Receiver : QObject {
+        QList<int> values;
+        int plain = 0;
+        void Take(int v) {
+            if (v == 3) throw std::runtime_error("three");
+            values << v;
+        }
+        void Plain() { ++plain; }
+    };
+    auto receiver = std::make_unique<Receiver>();
+    QSpinBox box;
+    QPushButton button;
+    ConnectGuarded(&box, &QSpinBox::valueChanged, receiver.get(), &Receiver::Take);
+    ConnectGuarded(&button, &QPushButton::clicked, receiver.get(), &Receiver::Plain);  // drops `checked`
+    QList<QString> texts;
+    ConnectGuarded(&box, &QSpinBox::textChanged, receiver.get(), [&](const QString& text) { texts << text; });
+
+    MessageBoxAnswerer answer;
+    box.setValue(2);
+    box.setValue(3);  // thrown inside the handler, shown, and the value still changes
+    box.setValue(4);
+    button.click();
+    QCOMPARE(receiver->values, (QList<int>{2, 4}));
+    QCOMPARE(receiver->plain, 1);
+    QCOMPARE(texts, (QList<QString>{"2", "3", "4"}));
+    QCOMPARE(answer.boxes.size(), 1);
+    QCOMPARE(answer.boxes[0].text, QString("three"));
+    QCOMPARE(box.value(), 4);
+
+    // The connections end with their receiver.
+    receiver.reset();
+    box.setValue(5);
+    button.click();
+    QCOMPARE(texts.size(), 3);
 }
 
 void ShellWindowsTest::runGuardedShowsAndReports() {
