@@ -2,7 +2,7 @@
 // all positions, as the statistics window runs them; plus the parse they can share.
 #include "calculators/U_statistic.h"
 #include "shell/DrawingsFile.h"
-#include "tests/calculators/AllCalculators.h"
+#include "calculators/CalculatorRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,18 +29,21 @@ bool HistoryPresent(benchmark::State& state) {
     return false;
 }
 
+// The lottery of the history, and a group for the group count.
+const TCalculatorArgs kArgs{9, 3, 3, 2, {3, 7, 0, 3}};
+
 // Parse included: what one call over the texts costs.
-void FromTexts(benchmark::State& state, const NamedCalculator& calc) {
+void FromTexts(benchmark::State& state, const TCalculator& calc) {
     if (!HistoryPresent(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(calc.FromTexts(History(), kAllPositions));
+    for (auto _ : state) benchmark::DoNotOptimize(calc.FromTexts(History(), kAllPositions, kArgs));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(History().size()));
 }
 
 // Parsed once beforehand, as a caller running many calculators does.
-void FromParsed(benchmark::State& state, const NamedCalculator& calc) {
+void FromParsed(benchmark::State& state, const TCalculator& calc) {
     if (!HistoryPresent(state)) return;
     const TParsedDrawings parsed = ParseDrawings(History());
-    for (auto _ : state) benchmark::DoNotOptimize(calc.FromParsed(parsed, kAllPositions));
+    for (auto _ : state) benchmark::DoNotOptimize(calc.FromParsed(parsed, kAllPositions, kArgs));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(History().size()));
 }
 
@@ -53,10 +56,10 @@ BENCHMARK(BM_ParseDrawings)->Unit(benchmark::kMillisecond);
 
 void BM_AllCalculatorsParsedOnce(benchmark::State& state) {
     if (!HistoryPresent(state)) return;
-    const auto calculators = AllCalculators();
     for (auto _ : state) {
         const TParsedDrawings parsed = ParseDrawings(History());
-        for (const auto& calc : calculators) benchmark::DoNotOptimize(calc.FromParsed(parsed, kAllPositions));
+        for (const TCalculator& calc : CalculatorRegistry())
+            benchmark::DoNotOptimize(calc.FromParsed(parsed, kAllPositions, kArgs));
     }
 }
 BENCHMARK(BM_AllCalculatorsParsedOnce)->Unit(benchmark::kMillisecond);
@@ -69,9 +72,10 @@ void BM_HotColdOrder(benchmark::State& state) {
 BENCHMARK(BM_HotColdOrder)->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
-    for (const auto& calc : AllCalculators()) {
-        benchmark::RegisterBenchmark(("BM_" + calc.Name).c_str(), FromTexts, calc)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_" + calc.Name + "/parsed").c_str(), FromParsed, calc)
+    for (const TCalculator& calc : CalculatorRegistry()) {
+        const std::string name = "BM_" + std::string(calc.Name);
+        benchmark::RegisterBenchmark(name.c_str(), FromTexts, calc)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/parsed").c_str(), FromParsed, calc)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

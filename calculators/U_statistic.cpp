@@ -3,7 +3,7 @@
 #include "evaluation/U_filters.h"
 #include "shell/U_generalunit.h"
 #include "platform/LineReader.h"
-#include "tickets/U_buildtickets.h"
+#include "shell/CountRanking.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "conditions/DefaultConditions.h"
 
-#include "calculators/U_statistic.h"
+#include "calculators/CalculatorRegistry.h"
 #include "conditions/FilterGridRows.h"
-#include "conditions/FilterKinds.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "shell/U_generalunit.h"
@@ -10,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTagSameLastDrawn = 21;
-constexpr int kTagPosition2Number = 42;
-constexpr int kTagPosition3Number = 43;
-constexpr int kTagPosition4Number = 44;
-constexpr int kTagFirstUnitsCount = 46;
-constexpr int kTagLastUnitsCount = 55;
-constexpr int kTagRootSum = 56;
 
 // A calculator value as an integer; the calculators write plain decimals, so anything else
 // is reported the way a number list reports it.
@@ -98,55 +90,28 @@ TDefaultConditions::TDefaultConditions(const TDefaultConditionWindow& window, in
     : includePos_(AllPositionsText(digitCount)) {
     const TParsedDrawings drawings = ParseDrawings(window.Drawings);
     const std::vector<int> positions = ParseNumberList(includePos_);
-    using Calculator = std::vector<std::string> (*)(const TParsedDrawings&, const std::vector<int>&);
-    const std::pair<int, Calculator> ranges[] = {
-        {1, &CalcOdd},
-        {2, &CalcEven},
-        {3, &CalcHigh},
-        {4, &CalcLow},
-        {5, &CalcPrime},
-        {6, &CalcNumberSum},
-        {7, &CalcAverageValue},
-        {8, &CalcUnitNumberSum},
-        {9, &CalcUnitNumberDifferent},
-        {10, &CalcSuccessive},
-        {11, &CalcSuccessiveGroups},
-        {12, &CalcOddSuccessive},
-        {13, &CalcEvenSuccessive},
-        {14, &CalcMinimumNumber},
-        {15, &CalcMaximumNumber},
-        {16, &CalcFirstLastDistance},
-        {17, &CalcMaxDistance},
-        {18, &CalcSmallestDistance},
-        {19, &CalcDifferentDistance},
-        {20, &CalcAC},
-        {kTagRootSum, &CalcRootSum},
-    };
-    for (const auto& [tag, calc] : ranges) rules_[tag].Condition = ValueRangeText(calc(drawings, positions));
-
-    // Same Last Drawn: over the pairs of neighbouring drawings; for the current drawing alone,
-    // the pairs of equal numbers with the drawing before it.
-    std::optional<std::string> sameLastDrawn;
-    if (!window.CurrentDrawing) {
-        sameLastDrawn = ValueRangeText(CalcSameLastDrawn(drawings, positions));
-    } else if (window.Latest && window.Prior) {
-        if (auto pairs = SameNumberPairCount(*window.Latest, *window.Prior, digitCount))
-            sameLastDrawn = std::to_string(*pairs);
+    TCalculatorArgs args;
+    args.DigitCount = digitCount;
+    for (const TFilterKind& kind : FilterKinds()) {
+        if (!kind.HasDefault) continue;
+        const int tag = kind.TagNumber();
+        Rule& rule = rules_[tag];
+        if (kind.PositionsLocked) {
+            // The digit places. A three-digit lottery has no thousands digit: that row is
+            // emptied without a progress step, and its three digits are places 2 to 4.
+            if (digitCount == 3 && kind.Tag == TConditionTag::Position1Number)
+                rule = {std::string(), false};
+            else
+                rule.Condition = DistinctValuesText(StatisticCalculator(kind.Statistic, args)(drawings, positions));
+        } else if (kind.Tag == TConditionTag::SameLastDrawn && window.CurrentDrawing) {
+            // The current drawing alone: the pairs of equal numbers with the drawing before it.
+            if (window.Latest && window.Prior)
+                if (auto pairs = SameNumberPairCount(*window.Latest, *window.Prior, digitCount))
+                    rule.Condition = std::to_string(*pairs);
+        } else {
+            rule.Condition = ValueRangeText(StatisticCalculator(kind.Statistic, args)(drawings, positions));
+        }
     }
-    rules_[kTagSameLastDrawn].Condition = sameLastDrawn;
-
-    for (int tag = kTagFirstUnitsCount; tag <= kTagLastUnitsCount; ++tag)
-        rules_[tag].Condition = ValueRangeText(CalcUnitsNumberCount(drawings, positions, UnitsDigitOfTag(tag)));
-
-    // The digit places. A three-digit lottery has no thousands digit: that row is emptied
-    // without a progress step, and its three digits are places 2 to 4.
-    if (digitCount == 3)
-        rules_[kTagPosition1Number] = {std::string(), false};
-    else
-        rules_[kTagPosition1Number].Condition = DistinctValuesText(CalcPosition1(drawings));
-    rules_[kTagPosition2Number].Condition = DistinctValuesText(CalcPosition2(drawings, digitCount));
-    rules_[kTagPosition3Number].Condition = DistinctValuesText(CalcPosition3(drawings, digitCount));
-    rules_[kTagPosition4Number].Condition = DistinctValuesText(CalcPosition4(drawings, digitCount));
 }
 
 bool TDefaultConditions::StepsProgress(int tag) const {

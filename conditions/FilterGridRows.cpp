@@ -1,6 +1,6 @@
 #include "conditions/FilterGridRows.h"
 
-#include "conditions/FilterKinds.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 
 namespace {
@@ -42,13 +42,17 @@ void OpenFilterPage(TADOQuery& filters, TFilterPage page) {
     filters.First();
 }
 
-bool AlwaysUnchecked(int tag, int digitCount) { return digitCount == 3 && tag == kTagPosition1Number; }
+namespace {
+constexpr int kThousandsDigit = TagNumber(TConditionTag::Position1Number);
+}
+
+bool AlwaysUnchecked(int tag, int digitCount) { return digitCount == 3 && tag == kThousandsDigit; }
 
 void SetCurrentRowChecked(TADOQuery& filters, const std::string& wanted, int digitCount) {
     // The tag is compared as text: a row whose tag is no number is not the thousands digit.
-    const bool thousands = filters.FieldByName("Condition_Tag").AsString() == std::to_string(kTagPosition1Number);
+    const bool thousands = filters.FieldByName("Condition_Tag").AsString() == std::to_string(kThousandsDigit);
     filters.Edit();
-    filters.FieldByName("Checked").SetAsString(thousands && AlwaysUnchecked(kTagPosition1Number, digitCount) ? "0"
+    filters.FieldByName("Checked").SetAsString(thousands && AlwaysUnchecked(kThousandsDigit, digitCount) ? "0"
                                                                                                              : wanted);
     filters.Post();
 }

@@ -5,6 +5,7 @@
 
 #include "conditions/DefaultConditions.h"
 #include "conditions/FilterGridRows.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
@@ -218,7 +219,8 @@ void TfrmMaim::BuildDefaultConditions(int drawings) {
                 QThread::msleep(100);
             },
             [&](int tag) {
-                if (tag == 8 || tag == 19) QThread::msleep(200);
+                if (tag == TagNumber(TConditionTag::UnitNumberSum) || tag == TagNumber(TConditionTag::DifferentDistance))
+                    QThread::msleep(200);
                 progress->StepIt();
             });
     });

@@ -1,5 +1,6 @@
 #include "evaluation/ConditionParsers.h"
 
+#include "evaluation/FilterKinds.h"
 #include "platform/LineReader.h"
 #include "shell/U_generalunit.h"
 
@@ -83,24 +84,6 @@ void ParseInto(const std::string& memo, const LineForm& form, TFilters_Structure
     record.Logic = std::move(parsed.Logic);
 }
 
-// The statistic names of a composite filter's lines, by tag; a name's sub-code is its place.
-const std::vector<std::string>& CompositeNames(int tag) {
-    static const std::vector<std::string> count{"Odd", "Even", "High", "Low", "Prime"};
-    static const std::vector<std::string> sum{"Number Sum",       "High Numbers Sum", "Low Numbers Sum",
-                                              "Odd Numbers Sum",  "Even Numbers Sum", "Prime Sum",
-                                              "The Unit Number Sum"};
-    static const std::vector<std::string> successive{
-        "Successive",   "Successive Groups", "Odd Successive", "Even Successive",
-        "Successive 2", "Successive 3",      "Successive 4",   "Successive 5"};
-    static const std::vector<std::string> none;
-    switch (tag) {
-    case 22: return count;
-    case 23: return sum;
-    case 24: return successive;
-    default: return none;
-    }
-}
-
 void NumbersHead(const std::string& head, TFilters_Structure& out) {
     out.ItemNumbers.push_back(ParseNumberList(head));
 }
@@ -121,7 +104,8 @@ LogicList LogicalConditionFromText(const std::string& text) {
 }
 
 void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structure& record) {
-    const std::vector<std::string>& names = CompositeNames(tag);
+    const TFilterKind* kind = FindFilterKind(tag);
+    const std::span<const std::string_view> names = kind ? kind->Functions : std::span<const std::string_view>();
     // A name the tag does not have is refused: a line without its sub-code would shift every
     // later line onto the wrong positions and values.
     auto subCode = [&names](const std::string& head, TFilters_Structure& out) {
@@ -193,15 +177,16 @@ std::optional<TFilters_Structure> BuildFilterRecord(const TFilterRow& row) {
         }
     } else {
         try {
-            if (caption == "Range Filter" || caption == "Number Groups Filter" || caption.starts_with("Div") ||
-                caption == "Multiple Filter" || caption == "Hot-Cold Filter")
-                ParseGroupCondition(row.Condition_Memo, record);
-            else if (caption == "Must Contain the Numbers")
-                ParseMustContainCondition(row.Condition_Memo, record);
-            else if (caption == "Locked Numbers")
-                ParseLockedCondition(row.Condition_Memo, record);
-            else if (caption == "Delete History Drawings")
-                ParseHistoryCondition(row.Condition_Memo, record);
+            // The run reads a list row by the reader of the kind its caption names.
+            const TFilterKind* kind = FindFilterKindByCaption(caption);
+            switch (kind ? kind->Parser : TConditionParser::Values) {
+            case TConditionParser::Group: ParseGroupCondition(row.Condition_Memo, record); break;
+            case TConditionParser::MustContain: ParseMustContainCondition(row.Condition_Memo, record); break;
+            case TConditionParser::Locked: ParseLockedCondition(row.Condition_Memo, record); break;
+            case TConditionParser::History: ParseHistoryCondition(row.Condition_Memo, record); break;
+            case TConditionParser::Values:
+            case TConditionParser::Composite: break;
+            }
         } catch (const EConvertError&) {
             refuse("formate error!");
         }

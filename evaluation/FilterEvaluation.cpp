@@ -39,7 +39,11 @@ bool THistoryIndex::Holds(std::span<const int> ticket) const {
 
 TPreparedFilter::TPreparedFilter(TFilters_Structure record)
     : Record(std::move(record)), Positions(Record.Positions), Allowed(Record.Values) {
-    if (Record.Kind == 38) History = THistoryIndex(Record.ItemNumbers, Record.Positions);
+    if (const TFilterKind* kind = FindFilterKind(Record.Kind)) {
+        Test = kind->Test;
+        Argument = kind->Argument;
+    }
+    if (Test == TFilterTest::HistoryDrawings) History = THistoryIndex(Record.ItemNumbers, Record.Positions);
 }
 
 std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records) {
@@ -53,35 +57,37 @@ namespace {
 
 namespace FS = FilterStatistic;
 using FS::RunStep;
+using T = TFilterTest;
 
-// The statistic a base filter's Kind allows values of (as its Check function of U_filters.h
-// does), over the numbers selected at the record's positions; none for other Kinds.
-std::optional<int> BaseStatistic(int kind, FilterNumbers selected, const TFilterSnapshot& snapshot) {
-    if (kind >= 46 && kind <= 55) return FS::UnitsNumberCount(selected, kind - 46);
-    switch (kind) {
-    case 1: return FS::OddCount(selected);
-    case 2: return FS::EvenCount(selected);
-    case 3: return FS::HighCount(selected, snapshot.MaxNumber);
-    case 4: return FS::LowCount(selected);
-    case 5: return FS::PrimeCount(selected);
-    case 6: return FS::Sum(selected);
-    case 7: return FS::Average(selected);
-    case 8: return FS::UnitNumberSum(selected);
-    case 9: return FS::UnitNumberDifferent(selected);
-    case 10: return FS::LongestRun(selected, RunStep::Ascending);
-    case 11: return FS::RunCount(selected, RunStep::Ascending);
-    case 12: return FS::LongestRun(selected, RunStep::Odd);
-    case 13: return FS::LongestRun(selected, RunStep::Even);
-    case 14: return FS::Minimum(selected);
-    case 15: return FS::Maximum(selected);
-    case 16: return FS::FirstLastDistance(selected);
-    case 17: return FS::MaxDistance(selected);
-    case 18: return FS::SmallestDistance(selected);
-    case 19: return FS::DifferentDistance(selected);
-    case 20: return FS::AC(selected);
-    case 21: return FS::SameLastDrawn(selected, snapshot.LastDrawn);
-    case 45: return FS::DifferentNumberCount(selected);
-    case 56: return FS::RootSum(selected);
+// The statistic a base filter's test allows values of (as its Check function of U_filters.h
+// does), over the numbers selected at the record's positions; none for other tests.
+std::optional<int> BaseStatistic(const TPreparedFilter& filter, FilterNumbers selected,
+                                 const TFilterSnapshot& snapshot) {
+    switch (filter.Test) {
+    case T::OddCount: return FS::OddCount(selected);
+    case T::EvenCount: return FS::EvenCount(selected);
+    case T::HighCount: return FS::HighCount(selected, snapshot.MaxNumber);
+    case T::LowCount: return FS::LowCount(selected);
+    case T::PrimeCount: return FS::PrimeCount(selected);
+    case T::Sum: return FS::Sum(selected);
+    case T::Average: return FS::Average(selected);
+    case T::UnitNumberSum: return FS::UnitNumberSum(selected);
+    case T::UnitNumberDifferent: return FS::UnitNumberDifferent(selected);
+    case T::LongestAscendingRun: return FS::LongestRun(selected, RunStep::Ascending);
+    case T::AscendingRunCount: return FS::RunCount(selected, RunStep::Ascending);
+    case T::LongestOddRun: return FS::LongestRun(selected, RunStep::Odd);
+    case T::LongestEvenRun: return FS::LongestRun(selected, RunStep::Even);
+    case T::Minimum: return FS::Minimum(selected);
+    case T::Maximum: return FS::Maximum(selected);
+    case T::FirstLastDistance: return FS::FirstLastDistance(selected);
+    case T::MaxDistance: return FS::MaxDistance(selected);
+    case T::SmallestDistance: return FS::SmallestDistance(selected);
+    case T::DifferentDistance: return FS::DifferentDistance(selected);
+    case T::AC: return FS::AC(selected);
+    case T::SameLastDrawn: return FS::SameLastDrawn(selected, snapshot.LastDrawn);
+    case T::DifferentNumberCount: return FS::DifferentNumberCount(selected);
+    case T::UnitsNumberCount: return FS::UnitsNumberCount(selected, filter.Argument);
+    case T::RootSum: return FS::RootSum(selected);
     default: return std::nullopt;
     }
 }
@@ -90,41 +96,32 @@ std::optional<int> BaseStatistic(int kind, FilterNumbers selected, const TFilter
 
 bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
     const TFilters_Structure& r = filter.Record;
-    const int kind = r.Kind;
     const FilterNumbers values(r.Values);
 
     // Tests over the whole ticket.
-    switch (kind) {
-    case 22:
+    switch (filter.Test) {
+    case T::None: return false;
+    case T::NumberCountComposite:
         return CheckNumberCountComposite(ticket, r.SubCodes, r.ItemPositions, r.ItemValues, r.Logic,
                                          snapshot.MaxNumber);
-    case 23:
+    case T::NumberSumComposite:
         return CheckNumberSumComposite(ticket, r.SubCodes, r.ItemPositions, r.ItemValues, r.Logic,
                                        snapshot.MaxNumber);
-    case 24: return CheckSuccessiveComposite(ticket, r.SubCodes, r.ItemPositions, r.ItemValues, r.Logic);
-    case 25:
-    case 26:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 39: return CheckNumberGroups(ticket, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.Logic);
-    case 27: return CheckMustContain(ticket, r.ItemNumbers, r.ItemPositions, r.Logic);
-    case 28: return CheckLockedNumbers(ticket, r.SubCodes, r.ItemPositions, r.ItemNumbers, r.ItemValues, r.Logic);
-    case 38: return filter.History.Holds(ticket);
-    case 41: return CheckPosition1(ticket, values);
-    case 42: return CheckPosition2(ticket, values, snapshot.DigitCount);
-    case 43: return CheckPosition3(ticket, values, snapshot.DigitCount);
-    case 44: return CheckPosition4(ticket, values, snapshot.DigitCount);
+    case T::SuccessiveComposite:
+        return CheckSuccessiveComposite(ticket, r.SubCodes, r.ItemPositions, r.ItemValues, r.Logic);
+    case T::NumberGroups: return CheckNumberGroups(ticket, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.Logic);
+    case T::MustContain: return CheckMustContain(ticket, r.ItemNumbers, r.ItemPositions, r.Logic);
+    case T::LockedNumbers:
+        return CheckLockedNumbers(ticket, r.SubCodes, r.ItemPositions, r.ItemNumbers, r.ItemValues, r.Logic);
+    case T::HistoryDrawings: return filter.History.Holds(ticket);
+    case T::Position1: return CheckPosition1(ticket, values);
+    case T::Position2: return CheckPosition2(ticket, values, snapshot.DigitCount);
+    case T::Position3: return CheckPosition3(ticket, values, snapshot.DigitCount);
+    case T::Position4: return CheckPosition4(ticket, values, snapshot.DigitCount);
     default: break;
     }
 
-    // Tests over the numbers at the record's positions; a Kind without a test has no statistic.
+    // Tests over the numbers at the record's positions.
     const TSelection selection(ticket, filter.Positions);
-    return filter.Allowed.Contains(BaseStatistic(kind, selection.View(), snapshot));
+    return filter.Allowed.Contains(BaseStatistic(filter, selection.View(), snapshot));
 }

@@ -13,6 +13,7 @@
 // Nothing here throws or reads a global, whatever the ticket: a ticket too short for a test
 // makes that test answer false. The prepared filters are read-only during the run (except the
 // Hits the caller counts), so the calls need no lock.
+#include "evaluation/FilterKinds.h"
 #include "evaluation/FilterRecord.h"
 #include "evaluation/U_filters.h"
 
@@ -24,7 +25,7 @@
 // What the tests read besides the record and the ticket; fixed for one run.
 struct TFilterSnapshot {
     int MaxNumber = 9;           // CheckHigh, CheckLowNumbersSum and their composite lines
-    int DigitCount = 4;          // the place tests of tags 42 to 44
+    int DigitCount = 4;          // the place tests of the hundreds, tens and units digits
     std::vector<int> LastDrawn;  // CheckSameLastDrawn
 };
 
@@ -55,15 +56,23 @@ private:
 struct TPreparedFilter {
     explicit TPreparedFilter(TFilters_Structure record);
     TFilters_Structure Record;
-    TPositionList Positions;  // Record.Positions
-    TNumberSet Allowed;       // Record.Values
-    THistoryIndex History;    // Kind 38 only
+    TFilterTest Test = TFilterTest::None;  // the test of Record.Kind
+    int Argument = 0;                      // the kind's Argument
+    TPositionList Positions;               // Record.Positions
+    TNumberSet Allowed;                    // Record.Values
+    THistoryIndex History;                 // "Delete History Drawings" only
 };
 
 std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records);
 
-// Whether a Kind has a test: 1 to 39 and 41 to 56.
-inline bool HasFilterTest(int kind) { return (kind >= 1 && kind <= 39) || (kind >= 41 && kind <= 56); }
+// The test of a Kind; None for a Kind that is no condition kind.
+inline TFilterTest FilterTestOf(int kind) {
+    const TFilterKind* k = FindFilterKind(kind);
+    return k ? k->Test : TFilterTest::None;
+}
+
+// Whether a Kind has a test: every condition kind does.
+inline bool HasFilterTest(int kind) { return FilterTestOf(kind) != TFilterTest::None; }
 
 // Whether the record's filter holds for the ticket, by the test its Kind selects; false for a
 // Kind without a test. Knows nothing of Hold.
@@ -73,6 +82,6 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
 // not. A record whose Kind has no test is never met. Inline: a run calls it for every ticket
 // and condition.
 inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
-    if (!HasFilterTest(filter.Record.Kind)) return false;
+    if (filter.Test == TFilterTest::None) return false;
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
 }

@@ -12,6 +12,3 @@ struct TDrawing {
 TDrawing SplitDrawingLine(const std::string& line);
 // False when the file cannot be read (missing included); `drawings` is then empty.
 bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings);
-// The numbers texts of the `count` drawings that end at index `last` (inclusive), oldest
-// first; fewer when fewer lie before it. Empty when `last` is outside the list or count < 1.
-std::vector<std::string> DrawingNumbersEndingAt(const std::vector<TDrawing>& drawings, int last, int count);

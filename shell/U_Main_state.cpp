@@ -3,7 +3,7 @@
 // conditions/WorkingState.
 #include "shell/U_Main.h"
 
-#include "conditions/WorkingState.h"
+#include "shell/WorkingState.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
 #include "shell/LotteryLoad.h"
@@ -11,6 +11,7 @@
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
 #include "tickets/TicketBuilds.h"
+#include "tickets/TicketPaging.h"
 
 #include <QComboBox>
 #include <QLabel>

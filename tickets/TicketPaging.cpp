@@ -1,8 +1,11 @@
 #include "tickets/TicketPaging.h"
 
 #include "platform/Dataset.h"
+#include "platform/Exceptions.h"
 #include "shell/LotterySettings.h"
 #include "tickets/U_buildtickets.h"
+
+#include <algorithm>
 
 void EmptyTicketsTable(TADOQuery& query) {
     query.Close();
@@ -40,4 +43,15 @@ bool NextTicketPage(TLotterySettings& lottery) {
     if (lottery.CurrentPage >= lottery.TotalPages) return false;
     ++lottery.CurrentPage;
     return true;
+}
+
+void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage) {
+    try {
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    } catch (const Exception&) {
+        lottery.TotalPages = 0;
+        lottery.TicketCount = 0;
+    }
+    lottery.CurrentPage = std::clamp(savedCurrentPage, 1, std::max(1, lottery.TotalPages));
 }

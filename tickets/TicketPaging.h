@@ -16,3 +16,8 @@ void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query);
 // then reloads the page, and either way sets the grid hint and moves to the first row.
 bool PriorTicketPage(TLotterySettings& lottery);
 bool NextTicketPage(TLotterySettings& lottery);
+
+// The tickets file is shared by every lottery and may have changed since the working state was
+// saved, so the counters come from the file itself; the saved page only picks one of its pages
+// (1 when there are none). A file that cannot be read counts as no tickets.
+void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);

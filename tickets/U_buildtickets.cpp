@@ -239,10 +239,6 @@ void DeleteUntaggedTickets(const std::string& fileName) {
 
 // ---- Number hits ------------------------------------------------------------------------
 
-void SortCountPairs(std::vector<CountPair>& pairs) {
-    std::stable_sort(pairs.begin(), pairs.end(), [](const CountPair& a, const CountPair& b) { return a.Count > b.Count; });
-}
-
 void CountNumberHits(const std::string& fileName, std::vector<CountPair>& pairs) {
     pairs.assign(kNumberHitsSize, CountPair{});
     for (int k = 0; k < kNumberHitsSize; ++k) pairs[static_cast<size_t>(k)].Number = k;

@@ -1,6 +1,8 @@
 #pragma once
 // The tickets file and its readers and writers: building, counting, paging into table
 // `Tickets`, text import and export, the rewrites, and the number-hits count.
+#include "shell/CountRanking.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,15 +70,6 @@ void DeleteTicket(const std::string& fileName, int ordinal);  // ordinal from 1 
 void SortTicketNumbers(const std::string& fileName);
 void DeleteTaggedTickets(const std::string& fileName);    // drops the failed tickets
 void DeleteUntaggedTickets(const std::string& fileName);  // drops the passed ones; the rest pass
-
-// A number and how often it was seen.
-struct CountPair {
-    int Count = 0;
-    int Number = 0;
-};
-
-// By Count, highest first; equal counts keep their order.
-void SortCountPairs(std::vector<CountPair>& pairs);
 
 // How often each number 0 to 80 stands in the tickets of the file, hottest first (equal counts
 // in ascending number order). An unreadable or missing file counts as no tickets.

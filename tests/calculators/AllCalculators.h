@@ -1,7 +1,7 @@
 #pragma once
-// Every calculator in one list, each with both of its forms and a fixed extra argument, so the
-// rules all of them share are checked once over all of them.
-#include "calculators/U_statistic.h"
+// Every calculator of the registry with a fixed extra argument each, so the rules all of them
+// share are checked once over all of them.
+#include "calculators/CalculatorRegistry.h"
 
 #include <functional>
 #include <string>
@@ -18,60 +18,19 @@ struct NamedCalculator {
     bool OnePerDrawing = true;   // false: one value fewer than drawings
 };
 
-// F(drawings, positions, extra...) in both forms.
-#define CORVANE_CALCULATOR(F, ...)                                                           \
-    NamedCalculator {                                                                        \
-        #F, [](const Texts& d, const IntList& p) { return F(d, p __VA_OPT__(, ) __VA_ARGS__); }, \
-            [](const TParsedDrawings& d, const IntList& p) { return F(d, p __VA_OPT__(, ) __VA_ARGS__); } \
-    }
-// F(drawings, extra...): no positions.
-#define CORVANE_WHOLE_DRAWING_CALCULATOR(F, ...)                                                        \
-    NamedCalculator {                                                                                   \
-        #F, [](const Texts& d, const IntList&) { return F(d __VA_OPT__(, ) __VA_ARGS__); },             \
-            [](const TParsedDrawings& d, const IntList&) { return F(d __VA_OPT__(, ) __VA_ARGS__); }, false \
-    }
+// MaxNumber 9, digit count 3, units digit 3, runs of 2, the group 3 7 0 3.
+inline TCalculatorArgs FixedCalculatorArgs() { return {9, 3, 3, 2, {3, 7, 0, 3}}; }
 
 inline std::vector<NamedCalculator> AllCalculators() {
-    NamedCalculator groupCount{
-        "CalcGroupCount", [](const Texts& d, const IntList& p) { return CalcGroupCount(d, {3, 7, 0, 3}, p); },
-        [](const TParsedDrawings& d, const IntList& p) { return CalcGroupCount(d, {3, 7, 0, 3}, p); }};
-    NamedCalculator sameLastDrawn = CORVANE_CALCULATOR(CalcSameLastDrawn);
-    sameLastDrawn.OnePerDrawing = false;
-    return {
-        CORVANE_CALCULATOR(CalcOdd),
-        CORVANE_CALCULATOR(CalcEven),
-        CORVANE_CALCULATOR(CalcHigh),
-        CORVANE_CALCULATOR(CalcLow),
-        CORVANE_CALCULATOR(CalcPrime),
-        CORVANE_CALCULATOR(CalcNumberSum),
-        CORVANE_CALCULATOR(CalcAverageValue),
-        CORVANE_CALCULATOR(CalcUnitNumberSum),
-        CORVANE_CALCULATOR(CalcUnitNumberDifferent),
-        CORVANE_CALCULATOR(CalcPrimeSum),
-        CORVANE_CALCULATOR(CalcOddNumbersSum),
-        CORVANE_CALCULATOR(CalcEvenNumbersSum),
-        CORVANE_CALCULATOR(CalcHighNumbersSum, 9),
-        CORVANE_CALCULATOR(CalcLowNumbersSum, 9),
-        CORVANE_CALCULATOR(CalcUnitsNumberCount, 3),
-        CORVANE_CALCULATOR(CalcRootSum),
-        groupCount,
-        CORVANE_WHOLE_DRAWING_CALCULATOR(CalcDifferentNumberCount),
-        CORVANE_WHOLE_DRAWING_CALCULATOR(CalcPosition1),
-        CORVANE_WHOLE_DRAWING_CALCULATOR(CalcPosition2, 3),
-        CORVANE_WHOLE_DRAWING_CALCULATOR(CalcPosition3, 3),
-        CORVANE_WHOLE_DRAWING_CALCULATOR(CalcPosition4, 3),
-        CORVANE_CALCULATOR(CalcSuccessive),
-        CORVANE_CALCULATOR(CalcSuccessiveGroups),
-        CORVANE_CALCULATOR(CalcSuccessiveN, 2),
-        CORVANE_CALCULATOR(CalcOddSuccessive),
-        CORVANE_CALCULATOR(CalcEvenSuccessive),
-        CORVANE_CALCULATOR(CalcMinimumNumber),
-        CORVANE_CALCULATOR(CalcMaximumNumber),
-        CORVANE_CALCULATOR(CalcFirstLastDistance),
-        CORVANE_CALCULATOR(CalcMaxDistance),
-        CORVANE_CALCULATOR(CalcSmallestDistance),
-        CORVANE_CALCULATOR(CalcDifferentDistance),
-        CORVANE_CALCULATOR(CalcAC),
-        sameLastDrawn,
-    };
+    std::vector<NamedCalculator> out;
+    for (const TCalculator& c : CalculatorRegistry()) {
+        const TCalculator* calc = &c;
+        out.push_back({std::string(c.Name),
+                       [calc](const Texts& d, const IntList& p) { return calc->FromTexts(d, p, FixedCalculatorArgs()); },
+                       [calc](const TParsedDrawings& d, const IntList& p) {
+                           return calc->FromParsed(d, p, FixedCalculatorArgs());
+                       },
+                       c.TakesPositions, c.OnePerDrawing});
+    }
+    return out;
 }

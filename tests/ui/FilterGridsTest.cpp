@@ -2,7 +2,7 @@
 // start-up and from the menu, the check boxes and their count, Clear, the overlay edit, and
 // the working state kept in the lottery's Current_Set.ini from one run to the next.
 #include "common/UiTestSupport.h"
-#include "conditions/WorkingState.h"
+#include "shell/WorkingState.h"
 #include "platform/Dataset.h"
 #include "platform/IniFile.h"
 #include "platform/TDataSource.h"

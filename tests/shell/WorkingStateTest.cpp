@@ -1,9 +1,10 @@
 // The working state in Current_Set.ini: what is written where, what a bare file reads as, and
 // the tickets counters that come from the tickets file rather than from the saved state.
 #include "common/TestAppDir.h"
-#include "conditions/WorkingState.h"
+#include "shell/WorkingState.h"
 #include "platform/IniFile.h"
 #include "shell/LotterySettings.h"
+#include "tickets/TicketPaging.h"
 #include "tickets/U_buildtickets.h"
 
 #include <gtest/gtest.h>

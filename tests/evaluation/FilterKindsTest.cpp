@@ -1,7 +1,7 @@
 // The condition kinds and the shipped databases: the Filters rows agree with the kinds, the
 // catalogue is there, and every table has the fields the program addresses.
 #include "common/TestAppDir.h"
-#include "conditions/FilterKinds.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +148,8 @@ TEST_F(ShippedDatabases, OneFiltersRowPerKindAgreeingWithTheKinds) {
             SCOPED_TRACE("Condition_Tag " + tagText);
             const TFilterKind* kind = FindFilterKind(q.FieldByName("Condition_Tag").AsInteger());
             ASSERT_NE(kind, nullptr) << "no such kind";
-            EXPECT_EQ(tagText, std::to_string(kind->Tag));
-            ++rowsPerTag[kind->Tag];
+            EXPECT_EQ(tagText, std::to_string(kind->TagNumber()));
+            ++rowsPerTag[kind->TagNumber()];
             EXPECT_EQ(q.FieldByName("Condition_Type").AsString(), ConditionTypeText(kind->Type));
             EXPECT_EQ(q.FieldByName("Condition_Caption").AsString(), kind->Caption);
             EXPECT_EQ(q.FieldByName("Condition_Name").AsString(), kind->Name);
@@ -157,7 +157,7 @@ TEST_F(ShippedDatabases, OneFiltersRowPerKindAgreeingWithTheKinds) {
             EXPECT_EQ(q.FieldByName("HoldRemove").AsString(), "1");
             EXPECT_TRUE(ids.insert(q.FieldByName("ID").AsString()).second) << "ID repeated";
         }
-        for (const TFilterKind& kind : FilterKinds()) EXPECT_EQ(rowsPerTag[kind.Tag], 1) << "tag " << kind.Tag;
+        for (const TFilterKind& kind : FilterKinds()) EXPECT_EQ(rowsPerTag[kind.TagNumber()], 1) << "tag " << kind.TagNumber();
     }
 }
 
@@ -277,18 +277,40 @@ TEST(FilterKinds, LookupByTag) {
             continue;
         }
         ASSERT_NE(kind, nullptr);
-        EXPECT_EQ(kind->Tag, c.tag);
+        EXPECT_EQ(kind->TagNumber(), c.tag);
         EXPECT_EQ(kind->Caption, c.caption);
         EXPECT_EQ(kind->Type, c.type);
         EXPECT_EQ(kind->Editor, c.editor);
-        EXPECT_EQ(kind->AssistantCode, c.assistantCode);
+        EXPECT_EQ(kind->Statistic, c.assistantCode);
     }
     EXPECT_EQ(FilterKinds().size(), 55u);  // 1 to 56 without 40
-    EXPECT_EQ(DivisorOfTag(33), 7);
-    EXPECT_EQ(UnitsDigitOfTag(49), 3);
+    EXPECT_EQ(FindFilterKind(33)->Argument, 7);  // Divided by 7
+    EXPECT_EQ(FindFilterKind(49)->Argument, 3);  // Units (3) number count
     EXPECT_FALSE(FindFilterKind(45)->HasDefault);
     EXPECT_TRUE(FindFilterKind(43)->PositionsLocked);
     EXPECT_EQ(FindFilterKind(24)->Functions.back(), "Successive 5");
+}
+
+// How a row is read agrees with its type, and every kind has a test: a kind added without
+// them would be read or tested as nothing.
+TEST(FilterKinds, EveryKindIsReadAndTested) {
+    for (const TFilterKind& kind : FilterKinds()) {
+        SCOPED_TRACE(kind.Caption);
+        EXPECT_NE(kind.Test, TFilterTest::None);
+        EXPECT_EQ(FindFilterKindByCaption(kind.Caption), &kind);
+        switch (kind.Type) {
+        case TConditionType::Base: EXPECT_EQ(kind.Parser, TConditionParser::Values); break;
+        case TConditionType::Composite:
+            EXPECT_EQ(kind.Parser, TConditionParser::Composite);
+            EXPECT_FALSE(kind.Functions.empty());
+            break;
+        case TConditionType::List:
+            EXPECT_NE(kind.Parser, TConditionParser::Values);
+            EXPECT_NE(kind.Parser, TConditionParser::Composite);
+            break;
+        }
+    }
+    EXPECT_EQ(FindFilterKindByCaption("Divided"), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "conditions/WorkingState.h"
+#include "shell/WorkingState.h"
 
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "shell/LotterySettings.h"
-#include "tickets/U_buildtickets.h"
 
 #include <algorithm>
 
@@ -58,15 +57,4 @@ std::string SelectedNumbersText(const std::vector<std::string>& digits) {
     std::string text;
     for (const auto& d : digits) text += d + ' ';
     return text;
-}
-
-void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage) {
-    try {
-        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-        lottery.TicketCount = CountTickets(lottery.TicketsFile);
-    } catch (const Exception&) {
-        lottery.TotalPages = 0;
-        lottery.TicketCount = 0;
-    }
-    lottery.CurrentPage = std::clamp(savedCurrentPage, 1, std::max(1, lottery.TotalPages));
 }

@@ -34,8 +34,3 @@ void WriteWorkingState(TRzRegIniFile& ini, const TWorkingState& state);
 
 // A position's selection as stored: every digit followed by one blank ("0 3 7 ").
 std::string SelectedNumbersText(const std::vector<std::string>& digits);
-
-// The tickets file is shared by every lottery and may have changed since the state was saved,
-// so the counters come from the file itself; the saved page only picks one of its pages
-// (1 when there are none). A file that cannot be read counts as no tickets.
-void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);
