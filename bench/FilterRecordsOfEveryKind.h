@@ -61,8 +61,8 @@ TFilters_Structure RecordOf(int kind) {
 // Every Kind that has a test, ascending.
 inline std::vector<int> KindsWithTest() {
     std::vector<int> kinds;
-    for (int kind = 1; kind <= 56; ++kind)
-        if (HasFilterTest(kind)) kinds.push_back(kind);
+    for (const TFilterKind& kind : FilterKinds())
+        if (kind.Test != TFilterTest::None) kinds.push_back(kind.TagNumber());
     return kinds;
 }
 

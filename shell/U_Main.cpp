@@ -2,6 +2,7 @@
 
 #include "platform/SafeFile.h"
 #include "platform/TDataSource.h"
+#include "platform/WindowsColor.h"
 #include "shell/DrawingsFile.h"
 #include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
@@ -48,10 +49,7 @@ TfrmMaim* frmMaim = nullptr;
 
 namespace {
 
-// Windows colour values are stored as BGR integers.
-QColor WindowsColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 constexpr int kLightYellow = 14286847;
-constexpr int kSelectionColor = 17919;
 constexpr int kFocusedCellColor = 15780518;  // the focused cell of the filter grids
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {

@@ -3,6 +3,7 @@
 // pass mark "t" or the fail mark "y", then "w"; a "p" after every 100th ticket and after a
 // partial last page. No line breaks. Every reader decodes it with TicketsFileReader and every
 // writer writes it with TicketsFileWriter, so the format lives here only.
+#include "platform/FileView.h"
 #include "platform/SafeFile.h"
 
 #include <cstdint>
@@ -13,30 +14,6 @@
 constexpr int kTicketsPerPage = 100;
 
 enum class TicketMark : char { Pass = 't', Fail = 'y' };
-
-// A read-only view of a whole file: mapped when the system allows, read into memory otherwise.
-// The view stays valid when the file is replaced by rename meanwhile, so a rewrite can read
-// the old file while it writes its successor beside it.
-class FileView {
-public:
-    enum class Status { Ready, Missing, Empty, Unreadable };
-
-    explicit FileView(const std::string& path);
-    ~FileView();
-    FileView(const FileView&) = delete;
-    FileView& operator=(const FileView&) = delete;
-
-    Status GetStatus() const { return status_; }
-    bool Ready() const { return status_ == Status::Ready; }
-    std::string_view Bytes() const { return bytes_; }
-
-private:
-    Status status_ = Status::Missing;
-    std::string_view bytes_;
-    void* map_ = nullptr;
-    size_t mapSize_ = 0;
-    std::string buffer_;  // when the file could not be mapped
-};
 
 // Counts one byte over the whole view (page marks, ticket ends).
 int64_t CountByte(std::string_view bytes, char c);

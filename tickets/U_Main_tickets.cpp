@@ -3,6 +3,7 @@
 #include "shell/U_Main.h"
 
 #include "platform/Exceptions.h"
+#include "platform/WindowsColor.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_generalunit.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-// A digit's mark is its button's font colour, the selection colour (a Windows colour value,
-// BGR): nothing else records it.
-constexpr int kSelectionColor = 17919;
-const QColor kMarkColor(kSelectionColor & 0xFF, (kSelectionColor >> 8) & 0xFF, (kSelectionColor >> 16) & 0xFF);
+const QColor kMarkColor = WindowsColor(kSelectionColor);
 
 bool IsMarked(const QPushButton* button) { return button->palette().color(QPalette::ButtonText) == kMarkColor; }
 

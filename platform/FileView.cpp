@@ -1,0 +1,55 @@
+#include "platform/FileView.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FileView::FileView(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        status_ = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        return;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        status_ = Status::Unreadable;
+        return;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0) {
+        ::close(fd);
+        status_ = Status::Empty;
+        return;
+    }
+    if (S_ISREG(st.st_mode)) {
+        mapSize_ = static_cast<size_t>(st.st_size);
+        void* p = ::mmap(nullptr, mapSize_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            map_ = p;
+            ::madvise(map_, mapSize_, MADV_SEQUENTIAL);
+            bytes_ = std::string_view(static_cast<const char*>(map_), mapSize_);
+            ::close(fd);
+            status_ = Status::Ready;
+            return;
+        }
+        mapSize_ = 0;
+    }
+    // Not mappable (a pipe, a special file system): read it instead.
+    char chunk[1 << 16];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) buffer_.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0) {
+        buffer_.clear();
+        status_ = Status::Unreadable;
+        return;
+    }
+    bytes_ = buffer_;
+    status_ = buffer_.empty() ? Status::Empty : Status::Ready;
+}
+
+FileView::~FileView() {
+    if (map_) ::munmap(map_, mapSize_);
+}
