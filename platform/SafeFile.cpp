@@ -25,8 +25,9 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) 
         ::unlink(temp_.c_str());
         throw EFileError("Cannot create file:  " + target_);
     }
-    static thread_local char buffer[1 << 16];
-    std::setvbuf(file_, buffer, _IOFBF, sizeof buffer);
+    constexpr size_t kBufferSize = 1 << 16;
+    buffer_ = std::make_unique<char[]>(kBufferSize);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
 }
 
 SafeFileWriter::~SafeFileWriter() { Discard(); }

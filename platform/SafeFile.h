@@ -2,6 +2,7 @@
 // Files the user cares about are never half-written: content goes to a unique file in the
 // target's folder, which replaces the target only once it is complete.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ private:
     std::string target_;
     std::string temp_;
     std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;  // each writer its own: several may be open at once
     bool failed_ = false;
 };
 

@@ -59,4 +59,22 @@ TEST(SafeFile, UnwritableFolderFailsWithoutTouchingAnything) {
     EXPECT_FALSE(FileExists("/tmp/never-made"));
 }
 
+// Files replaced together (a project's working state and tickets) are written side by side;
+// each writer keeps its own bytes.
+TEST(SafeFile, WritersOpenAtTheSameTimeKeepTheirOwnContent) {
+    TempDir dir;
+    const std::string a(100000, 'a'), b(70000, 'b');
+    SafeFileWriter first(dir / "first.txt");
+    SafeFileWriter second(dir / "second.txt");
+    first.Write(a);
+    second.Write(b);
+    first.Commit();
+    second.Commit();
+    std::string read;
+    ASSERT_TRUE(ReadFileBytes(dir / "first.txt", read));
+    EXPECT_EQ(read, a);
+    ASSERT_TRUE(ReadFileBytes(dir / "second.txt", read));
+    EXPECT_EQ(read, b);
+}
+
 }  // namespace
