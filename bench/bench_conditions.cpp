@@ -2,6 +2,7 @@
 // (17,872 drawings): reading the file, computing every kind and writing the Filters rows of a
 // copy of the shipped lottery database, as a lottery load or a menu command runs it.
 #include "conditions/DefaultConditions.h"
+#include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
 #include "shell/DrawingsFile.h"
 
@@ -16,27 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
-
-// A copy of the shipped lottery database in a folder of its own, removed afterwards.
-class DatabaseCopy {
-public:
-    DatabaseCopy() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        dir_ = pattern;
-        fs::copy_file(fs::path(CORVANE_BUILT_APPDIR) / "Data/Quintara_data.mdb", dir_ / "Quintara_data.mdb");
-        db.Open((dir_ / "Quintara_data.mdb").string());
-    }
-    ~DatabaseCopy() {
-        db.Close();
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-    TADOConnection db;
-
-private:
-    fs::path dir_;
-};
 
 void BuildDefaultConditions50(benchmark::State& state) {
     std::vector<TDrawing> drawings;

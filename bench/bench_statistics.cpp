@@ -1,0 +1,51 @@
+// Refreshing each statistics page over the whole New Jersey evening Pick-3 history (17,872
+// drawings), as the statistics window does it: reading the drawings file, computing the
+// page's rows, replacing its work table in a copy of the shipped lottery database and
+// reopening the table for the grid. Goal: under 100 ms a page.
+#include "bench/BenchDatabaseCopy.h"
+#include "platform/Dataset.h"
+#include "shell/DrawingsFile.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/StatisticTables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
+
+void BM_RefreshPage(benchmark::State& state) {
+    if (!fs::exists(kHistory)) {
+        state.SkipWithError("NJ_Evening_Pick-3.dat absent");
+        return;
+    }
+    const auto page = static_cast<TStatisticPage>(state.range(0));
+    state.SetLabel(StatisticPageInfo(static_cast<int>(page)).Caption);
+    DatabaseCopy copy;
+    TADOQuery query(&copy.db, "tmpStatistic");
+    const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
+    for (auto _ : state) {
+        std::vector<TDrawing> drawings;
+        ReadDrawingsFile(kHistory, drawings);
+        TStatisticInput in;
+        in.Drawings = SelectDrawingRange(drawings, 0, static_cast<int>(drawings.size()) - 1);
+        in.Positions = {1, 2, 3};
+        in.DigitCount = 3;
+        in.RangeGroups = 3;
+        in.Divisor = 5;
+        const TStatisticRows rows = BuildStatisticPage(page, in);
+        ReplaceWorkTableRows(copy.db, table, rows.Rows);
+        query.SetSQL("select * from " + table);
+        query.Open();
+        benchmark::DoNotOptimize(query.RecordCount());
+    }
+}
+BENCHMARK(BM_RefreshPage)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "statistics/StatisticTables.h"
+
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "statistics/StatisticPages.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void Fail(TADOConnection& connection, const std::string& what) {
+    throw EDatabaseError(what + ": " + sqlite3_errmsg(connection.Handle()));
+}
+
+}  // namespace
+
+void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
+    if (table != "tmp" && !IsStatisticWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
+    const std::string quoted = "\"" + table + "\"";
+    sqlite3_stmt* shape = connection.Prepare("select * from " + quoted + " limit 0");
+    const int fields = sqlite3_column_count(shape);
+    sqlite3_reset(shape);
+
+    TTransaction transaction(connection);
+    connection.Execute("delete from " + quoted);
+    std::string insert = "insert into " + quoted + " values (";
+    for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";
+    insert += ")";
+    sqlite3_stmt* st = connection.Prepare(insert);
+    for (const auto& row : rows) {
+        if (static_cast<int>(row.size()) > fields)
+            throw EDatabaseError("Table " + table + " has " + std::to_string(fields) + " fields, a row needs " +
+                                 std::to_string(row.size()));
+        sqlite3_clear_bindings(st);
+        // The row outlives the step, so the texts are bound without a copy; an empty text is
+        // stored as an empty field (NULL), which reads back as "".
+        for (size_t f = 0; f < row.size(); ++f)
+            if (!row[f].empty())
+                sqlite3_bind_text(st, static_cast<int>(f) + 1, row[f].data(), static_cast<int>(row[f].size()),
+                              SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) Fail(connection, "Writing table " + table);
+        if (step) step();
+    }
+    sqlite3_clear_bindings(st);
+    transaction.Commit();
+}

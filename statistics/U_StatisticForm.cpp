@@ -1,0 +1,469 @@
+#include "statistics/U_StatisticForm.h"
+
+#include "platform/Exceptions.h"
+#include "platform/LineReader.h"
+#include "shell/DrawingsFile.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_ProgressForm.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/StatisticTables.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TstatisticForm> statisticForm;
+std::vector<int> StatisticPositions;
+std::string WorkTableName;
+
+namespace {
+
+const QColor kGridColour(255, 255, 217);
+
+// Steps the shared progress window, painting it only when the shown percentage changes.
+class TRefreshProgress {
+public:
+    TRefreshProgress(QWidget* owner, int steps) : steps_(steps), form_(TprogresForm::Create(owner, steps)) {}
+    void Step() {
+        ++done_;
+        const int percent = steps_ > 0 ? static_cast<int>(100LL * done_ / steps_) : 100;
+        if (percent == shown_) return;
+        shown_ = percent;
+        form_->ProgressBar->setValue(std::min(done_, form_->ProgressBar->maximum()));
+        form_->ProgressBar->repaint();
+    }
+
+private:
+    int steps_;
+    int done_ = 0;
+    int shown_ = 0;
+    std::unique_ptr<TprogresForm> form_;
+};
+
+// The drawings of the current lottery's file, blank lines left out.
+std::vector<TDrawing> ReadDrawings() {
+    const std::string& path = Lottery().DrawingsFile;
+    std::vector<TDrawing> all;
+    if (!ReadDrawingsFile(path, all)) throw EFileError("Cannot open file \"" + path + "\".");
+    std::vector<TDrawing> drawings;
+    drawings.reserve(all.size());
+    for (TDrawing& d : all)
+        if (!TrimText(d.Label).empty() || !TrimText(d.Numbers).empty()) drawings.push_back(std::move(d));
+    return drawings;
+}
+
+int ComboNumber(const QComboBox* combo, int fallback) {
+    bool ok = false;
+    const int v = combo->currentText().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+}  // namespace
+
+// ---- TRzPageControl -------------------------------------------------------------------
+
+TRzPageControl::TRzPageControl(QWidget* parent) : QWidget(parent) {
+    setObjectName("RzPageControl");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName("RzPageControlTabs");
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    stack_ = new QStackedWidget(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(stack_, 1);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab < 0 || tab >= static_cast<int>(pageOfTab_.size())) return;
+        SetActivePageIndex(pageOfTab_[static_cast<size_t>(tab)]);
+    });
+}
+
+int TRzPageControl::AddPage(QWidget* page, const QString& caption, bool tabVisible) {
+    const int index = stack_->addWidget(page);
+    if (tabVisible) {
+        const QSignalBlocker block(tabs_);
+        tabOfPage_.push_back(tabs_->addTab(caption));
+        pageOfTab_.push_back(index);
+    } else {
+        tabOfPage_.push_back(-1);
+    }
+    page->setProperty("Caption", caption);
+    return index;
+}
+
+int TRzPageControl::PageCount() const { return stack_->count(); }
+
+QWidget* TRzPageControl::Page(int index) const { return stack_->widget(index); }
+
+int TRzPageControl::ActivePageIndex() const { return stack_->currentIndex(); }
+
+bool TRzPageControl::TabVisible(int index) const {
+    return index >= 0 && index < static_cast<int>(tabOfPage_.size()) && tabOfPage_[static_cast<size_t>(index)] >= 0;
+}
+
+void TRzPageControl::SetActivePageIndex(int index) {
+    if (index < 0 || index >= stack_->count() || index == stack_->currentIndex()) {
+        SyncTab();
+        return;
+    }
+    stack_->setCurrentIndex(index);
+    SyncTab();
+    emit Change(index);
+}
+
+void TRzPageControl::SyncTab() {
+    // A page with a hidden tab shows no tab as current.
+    const QSignalBlocker block(tabs_);
+    const int page = stack_->currentIndex();
+    const int tab = page >= 0 && page < static_cast<int>(tabOfPage_.size()) ? tabOfPage_[static_cast<size_t>(page)] : -1;
+    if (tab >= 0) tabs_->setCurrentIndex(tab);
+    tabs_->setProperty("ShowsHiddenPage", tab < 0);
+}
+
+// ---- TStatisticSource -----------------------------------------------------------------
+
+void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
+    titles_ = titles;
+    colours_ = colours;
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && titles_.contains(section)) return titles_.value(section);
+        if (role == Qt::ForegroundRole && colours_.contains(section)) return colours_.value(section);
+    }
+    return TDataSource::headerData(section, orientation, role);
+}
+
+// ---- TstatisticForm -------------------------------------------------------------------
+
+TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("statisticForm");
+    setWindowTitle("Statistics");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1053, 570);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 1);
+
+    // The top bar is part of the design but hidden in the layout.
+    TopBar = new QFrame(this);
+    TopBar->setObjectName("TopBar");
+    auto* top = new QHBoxLayout(TopBar);
+    top->addWidget(new QLabel("Background Color:", TopBar));
+    stayRzCheckBox = new QCheckBox("Stay On Top", TopBar);
+    stayRzCheckBox->setObjectName("stayRzCheckBox");
+    stayRzCheckBox->setChecked(true);
+    stayRzCheckBox->hide();
+    top->addWidget(stayRzCheckBox);
+    TopBar->hide();
+    column->addWidget(TopBar);
+
+    if (DataMod) DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
+    RzPageControl = new TRzPageControl(this);
+    column->addWidget(RzPageControl, 1);
+    CreatePages();
+    CreateBottomBar(column);
+
+    ToolColumn = new QFrame(this);
+    ToolColumn->setObjectName("ToolColumn");
+    ToolColumnLayout = new QVBoxLayout(ToolColumn);
+    ToolColumnLayout->setContentsMargins(0, 0, 0, 0);
+    ToolColumnLayout->addStretch(1);
+    ExitButton = new QPushButton("Exit", ToolColumn);
+    ExitButton->setObjectName("BtnExit");
+    ToolColumnLayout->addWidget(ExitButton);
+    outer->addWidget(ToolColumn);
+
+    connect(ExitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
+    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    connect(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    connect(IntervalRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    connect(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    connect(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
+    connect(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
+
+    if (owner) move(owner->geometry().center() - rect().center());
+}
+
+TstatisticForm::~TstatisticForm() {
+    // However the window ends (closed, or destroyed with its owner), no opener may use it.
+    Lottery().StatisticsFormOpen = false;
+}
+
+void TstatisticForm::CreatePages() {
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const TStatisticPageInfo& info = StatisticPageInfo(p);
+        TStatisticPageWidgets w;
+        w.Sheet = new QWidget;
+        w.Sheet->setObjectName(p == 0 ? QString("comanalyzeTabSheet") : QString(info.Grid) + "Sheet");
+        w.Layout = new QVBoxLayout(w.Sheet);
+        w.Layout->setContentsMargins(2, 2, 2, 2);
+        w.Grid = new QTableView(w.Sheet);
+        w.Grid->setObjectName(info.Grid);
+        w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w.Grid->verticalHeader()->setDefaultSectionSize(20);
+        const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
+        QPalette pal = w.Grid->palette();
+        pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
+        w.Grid->setPalette(pal);
+        if (white) w.Grid->setToolTip("Double Click Show Chart");
+        if (DataSource) w.Grid->setModel(DataSource);
+        w.Layout->addWidget(w.Grid, 1);
+        RzPageControl->AddPage(w.Sheet, info.Caption, info.TabVisible);
+        Pages.push_back(w);
+    }
+
+    auto optionRow = [](TStatisticPageWidgets& page, const QString& caption, QComboBox* combo) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(caption, page.Sheet));
+        row->addWidget(combo);
+        row->addStretch(1);
+        page.Layout->addLayout(row);
+    };
+    IntervalRzComboBox = new QComboBox;
+    IntervalRzComboBox->setObjectName("IntervalRzComboBox");
+    IntervalRzComboBox->addItems({"2", "3", "4"});
+    optionRow(Pages[static_cast<size_t>(TStatisticPage::Range)], "Range:", IntervalRzComboBox);
+    divRzComboBox = new QComboBox;
+    divRzComboBox->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divRzComboBox->addItem(QString::number(d));
+    optionRow(Pages[static_cast<size_t>(TStatisticPage::Divided)], "Divided by:", divRzComboBox);
+}
+
+void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel("From:", this));
+    fromComboBox = new QComboBox(this);
+    fromComboBox->setObjectName("fromComboBox");
+    bar->addWidget(fromComboBox);
+    bar->addWidget(new QLabel("To:", this));
+    toComboBox = new QComboBox(this);
+    toComboBox->setObjectName("toComboBox");
+    bar->addWidget(toComboBox);
+    for (QComboBox* c : {fromComboBox, toComboBox}) {
+        c->setMaxVisibleItems(20);
+        c->setMinimumContentsLength(10);
+    }
+    totalLabel = new QLabel(this);
+    totalLabel->setObjectName("totalLabel");
+    totalLabel->setMinimumWidth(140);
+    bar->addWidget(totalLabel);
+    bar->addWidget(new QLabel("Contain Position:", this));
+    seposCheckList = new QListWidget(this);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setFixedHeight(26);
+    seposCheckList->setMinimumWidth(200);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bar->addWidget(seposCheckList, 1);
+    switchMenuButton = new QToolButton(this);
+    switchMenuButton->setObjectName("switchMenuButton");
+    switchMenuButton->setText("Switch");
+    switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(switchMenuButton);
+    column->addLayout(bar);
+}
+
+void TstatisticForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // Shown from inside an opener's command: a drawings file that cannot be read is reported
+    // here and leaves the window empty.
+    RunGuarded([this] { FormShow(); });
+}
+
+void TstatisticForm::FormShow() {
+    const TLotterySettings& lottery = Lottery();
+    {
+        const QSignalBlocker block(seposCheckList);
+        seposCheckList->clear();
+        const int positions = lottery.DigitCount + lottery.BonusCount;
+        for (int p = 1; p <= positions; ++p) {
+            auto* item = new QListWidgetItem(QString::number(p), seposCheckList);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            // Bonus positions start unticked.
+            item->setCheckState(p <= lottery.DigitCount ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
+    fromComboBox->clear();
+    toComboBox->clear();
+    const std::vector<TDrawing> drawings = ReadDrawings();
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(drawings.size()));
+    for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
+    fromComboBox->addItems(labels);
+    toComboBox->addItems(labels);
+    const int count = static_cast<int>(labels.size());
+    fromComboBox->setCurrentIndex(count - 20 >= 0 ? count - 20 : -1);
+    toComboBox->setCurrentIndex(count - 1);
+    RefreshStatisticsPage();
+}
+
+void TstatisticForm::ReadPositions() {
+    StatisticPositions.clear();
+    for (int i = 0; i < seposCheckList->count(); ++i) {
+        const QListWidgetItem* item = seposCheckList->item(i);
+        if (item->checkState() == Qt::Checked) StatisticPositions.push_back(item->text().toInt());
+    }
+}
+
+void TstatisticForm::RefreshStatisticsPage() {
+    const int page = RzPageControl->ActivePageIndex();
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    WorkTableName = info.WorkTable;
+    ReadPositions();
+
+    // Everything is computed before the table changes, so a failure keeps the old rows.
+    TStatisticInput input;
+    input.Drawings = SelectDrawingRange(ReadDrawings(), fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Positions = StatisticPositions;
+    input.MaxNumber = Lottery().MaxNumber;
+    input.DigitCount = Lottery().DigitCount;
+    input.RangeGroups = ComboNumber(IntervalRzComboBox, 3);
+    input.Divisor = ComboNumber(divRzComboBox, 3);
+    const auto kind = static_cast<TStatisticPage>(page);
+
+    TRefreshProgress progress(this, StatisticRefreshSteps(kind, input));
+    const TStatisticRows rows = BuildStatisticPage(kind, input, [&] { progress.Step(); });
+    if (!DataMod) throw EDatabaseError("Connection is not open");
+    TADOQuery& query = DataMod->tmpStatistic;
+    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.size()));
+    query.Close();
+    query.SetSQL("select * from " + WorkTableName);
+    query.Open();
+    ApplyPageLayout(page, rows.Titles);
+}
+
+void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {
+    QTableView* grid = Grid(page);
+    const int columns = DataSource ? DataSource->columnCount() : 0;
+    // The grid shows every column of the reopened table until the page's set-up hides some.
+    for (int c = 0; c < columns; ++c) grid->setColumnHidden(c, false);
+    grid->horizontalHeader()->resizeSections(QHeaderView::Interactive);
+    for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, grid->horizontalHeader()->defaultSectionSize());
+
+    QMap<int, QString> pageTitles;
+    QMap<int, QColor> colours;
+    for (const auto& [field, title] : titles) pageTitles.insert(field, QString::fromStdString(title));
+    const auto kind = static_cast<TStatisticPage>(page);
+    if (kind == TStatisticPage::DrawingsDistributing) {
+        // Ten digit columns per position in use, titled 0..9 in the colour of their block.
+        const int w = Lottery().DigitCount == 4 ? 40 : 30;
+        for (int f = 2; f < columns; ++f) {
+            if (f > w + 1) {
+                grid->setColumnHidden(f, true);
+                continue;
+            }
+            pageTitles.insert(f, QString::number((f - 2) % 10));
+            const TStatisticColour& c = kStatisticPalette[(f - 2) / 10];
+            colours.insert(f, QColor(c.R, c.G, c.B));
+            grid->setColumnWidth(f, 24);
+        }
+        grid->setColumnWidth(1, 60);
+    }
+    if (DataSource) DataSource->SetTitles(pageTitles, colours);
+
+    switch (StatisticPageInfo(page).Setup) {
+        case TPageSetup::None: break;
+        case TPageSetup::A: grid->setColumnWidth(1, 60); break;
+        case TPageSetup::B: grid->setColumnWidth(1, 60); break;
+        case TPageSetup::C:
+            for (int c = 2; c < columns; ++c)
+                if (DataSource->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
+            grid->setColumnWidth(1, 60);
+            break;
+        case TPageSetup::AThenD: {
+            grid->setColumnWidth(1, 60);
+            const int divisor = ComboNumber(divRzComboBox, 3);
+            for (int c = divisor + 3; c <= 12 && c < columns; ++c) grid->setColumnHidden(c, true);
+            break;
+        }
+        case TPageSetup::E:
+            grid->setColumnWidth(1, 300);
+            for (int c = 2; c <= 5 && c < columns; ++c) grid->setColumnWidth(c, 200);
+            for (int c = 6; c <= 8 && c < columns; ++c) grid->setColumnHidden(c, true);
+            break;
+    }
+    if (kind == TStatisticPage::Drawings)
+        for (int i = 1; i <= 15 && i + 1 < columns; ++i)
+            if (static_cast<int>(StatisticPositions.size()) < i) grid->setColumnHidden(i + 1, true);
+    if (kind == TStatisticPage::HotCold) {
+        grid->setColumnWidth(1, 60);
+        for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
+    }
+}
+
+void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::RzPageControlChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::IntervalRzComboBoxChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::seposCheckListChange(QListWidgetItem*) {
+    ReadPositions();
+    RefreshStatisticsPage();
+}
+
+void TstatisticForm::stayRzCheckBoxClick() {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, stayRzCheckBox->isChecked());
+    if (visible) show();
+}
+
+void TstatisticForm::FormClose() { Lottery().StatisticsFormOpen = false; }
+
+void TstatisticForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+// ---- Opening and closing --------------------------------------------------------------
+
+TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
+    if (statisticForm) {
+        statisticForm->show();
+        statisticForm->raise();
+        statisticForm->activateWindow();
+    } else {
+        statisticForm = new TstatisticForm(owner);
+        // Shown first: the new window computes its first page, then the opener's.
+        statisticForm->show();
+    }
+    Lottery().StatisticsFormOpen = true;
+    if (page >= 0 && statisticForm) statisticForm->RzPageControl->SetActivePageIndex(page);
+    return statisticForm;
+}
+
+void CloseStatisticForm() {
+    if (statisticForm) {
+        statisticForm->close();
+        delete statisticForm.data();
+    }
+    Lottery().StatisticsFormOpen = false;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The statistics window: fifteen analyses of the drawings between a From and a To drawing,
+// one page each, over the ticked positions. The rows come from the core (StatisticPages.h);
+// every change of page, range, positions or option refills the active page's work table.
+#include "platform/TDataSource.h"
+
+#include <QColor>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTableView;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class QFrame;
+class TstatisticForm;
+
+// A page control whose pages can have hidden tabs: a tab bar over a stack of pages. A page
+// with a hidden tab is still selected from code, and selecting it changes the page as a tab
+// click does.
+class TRzPageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRzPageControl(QWidget* parent = nullptr);
+    int AddPage(QWidget* page, const QString& caption, bool tabVisible);
+    int PageCount() const;
+    QWidget* Page(int index) const;
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int index);
+    bool TabVisible(int index) const;
+    QTabBar* Tabs() const { return tabs_; }
+
+signals:
+    void Change(int index);
+
+private:
+    QTabBar* tabs_;
+    QStackedWidget* stack_;
+    std::vector<int> tabOfPage_;  // tab index per page, -1 for a hidden tab
+    std::vector<int> pageOfTab_;
+    void SyncTab();
+};
+
+// The shared model of the page grids: the work table of the last refresh, with the titles
+// and title colours the active page sets on its columns.
+class TStatisticSource : public TDataSource {
+    Q_OBJECT
+public:
+    using TDataSource::TDataSource;
+    void SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours = {});
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QMap<int, QString> titles_;
+    QMap<int, QColor> colours_;
+};
+
+// One page: its grid (and, on the charted pages, the chart and frequency grid beside it).
+struct TStatisticPageWidgets {
+    QWidget* Sheet = nullptr;
+    QVBoxLayout* Layout = nullptr;  // page contents, top to bottom
+    QTableView* Grid = nullptr;
+};
+
+class TstatisticForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TstatisticForm(QWidget* owner = nullptr);
+    ~TstatisticForm() override;
+
+    TRzPageControl* RzPageControl;
+    std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
+    TStatisticSource* DataSource = nullptr;     // over DataMod->tmpStatistic, all page grids
+    QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
+    QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
+    QComboBox* fromComboBox;
+    QComboBox* toComboBox;
+    QLabel* totalLabel;
+    QListWidget* seposCheckList;
+    QToolButton* switchMenuButton;
+    QFrame* ToolColumn;              // the right tool column
+    QVBoxLayout* ToolColumnLayout;
+    QPushButton* ExitButton;
+    QFrame* TopBar;                  // hidden in the layout
+    QCheckBox* stayRzCheckBox;
+
+    // The grid of page `page`.
+    QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
+
+    // Refills and recomputes the active page. Throws what reading the drawings, computing or
+    // writing throws; the page then keeps its rows and "Total" text.
+    void RefreshStatisticsPage();
+
+public slots:
+    void FormShow();
+    void fromComboBoxChange();
+    void RzPageControlChange();
+    void IntervalRzComboBoxChange();
+    void seposCheckListChange(QListWidgetItem* item);
+    void stayRzCheckBoxClick();
+    void FormClose();
+    // The Chart button: the double-click action of the active page's grid. Only the hot-cold
+    // grid has one, and it does nothing, so neither does the button.
+    void BtnInsertImageClick() {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool shown_ = false;
+    void CreatePages();
+    void CreateBottomBar(QVBoxLayout* column);
+    void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
+    void ReadPositions();
+};
+
+// The statistics window, while one exists.
+extern QPointer<TstatisticForm> statisticForm;
+// The ticked positions of the last refresh, 1-based, in list order.
+extern std::vector<int> StatisticPositions;
+// The work table of the active page at the last refresh.
+extern std::string WorkTableName;
+
+// Opens the statistics window (the one window, created owned by `owner`, the main window,
+// when none exists) and selects `page`; page -1 keeps the page shown (a new window: "Base").
+TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
+// Closes the statistics window if one is open (before another lottery or the drawings
+// editor changes what it shows).
+void CloseStatisticForm();

@@ -1,0 +1,182 @@
+// Rows of the statistics pages on small histories.
+#include "statistics/StatisticPages.h"
+
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// One drawing per numbers text, labelled d1, d2, ...
+TStatisticInput Input(const std::vector<std::string>& numbers, std::vector<int> positions = {1, 2, 3}) {
+    TStatisticInput in;
+    for (size_t i = 0; i < numbers.size(); ++i) in.Drawings.push_back({"d" + std::to_string(i + 1), numbers[i]});
+    in.Positions = std::move(positions);
+    return in;
+}
+
+// Fields 2 onward of the page's rows.
+std::vector<Row> Values(TStatisticPage page, const TStatisticInput& in) {
+    std::vector<Row> out;
+    for (const Row& r : BuildStatisticPage(page, in).Rows) out.emplace_back(r.begin() + 2, r.end());
+    return out;
+}
+
+Row OnlyRow(TStatisticPage page, const std::string& numbers, std::vector<int> positions = {1, 2, 3}) {
+    auto rows = Values(page, Input({numbers}, std::move(positions)));
+    return rows.at(0);
+}
+
+TEST(StatisticRange, TakenByIndexes) {
+    std::vector<TDrawing> d;
+    for (const char* label : {"a", "b", "b", "c", "d"}) d.push_back({label, "1 2 3"});
+    auto labels = [](const std::vector<TDrawing>& r) {
+        std::string s;
+        for (const auto& x : r) s += x.Label;
+        return s;
+    };
+    struct Case {
+        int from, to;
+        const char* labels;
+    } cases[] = {
+        {1, 3, "bbc"},    // a repeated label is a drawing like any other
+        {2, 2, "bcd"},    // To equal to From: to the end
+        {3, 1, "cd"},     // To before From: to the end
+        {0, -1, "abbcd"}, // no To chosen
+        {-1, 4, ""},      // no From chosen
+        {5, 4, ""},
+        {4, 4, "d"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(labels(SelectDrawingRange(d, c.from, c.to)), c.labels) << c.from << " " << c.to;
+}
+
+TEST(BasePage, ColumnsOfOneDrawing) {
+    const TStatisticRows rows = BuildStatisticPage(TStatisticPage::Base, Input({"7 7 0 9"}, {1, 2, 3, 4}));
+    ASSERT_EQ(rows.Rows.size(), 1u);
+    const Row& r = rows.Rows[0];
+    ASSERT_EQ(r.size(), 33u);
+    EXPECT_EQ(r[0], "d1");
+    EXPECT_EQ(r[1], "7 7 0 9");
+    EXPECT_EQ((Row(r.begin() + 2, r.begin() + 12)), (Row{"1", "0", "0", "0", "0", "0", "0", "2", "0", "1"}));
+    EXPECT_EQ(r[12], "3");   // odd
+    EXPECT_EQ(r[14], "3");   // high: 5 or more
+    EXPECT_EQ(r[15], "1");   // low
+    EXPECT_EQ(r[17], "23");  // sum
+    EXPECT_EQ(r[31], "4");   // AC: 0, 7, 2, 9 (7-7 counts as 0)
+    EXPECT_EQ(r[32], "0");   // first row: nothing before it
+}
+
+TEST(BasePage, SameLastDrawnComparesWithTheRowBefore) {
+    const auto rows = Values(TStatisticPage::Base, Input({"1 2 3", "3 3 5", "9 9 9"}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].back(), "0");
+    EXPECT_EQ(rows[1].back(), "2");  // each occurrence of 3 counts
+    EXPECT_EQ(rows[2].back(), "0");
+    EXPECT_TRUE(BuildStatisticPage(TStatisticPage::Base, Input({})).Rows.empty());
+}
+
+TEST(BasePage, NoChosenNumberStillGivesEveryField) {
+    const Row r = OnlyRow(TStatisticPage::Base, "1 2 3", {});
+    ASSERT_EQ(r.size(), 31u);
+    for (const std::string& v : r) EXPECT_EQ(v, "0");
+}
+
+TEST(CountPages, PartExamples) {
+    struct Case {
+        TStatisticPage page;
+        const char* numbers;
+        Row expected;
+    } cases[] = {
+        {TStatisticPage::OddEven, "3 0 7", {"03 07 ", "00 ", "2", "1", "10", "0", "101"}},
+        {TStatisticPage::OddEven, "2 4 6", {"0", "02 04 06 ", "0", "3", "0", "12", "000"}},
+        {TStatisticPage::HighLow, "4 5 0", {"4 0 ", "5 ", "2", "1", "4", "5", "010"}},
+        {TStatisticPage::HighLow, "1 2 3", {"1 2 3 ", "-1", "3", "0", "6", "0", "000"}},
+        {TStatisticPage::Sum, "9 8 7", {"24", "24", "0", "16", "8", "7", "6"}},
+        {TStatisticPage::Sum, "1 0 0", {"1", "0", "1", "1", "0", "0", "1"}},
+        {TStatisticPage::Distance, "7 2 9", {"7", "7", "5", "2"}},
+        {TStatisticPage::AC, "1 1 2", {"2"}},
+        {TStatisticPage::Multiple, "0 7 5", {"11000", "1", "1", "0", "0", "0"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OnlyRow(c.page, c.numbers), c.expected) << StatisticPageInfo(static_cast<int>(c.page)).Caption << " "
+                                                          << c.numbers;
+}
+
+TEST(CountPages, FourChosenValues) {
+    const std::vector<int> all{1, 2, 3, 4};
+    EXPECT_EQ(OnlyRow(TStatisticPage::Sum, "9 9 9 9", all), (Row{"36", "36", "0", "36", "0", "0", "9"}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::Successive, "1 2 3 6", all), (Row{"3", "1", "0", "0"}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::Successive, "1 2 3 5", all), (Row{"3", "1", "2", "0"}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::AC, "1 1 2 3", all), (Row{"3"}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::Multiple, "7 7 1 2", all), (Row{"20011", "2", "0", "0", "1", "1"}));
+    TStatisticInput in = Input({"4 0 7 1"}, all);
+    in.Divisor = 3;
+    EXPECT_EQ(Values(TStatisticPage::Divided, in)[0], (Row{"130", "1", "3", "0"}));
+    in.Divisor = 10;
+    EXPECT_EQ(Values(TStatisticPage::Divided, in)[0],
+              (Row{"1100100100", "1", "1", "0", "0", "1", "0", "0", "1", "0", "0"}));
+}
+
+TEST(CountPages, NoPositionChosen) {
+    EXPECT_EQ(OnlyRow(TStatisticPage::OddEven, "1 2 3", {}), (Row{"0", "0", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::HighLow, "1 2 3", {}), (Row{"-1", "-1", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::Sum, "1 2 3", {}), (Row{"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(OnlyRow(TStatisticPage::Multiple, "1 2 3", {}), (Row{"00000", "0", "0", "0", "0", "0"}));
+}
+
+TEST(CountPages, PositionBeyondTheDrawingIsSkipped) {
+    EXPECT_EQ(OnlyRow(TStatisticPage::OddEven, "3 4", {1, 2, 3}), (Row{"03 ", "04 ", "1", "1", "3", "4", "10"}));
+}
+
+TEST(RangePage, GroupsAndTitles) {
+    EXPECT_EQ(RangeGroups(2), (std::vector<std::pair<int, int>>{{0, 4}, {5, 9}}));
+    EXPECT_EQ(RangeGroups(3), (std::vector<std::pair<int, int>>{{0, 2}, {3, 5}, {6, 9}}));
+    EXPECT_EQ(RangeGroups(4), (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {4, 5}, {6, 9}}));
+    TStatisticInput in = Input({"0 3 9", "1 1 2", "12 4 4"});
+    in.RangeGroups = 3;
+    const TStatisticRows rows = BuildStatisticPage(TStatisticPage::Range, in);
+    EXPECT_EQ(rows.Titles, (std::vector<std::pair<int, std::string>>{{2, "0-2"}, {3, "3-5"}, {4, "6-9"}}));
+    EXPECT_EQ(Values(TStatisticPage::Range, in), (std::vector<Row>{{"1", "1", "1"}, {"3", "0", "0"}, {"0", "2", "0"}}));
+    // With no drawing the titles are still set.
+    in.Drawings.clear();
+    EXPECT_EQ(BuildStatisticPage(TStatisticPage::Range, in).Titles.size(), 3u);
+}
+
+TEST(MultiplePage, GroupsFollowMaxNumber) {
+    EXPECT_EQ(MultipleGroups(9), (std::vector<std::vector<int>>{{7}, {5}, {3, 6, 9}, {2, 4, 8}, {1}}));
+    EXPECT_EQ(MultipleGroups(11), (std::vector<std::vector<int>>{{7}, {5, 10}, {3, 6, 9}, {2, 4, 8}, {1, 11}}));
+}
+
+TEST(StatisticPages, ABadNumbersTextWritesNoRow) {
+    for (int p = 0; p < kStatisticPageCount; ++p)
+        EXPECT_THROW(BuildStatisticPage(static_cast<TStatisticPage>(p), Input({"1 2 3", "1 x 3"})), EConvertError)
+            << StatisticPageInfo(p).Caption;
+}
+
+TEST(StatisticPages, StepsCountedAsPlanned) {
+    const TStatisticInput in = Input({"1 2 3", "4 5 6", "7 8 9", "0 1 2"});
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const auto page = static_cast<TStatisticPage>(p);
+        int steps = 0;
+        const TStatisticRows rows = BuildStatisticPage(page, in, [&] { ++steps; });
+        EXPECT_EQ(steps + static_cast<int>(rows.Rows.size()), StatisticRefreshSteps(page, in))
+            << StatisticPageInfo(p).Caption;
+    }
+}
+
+TEST(StatisticPages, PageTable) {
+    EXPECT_STREQ(StatisticPageInfo(3).Caption, "Hot-Cold ");
+    EXPECT_FALSE(StatisticPageInfo(3).TabVisible);
+    EXPECT_FALSE(StatisticPageInfo(13).TabVisible);
+    EXPECT_STREQ(StatisticPageInfo(11).WorkTable, "Residue");
+    EXPECT_TRUE(IsStatisticWorkTable("IntervalA"));
+    EXPECT_FALSE(IsStatisticWorkTable("Filters"));
+    EXPECT_THROW(StatisticPageInfo(15), std::out_of_range);
+    int charts = 0;
+    for (int p = 0; p < kStatisticPageCount; ++p) charts += StatisticPageInfo(p).Chart != nullptr;
+    EXPECT_EQ(charts, 12);
+}
+
+}  // namespace

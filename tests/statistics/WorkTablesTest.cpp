@@ -1,0 +1,52 @@
+// Work tables are replaced in one transaction, and only work tables.
+#include "statistics/StatisticTables.h"
+
+#include "common/TestAppDir.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WorkTables : public testing::Test {
+protected:
+    void SetUp() override { connection.Open(app / "Data/Quintara_data.mdb"); }
+    std::vector<std::vector<std::string>> Read(const std::string& table) {
+        TADOQuery q(&connection);
+        q.SetSQL("select * from " + table);
+        q.Open();
+        std::vector<std::vector<std::string>> rows;
+        for (q.First(); !q.Eof(); q.Next()) {
+            rows.emplace_back();
+            for (int f = 0; f < q.FieldCount(); ++f) rows.back().push_back(q.Fields(f).AsString());
+        }
+        return rows;
+    }
+    TestAppDir app;
+    TADOConnection connection;
+};
+
+TEST_F(WorkTables, RowsReplacedShortRowsLeaveFieldsEmpty) {
+    ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}, {"b", "4 4 4"}});
+    int steps = 0;
+    ReplaceWorkTableRows(connection, "ACA", {{"c", "5 6 7", "3"}, {"d", "1 1 1"}}, [&] { ++steps; });
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"c", "5 6 7", "3"}, {"d", "1 1 1", ""}}));
+}
+
+TEST_F(WorkTables, AFailedWriteKeepsTheOldRows) {
+    ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}});
+    // A row longer than the table fails after the first row went in: nothing of it stays.
+    EXPECT_THROW(ReplaceWorkTableRows(connection, "ACA", {{"b", "1", "1"}, {"c", "1", "1", "extra"}}), EDatabaseError);
+    EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"a", "1 2 3", "2"}}));
+}
+
+TEST_F(WorkTables, OnlyWorkTables) {
+    EXPECT_THROW(ReplaceWorkTableRows(connection, "Filters", {}), EDatabaseError);
+    EXPECT_THROW(ReplaceWorkTableRows(connection, "ACA; drop table tmp", {}), EDatabaseError);
+    ReplaceWorkTableRows(connection, "tmp", {{"Total", "0", "100%"}});
+    EXPECT_EQ(Read("tmp").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The statistics window over a small history: opening from the main window, the range and
+// positions, every page (hidden tabs included), page options, failures and closing.
+#include "common/UiTestSupport.h"
+#include "platform/Exceptions.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+#include "shell/U_ProgressForm.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/U_StatisticForm.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
+std::string History(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + "\r\n";
+    return text;
+}
+
+QString Cell(const QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+QStringList Titles(const QTableView* grid, bool visibleOnly) {
+    QStringList out;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!visibleOnly || !grid->isColumnHidden(c)) out << grid->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+}  // namespace
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    void UseHistory(const std::string& text, const std::string& file = "t.dat") {
+        WriteDrawings(*app_, file, text);
+        Lottery().DrawingsFile = *app_ / ("Drawings/" + file);
+    }
+    TstatisticForm* Form() { return statisticForm.data(); }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        Lottery().DigitCount = 3;
+        Lottery().BonusCount = 1;
+        Lottery().MaxNumber = 9;
+        UseHistory(History(25));
+    }
+    void cleanup() {
+        CloseStatisticForm();
+        app_.reset();
+    }
+
+    void newWindowShowsTheLastTwentyDrawings() {
+        TfrmMaim& main = app_->Window();
+        main.BtnInsertImageClick();
+        TstatisticForm* form = Form();
+        QVERIFY(form);
+        QVERIFY(Lottery().StatisticsFormOpen);
+        QCOMPARE(form->parent(), &main);
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), 0);
+        QCOMPARE(form->fromComboBox->count(), 25);
+        QCOMPARE(form->fromComboBox->currentText(), QString("1/6/2020"));
+        QCOMPARE(form->toComboBox->currentText(), QString("1/25/2020"));
+        QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
+        QCOMPARE(form->seposCheckList->count(), 4);
+        QStringList ticked;
+        for (int i = 0; i < 4; ++i)
+            ticked << (form->seposCheckList->item(i)->checkState() == Qt::Checked ? "x" : "-");
+        QCOMPARE(ticked, (QStringList{"x", "x", "x", "-"}));
+        QCOMPARE(StatisticPositions, (std::vector<int>{1, 2, 3}));
+        QTableView* grid = form->Grid(0);
+        QCOMPARE(grid->model()->rowCount(), 20);
+        QCOMPARE(Cell(grid, 0, 0), QString("1/6/2020"));
+        QCOMPARE(Cell(grid, 0, 1), QString("5 6 7"));
+        QCOMPARE(Cell(grid, 0, 17), QString("18"));  // sum
+        QCOMPARE(grid->columnWidth(1), 60);
+        QVERIFY(!progresForm);
+
+        // A page command while the window is open selects the page of the same window.
+        main.SumAnalyze1Click();
+        QCOMPARE(Form(), form);
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Sum));
+        QCOMPARE(WorkTableName, std::string("SumA"));
+        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("18"));
+        QCOMPARE(form->RzPageControl->Tabs()->tabText(form->RzPageControl->Tabs()->currentIndex()), QString("Sum"));
+    }
+
+    void everyPageIsRefilledWhenSelected_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstValue");  // field 2 of the first row
+        QTest::newRow("Base") << 0 << 20 << "0";
+        QTest::newRow("Drawings Distributing") << 1 << 20 << "";
+        QTest::newRow("Drawings") << 2 << 20 << "5";
+        QTest::newRow("Hot-Cold (hidden tab)") << 3 << 21 << "0";
+        QTest::newRow("Odd-Even") << 4 << 20 << "05 07 ";
+        QTest::newRow("High-Low") << 5 << 20 << "-1";
+        QTest::newRow("Successive") << 6 << 20 << "3";
+        QTest::newRow("Sum") << 7 << 20 << "18";
+        QTest::newRow("Distance") << 8 << 20 << "2";
+        QTest::newRow("Range") << 9 << 20 << "0";
+        QTest::newRow("AC") << 10 << 20 << "2";
+        QTest::newRow("Divided") << 11 << 20 << "111";
+        QTest::newRow("Multiple") << 12 << 20 << "11100";
+        QTest::newRow("Appear Count (hidden tab)") << 13 << 10 << "03 04 05 06 07";
+        QTest::newRow("Prior Drawings") << 14 << 20 << "0";
+    }
+    void everyPageIsRefilledWhenSelected() {
+        QFETCH(int, page);
+        QFETCH(int, rows);
+        QFETCH(QString, firstValue);
+        // Opened on another page first, so selecting `page` is a change.
+        app_->Window().ComprehensiveAnalyze1Click();
+        if (page == 0) app_->Window().SumAnalyze1Click();
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), page);
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), page);
+        QCOMPARE(WorkTableName, std::string(StatisticPageInfo(page).WorkTable));
+        QCOMPARE(form->RzPageControl->TabVisible(page), StatisticPageInfo(page).TabVisible);
+        QTableView* grid = form->Grid(page);
+        QCOMPARE(grid->model()->rowCount(), rows);
+        QCOMPARE(Cell(grid, 0, page == 13 ? 1 : 2), firstValue);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
+        QVERIFY(!progresForm);
+    }
+
+    void pageLayouts() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Divided));
+        form->divRzComboBox->setCurrentText("5");
+        QTableView* div = form->Grid(11);
+        QCOMPARE(Titles(div, true), (QStringList{"Drawing", "Numbers", "Residue_Pattern", "Residue_0", "Residue_1",
+                                                 "Residue_2", "Residue_3", "Residue_4"}));
+        QCOMPARE(Cell(div, 0, 2), QString("11100"));  // 5 6 7
+        form->divRzComboBox->setCurrentText("10");
+        QCOMPARE(Titles(div, true).size(), 13);
+
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Range));
+        form->IntervalRzComboBox->setCurrentText("3");
+        QTableView* range = form->Grid(9);
+        QCOMPARE(Titles(range, true), (QStringList{"Drawing", "Numbers", "0-2", "3-5", "6-9"}));
+        form->IntervalRzComboBox->setCurrentText("2");
+        QCOMPARE(Titles(range, true), (QStringList{"Drawing", "Numbers", "0-4", "5-9"}));
+
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::DrawingsDistributing));
+        QTableView* dist = form->Grid(1);
+        QStringList digits;
+        for (int b = 0; b < 3; ++b)
+            for (int d = 0; d < 10; ++d) digits << QString::number(d);
+        QCOMPARE(Titles(dist, true), QStringList({"Drawing", "Numbers"}) + digits);
+        QCOMPARE(dist->model()->headerData(12, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Drawings));
+        QCOMPARE(Titles(form->Grid(2), true), (QStringList{"Drawing", "Numbers", "Position_1", "Position_2", "Position_3"}));
+
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::AppearCount));
+        QTableView* appear = form->Grid(13);
+        QCOMPARE(Titles(appear, true).size(), 6);
+        QCOMPARE(appear->columnWidth(1), 300);
+        QCOMPARE(appear->columnWidth(2), 200);
+    }
+
+    void rangeAndPositionsRefreshThePage() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Sum));
+        form->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 25 Drawings"));
+        form->toComboBox->setCurrentIndex(1);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 2 Drawings"));
+        // To before From: to the end of the file.
+        form->fromComboBox->setCurrentIndex(23);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 2 Drawings"));
+        QCOMPARE(Cell(form->Grid(7), 0, 0), QString("1/24/2020"));
+        form->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(StatisticPositions, (std::vector<int>{2, 3}));
+        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("9"));  // 3 4 5 without the 3
+        for (int i = 1; i < 3; ++i) form->seposCheckList->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(StatisticPositions.empty());
+        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("0"));
+    }
+
+    void shortHistoryLeavesFromEmpty() {
+        UseHistory(History(19));
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QCOMPARE(form->fromComboBox->currentIndex(), -1);
+        QCOMPARE(form->fromComboBox->currentText(), QString());
+        QCOMPARE(form->totalLabel->text(), QString("Total: 0 Drawings"));
+        QCOMPARE(form->Grid(0)->model()->rowCount(), 0);
+    }
+
+    void aFailedRefreshKeepsTheRows() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
+        UseHistory(History(24) + "1/25/2020 1 x 3\r\n");
+        bool failed = false;
+        try {
+            const QSignalBlocker block(form->fromComboBox);
+            form->fromComboBox->setCurrentIndex(0);
+            form->RefreshStatisticsPage();
+        } catch (const EConvertError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QVERIFY(!progresForm);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
+        QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
+        QCOMPARE(DataMod->tmpStatistic.RecordCount(), 20);
+
+        std::filesystem::remove(Lottery().DrawingsFile);
+        failed = false;
+        try {
+            form->RefreshStatisticsPage();
+        } catch (const EFileError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
+    }
+
+    void closingEndsTheWindowAndTheNextCommandMakesANewOne() {
+        app_->Window().BtnInsertImageClick();
+        QPointer<TstatisticForm> first = Form();
+        first->ExitButton->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(!statisticForm);
+        QVERIFY(!Lottery().StatisticsFormOpen);
+        app_->Window().ACAnalyze1Click();
+        QVERIFY(Form());
+        QCOMPARE(Form()->RzPageControl->ActivePageIndex(), 10);
+
+        // Destroyed with its owner: the pointer and the flag follow.
+        delete Form();
+        QVERIFY(!statisticForm);
+        QVERIFY(!Lottery().StatisticsFormOpen);
+    }
+
+    void realHistory() {
+        const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (path.empty()) QSKIP("shared drawing histories absent");
+        Lottery().DrawingsFile = path;
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QCOMPARE(form->fromComboBox->currentText(), QString("8/2/2026"));
+        QCOMPARE(form->toComboBox->currentText(), QString("8/21/2026"));
+        QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
+        form->resize(1053, 570);
+        form->grab().save("/tmp/stats_base.png");
+        form->fromComboBox->setCurrentText("5/22/1975");
+        QCOMPARE(form->totalLabel->text(), QString("Total: 17872 Drawings"));
+    }
+};
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "StatisticsWindowTest.moc"
