@@ -4,7 +4,7 @@
 // reopening the table for the grid. Goal: under 100 ms a page.
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/StatisticTables.h"
 
@@ -31,10 +31,8 @@ void BM_RefreshPage(benchmark::State& state) {
     TADOQuery query(&copy.db, "tmpStatistic");
     const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
     for (auto _ : state) {
-        std::vector<TDrawing> drawings;
-        ReadDrawingsFile(kHistory, drawings);
         TStatisticInput in;
-        in.Drawings = SelectDrawingRange(drawings, 0, static_cast<int>(drawings.size()) - 1);
+        in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
         in.Positions = {1, 2, 3};
         in.DigitCount = 3;
         in.RangeGroups = 3;

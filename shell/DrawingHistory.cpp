@@ -9,6 +9,8 @@ TDrawingHistory::TDrawingHistory(const std::vector<TDrawing>& drawings, const st
     texts_.reserve(drawings.size());
     numbers_.reserve(drawings.size());
     for (std::size_t i = 0; i < drawings.size(); ++i) {
+        // A blank line is no drawing; the lines after it keep their numbers in errors.
+        if (TrimText(drawings[i].Label).empty() && TrimText(drawings[i].Numbers).empty()) continue;
         labels_.emplace_back(TrimText(drawings[i].Label));
         texts_.emplace_back(TrimText(drawings[i].Numbers));
         try {

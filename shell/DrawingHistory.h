@@ -11,7 +11,7 @@
 class TDrawingHistory {
 public:
     TDrawingHistory() = default;
-    // The drawings as split lines; `source` names them in the error of a drawing whose numbers
+    // The drawings as split lines, blank lines left out; `source` names them in the error of a drawing whose numbers
     // are no number list: EConvertError "<source>, line <n>: <the list's error>".
     explicit TDrawingHistory(const std::vector<TDrawing>& drawings, const std::string& source = {});
 

@@ -1,5 +1,6 @@
 #include "statistics/StatisticPages.h"
 
+#include "calculators/CalculatorRegistry.h"
 #include "calculators/U_statistic.h"
 #include "evaluation/U_filters.h"
 
@@ -43,22 +44,37 @@ struct TRange {
 };
 
 TRange ReadRange(const TStatisticInput& in) {
-    std::vector<std::string> texts;
-    texts.reserve(in.Drawings.size());
-    for (const TDrawing& d : in.Drawings) texts.push_back(d.Numbers);
     TRange r;
-    r.Parsed = ParseDrawings(texts);
-    r.Chosen.reserve(texts.size());
+    r.Parsed.Numbers = in.Drawings.Numbers();
+    r.Chosen.reserve(r.Parsed.Numbers.size());
     for (const auto& numbers : r.Parsed.Numbers) r.Chosen.push_back(SelectPositions(numbers, in.Positions));
     return r;
 }
 
-Row LabelRow(const TDrawing& d, size_t fields) {
+size_t Count(const TStatisticInput& in) { return static_cast<size_t>(in.Drawings.Count()); }
+
+Row LabelRow(const TStatisticInput& in, size_t i, size_t fields) {
     Row row;
     row.reserve(fields);
-    row.push_back(d.Label);
-    row.push_back(d.Numbers);
+    row.push_back(in.Drawings.Labels()[i]);
+    row.push_back(in.Drawings.NumbersTexts()[i]);
     return row;
+}
+
+// The values of the named calculators over the range, one list per calculator.
+std::vector<Values> Calculated(const TStatisticInput& in, const TParsedDrawings& d,
+                               std::initializer_list<std::string_view> names) {
+    TCalculatorArgs args;
+    args.MaxNumber = in.MaxNumber;
+    args.DigitCount = in.DigitCount;
+    std::vector<Values> columns;
+    columns.reserve(names.size());
+    for (std::string_view name : names) {
+        const TCalculator* calc = FindCalculator(name);
+        if (!calc) throw std::logic_error("no calculator " + std::string(name));
+        columns.push_back(calc->FromParsed(d, in.Positions, args));
+    }
+    return columns;
 }
 
 void Step(const std::function<void()>& step) {
@@ -68,9 +84,9 @@ void Step(const std::function<void()>& step) {
 // Rows whose fields 2, 3, ... are the given calculators' values, row by row.
 TStatisticRows FromColumns(const TStatisticInput& in, std::vector<Values> columns, const std::function<void()>& step) {
     TStatisticRows out;
-    out.Rows.reserve(in.Drawings.size());
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
-        Row row = LabelRow(in.Drawings[i], columns.size() + 2);
+    out.Rows.reserve(Count(in));
+    for (size_t i = 0; i < Count(in); ++i) {
+        Row row = LabelRow(in, i, columns.size() + 2);
         for (Values& c : columns) row.push_back(std::move(c.at(i)));
         out.Rows.push_back(std::move(row));
         Step(step);
@@ -80,19 +96,18 @@ TStatisticRows FromColumns(const TStatisticInput& in, std::vector<Values> column
 
 TStatisticRows Base(const TStatisticInput& in, const std::function<void()>& step) {
     const TParsedDrawings d = ReadRange(in).Parsed;
-    const std::vector<int>& p = in.Positions;
     std::vector<Values> c;
     c.reserve(31);
-    for (int n = 0; n <= 9; ++n) c.push_back(CalcUnitsNumberCount(d, p, n));
-    using Calculator = Values (*)(const TParsedDrawings&, const std::vector<int>&);
-    for (Calculator calc : std::initializer_list<Calculator>{
-             &CalcOdd, &CalcEven, &CalcHigh, &CalcLow, &CalcPrime, &CalcNumberSum, &CalcAverageValue,
-             &CalcUnitNumberSum, &CalcUnitNumberDifferent, &CalcSuccessive, &CalcSuccessiveGroups,
-             &CalcOddSuccessive, &CalcEvenSuccessive, &CalcMinimumNumber, &CalcMaximumNumber,
-             &CalcFirstLastDistance, &CalcMaxDistance, &CalcSmallestDistance, &CalcDifferentDistance, &CalcAC})
-        c.push_back(calc(d, p));
+    for (int n = 0; n <= 9; ++n) c.push_back(CalcUnitsNumberCount(d, in.Positions, n));
+    for (Values& v : Calculated(in, d,
+                                {"CalcOdd", "CalcEven", "CalcHigh", "CalcLow", "CalcPrime", "CalcNumberSum",
+                                 "CalcAverageValue", "CalcUnitNumberSum", "CalcUnitNumberDifferent", "CalcSuccessive",
+                                 "CalcSuccessiveGroups", "CalcOddSuccessive", "CalcEvenSuccessive",
+                                 "CalcMinimumNumber", "CalcMaximumNumber", "CalcFirstLastDistance", "CalcMaxDistance",
+                                 "CalcSmallestDistance", "CalcDifferentDistance", "CalcAC"}))
+        c.push_back(std::move(v));
     // Same Last Drawn compares each row with the row before it; the first row has none.
-    Values same = CalcSameLastDrawn(d, p);
+    Values same = CalcSameLastDrawn(d, in.Positions);
     same.insert(same.begin(), "0");
     if (same.size() > d.Numbers.size()) same.resize(d.Numbers.size());
     c.push_back(std::move(same));
@@ -102,8 +117,8 @@ TStatisticRows Base(const TStatisticInput& in, const std::function<void()>& step
 TStatisticRows Distributing(const TStatisticInput& in, const std::function<void()>& step) {
     const TRange r = ReadRange(in);
     TStatisticRows out;
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
-        Row row = LabelRow(in.Drawings[i], 82);
+    for (size_t i = 0; i < Count(in); ++i) {
+        Row row = LabelRow(in, i, 82);
         row.resize(82);
         const auto& chosen = r.Chosen[i];
         // Four blocks of ten cells; a value outside 0..9 has no cell and is not shown.
@@ -120,8 +135,8 @@ TStatisticRows Distributing(const TStatisticInput& in, const std::function<void(
 TStatisticRows DrawingsNumber(const TStatisticInput& in, const std::function<void()>& step) {
     const TRange r = ReadRange(in);
     TStatisticRows out;
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
-        Row row = LabelRow(in.Drawings[i], 17);
+    for (size_t i = 0; i < Count(in); ++i) {
+        Row row = LabelRow(in, i, 17);
         // Fields 2 to 16: at most fifteen values.
         for (size_t k = 0; k < r.Chosen[i].size() && k < 15; ++k) row.push_back(std::to_string(r.Chosen[i][k]));
         out.Rows.push_back(std::move(row));
@@ -132,7 +147,7 @@ TStatisticRows DrawingsNumber(const TStatisticInput& in, const std::function<voi
 
 TStatisticRows HotCold(const TStatisticInput& in, const std::function<void()>& step) {
     const TRange r = ReadRange(in);
-    const size_t n = in.Drawings.size();
+    const size_t n = Count(in);
     const size_t third = static_cast<size_t>(std::max(0, in.MaxNumber / 3));
     TStatisticRows out;
     // Rows 0 .. n-1 are the drawings; pass n is the "Next Drawing" row, made when a window
@@ -141,7 +156,7 @@ TStatisticRows HotCold(const TStatisticInput& in, const std::function<void()>& s
         if (j == n && n < 2) break;
         Row row;
         if (j < n)
-            row = LabelRow(in.Drawings[j], 8);
+            row = LabelRow(in, j, 8);
         else
             row = {"Next Drawing", " ============== "};
         if (j < 2) {
@@ -183,7 +198,7 @@ TStatisticRows TwoClasses(const TStatisticInput& in, const std::function<void()>
                           bool padTwoDigits, const char* emptyList, char firstMark, char secondMark) {
     const TRange r = ReadRange(in);
     TStatisticRows out;
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
+    for (size_t i = 0; i < Count(in); ++i) {
         std::string list[2], pattern;
         long long count[2] = {0, 0}, sum[2] = {0, 0};
         for (int v : r.Chosen[i]) {
@@ -193,7 +208,7 @@ TStatisticRows TwoClasses(const TStatisticInput& in, const std::function<void()>
             sum[c] += v;
             pattern += c == 0 ? firstMark : secondMark;
         }
-        Row row = LabelRow(in.Drawings[i], 9);
+        Row row = LabelRow(in, i, 9);
         for (auto& l : list) row.push_back(l.empty() ? emptyList : l);
         for (long long v : count) row.push_back(std::to_string(v));
         for (long long v : sum) row.push_back(std::to_string(v));
@@ -211,8 +226,8 @@ TStatisticRows Range(const TStatisticInput& in, const std::function<void()>& ste
     for (size_t g = 0; g < groups.size(); ++g)
         out.Titles.emplace_back(static_cast<int>(2 + g),
                                 std::to_string(groups[g].first) + "-" + std::to_string(groups[g].second));
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
-        Row row = LabelRow(in.Drawings[i], 2 + groups.size());
+    for (size_t i = 0; i < Count(in); ++i) {
+        Row row = LabelRow(in, i, 2 + groups.size());
         for (const auto& [lo, hi] : groups)
             row.push_back(std::to_string(
                 std::count_if(r.Chosen[i].begin(), r.Chosen[i].end(), [&](int v) { return v >= lo && v <= hi; })));
@@ -223,8 +238,8 @@ TStatisticRows Range(const TStatisticInput& in, const std::function<void()>& ste
 }
 
 // Label and numbers, the counts joined with no separator, then each count.
-Row PatternRow(const TDrawing& drawing, const std::vector<int>& counts) {
-    Row row = LabelRow(drawing, 3 + counts.size());
+Row PatternRow(const TStatisticInput& in, size_t i, const std::vector<int>& counts) {
+    Row row = LabelRow(in, i, 3 + counts.size());
     std::string pattern;
     for (int c : counts) pattern += std::to_string(c);
     row.push_back(pattern);
@@ -237,10 +252,10 @@ TStatisticRows Divided(const TStatisticInput& in, const std::function<void()>& s
     // The table has residue fields for divisors up to 10.
     const int divisor = std::clamp(in.Divisor, 1, 10);
     TStatisticRows out;
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
+    for (size_t i = 0; i < Count(in); ++i) {
         std::vector<int> counts(static_cast<size_t>(divisor), 0);
         for (int v : r.Chosen[i]) ++counts[static_cast<size_t>(((v % divisor) + divisor) % divisor)];
-        out.Rows.push_back(PatternRow(in.Drawings[i], counts));
+        out.Rows.push_back(PatternRow(in, i, counts));
         Step(step);
     }
     return out;
@@ -250,12 +265,12 @@ TStatisticRows Multiple(const TStatisticInput& in, const std::function<void()>& 
     const TRange r = ReadRange(in);
     const auto groups = MultipleGroups(in.MaxNumber);
     TStatisticRows out;
-    for (size_t i = 0; i < in.Drawings.size(); ++i) {
+    for (size_t i = 0; i < Count(in); ++i) {
         std::vector<int> counts(groups.size(), 0);
         for (int v : r.Chosen[i])
             for (size_t g = 0; g < groups.size(); ++g)
                 if (std::find(groups[g].begin(), groups[g].end(), v) != groups[g].end()) ++counts[g];
-        out.Rows.push_back(PatternRow(in.Drawings[i], counts));
+        out.Rows.push_back(PatternRow(in, i, counts));
         Step(step);
     }
     return out;
@@ -305,7 +320,7 @@ TStatisticRows PriorDrawings(const TStatisticInput& in, const std::function<void
     sets.reserve(r.Chosen.size());
     for (const auto& c : r.Chosen) sets.emplace_back(c.begin(), c.end());
     TStatisticRows out;
-    for (size_t j = 0; j < in.Drawings.size(); ++j) {
+    for (size_t j = 0; j < Count(in); ++j) {
         int counts[8] = {};
         for (size_t d = 1; d <= 4; ++d)
             if (j >= d) counts[d - 1] = MatchCount(r.Chosen[j], sets[j - d]);
@@ -316,7 +331,7 @@ TStatisticRows PriorDrawings(const TStatisticInput& in, const std::function<void
             for (size_t d = 1; d <= k; ++d) u.insert(sets[j - d].begin(), sets[j - d].end());
             counts[k + 2] = MatchCount(r.Chosen[j], u);
         }
-        Row row = LabelRow(in.Drawings[j], 10);
+        Row row = LabelRow(in, j, 10);
         for (int c : counts) row.push_back(std::to_string(c));
         out.Rows.push_back(std::move(row));
         Step(step);
@@ -335,15 +350,8 @@ bool IsStatisticWorkTable(const std::string& table) {
     return std::any_of(kPages.begin(), kPages.end(), [&](const TStatisticPageInfo& p) { return table == p.WorkTable; });
 }
 
-std::vector<TDrawing> SelectDrawingRange(const std::vector<TDrawing>& drawings, int from, int to) {
-    const int count = static_cast<int>(drawings.size());
-    if (from < 0 || from >= count) return {};
-    const int last = to > from && to < count ? to : count - 1;
-    return std::vector<TDrawing>(drawings.begin() + from, drawings.begin() + last + 1);
-}
-
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input) {
-    const int n = static_cast<int>(input.Drawings.size());
+    const int n = input.Drawings.Count();
     switch (page) {
         case TStatisticPage::HotCold: return n + (n < 2 ? n : n + 1);
         case TStatisticPage::AppearCount: return n + std::max(0, input.MaxNumber + 1);
@@ -363,33 +371,26 @@ TStatisticRows BuildStatisticPage(TStatisticPage page, const TStatisticInput& in
             const int threshold = in.MaxNumber / 2 + 1;
             return TwoClasses(in, step, [threshold](int v) { return v < threshold; }, false, "-1", '0', '1');
         }
-        case TStatisticPage::Successive: {
-            const TParsedDrawings d = ReadRange(in).Parsed;
-            const auto& p = in.Positions;
+        case TStatisticPage::Successive:
             return FromColumns(in,
-                               {CalcSuccessive(d, p), CalcSuccessiveGroups(d, p), CalcOddSuccessive(d, p),
-                                CalcEvenSuccessive(d, p)},
+                               Calculated(in, ReadRange(in).Parsed,
+                                          {"CalcSuccessive", "CalcSuccessiveGroups", "CalcOddSuccessive",
+                                           "CalcEvenSuccessive"}),
                                step);
-        }
-        case TStatisticPage::Sum: {
-            const TParsedDrawings d = ReadRange(in).Parsed;
-            const auto& p = in.Positions;
+        case TStatisticPage::Sum:
             return FromColumns(in,
-                               {CalcNumberSum(d, p), CalcHighNumbersSum(d, p, in.MaxNumber),
-                                CalcLowNumbersSum(d, p, in.MaxNumber), CalcOddNumbersSum(d, p),
-                                CalcEvenNumbersSum(d, p), CalcPrimeSum(d, p), CalcRootSum(d, p)},
+                               Calculated(in, ReadRange(in).Parsed,
+                                          {"CalcNumberSum", "CalcHighNumbersSum", "CalcLowNumbersSum",
+                                           "CalcOddNumbersSum", "CalcEvenNumbersSum", "CalcPrimeSum", "CalcRootSum"}),
                                step);
-        }
-        case TStatisticPage::Distance: {
-            const TParsedDrawings d = ReadRange(in).Parsed;
-            const auto& p = in.Positions;
+        case TStatisticPage::Distance:
             return FromColumns(in,
-                               {CalcFirstLastDistance(d, p), CalcMaxDistance(d, p), CalcSmallestDistance(d, p),
-                                CalcDifferentDistance(d, p)},
+                               Calculated(in, ReadRange(in).Parsed,
+                                          {"CalcFirstLastDistance", "CalcMaxDistance", "CalcSmallestDistance",
+                                           "CalcDifferentDistance"}),
                                step);
-        }
         case TStatisticPage::Range: return Range(in, step);
-        case TStatisticPage::AC: return FromColumns(in, {CalcAC(ReadRange(in).Parsed, in.Positions)}, step);
+        case TStatisticPage::AC: return FromColumns(in, Calculated(in, ReadRange(in).Parsed, {"CalcAC"}), step);
         case TStatisticPage::Divided: return Divided(in, step);
         case TStatisticPage::Multiple: return Multiple(in, step);
         case TStatisticPage::AppearCount: return AppearCount(in, step);

@@ -3,7 +3,7 @@
 // rows from the drawings of the chosen range. Row r holds the texts of the page's work-table
 // fields 0, 1, 2, ... (label, numbers text, then the page's values); a row shorter than the
 // table leaves the fields after it empty.
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 
 #include <functional>
 #include <string>
@@ -55,13 +55,8 @@ const TStatisticPageInfo& StatisticPageInfo(int page);
 // may empty and refill).
 bool IsStatisticWorkTable(const std::string& table);
 
-// The drawings a window takes for From index `from` and To index `to` (indexes into
-// `drawings`): from `from` through `to`; to the end of the list when To is not after From (or
-// not chosen); none when From is not chosen (negative) or beyond the list.
-std::vector<TDrawing> SelectDrawingRange(const std::vector<TDrawing>& drawings, int from, int to);
-
 struct TStatisticInput {
-    std::vector<TDrawing> Drawings;  // the range, oldest first
+    TDrawingHistory Drawings;        // the range, oldest first
     std::vector<int> Positions;      // ticked 1-based positions, in list order
     int MaxNumber = 9;
     int DigitCount = 4;
@@ -79,8 +74,7 @@ struct TStatisticRows {
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input);
 
 // The page's rows. `step` runs once per drawing computed (StatisticRefreshSteps counts these
-// and the rows). Throws the EConvertError of the first numbers text that is not a number list,
-// before any row is made.
+// and the rows).
 TStatisticRows BuildStatisticPage(TStatisticPage page, const TStatisticInput& input,
                                   const std::function<void()>& step = {});
 

@@ -1,8 +1,7 @@
 #include "statistics/U_StatisticForm.h"
 
 #include "platform/Exceptions.h"
-#include "platform/LineReader.h"
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
@@ -55,16 +54,12 @@ private:
     std::unique_ptr<TprogresForm> form_;
 };
 
-// The drawings of the current lottery's file, blank lines left out.
-std::vector<TDrawing> ReadDrawings() {
+// The drawings of the current lottery's file, read once per command.
+TDrawingHistory ReadDrawings() {
     const std::string& path = Lottery().DrawingsFile;
-    std::vector<TDrawing> all;
-    if (!ReadDrawingsFile(path, all)) throw EFileError("Cannot open file \"" + path + "\".");
-    std::vector<TDrawing> drawings;
-    drawings.reserve(all.size());
-    for (TDrawing& d : all)
-        if (!TrimText(d.Label).empty() || !TrimText(d.Numbers).empty()) drawings.push_back(std::move(d));
-    return drawings;
+    TDrawingHistory history = TDrawingHistory::Read(path);
+    if (!history.Readable()) throw EFileError("Cannot open file \"" + path + "\".");
+    return history;
 }
 
 int ComboNumber(const QComboBox* combo, int fallback) {
@@ -195,14 +190,14 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     ToolColumnLayout->addWidget(ExitButton);
     outer->addWidget(ToolColumn);
 
-    connect(ExitButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
-    connect(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
-    connect(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
-    connect(IntervalRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
-    connect(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
-    connect(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
-    connect(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
+    ConnectGuarded(ExitButton, &QPushButton::clicked, this, &QWidget::close);
+    ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
+    ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    ConnectGuarded(IntervalRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
+    ConnectGuarded(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
 
     if (owner) move(owner->geometry().center() - rect().center());
 }
@@ -312,10 +307,10 @@ void TstatisticForm::FormShow() {
     const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
     fromComboBox->clear();
     toComboBox->clear();
-    const std::vector<TDrawing> drawings = ReadDrawings();
+    const TDrawingHistory drawings = ReadDrawings();
     QStringList labels;
-    labels.reserve(static_cast<qsizetype>(drawings.size()));
-    for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
+    labels.reserve(drawings.Count());
+    for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
     fromComboBox->addItems(labels);
     toComboBox->addItems(labels);
     const int count = static_cast<int>(labels.size());
@@ -340,7 +335,7 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     // Everything is computed before the table changes, so a failure keeps the old rows.
     TStatisticInput input;
-    input.Drawings = SelectDrawingRange(ReadDrawings(), fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Drawings = ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
     input.Positions = StatisticPositions;
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;
@@ -353,7 +348,7 @@ void TstatisticForm::RefreshStatisticsPage() {
     if (!DataMod) throw EDatabaseError("Connection is not open");
     TADOQuery& query = DataMod->tmpStatistic;
     ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
-    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.size()));
+    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
     query.Close();
     query.SetSQL("select * from " + WorkTableName);
     query.Open();

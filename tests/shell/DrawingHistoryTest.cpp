@@ -30,6 +30,19 @@ TEST(DrawingHistory, ReadsLabelsTextsAndNumbersOnce) {
     EXPECT_EQ(h.Numbers(), (std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
 }
 
+TEST(DrawingHistory, BlankLinesAreNoDrawings) {
+    TempDir dir;
+    const TDrawingHistory h = FromFile(dir, "a 1 2 3\r\n\r\n \t\r\nb 4 5 6\n\n");
+    EXPECT_EQ(h.Labels(), (Texts{"a", "b"}));
+    // A bad line after blank ones is named by its line in the file.
+    try {
+        FromFile(dir, "a 1 2 3\n\nc 7 x 9\n");
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    }
+}
+
 TEST(DrawingHistory, MissingFileGivesNoDrawingsAndSaysSo) {
     TempDir dir;
     const TDrawingHistory h = TDrawingHistory::Read(dir / "none.dat");

@@ -12,18 +12,18 @@ protected:
     void SetUp() override {
         const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (path.empty()) GTEST_SKIP() << "shared drawing histories absent";
-        ASSERT_TRUE(ReadDrawingsFile(path, drawings));
-        ASSERT_EQ(drawings.size(), 17872u);
+        drawings = TDrawingHistory::Read(path);
+        ASSERT_EQ(drawings.Count(), 17872);
     }
-    std::vector<TDrawing> drawings;
+    TDrawingHistory drawings;
 };
 
 TEST_F(PagesOverRealHistory, BaseOverTheLastHundredDrawings) {
     TStatisticInput in;
-    in.Drawings = SelectDrawingRange(drawings, static_cast<int>(drawings.size()) - 100, static_cast<int>(drawings.size()) - 1);
+    in.Drawings = drawings.Range(drawings.Count() - 100, drawings.Count() - 1);
     in.Positions = {1, 2, 3};
     in.DigitCount = 3;
-    ASSERT_EQ(in.Drawings.front().Label, "3/11/2026");
+    ASSERT_EQ(in.Drawings.Labels().front(), "3/11/2026");
     const TStatisticRows rows = BuildStatisticPage(TStatisticPage::Base, in);
     ASSERT_EQ(rows.Rows.size(), 100u);
     std::vector<int> totals(10);
@@ -36,7 +36,7 @@ TEST_F(PagesOverRealHistory, BaseOverTheLastHundredDrawings) {
 
 TEST_F(PagesOverRealHistory, EveryPageOverTheWholeHistory) {
     TStatisticInput in;
-    in.Drawings = SelectDrawingRange(drawings, 0, 0);
+    in.Drawings = drawings.Range(0, 0);
     in.Positions = {1, 2, 3};
     in.DigitCount = 3;
     for (int p = 0; p < kStatisticPageCount; ++p) {

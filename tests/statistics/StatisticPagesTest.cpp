@@ -1,7 +1,6 @@
 // Rows of the statistics pages on small histories.
 #include "statistics/StatisticPages.h"
 
-#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,9 @@ using Row = std::vector<std::string>;
 // One drawing per numbers text, labelled d1, d2, ...
 TStatisticInput Input(const std::vector<std::string>& numbers, std::vector<int> positions = {1, 2, 3}) {
     TStatisticInput in;
-    for (size_t i = 0; i < numbers.size(); ++i) in.Drawings.push_back({"d" + std::to_string(i + 1), numbers[i]});
+    std::vector<TDrawing> drawings;
+    for (size_t i = 0; i < numbers.size(); ++i) drawings.push_back({"d" + std::to_string(i + 1), numbers[i]});
+    in.Drawings = TDrawingHistory(drawings);
     in.Positions = std::move(positions);
     return in;
 }
@@ -27,29 +28,6 @@ std::vector<Row> Values(TStatisticPage page, const TStatisticInput& in) {
 Row OnlyRow(TStatisticPage page, const std::string& numbers, std::vector<int> positions = {1, 2, 3}) {
     auto rows = Values(page, Input({numbers}, std::move(positions)));
     return rows.at(0);
-}
-
-TEST(StatisticRange, TakenByIndexes) {
-    std::vector<TDrawing> d;
-    for (const char* label : {"a", "b", "b", "c", "d"}) d.push_back({label, "1 2 3"});
-    auto labels = [](const std::vector<TDrawing>& r) {
-        std::string s;
-        for (const auto& x : r) s += x.Label;
-        return s;
-    };
-    struct Case {
-        int from, to;
-        const char* labels;
-    } cases[] = {
-        {1, 3, "bbc"},    // a repeated label is a drawing like any other
-        {2, 2, "bcd"},    // To equal to From: to the end
-        {3, 1, "cd"},     // To before From: to the end
-        {0, -1, "abbcd"}, // no To chosen
-        {-1, 4, ""},      // no From chosen
-        {5, 4, ""},
-        {4, 4, "d"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(labels(SelectDrawingRange(d, c.from, c.to)), c.labels) << c.from << " " << c.to;
 }
 
 TEST(BasePage, ColumnsOfOneDrawing) {
@@ -140,19 +118,13 @@ TEST(RangePage, GroupsAndTitles) {
     EXPECT_EQ(rows.Titles, (std::vector<std::pair<int, std::string>>{{2, "0-2"}, {3, "3-5"}, {4, "6-9"}}));
     EXPECT_EQ(Values(TStatisticPage::Range, in), (std::vector<Row>{{"1", "1", "1"}, {"3", "0", "0"}, {"0", "2", "0"}}));
     // With no drawing the titles are still set.
-    in.Drawings.clear();
+    in.Drawings = TDrawingHistory();
     EXPECT_EQ(BuildStatisticPage(TStatisticPage::Range, in).Titles.size(), 3u);
 }
 
 TEST(MultiplePage, GroupsFollowMaxNumber) {
     EXPECT_EQ(MultipleGroups(9), (std::vector<std::vector<int>>{{7}, {5}, {3, 6, 9}, {2, 4, 8}, {1}}));
     EXPECT_EQ(MultipleGroups(11), (std::vector<std::vector<int>>{{7}, {5, 10}, {3, 6, 9}, {2, 4, 8}, {1, 11}}));
-}
-
-TEST(StatisticPages, ABadNumbersTextWritesNoRow) {
-    for (int p = 0; p < kStatisticPageCount; ++p)
-        EXPECT_THROW(BuildStatisticPage(static_cast<TStatisticPage>(p), Input({"1 2 3", "1 x 3"})), EConvertError)
-            << StatisticPageInfo(p).Caption;
 }
 
 TEST(StatisticPages, StepsCountedAsPlanned) {
