@@ -1,6 +1,7 @@
 #include "evaluation/ConditionParsers.h"
 
 #include "evaluation/FilterKinds.h"
+#include "platform/Dataset.h"
 #include "platform/LineReader.h"
 #include "shell/U_generalunit.h"
 
@@ -103,6 +104,17 @@ LogicList LogicalConditionFromText(const std::string& text) {
     return ParseNumberList(text);
 }
 
+bool LogicalConditionAccepted(const std::string& text) {
+    const std::string_view word = TrimText(text);
+    if (word == "AND" || word == "OR") return true;
+    try {
+        ParseNumberList(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structure& record) {
     const TFilterKind* kind = FindFilterKind(tag);
     const std::span<const std::string_view> names = kind ? kind->Functions : std::span<const std::string_view>();
@@ -197,4 +209,25 @@ std::optional<TFilters_Structure> BuildFilterRecord(const TFilterRow& row) {
     record.Hold = row.HoldRemove == "1";
     record.Hits = 0;
     return record;
+}
+
+std::vector<TFilters_Structure> CheckedFilterRecords(TADOQuery& rows) {
+    std::vector<TFilters_Structure> records;
+    rows.Close();
+    rows.SetSQL("select * from Filters where Checked='1'");
+    rows.Open();
+    auto text = [&rows](const char* field) { return rows.FieldByName(field).AsString(); };
+    try {
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const TFilterRow row{text("Condition_Type"), text("Condition_Tag"), text("Condition_Caption"),
+                                 text("Condition"),      text("IncludePos"),    text("Condition_Memo"),
+                                 text("HoldRemove")};
+            if (auto record = BuildFilterRecord(row)) records.push_back(std::move(*record));
+        }
+    } catch (...) {
+        rows.Close();
+        throw;
+    }
+    rows.Close();
+    return records;
 }

@@ -7,7 +7,10 @@
 #include "evaluation/FilterRecord.h"
 #include "platform/Exceptions.h"
 
+class TADOQuery;
+
 #include <optional>
+#include <vector>
 #include <string>
 
 // A memo's logic text, as written: "AND" and "" -> {LogicAnd}, "OR" -> {LogicOr}, anything else
@@ -18,6 +21,9 @@ LogicList LogicFromText(const std::string& text);
 // control characters; any other text is read as the number list it is typed as (EConvertError
 // when it is none).
 LogicList LogicalConditionFromText(const std::string& text);
+// Whether a run may start with that Logical Condition: "AND" or "OR" (blanks and control
+// characters around them allowed), or a number list as typed.
+bool LogicalConditionAccepted(const std::string& text);
 
 // Condition lists: lines, each ended by "|", then "$", a flag digit and the logic text.
 // Line forms: composite  name[positions][values]   (name one of the tag's statistics)
@@ -58,3 +64,7 @@ public:
 // be read. A Condition_Tag that is no integer (base and list rows) and an IncludePos that is
 // no number list throw EConvertError.
 std::optional<TFilters_Structure> BuildFilterRecord(const TFilterRow& row);
+
+// The records of every checked row of table Filters, in table order, read through `rows`
+// (left closed). Throws the EFilterConditionError of the first row that cannot take part.
+std::vector<TFilters_Structure> CheckedFilterRecords(TADOQuery& rows);

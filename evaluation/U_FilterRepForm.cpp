@@ -1,5 +1,6 @@
 #include "evaluation/U_FilterRepForm.h"
 
+#include "evaluation/U_ThreadFiltering.h"
 #include "platform/TDataSource.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
@@ -85,11 +86,7 @@ void TfilterrepForm::showEvent(QShowEvent* event) {
 
 void TfilterrepForm::FormShow() {
     if (DataMod) {
-        TADOQuery& q = DataMod->filterrepQuery;
-        q.Close();
-        q.SetSQL("select * from FilterReport");
-        q.Open();
-        q.First();
+        OpenFilterReport(DataMod->filterrepQuery);
         // Wide enough for "Total Selected" and the counts.
         static const int widths[] = {45, 190, 90};
         for (int c = 0; c < 3; ++c) DBGridEhFBase->setColumnWidth(c, widths[c]);

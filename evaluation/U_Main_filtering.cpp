@@ -3,13 +3,11 @@
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_FilterRepForm.h"
 #include "evaluation/U_FilteringForm.h"
-#include "platform/LineReader.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_Main.h"
-#include "shell/U_generalunit.h"
 #include "tickets/TicketPaging.h"
 #include "tickets/U_buildtickets.h"
 
@@ -42,25 +40,6 @@ void LeaveConditionCell(QTableView* grid) {
         if (fieldOf(c) == "Condition_Caption") grid->setCurrentIndex(source->index(current.row(), c));
 }
 
-// The Logical Condition is "AND", "OR" (blanks and control characters around them allowed)
-// or a number list as typed.
-bool LogicalConditionAccepted(const std::string& text) {
-    const std::string_view word = TrimText(text);
-    if (word == "AND" || word == "OR") return true;
-    try {
-        ParseNumberList(text);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
-}
-
-TFilterRow CheckedRow(TADOQuery& rows) {
-    auto text = [&rows](const char* field) { return rows.FieldByName(field).AsString(); };
-    return {text("Condition_Type"), text("Condition_Tag"), text("Condition_Caption"), text("Condition"),
-            text("IncludePos"),     text("Condition_Memo"), text("HoldRemove")};
-}
-
 }  // namespace
 
 void TfrmMaim::BitBtnFilteringClick() {
@@ -81,35 +60,35 @@ void TfrmMaim::BitBtnFilteringClick() {
     TADOQuery& tickets = DataMod->QueTickets;
     if (!tickets.Active() || tickets.IsEmpty()) return;
 
-    FiltersList.clear();
-    TADOQuery& rows = DataMod->tmpQuery;
-    rows.Close();
-    rows.SetSQL("select * from Filters where Checked='1'");
-    rows.Open();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        try {
-            if (auto record = BuildFilterRecord(CheckedRow(rows))) FiltersList.push_back(std::move(*record));
-        } catch (const EFilterConditionError& e) {
-            QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
-            return;
-        }
+    std::vector<TFilters_Structure> records;
+    try {
+        records = CheckedFilterRecords(DataMod->tmpQuery);
+    } catch (const EFilterConditionError& e) {
+        QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
+        return;
     }
 
     TLotterySettings& lottery = Lottery();
     std::shared_ptr<TFilteringState> run;
     {
-        TfilteringForm dialog(this, {FiltersList, logicalCondition, lottery.DigitCount, lottery.MaxNumber,
+        TfilteringForm dialog(this, {std::move(records), logicalCondition, lottery.DigitCount, lottery.MaxNumber,
                                      lottery.LastDrawn, lottery.TicketsFile, DataMod->daConnect.DatabasePath()});
         filteringForm = &dialog;
         dialog.exec();
         run = dialog.RunState();
     }
 
-    // However the run ended, the page shows the tickets file as it now is.
+    // However the run ended, the page shows the tickets file as it now is: a finished run
+    // rewrote every ticket it counted; any other run left the file as it was.
     EmptyTicketsTable(tickets);
-    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+    if (run && run->Result == TFilteringResult::Finished) {
+        lottery.TicketCount = static_cast<int>(run->Total);
+        lottery.TotalPages = TicketPagesOf(run->Total);
+    } else {
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    }
     LabelPage->setText(QString("Total %1 Pages.").arg(lottery.TotalPages));
-    lottery.TicketCount = CountTickets(lottery.TicketsFile);
     LabelTotal->setText(QString("Total %1 Tickets.").arg(lottery.TicketCount));
     lottery.CurrentPage = 1;
     try {
@@ -118,7 +97,6 @@ void TfrmMaim::BitBtnFilteringClick() {
         // The page stays empty; the counts above already tell how many tickets there are.
         SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
     }
-    rows.Close();
 
     // A run that failed changed nothing: say why, and offer neither report nor deletion.
     if (run && run->Result == TFilteringResult::Failed) {

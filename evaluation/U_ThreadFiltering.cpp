@@ -28,8 +28,7 @@ void WriteFilterReport(TADOConnection& connection, const std::vector<TFilterRepo
     TADOQuery query(&connection, "filterrepQuery");
     query.SetSQL("delete from FilterReport");
     query.ExecSQL();
-    query.SetSQL("select * from FilterReport");
-    query.Open();
+    OpenFilterReport(query);
     for (const TFilterReportRow& row : rows) {
         query.Append();
         if (row.HasOrdinal) query.Fields(0).SetAsString(row.Ordinal);
@@ -110,6 +109,13 @@ bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
 }
 
 }  // namespace
+
+void OpenFilterReport(TADOQuery& query) {
+    query.Close();
+    query.SetSQL("select * from FilterReport");
+    query.Open();
+    query.First();
+}
 
 void RunFiltering(const TFilteringSnapshot& snapshot, TFilteringState& state) {
     try {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TADOConnection;
+class TADOQuery;
 
 // What a run reads, copied when it starts.
 struct TFilteringSnapshot {
@@ -63,6 +64,8 @@ std::vector<TFilterReportRow> FilterReportRows(const std::vector<TFilters_Struct
 // Replaces the rows of table FilterReport in one transaction (the caller may hold an outer
 // one). Fields are addressed by position.
 void WriteFilterReport(TADOConnection& connection, const std::vector<TFilterReportRow>& rows);
+// Opens `query` on the rows of table FilterReport, on the first of them.
+void OpenFilterReport(TADOQuery& query);
 
 // The whole run on the calling thread. Never throws: a failure sets Result Failed and Error.
 // Sets Done last, in every way the run ends.

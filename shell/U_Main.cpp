@@ -8,6 +8,8 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
+#include "shell/WorkingState.h"
+#include "tickets/TicketBuilds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1142,9 +1144,10 @@ void TfrmMaim::FormShow() {
     const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
     if (FileExists(currentSet)) {
         RzRegIniFile.SetPath(currentSet);
-        SetItemIndex(ComboDrawndata, RzRegIniFile.ReadInteger("LotteryParam", "DraingsIndex", -1));
-        ReadLinkTexts();
-        RunCount = RzRegIniFile.ReadInteger("LotteryParam", "Run", 0);
+        const TWorkingState state = ReadWorkingState(RzRegIniFile);
+        SetItemIndex(ComboDrawndata, state.DraingsIndex);
+        ShowLinkTexts(state.Links);
+        RunCount = state.Run;
     }
     ShowProgramName();
 
@@ -1160,16 +1163,20 @@ void TfrmMaim::FormShow() {
     Lottery().AssistantValue.clear();
 }
 
-void TfrmMaim::ReadLinkTexts() {
-    const std::pair<const char*, QString TfrmMaim::*> keys[] = {
-        {"ProgramName", &TfrmMaim::ProgramName},       {"Websiteurl", &TfrmMaim::Websiteurl},
-        {"Websitehelpurl", &TfrmMaim::Websitehelpurl}, {"WatchVideoTutorialurl", &TfrmMaim::WatchVideoTutorialurl},
-        {"Mailtourl", &TfrmMaim::Mailtourl},           {"Facebook", &TfrmMaim::Facebook},
-        {"Twritter", &TfrmMaim::Twritter},             {"Blog", &TfrmMaim::Blog},
-        {"Websitemylotto", &TfrmMaim::Websitemylotto}, {"Websiteshare", &TfrmMaim::Websiteshare},
+void TfrmMaim::ShowLinkTexts(const TLinkTexts& links) {
+    const std::pair<const std::string TLinkTexts::*, QString TfrmMaim::*> texts[] = {
+        {&TLinkTexts::ProgramName, &TfrmMaim::ProgramName},
+        {&TLinkTexts::Websiteurl, &TfrmMaim::Websiteurl},
+        {&TLinkTexts::Websitehelpurl, &TfrmMaim::Websitehelpurl},
+        {&TLinkTexts::WatchVideoTutorialurl, &TfrmMaim::WatchVideoTutorialurl},
+        {&TLinkTexts::Mailtourl, &TfrmMaim::Mailtourl},
+        {&TLinkTexts::Facebook, &TfrmMaim::Facebook},
+        {&TLinkTexts::Twritter, &TfrmMaim::Twritter},
+        {&TLinkTexts::Blog, &TfrmMaim::Blog},
+        {&TLinkTexts::Websitemylotto, &TfrmMaim::Websitemylotto},
+        {&TLinkTexts::Websiteshare, &TfrmMaim::Websiteshare},
     };
-    for (const auto& [key, member] : keys)
-        this->*member = QString::fromStdString(RzRegIniFile.ReadString("LotteryParam", key, ""));
+    for (const auto& [from, to] : texts) this->*to = QString::fromStdString(links.*from);
 }
 
 void TfrmMaim::ShowProgramName() {
@@ -1196,11 +1203,8 @@ void TfrmMaim::LoadPlayLottery() {
         QLabel* labels[] = {Label1, Label2, Label3, Label4};
         for (int i = 0; i < lottery.DigitCount; ++i) labels[i]->setText(QString("Position %1:").arg(i + 1));
     }
-    // Pick-3 draws sum to at most 27.
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        const int tag = Tag(box);
-        if (tag >= 1 && tag <= 37) box->setVisible(!(lottery.DigitCount == 3 && tag > 28));
-    }
+    // Only the sums the lottery's digits can reach have a box.
+    for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
     PrepareLotteryFolder(lottery);
     BuildDefaultConditions(20);
 }

@@ -4,7 +4,6 @@
 // runs the show and close handlers; the handlers of the other stages live with their
 // subsystems (tickets/U_Main_tickets.cpp, conditions/U_Main_filters.cpp,
 // evaluation/U_Main_filtering.cpp, shell/U_Main_commands.cpp, shell/U_Main_state.cpp).
-#include "evaluation/FilterRecord.h"
 #include "platform/IniFile.h"
 
 #include <QKeySequence>
@@ -38,6 +37,7 @@ class QToolBar;
 class QToolButton;
 class TDataSource;
 struct TDrawing;
+struct TLinkTexts;
 
 class TfrmMaim : public QMainWindow {
     Q_OBJECT
@@ -58,13 +58,10 @@ public:
     QString ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
         Websitemylotto, Websiteshare;
     int RunCount = 0;  // key Run
-    // Reads the ten link keys and Run from the file RzRegIniFile points at.
-    void ReadLinkTexts();
+    // The ten link texts into the members above.
+    void ShowLinkTexts(const TLinkTexts& links);
     // Window caption, status text and application title from ProgramName.
     void ShowProgramName();
-
-    // The checked filters of the last filtering run; the worker thread reads them.
-    std::vector<TFilters_Structure> FiltersList;
 
     // The application's current hint text; ShowHintInStatus puts it into RzFieldStatus.
     QString ApplicationHint;

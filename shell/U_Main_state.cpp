@@ -26,7 +26,7 @@ void TfrmMaim::LoadCurrentSet() {
         RzRegIniFile.SetPath(currentSet);
         const TWorkingState state = ReadWorkingState(RzRegIniFile);
         SetItemIndex(ComboDrawndata, state.DraingsIndex);
-        ReadLinkTexts();
+        ShowLinkTexts(state.Links);
         const auto& texts = state.SelectedNumbers;
         ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
                              QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));

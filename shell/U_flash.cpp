@@ -3,6 +3,7 @@
 #include "platform/SafeFile.h"
 #include "shell/U_Application.h"
 #include "shell/U_Links.h"
+#include "shell/WorkingState.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -118,8 +119,9 @@ void Tfrmflash::FormShow() {
     const std::string path = appDir_ + "Current_Set.ini";
     RzRegIniFile.SetPath(path);
     if (!FileExists(path)) return;  // the designed captions stay
-    LMDLabel1->setText(QString::fromStdString(RzRegIniFile.ReadString("LotteryParam", "ProgramName", "")));
-    LMDLabel2->setText(QString::fromStdString(RzRegIniFile.ReadString("LotteryParam", "Websiteurl", "")));
+    const TLinkTexts links = ReadWorkingState(RzRegIniFile).Links;
+    LMDLabel1->setText(QString::fromStdString(links.ProgramName));
+    LMDLabel2->setText(QString::fromStdString(links.Websiteurl));
 }
 
 void Tfrmflash::Image1Click() { close(); }

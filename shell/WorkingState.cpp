@@ -5,6 +5,7 @@
 #include "shell/LotterySettings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,14 @@ TWorkingState ReadWorkingState(const TRzRegIniFile& ini) {
     s.Run = ini.ReadInteger(kLotteryParam, "Run", 0);
     s.PageIndex = ini.ReadInteger(kGenActivePageIndex, "PageIndex", 0);
     s.ranComboBox = ini.ReadInteger(kRandomComboBox, "ranComboBox", 0);
+    const std::pair<const char*, std::string TLinkTexts::*> links[] = {
+        {"ProgramName", &TLinkTexts::ProgramName},       {"Websiteurl", &TLinkTexts::Websiteurl},
+        {"Websitehelpurl", &TLinkTexts::Websitehelpurl}, {"WatchVideoTutorialurl", &TLinkTexts::WatchVideoTutorialurl},
+        {"Mailtourl", &TLinkTexts::Mailtourl},           {"Facebook", &TLinkTexts::Facebook},
+        {"Twritter", &TLinkTexts::Twritter},             {"Blog", &TLinkTexts::Blog},
+        {"Websitemylotto", &TLinkTexts::Websitemylotto}, {"Websiteshare", &TLinkTexts::Websiteshare},
+    };
+    for (const auto& [key, member] : links) s.Links.*member = ini.ReadString(kLotteryParam, key, "");
     return s;
 }
 

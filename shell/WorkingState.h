@@ -3,7 +3,7 @@
 // position, the drawing chosen as the latest, the logical condition, the tickets counters,
 // the pages shown and the run counter. The window's LoadCurrentSet and SaveCurrentSet move
 // it between this record and their controls. The link keys of section LotteryParam come with
-// the template the file is copied from and are read by the window itself; the file's other
+// the template the file is copied from: they are read here and never written. The file's other
 // sections belong to others.
 #include <array>
 #include <string>
@@ -11,6 +11,12 @@
 
 class TRzRegIniFile;
 struct TLotterySettings;
+
+// The program's name and its links, as the template of Current_Set.ini gives them.
+struct TLinkTexts {
+    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
+        Websitemylotto, Websiteshare;
+};
 
 struct TWorkingState {
     int DraingsIndex = -1;                       // chosen drawing; -1: none
@@ -23,10 +29,11 @@ struct TWorkingState {
     int Run = 0;                                 // the run counter
     int PageIndex = 0;    // section GenActivePageIndex: the build page (Standard, Random, SUM)
     int ranComboBox = 0;  // section randomComboBox: the "Random Count:" entry
+    TLinkTexts Links;     // read only
 };
 
 // Every key of the record from the file `ini` points at; missing keys read as the defaults
-// above (Width and Height are not read).
+// above (Width and Height are not read; the links default to "").
 TWorkingState ReadWorkingState(const TRzRegIniFile& ini);
 
 // Writes every key, in one replacement of the file (created when missing).

@@ -3,9 +3,14 @@
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "shell/LotterySettings.h"
+#include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
 #include <algorithm>
+
+int TicketPagesOf(int64_t tickets) {
+    return tickets > 0 ? static_cast<int>((tickets + kTicketsPerPage - 1) / kTicketsPerPage) : 0;
+}
 
 void EmptyTicketsTable(TADOQuery& query) {
     query.Close();

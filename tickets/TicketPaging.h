@@ -1,8 +1,14 @@
 #pragma once
 // The data side of showing the tickets: the page table `Tickets` and the page counters of the
 // lottery settings. The window adds its labels, the grid hint and the layout.
+#include <cstdint>
+
 struct TLotterySettings;
 class TADOQuery;
+
+// The pages a tickets file of `tickets` tickets holds: a page mark follows every 100th ticket
+// and a partial last page.
+int TicketPagesOf(int64_t tickets);
 
 // Closes the query and runs "delete from Tickets" through it.
 void EmptyTicketsTable(TADOQuery& query);

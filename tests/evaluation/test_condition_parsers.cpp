@@ -1,5 +1,7 @@
 // Logic lists and their texts, the condition-list parsers, and records built from Filters rows.
+#include "common/TestAppDir.h"
 #include "evaluation/ConditionParsers.h"
+#include "platform/Dataset.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,45 @@ TEST(FilterRecords, RowsThatCannotRunNameTheFilter) {
     // Outside the guarded conversions the conversion error itself comes through.
     EXPECT_THROW(BuildFilterRecord(Row("1", "1", "Odd", "2", "", " ")), EConvertError);
     EXPECT_THROW(BuildFilterRecord(Row("3", "x", "Hot-Cold Filter", "......")), EConvertError);
+}
+
+TEST(LogicList, LogicalConditionAcceptedBeforeARunStarts) {
+    for (const char* text : {"AND", "OR", " AND\t", "\r\nOR ", "1-2 5", "0", "", "null"})
+        EXPECT_TRUE(LogicalConditionAccepted(text)) << text;
+    for (const char* text : {"and", "Or", "AND OR", "1-", "x", " 1"}) EXPECT_FALSE(LogicalConditionAccepted(text)) << text;
+}
+
+// The checked rows of table Filters, read as a run reads them: only checked rows, in table
+// order, and the first row that cannot run stops the reading with its message.
+TEST(FilterRecords, CheckedRowsOfTheFiltersTable) {
+    TestAppDir app;
+    TADOConnection db;
+    db.Open(app / "Data/Filters_Data.mdb");
+    TADOQuery edit(&db);
+    auto set = [&](const std::string& tag, const std::string& condition, const std::string& memo = "") {
+        edit.SetSQL("update Filters set Checked='1', Condition=?, Condition_Memo=? where Condition_Tag=?");
+        edit.ExecSQL({condition, memo, tag});
+    };
+    TADOQuery rows(&db);
+    EXPECT_TRUE(CheckedFilterRecords(rows).empty());
+    set("6", "10-20");
+    set("26", "......", "1 3 5[1 2 3 ][1]|$1AND");
+    const std::vector<TFilters_Structure> records = CheckedFilterRecords(rows);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Kind, 6);
+    EXPECT_EQ(records[0].Values.size(), 11u);
+    EXPECT_EQ(records[1].Kind, 26);
+    EXPECT_EQ(records[1].ItemNumbers, (Lists{{1, 3, 5}}));
+    EXPECT_FALSE(rows.Active());
+
+    set("1", "");
+    try {
+        CheckedFilterRecords(rows);
+        FAIL() << "no error";
+    } catch (const EFilterConditionError& e) {
+        EXPECT_STREQ(e.what(), "Filter Name: [Odd] condition is empty!");
+    }
+    EXPECT_FALSE(rows.Active());
 }
 
 }  // namespace

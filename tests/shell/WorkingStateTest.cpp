@@ -58,6 +58,11 @@ TEST(WorkingState, RoundTripKeepsTheKeysOfOthers) {
     EXPECT_EQ(back.SelectedNumbers[0], "0 3 7");
     EXPECT_EQ(back.SelectedNumbers[2], "9");
     EXPECT_EQ(back.DraingsIndex, 7);
+    // The link keys of the template are read, and no write touches them.
+    EXPECT_EQ(back.Links.ProgramName, "Corvane");
+    EXPECT_EQ(back.Links.Blog, "https://example.org/blog");
+    EXPECT_EQ(back.Links.Facebook, "");
+    EXPECT_NE(text.find("ProgramName=Corvane"), std::string::npos) << text;
     EXPECT_EQ(back.RightCountValue, "2-3");
     EXPECT_EQ(back.TotalPages, 4);
     EXPECT_EQ(back.CurrentPage, 2);

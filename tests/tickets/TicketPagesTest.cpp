@@ -257,4 +257,17 @@ TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {
     EXPECT_TRUE(table.query.IsEmpty());
 }
 
+// A run's ticket total gives the page count without reading the file again: the writer's page
+// marks and the count agree for full, partial and empty last pages.
+TEST(TicketPaging, PagesOfATicketTotalAreThePageMarksWritten) {
+    TempDir dir;
+    const std::string file = dir / "Tickets.Txt";
+    for (int tickets : {0, 1, 99, 100, 101, 250}) {
+        TicketsFileWriter out(file);
+        for (int t = 0; t < tickets; ++t) out.WriteTicket({t % 10, 1, 2});
+        out.Commit();
+        EXPECT_EQ(TicketPagesOf(tickets), CountTicketPages(file)) << tickets;
+    }
+}
+
 }  // namespace
