@@ -407,6 +407,7 @@ private:
     void CreateStatusBar();
     void CreateMainMenu();
     void CreatePopupMenus();
+    void AddBeforeNumbersItems();
     void ConnectHandlers();
     // Grids over the data module's queries; the data module may be created after this window.
     void BindDataSources();
