@@ -19,8 +19,10 @@ namespace {
 
 // A statistic without a value for too few chosen numbers (an average, an extreme, a
 // distance) gives "0": every caller expects one value per drawing.
-int ValueOr0(std::optional<int> value) { return value.value_or(0); }
-int ValueOr0(int value) { return value; }
+template <class T>
+T ValueOr0(std::optional<T> value) { return value.value_or(0); }
+template <class T>
+T ValueOr0(T value) { return value; }
 
 // One value per drawing, from the numbers chosen at `positions`.
 template <class Statistic>
@@ -166,21 +168,22 @@ Values CalcSameLastDrawn(const TParsedDrawings& d, const IntList& p) {
 
 std::vector<int> HotColdOrder(const std::vector<std::vector<int>>& drawings, const std::vector<int>& positions,
                               int maxNumber) {
-    std::vector<CountPair> ranking(kHotColdHighestNumber + 1);
-    for (int n = 0; n <= kHotColdHighestNumber; ++n) ranking[static_cast<std::size_t>(n)].Number = n;
+    std::vector<int> order;
+    if (maxNumber < 0) return order;
+    // Only 0..maxNumber are ranked: a bonus number above it would push the coldest digit out.
+    const int highest = std::min(maxNumber, kHotColdHighestNumber);
+    std::vector<CountPair> ranking(static_cast<std::size_t>(highest) + 1);
+    for (int n = 0; n <= highest; ++n) ranking[static_cast<std::size_t>(n)].Number = n;
     for (const auto& numbers : drawings) {
         // Named: a temporary selection would end before the loop reads its view.
         const TSelection chosen(numbers, positions);
         for (int n : chosen.View())
-            if (n >= 0 && n <= kHotColdHighestNumber) ++ranking[static_cast<std::size_t>(n)].Count;
+            if (n >= 0 && n <= highest) ++ranking[static_cast<std::size_t>(n)].Count;
     }
     SortCountPairs(ranking);  // stable: equal counts stay in ascending number order
 
-    std::vector<int> order;
-    if (maxNumber < 0) return order;
-    const int entries = std::min(maxNumber, kHotColdHighestNumber) + 1;
-    order.reserve(static_cast<std::size_t>(entries));
-    for (int i = 0; i < entries; ++i) order.push_back(ranking[static_cast<std::size_t>(i)].Number);
+    order.reserve(ranking.size());
+    for (const CountPair& pair : ranking) order.push_back(pair.Number);
     return order;
 }
 

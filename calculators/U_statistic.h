@@ -163,10 +163,9 @@ std::vector<std::string> CalcSameLastDrawn(const TParsedDrawings& drawings, cons
 constexpr int kHotColdHighestNumber = 80;
 
 // The numbers ranked by how often they stand at the listed positions of the drawings, most
-// often first, the smaller number first among equal counts; the first maxNumber + 1 entries
-// of that ranking (at most the 81 numbers 0 to 80; none for a negative maxNumber). With digit
-// drawings this ranks 0 to maxNumber: hot numbers come from the front, cold ones from the back.
-// A number above 80 is not counted; a number above maxNumber that is counted (a bonus number
-// at a listed position) takes its place in the ranking like any other.
+// often first, the smaller number first among equal counts: exactly the numbers 0 to
+// maxNumber (at most 0 to 80; none for a negative maxNumber). Hot numbers come from the front,
+// cold ones from the back.
+// A number above maxNumber (a bonus number at a listed position) is not counted.
 std::vector<int> HotColdOrder(const std::vector<std::vector<int>>& drawings, const std::vector<int>& positions,
                               int maxNumber);

@@ -15,7 +15,7 @@ namespace {
 // is reported the way a number list reports it.
 int ValueOf(const std::string& text) {
     std::vector<int> one = ParseNumberList(text);
-    if (one.size() != 1) throw EConvertError("'" + text + "' is not a valid integer value");
+    if (one.size() != 1) ThrowNotAnInteger(text);
     return one.front();
 }
 
@@ -42,8 +42,8 @@ TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>
     if (window.CurrentDrawing && start < lines && start >= 1) {
         // A drawing that is no number list ends the gathering: tag 21 then keeps its value.
         try {
-            window.Latest = ParseNumberList(drawings[static_cast<size_t>(start)].Numbers);
-            window.Prior = ParseNumberList(drawings[static_cast<size_t>(start - 1)].Numbers);
+            window.Latest = DrawingNumbers(drawings[static_cast<size_t>(start)].Numbers);
+            window.Prior = DrawingNumbers(drawings[static_cast<size_t>(start - 1)].Numbers);
         } catch (const EConvertError&) {
             window.Latest.reset();
             window.Prior.reset();

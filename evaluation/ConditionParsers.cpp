@@ -14,23 +14,19 @@ namespace {
 std::string TrimStr(std::string_view s) { return std::string(TrimText(s)); }
 
 
-[[noreturn]] void ConvertError(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
+[[noreturn]] void ConvertError(std::string_view text) { ThrowNotAnInteger(text); }
 
-int StrToInt(std::string_view text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (first == last || ec != std::errc() || ptr != last) ConvertError(text);
-    return value;
+int StrToInt(std::string_view text) { return NumberFromText(text); }
+
+LogicList LogicFromText(const std::string& text, size_t& budget) {
+    if (text == "AND" || text.empty()) return {LogicAnd};
+    if (text == "OR") return {LogicOr};
+    return ParseNumberList(text, budget);
 }
 
 // What one condition-list parser makes of a line's head, and the list each bracket goes to.
 struct LineForm {
-    std::function<void(const std::string& head, TFilters_Structure& out)> head;
+    std::function<void(const std::string& head, TFilters_Structure& out, size_t& budget)> head;
     std::vector<FilterNumberLists TFilters_Structure::*> brackets;
 };
 
@@ -39,6 +35,9 @@ struct LineForm {
 TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& form) {
     TFilters_Structure out;
     if (memo.empty()) return out;
+    // Every number of every line counts against one bound: many lines of long ranges must
+    // not add up to more than a single list may hold.
+    size_t budget = kMaxNumberListItems;
     std::string_view rest(memo);
     while (rest.find('|') != std::string_view::npos) {
         if (rest.front() == '|') {
@@ -48,7 +47,7 @@ TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& fo
         // A line must carry its brackets; one without them would never move the reading on.
         const std::size_t headEnd = rest.find('[');
         if (headEnd == std::string_view::npos) ConvertError(rest);
-        form.head(std::string(rest.substr(0, headEnd)), out);
+        form.head(std::string(rest.substr(0, headEnd)), out, budget);
         const std::string_view line = rest;
         for (auto list : form.brackets) {
             const std::size_t open = rest.find('[');
@@ -56,7 +55,7 @@ TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& fo
             rest.remove_prefix(open + 1);
             const std::size_t close = rest.find(']');
             if (close == std::string_view::npos) ConvertError(line);
-            (out.*list).push_back(ParseNumberList(TrimStr(rest.substr(0, close))));
+            (out.*list).push_back(ParseNumberList(TrimStr(rest.substr(0, close)), budget));
         }
         rest.remove_prefix(rest.find(']') + 1);
     }
@@ -65,7 +64,7 @@ TFilters_Structure ReadConditionList(const std::string& memo, const LineForm& fo
     const std::string_view flag = rest.substr(2, 1);
     if (flag[0] < '0' || flag[0] > '9') ConvertError(flag);
     if (StrToInt(flag) == 1)
-        out.Logic = LogicFromText(std::string(rest.substr(3)));
+        out.Logic = LogicFromText(std::string(rest.substr(3)), budget);
     else
         out.Logic = {LogicAnd};
     return out;
@@ -85,16 +84,15 @@ void ParseInto(const std::string& memo, const LineForm& form, TFilters_Structure
     record.Logic = std::move(parsed.Logic);
 }
 
-void NumbersHead(const std::string& head, TFilters_Structure& out) {
-    out.ItemNumbers.push_back(ParseNumberList(head));
+void NumbersHead(const std::string& head, TFilters_Structure& out, size_t& budget) {
+    out.ItemNumbers.push_back(ParseNumberList(head, budget));
 }
 
 }  // namespace
 
 LogicList LogicFromText(const std::string& text) {
-    if (text == "AND" || text.empty()) return {LogicAnd};
-    if (text == "OR") return {LogicOr};
-    return ParseNumberList(text);
+    size_t budget = kMaxNumberListItems;
+    return LogicFromText(text, budget);
 }
 
 LogicList LogicalConditionFromText(const std::string& text) {
@@ -120,7 +118,7 @@ void ParseCompositeCondition(int tag, const std::string& memo, TFilters_Structur
     const std::span<const std::string_view> names = kind ? kind->Functions : std::span<const std::string_view>();
     // A name the tag does not have is refused: a line without its sub-code would shift every
     // later line onto the wrong positions and values.
-    auto subCode = [&names](const std::string& head, TFilters_Structure& out) {
+    auto subCode = [&names](const std::string& head, TFilters_Structure& out, size_t&) {
         for (std::size_t i = 0; i < names.size(); ++i)
             if (names[i] == head) {
                 out.SubCodes.push_back(static_cast<int>(i) + 1);
@@ -140,7 +138,11 @@ void ParseMustContainCondition(const std::string& memo, TFilters_Structure& reco
 }
 
 void ParseLockedCondition(const std::string& memo, TFilters_Structure& record) {
-    auto lockedNumber = [](const std::string& head, TFilters_Structure& out) { out.SubCodes.push_back(StrToInt(head)); };
+    auto lockedNumber = [](const std::string& head, TFilters_Structure& out, size_t& budget) {
+        if (budget == 0) ConvertError(head);
+        --budget;
+        out.SubCodes.push_back(StrToInt(head));
+    };
     ParseInto(memo,
               {lockedNumber,
                {&TFilters_Structure::ItemNumbers, &TFilters_Structure::ItemPositions, &TFilters_Structure::ItemValues}},
@@ -151,12 +153,14 @@ void ParseHistoryCondition(const std::string& memo, TFilters_Structure& record) 
     FilterNumberLists drawings;
     std::vector<int> positions;
     if (!memo.empty()) {
+        // One bound for the whole memo, as for the other condition lists.
+        size_t budget = kMaxNumberListItems;
         std::string_view rest(memo);
         for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
-            drawings.push_back(ParseNumberList(TrimStr(rest.substr(0, bar))));
+            drawings.push_back(ParseNumberList(TrimStr(rest.substr(0, bar)), budget));
             rest.remove_prefix(bar + 1);
         }
-        positions = ParseNumberList(TrimStr(rest));
+        positions = ParseNumberList(TrimStr(rest), budget);
     }
     Append(record.ItemNumbers, drawings);
     Append(record.Positions, positions);

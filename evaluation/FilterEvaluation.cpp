@@ -46,10 +46,14 @@ TPreparedFilter::TPreparedFilter(TFilters_Structure record)
     if (Test == TFilterTest::HistoryDrawings) History = THistoryIndex(Record.ItemNumbers, Record.Positions);
 }
 
-std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records) {
+std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records,
+                                            const std::atomic<bool>* stop) {
     std::vector<TPreparedFilter> prepared;
     prepared.reserve(records.size());
-    for (const TFilters_Structure& r : records) prepared.emplace_back(r);
+    for (const TFilters_Structure& r : records) {
+        if (stop && stop->load(std::memory_order_relaxed)) break;
+        prepared.emplace_back(r);
+    }
     return prepared;
 }
 
@@ -61,7 +65,7 @@ using T = TFilterTest;
 
 // The statistic a base filter's test allows values of (as its Check function of U_filters.h
 // does), over the numbers selected at the record's positions; none for other tests.
-std::optional<int> BaseStatistic(const TPreparedFilter& filter, FilterNumbers selected,
+std::optional<FS::SumValue> BaseStatistic(const TPreparedFilter& filter, FilterNumbers selected,
                                  const TFilterSnapshot& snapshot) {
     switch (filter.Test) {
     case T::OddCount: return FS::OddCount(selected);

@@ -17,6 +17,7 @@
 #include "evaluation/FilterRecord.h"
 #include "evaluation/U_filters.h"
 
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <unordered_set>
@@ -63,7 +64,10 @@ struct TPreparedFilter {
     THistoryIndex History;                 // "Delete History Drawings" only
 };
 
-std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records);
+// Stops between records once *stop is set (the caller then drops the partial list): a record
+// of a million allowed values takes a noticeable moment to make ready.
+std::vector<TPreparedFilter> PrepareFilters(const std::vector<TFilters_Structure>& records,
+                                            const std::atomic<bool>* stop = nullptr);
 
 // The test of a Kind; None for a Kind that is no condition kind.
 inline TFilterTest FilterTestOf(int kind) {

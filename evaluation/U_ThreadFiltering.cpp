@@ -45,7 +45,8 @@ namespace {
 // The run itself; throws on failure. Returns false when it was asked to stop.
 bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
     const LogicList logic = LogicalConditionFromText(snapshot.LogicalCondition);
-    std::vector<TPreparedFilter> filters = PrepareFilters(snapshot.FiltersList);
+    std::vector<TPreparedFilter> filters = PrepareFilters(snapshot.FiltersList, &state.StopFiltering);
+    if (state.StopFiltering.load()) return false;
     const TFilterSnapshot tests{snapshot.MaxNumber, snapshot.DigitCount, snapshot.LastDrawn};
     const int n = static_cast<int>(filters.size());
 

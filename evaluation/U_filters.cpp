@@ -21,6 +21,11 @@ bool Contains(FilterNumbers v, int x) { return std::find(v.begin(), v.end(), x) 
 
 bool Allowed(int statistic, FilterNumbers allowed) { return Contains(allowed, statistic); }
 
+// A sum beyond the range of int is no allowed value.
+bool Allowed(std::int64_t statistic, FilterNumbers allowed) {
+    return statistic >= INT32_MIN && statistic <= INT32_MAX && Contains(allowed, static_cast<int>(statistic));
+}
+
 // A statistic that has no value for the selection allows nothing.
 bool Allowed(std::optional<int> statistic, FilterNumbers allowed) {
     return statistic && Contains(allowed, *statistic);
@@ -57,8 +62,8 @@ int CountIf(FilterNumbers v, Keep keep) {
 }
 
 template <class Keep>
-int SumIf(FilterNumbers v, Keep keep) {
-    int sum = 0;
+std::int64_t SumIf(FilterNumbers v, Keep keep) {
+    std::int64_t sum = 0;
     for (int x : v)
         if (keep(x)) sum += x;
     return sum;
@@ -171,10 +176,12 @@ TNumberSet::TNumberSet(FilterNumbers values) {
 }
 
 bool IsPrime(int n) {
-    if (n == 2) return true;
-    if (n < 2 || n % 2 == 0) return false;
-    for (int d = 3; d * d <= n; d += 2)
-        if (n % d == 0) return false;
+    if (n < 2) return false;
+    if (n < 4) return true;
+    if (n % 2 == 0 || n % 3 == 0) return false;
+    // d <= n / d rather than d * d <= n: the square overflows near the top of int.
+    for (int d = 5; d <= n / d; d += 6)
+        if (n % d == 0 || n % (d + 2) == 0) return false;
     return true;
 }
 
@@ -194,26 +201,26 @@ int CountAtLeast(FilterNumbers v, int least) {
 int HighCount(FilterNumbers v, int maxNumber) { return CountAtLeast(v, maxNumber / 2 + 1); }
 int LowCount(FilterNumbers v) { return CountIf(v, [](int x) { return x <= 4; }); }
 int PrimeCount(FilterNumbers v) { return CountIf(v, IsPrime); }
-int Sum(FilterNumbers v) { return SumIf(v, [](int) { return true; }); }
-int SumAtLeast(FilterNumbers v, int least) {
+SumValue Sum(FilterNumbers v) { return SumIf(v, [](int) { return true; }); }
+SumValue SumAtLeast(FilterNumbers v, int least) {
     return SumIf(v, [least](int x) { return x >= least; });
 }
-int HighNumbersSum(FilterNumbers v) { return SumAtLeast(v, 5); }
-int LowNumbersSum(FilterNumbers v, int maxNumber) {
+SumValue HighNumbersSum(FilterNumbers v) { return SumAtLeast(v, 5); }
+SumValue LowNumbersSum(FilterNumbers v, int maxNumber) {
     const int bound = maxNumber / 2;
     return SumIf(v, [bound](int x) { return x <= bound; });
 }
-int OddNumbersSum(FilterNumbers v) { return SumIf(v, IsOdd); }
-int EvenNumbersSum(FilterNumbers v) { return SumIf(v, IsEven); }
-int PrimeSum(FilterNumbers v) { return SumIf(v, IsPrime); }
+SumValue OddNumbersSum(FilterNumbers v) { return SumIf(v, IsOdd); }
+SumValue EvenNumbersSum(FilterNumbers v) { return SumIf(v, IsEven); }
+SumValue PrimeSum(FilterNumbers v) { return SumIf(v, IsPrime); }
 
 std::optional<int> Average(FilterNumbers v) {
     if (v.empty()) return std::nullopt;
-    return Sum(v) / static_cast<int>(v.size());
+    return static_cast<int>(Sum(v) / static_cast<SumValue>(v.size()));
 }
 
-int UnitNumberSum(FilterNumbers v) {
-    int sum = 0;
+SumValue UnitNumberSum(FilterNumbers v) {
+    SumValue sum = 0;
     for (int x : v) sum += UnitValue(x);
     return sum;
 }
@@ -302,13 +309,14 @@ int UnitsNumberCount(FilterNumbers v, int digit) {
 }
 
 int RootSum(FilterNumbers v) {
-    int s = std::abs(Sum(v));
+    const SumValue sum = Sum(v);
+    SumValue s = sum < 0 ? -sum : sum;
     while (s > 9) {
-        int digits = 0;
+        SumValue digits = 0;
         for (; s > 0; s /= 10) digits += s % 10;
         s = digits;
     }
-    return s;
+    return static_cast<int>(s);
 }
 
 }  // namespace FilterStatistic

@@ -11,8 +11,10 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 using FilterNumbers = std::span<const int>;
@@ -20,6 +22,7 @@ using FilterNumbers = std::span<const int>;
 // The numbers at the listed 1-based positions, in the order of the list; a position outside
 // 1..size selects nothing.
 std::vector<int> SelectPositions(const std::vector<int>& numbers, const std::vector<int>& positions);
+// Exact for every int, in at most about 8,000 divisions.
 bool IsPrime(int n);
 
 // A position list made ready once for many selections. Positions that rise by 1 from 1 or
@@ -66,7 +69,8 @@ private:
 };
 
 // A set of numbers that needs no allocation for the small values tickets hold: distinct-value
-// counts per ticket, and the allowed values of a filter made ready once for a run.
+// counts per ticket, and the allowed values of a filter made ready once for a run. Larger
+// values are hashed, so a set of a million values is built in linear time.
 class TNumberSet {
 public:
     TNumberSet() = default;
@@ -77,46 +81,53 @@ public:
         if (IsSmall(v))
             small_.set(static_cast<std::size_t>(v));
         else
-            others_.push_back(v);
+            others_.insert(v);
         ++size_;
         return true;
     }
     bool Contains(int v) const {
         if (IsSmall(v)) return small_[static_cast<std::size_t>(v)];
-        return std::find(others_.begin(), others_.end(), v) != others_.end();
+        return !others_.empty() && others_.contains(v);
+    }
+    // A sum beyond the range of int is no allowed value.
+    bool Contains(std::int64_t v) const {
+        return v >= INT32_MIN && v <= INT32_MAX && Contains(static_cast<int>(v));
     }
     // A statistic without a value is in no set.
     bool Contains(std::optional<int> v) const { return v && Contains(*v); }
+    bool Contains(std::optional<std::int64_t> v) const { return v && Contains(*v); }
     int Size() const { return size_; }
 
 private:
     static constexpr std::size_t kSmall = 256;
     static bool IsSmall(int v) { return v >= 0 && v < static_cast<int>(kSmall); }
     std::bitset<kSmall> small_;
-    std::vector<int> others_;
+    std::unordered_set<int> others_;
     int size_ = 0;
 };
 
 // n itself up to 9, else the second digit of its decimal text (12 -> 2, 70 -> 0).
 int UnitValue(int n);
 
-// Statistics of a selection. Those without a value for too few numbers answer nullopt.
+// Statistics of a selection. Those without a value for too few numbers answer nullopt. Sums
+// are 64-bit: a ticket's numbers may each be as large as an int holds.
 namespace FilterStatistic {
+using SumValue = std::int64_t;
 int OddCount(FilterNumbers v);
 int EvenCount(FilterNumbers v);
 int CountAtLeast(FilterNumbers v, int least);
 int HighCount(FilterNumbers v, int maxNumber);  // numbers >= maxNumber / 2 + 1
 int LowCount(FilterNumbers v);                  // numbers <= 4
 int PrimeCount(FilterNumbers v);
-int Sum(FilterNumbers v);
-int SumAtLeast(FilterNumbers v, int least);
-int HighNumbersSum(FilterNumbers v);                 // numbers >= 5
-int LowNumbersSum(FilterNumbers v, int maxNumber);   // numbers <= maxNumber / 2
-int OddNumbersSum(FilterNumbers v);
-int EvenNumbersSum(FilterNumbers v);
-int PrimeSum(FilterNumbers v);
+SumValue Sum(FilterNumbers v);
+SumValue SumAtLeast(FilterNumbers v, int least);
+SumValue HighNumbersSum(FilterNumbers v);                 // numbers >= 5
+SumValue LowNumbersSum(FilterNumbers v, int maxNumber);   // numbers <= maxNumber / 2
+SumValue OddNumbersSum(FilterNumbers v);
+SumValue EvenNumbersSum(FilterNumbers v);
+SumValue PrimeSum(FilterNumbers v);
 std::optional<int> Average(FilterNumbers v);  // rounded down
-int UnitNumberSum(FilterNumbers v);
+SumValue UnitNumberSum(FilterNumbers v);
 int UnitNumberDifferent(FilterNumbers v);
 // Runs: maximal stretches of two or more neighbours, each pair rising by exactly 1
 // (ascending), both odd, or both even (0 is even). Runs never overlap.

@@ -205,7 +205,7 @@ int TField::AsInteger() const {
     if (first != last && *first == '+') ++first;
     auto [ptr, ec] = std::from_chars(first, last, out);
     if (s.empty() || ec != std::errc() || ptr != last)
-        throw EConvertError("'" + s + "' is not a valid integer value");
+        ThrowNotAnInteger(s);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Exceptions carry the message the user sees; one guard in the UI shows them.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class Exception : public std::runtime_error {
 public:
@@ -25,3 +26,19 @@ class EFileError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Outside text quoted in a message, cut to a length a message box lays out at once: a whole
+// 10 MB line in a message would freeze the program while it is measured.
+inline std::string QuotedInput(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    if (text.size() <= kShown) return "'" + std::string(text) + "'";
+    std::size_t cut = kShown;
+    // Never end inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "'" + std::string(text.substr(0, cut)) + "...'";
+}
+
+// The conversion error of a text that should have been an integer.
+[[noreturn]] inline void ThrowNotAnInteger(std::string_view text) {
+    throw EConvertError(QuotedInput(text) + " is not a valid integer value");
+}

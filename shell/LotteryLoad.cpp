@@ -74,12 +74,14 @@ void PrepareLotteryFolder(const TLotterySettings& settings) {
     }
 }
 
+int SavedDrawingIndex(int saved, int count) { return saved >= 0 && saved < count ? saved : count - 1; }
+
 bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDrawing& chosen) {
     if (index < 0 || index >= static_cast<int>(drawings.size())) return false;
     const TDrawing& d = drawings[static_cast<size_t>(index)];
     chosen.StatusText = d.Label + " - " + d.Numbers;
     try {
-        chosen.Numbers = ParseNumberList(d.Numbers);
+        chosen.Numbers = DrawingNumbers(d.Numbers);
         chosen.Parsed = true;
     } catch (const EConvertError&) {
         // The pane shows the line as it is; no stale numbers stand for it.

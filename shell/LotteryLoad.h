@@ -58,5 +58,9 @@ struct TChosenDrawing {
     bool Parsed = false;       // false when the numbers text is not a number list (Numbers empty)
 };
 
+// The drawing to choose from a saved index among `count` drawings: the saved one when it lies
+// in the list, else the newest (a lottery's first start saves none); -1 without drawings.
+int SavedDrawingIndex(int saved, int count);
+
 // The drawing at `index`; false when the index lies outside the list.
 bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDrawing& chosen);

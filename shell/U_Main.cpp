@@ -851,7 +851,7 @@ void TfrmMaim::FormShow() {
     if (FileExists(currentSet)) {
         RzRegIniFile.SetPath(currentSet);
         const TWorkingState state = ReadWorkingState(RzRegIniFile);
-        SetItemIndex(ComboDrawndata, state.DraingsIndex);
+        ComboDrawndata->setCurrentIndex(SavedDrawingIndex(state.DraingsIndex, ComboDrawndata->count()));
         ShowLinkTexts(state.Links);
         RunCount = state.Run;
     }
@@ -904,7 +904,6 @@ void TfrmMaim::LoadPlayLottery() {
     else if (lottery.DigitCount == 4)
         ShowPositionRow4(true);
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.LotteryName));
-    LoadDrawnIndexList();
     if (lottery.DigitCount == 3 || lottery.DigitCount == 4) {
         QLabel* labels[] = {Label1, Label2, Label3, Label4};
         for (int i = 0; i < lottery.DigitCount; ++i) labels[i]->setText(QString("Position %1:").arg(i + 1));
@@ -912,7 +911,8 @@ void TfrmMaim::LoadPlayLottery() {
     // Only the sums the lottery's digits can reach have a box.
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
     PrepareLotteryFolder(lottery);
-    BuildDefaultConditions(20);
+    // A bad line of the drawings file is shown once, here; the rest of the load goes on.
+    if (LoadDrawnIndexList()) BuildDefaultConditions(20);
 }
 
 void TfrmMaim::ShowPositionRow4(bool visible) {
@@ -922,24 +922,26 @@ void TfrmMaim::ShowPositionRow4(bool visible) {
     for (size_t i = 30; i < 40; ++i) DigitButtons[i]->setVisible(visible);
 }
 
-void TfrmMaim::LoadDrawnIndexList() {
-    std::vector<TDrawing> drawings;
-    const bool read = ReadDrawingsFile(Lottery().DrawingsFile, drawings);
+bool TfrmMaim::LoadDrawnIndexList() {
     // Without drawings nothing of a former list or lottery may stay on show.
     ComboDrawndata->clear();
-    if (!read || drawings.empty()) {
-        ClearChosenDrawing();
-        return;
-    }
+    ClearChosenDrawing();
+    std::vector<TDrawing> drawings;
+    bool read = false;
+    if (!RunGuarded([&] { read = ReadDrawingsFile(Lottery().DrawingsFile, drawings); })) return false;
+    if (!read || drawings.empty()) return true;
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(drawings.size()));
     for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
     ComboDrawndata->addItems(labels);
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
     ShowChosenDrawing(drawings);
+    return true;
 }
 
 void TfrmMaim::ComboDrawndataChange() {
+    // An empty list (no drawings, or a bad line already shown) has nothing to choose.
+    if (ComboDrawndata->count() == 0) return;
     std::vector<TDrawing> drawings;
     if (!ReadDrawingsFile(Lottery().DrawingsFile, drawings)) return;
     ShowChosenDrawing(drawings);

@@ -68,7 +68,7 @@ public:
 
     // Lottery loading.
     void LoadPlayLottery();
-    void LoadDrawnIndexList();
+    bool LoadDrawnIndexList();  // false when a bad line of the drawings file was shown
 
     // Working state (shell/U_Main_state.cpp).
     void LoadCurrentSet();

@@ -25,7 +25,7 @@ void TfrmMaim::LoadCurrentSet() {
     if (!lottery.LotteryDir.empty() && FileExists(currentSet)) {
         RzRegIniFile.SetPath(currentSet);
         const TWorkingState state = ReadWorkingState(RzRegIniFile);
-        SetItemIndex(ComboDrawndata, state.DraingsIndex);
+        ComboDrawndata->setCurrentIndex(SavedDrawingIndex(state.DraingsIndex, ComboDrawndata->count()));
         ShowLinkTexts(state.Links);
         const auto& texts = state.SelectedNumbers;
         ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),

@@ -7,34 +7,21 @@
 
 namespace {
 
-[[noreturn]] void ConvertError(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
-
-int ToInt(std::string_view text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;  // the integer conversion accepts a plus sign
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (first == last || ec != std::errc() || ptr != last) ConvertError(text);
-    return value;
-}
-
-void ParseItem(std::string_view item, std::vector<int>& out) {
+void ParseItem(std::string_view item, std::vector<int>& out, size_t& budget) {
     size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
-        int v = ToInt(item);
-        if (out.size() >= kMaxNumberListItems) ConvertError(item);
+        int v = NumberFromText(item);
+        if (budget == 0) ThrowNotAnInteger(item);
+        --budget;
         out.push_back(v);
         return;
     }
-    int from = ToInt(item.substr(0, dash));
-    int to = ToInt(item.substr(dash + 1));
+    int from = NumberFromText(item.substr(0, dash));
+    int to = NumberFromText(item.substr(dash + 1));
     if (from > to) return;
     // Count the numbers the range stands for before making any of them.
-    if (static_cast<int64_t>(to) - from + 1 > static_cast<int64_t>(kMaxNumberListItems - out.size()))
-        ConvertError(item);
+    if (static_cast<uint64_t>(to - from) + 1 > budget) ThrowNotAnInteger(item);
+    budget -= static_cast<size_t>(to - from) + 1;
     for (int64_t v = from; v <= to; ++v) out.push_back(static_cast<int>(v));
 }
 
@@ -45,7 +32,24 @@ TRandomSequence& ProgramSequence() {
 
 }  // namespace
 
+int NumberFromText(std::string_view text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;  // the integer conversion accepts a plus sign
+    // from_chars would take a minus sign: a number of a list is never negative.
+    if (first == last || *first < '0' || *first > '9') ThrowNotAnInteger(text);
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last) ThrowNotAnInteger(text);
+    return value;
+}
+
 std::vector<int> ParseNumberList(const std::string& text) {
+    size_t budget = kMaxNumberListItems;
+    return ParseNumberList(text, budget);
+}
+
+std::vector<int> ParseNumberList(const std::string& text, size_t& budget) {
     std::vector<int> out;
     if (text.empty() || text == "null") return out;
     std::string_view rest(text);
@@ -53,10 +57,10 @@ std::vector<int> ParseNumberList(const std::string& text) {
     while (true) {
         size_t blank = rest.find(' ', start);
         if (blank == std::string_view::npos) {
-            ParseItem(rest.substr(start), out);
+            ParseItem(rest.substr(start), out, budget);
             break;
         }
-        ParseItem(rest.substr(start, blank - start), out);
+        ParseItem(rest.substr(start, blank - start), out, budget);
         start = blank + 1;
     }
     return out;

@@ -2,13 +2,23 @@
 // Helpers every stage uses: the number-list parser and the program's random sequence.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Blank-separated numbers and inclusive ranges ("1-3 5 3" -> 1 2 3 5 3); "" and "null" are
-// empty. Throws EConvertError "'<item>' is not a valid integer value" for an empty or
-// non-numeric item, and for a list that stands for more than kMaxNumberListItems numbers.
+// empty. No number is negative: a minus sign only joins the two ends of a range. Throws
+// EConvertError "'<item>' is not a valid integer value" for an empty, non-numeric or negative
+// item, and for a list that stands for more than kMaxNumberListItems numbers.
 std::vector<int> ParseNumberList(const std::string& text);
 constexpr size_t kMaxNumberListItems = 1000000;
+// The same, for one of several lists read from one text (the lines of a condition memo): the
+// numbers of all of them count against `budget`, which the call lowers, so a whole memo stands
+// for at most the bound it starts with.
+std::vector<int> ParseNumberList(const std::string& text, size_t& budget);
+
+// One number as a list item is written: decimal digits, a leading "+" allowed, within int.
+// Throws the conversion error of the text otherwise.
+int NumberFromText(std::string_view text);
 
 // The program's one pseudo-random sequence: a 64-bit linear congruential generator that
 // starts from the same state in every run.

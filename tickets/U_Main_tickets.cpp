@@ -181,7 +181,7 @@ void TfrmMaim::RzButton85Click() {
     bool ok = false;
     const QString countText = randomRzComboBox->currentText();
     const int count = countText.toInt(&ok);
-    if (!ok) throw EConvertError("'" + countText.toStdString() + "' is not a valid integer value");
+    if (!ok) ThrowNotAnInteger(countText.toStdString());
     const std::vector<std::string> lines = MakeRandomLines(count, Lottery().DigitCount);
     for (const std::string& line : lines) randomRzListBox->addItem(QString::fromStdString(line));
     SaveRandomLines(Lottery().AppDir, lines);

@@ -34,12 +34,13 @@ TEST(HotColdOrder, RanksZeroToMaxNumberMostFrequentFirst) {
         {"ties: the smaller number first", {{7, 3}, {3, 7}}, {1, 2}, 9, {3, 7, 0, 1, 2, 4, 5, 6, 8, 9}},
         // 6:2, 2:4, 1:3 when position 1 counts twice; 1 would lead with positions 1, 2.
         {"position listed twice", {{6, 1}, {2, 1}, {2, 1}}, {1, 1, 2}, 9, {2, 1, 6, 0, 3, 4, 5, 7, 8, 9}},
-        // A counted bonus number takes its place; the coldest digit drops out.
-        {"bonus number", {{1, 2, 3, 15}, {4, 5, 6, 15}}, p4, 9, {15, 1, 2, 3, 4, 5, 6, 0, 7, 8}},
+        // A bonus number above MaxNumber is not ranked, so the coldest digits stay at the back.
+        {"bonus number", {{1, 2, 3, 15}, {4, 5, 6, 15}}, p4, 9, {1, 2, 3, 4, 5, 6, 0, 7, 8, 9}},
+        {"digit above MaxNumber", {{9, 9, 1}}, {1, 2, 3}, 3, {1, 0, 2, 3}},
         {"above 80 not counted", {{81, 5}}, {1, 2}, 9, {5, 0, 1, 2, 3, 4, 6, 7, 8, 9}},
         {"positions outside the drawing", {{1, 2, 3}}, {0, 3, 4, 9, -2}, 9, {3, 0, 1, 2, 4, 5, 6, 7, 8, 9}},
         {"MaxNumber 3", {{3, 3, 1}}, {1, 2, 3}, 3, {3, 1, 0, 2}},
-        {"MaxNumber 0", {{3}}, {1}, 0, {3}},
+        {"MaxNumber 0", {{3}}, {1}, 0, {0}},
         {"MaxNumber below 0", {{3}}, {1}, -1, {}},
         {"MaxNumber 80", {}, {1}, 80, UpTo(80)},
         // The ranking holds 0 to 80; a larger MaxNumber gets all of it and nothing beyond.

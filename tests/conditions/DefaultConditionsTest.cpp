@@ -64,9 +64,13 @@ TEST(DefaultConditionWindowCurrentDrawing, ReadsTheChosenAndThePriorDrawingAsThe
     EXPECT_EQ(*window.Latest, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(*window.Prior, (std::vector<int>{1, 1, 5, 6}));
 
-    // No drawing before the first line; a drawing that is no number list, trailing blank
-    // included, gives no pair either.
-    for (int chosen : {0, -1, 2, 3}) {
+    // Blanks around a drawing's numbers are no part of them.
+    window = ChooseDefaultConditionWindow(lines, 2, 1);
+    ASSERT_TRUE(window.Latest && window.Prior);
+    EXPECT_EQ(*window.Latest, (std::vector<int>{1, 2, 3, 4}));
+
+    // No drawing before the first line; a drawing that is no number list gives no pair either.
+    for (int chosen : {0, -1, 3}) {
         window = ChooseDefaultConditionWindow(lines, chosen, 1);
         EXPECT_FALSE(window.Latest && window.Prior) << chosen;
     }
@@ -210,7 +214,7 @@ TEST_F(DefaultConditionRun, ADrawingThatIsNoNumberListStopsBeforeAnyRow) {
     dir.WriteFile("Drawings/Bad.dat", "d1 1 2 3 4\nd2 1 two 3 4\n");
     bool walked = false;
     EXPECT_THROW(BuildDefaultConditionRows(filters, {dir / "Drawings/Bad.dat", 1, 20, 4}, [&] { walked = true; }),
-                 EConvertError);
+                 EDrawingsFileError);
     EXPECT_FALSE(walked);
 }
 

@@ -159,7 +159,7 @@ private slots:
         shown.answers = {QMessageBox::Ok};
         TfrmMaim& w = app_->Start();
         QCOMPARE(shown.boxes.size(), 1);
-        QCOMPARE(shown.boxes[0].text, QString("'two' is not a valid integer value"));
+        QCOMPARE(shown.boxes[0].text, QString("Test.dat, line 26 'd25 1 two 3 4': 'two' is not a valid integer value"));
         for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.condition, std::string(""));
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));  // the saved state is restored
     }
@@ -331,8 +331,8 @@ private slots:
         WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         app_->WriteFile(std::string(kLottery) + "/Current_Set.ini", "[LotteryParam]\r\nProgramName=Corvane\r\n");
         TfrmMaim& w = app_->Start();
-        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
-        QCOMPARE(Lottery().LastDrawn, (std::vector<int>{8, 0, 0, 0, 9}));  // the latest, from the lottery load
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 24);  // no index saved: the newest drawing
+        QCOMPARE(Lottery().LastDrawn, (std::vector<int>{8, 0, 0, 0, 9}));
         QCOMPARE(w.ComboRight->currentText(), QString("AND"));
         QCOMPARE(w.LabelPage->text(), QString("Total: 0 Pages."));
         QCOMPARE(w.LabelTotal->text(), QString("Total: 0 Tickets."));

@@ -242,20 +242,29 @@ private slots:
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));
     }
 
-    void unparsableDrawingLeavesNoStaleNumbers() {
-        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "1/5/2014 1 2  3\n");
-        MessageBoxAnswerer watch;  // the default conditions report the bad line
+    void badDrawingLineIsReportedWithFileAndLineAndLeavesNoStaleNumbers() {
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "\n1/5/2014 1 2  3\n");
+        MessageBoxAnswerer shown;
+        TfrmMaim& w = app_->Window();
+        Lottery().LastDrawn = {7};
+        w.LoadPlayLottery();
+        QCOMPARE(shown.boxes.size(), 1);  // once, not again by the default conditions
+        QCOMPARE(shown.boxes[0].text,
+                 QString("Delaware_Midday_Pick-4.dat, line 5 '1/5/2014 1 2  3': '' is not a valid integer value"));
+        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QVERIFY(Lottery().LastDrawn.empty());
+        QVERIFY(w.RzGlyphStatus1->text().isEmpty());
+    }
+
+    void blankLinesAreNoDrawings() {
+        // Most editors end a file with an empty line; blank lines inside are skipped too.
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "\n  \r\n\n");
+        MessageBoxAnswerer shown;
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
-        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
-        QVERIFY(Lottery().LastDrawn.empty());
-
-        Choose(w.ComboDrawndata, 2);
+        QCOMPARE(shown.boxes.size(), 0);
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/2/2014", "1/3/2014", "1/4/2014"}));
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
-        Choose(w.ComboDrawndata, 3);
-        QVERIFY(Lottery().LastDrawn.empty());
-        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
     }
 
     void showHandlerRestoresTheSavedDrawingIndex() {
@@ -271,10 +280,17 @@ private slots:
         // The working state then reruns the drawing handler: the numbers follow the restored drawing.
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));
 
-        // An index beyond the list chooses nothing.
+        // Without a saved index (a lottery's first start), or with one beyond the list, the newest
+        // drawing is chosen.
         TRzRegIniFile(Lottery().LotteryDir + "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 3);
         w.FormShow();
-        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 2);
+        TRzRegIniFile(Lottery().LotteryDir + "Current_Set.ini").DeleteKey("LotteryParam", "DraingsIndex");
+        w.FormShow();
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 2);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
+        w.PopupMenu2Popup();
+        QCOMPARE(w.GenerateCurrentDrawingsCondition1->text(), QString("Generate Current Drawings Conditions(1/4/2014)"));
     }
 
     void lotteryWithoutDrawingsShowsNoneOfTheFormerOnes_data() {
