@@ -172,7 +172,23 @@ void TSelection::Select(FilterNumbers numbers, FilterNumbers positions) {
 }
 
 TNumberSet::TNumberSet(FilterNumbers values) {
-    for (int v : values) Insert(v);
+    // Bits for the values above the small ones up to the largest, when they cost no more than
+    // a few bits per value: far quicker to make and to read than hashing a million values.
+    int largest = -1;
+    for (int v : values) largest = std::max(largest, v);
+    const std::size_t span = largest >= static_cast<int>(kSmall) ? static_cast<std::size_t>(largest) - kSmall + 1 : 0;
+    if (span > 0 && span <= 8 * values.size()) dense_.resize(span);
+    for (int v : values) {
+        if (v >= static_cast<int>(kSmall) && static_cast<std::size_t>(v) - kSmall < dense_.size()) {
+            auto bit = dense_[static_cast<std::size_t>(v) - kSmall];
+            if (!bit) {
+                bit = true;
+                ++size_;
+            }
+        } else {
+            Insert(v);
+        }
+    }
 }
 
 bool IsPrime(int n) {

@@ -87,6 +87,7 @@ public:
     }
     bool Contains(int v) const {
         if (IsSmall(v)) return small_[static_cast<std::size_t>(v)];
+        if (v >= 0 && static_cast<std::size_t>(v) - kSmall < dense_.size()) return dense_[static_cast<std::size_t>(v) - kSmall];
         return !others_.empty() && others_.contains(v);
     }
     // A sum beyond the range of int is no allowed value.
@@ -102,6 +103,9 @@ private:
     static constexpr std::size_t kSmall = 256;
     static bool IsSmall(int v) { return v >= 0 && v < static_cast<int>(kSmall); }
     std::bitset<kSmall> small_;
+    // Values from kSmall on, one bit each, when a constructed set holds them densely (a legal
+    // list "0-999999"); Insert leaves it as it is.
+    std::vector<bool> dense_;
     std::unordered_set<int> others_;
     int size_ = 0;
 };

@@ -175,6 +175,15 @@ TEST(ConditionParsers, UnreadableMemosThrowAndLeaveTheRecordUntouched) {
         {Parser::Group, "1[1][1  2]|$1AND"},            // a doubled blank
         {Parser::History, "1 2 x|1 2"},
         {Parser::History, "1 2|1  2"},
+        // No number is negative
+        {Parser::Locked, "-3[1][1][1]|$1AND"},
+        {Parser::Group, "1--2[1][1]|$1AND"},
+        {Parser::Group, "1[1][1]|$12 -1"},
+        // A whole memo holds at most a million numbers, whatever each line holds.
+        {Parser::History, "0-999999|0-999999|1 2"},
+        {Parser::History, "0-999999|1-2"},
+        {Parser::Group, "0-499999[1][1]|0-499999[1][1]|$1AND"},
+        {Parser::Must, "1[0-999999]|$11-2"},
     };
     for (const auto& [parser, memo] : rows) {
         SCOPED_TRACE(memo);
@@ -274,6 +283,23 @@ TEST(FilterRecords, RowsThatCannotRunNameTheFilter) {
     // Outside the guarded conversions the conversion error itself comes through.
     EXPECT_THROW(BuildFilterRecord(Row("1", "1", "Odd", "2", "", " ")), EConvertError);
     EXPECT_THROW(BuildFilterRecord(Row("3", "x", "Hot-Cold Filter", "......")), EConvertError);
+    // A kind is never negative.
+    EXPECT_THROW(BuildFilterRecord(Row("1", "-6", "Odd", "1")), EConvertError);
+    EXPECT_EQ(MessageOf(Row("2", "-22", "Adv Number Count", "......", "|$1AND")),
+              "Filter Name: [Adv Number Count] condition formate error!");
+}
+
+TEST(FilterRecords, AMemoOfManyLongRangesIsRefusedBeforeItIsMade) {
+    // 4.5 KB of "0-999999|" lines once stood for 500 million numbers.
+    std::string memo;
+    for (int i = 0; i < 500; ++i) memo += "0-999999|";
+    memo += "1 2 3 4";
+    EXPECT_EQ(MessageOf(Row("3", "38", "Delete History Drawings", "......", memo)),
+              "Filter Name: [Delete History Drawings] condition formate error!");
+    // Up to the bound a memo is read.
+    const auto r = BuildFilterRecord(Row("3", "38", "Delete History Drawings", "......", "0-999995|1 2 3 4"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ItemNumbers.front().size(), 999996u);
 }
 
 TEST(LogicList, LogicalConditionAcceptedBeforeARunStarts) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -167,9 +169,33 @@ TEST(FilterTests, NumberSetHoldsSmallLargeAndNegativeValues) {
     EXPECT_EQ(set.Size(), 6);
 }
 
+TEST(FilterTests, NumberSetOfAMillionValuesIsBuiltInLinearTime) {
+    // Built by insertion into a plain list this took minutes.
+    Ints values(1'000'000);
+    for (int i = 0; i < 1'000'000; ++i) values[static_cast<size_t>(i)] = i;
+    const TNumberSet set(values);
+    EXPECT_EQ(set.Size(), 1'000'000);
+    for (int v : {0, 255, 256, 999'999}) EXPECT_TRUE(set.Contains(v)) << v;
+    for (int v : {-1, 1'000'000}) EXPECT_FALSE(set.Contains(v)) << v;
+    // A 64-bit statistic outside int is in no set.
+    EXPECT_FALSE(set.Contains(std::int64_t{1} << 32));
+}
+
 TEST(FilterTests, IsPrime) {
-    for (int n : {0, 1, 4, 9, 49}) EXPECT_FALSE(IsPrime(n)) << n;
-    for (int n : {2, 3, 5, 7, 79}) EXPECT_TRUE(IsPrime(n)) << n;
+    for (int n : {INT_MIN, -7, 0, 1, 4, 9, 25, 49, 2147395600, 2147117569 /* 46337 squared */, 2147483646})
+        EXPECT_FALSE(IsPrime(n)) << n;
+    for (int n : {2, 3, 5, 7, 79, 46337, 2147483629, 2147483647}) EXPECT_TRUE(IsPrime(n)) << n;
+}
+
+TEST(FilterTests, SumsOfLargeTicketNumbersDoNotOverflow) {
+    const Ints big{999999999, 999999999, 999999999, 1};
+    EXPECT_EQ(FilterStatistic::Sum(big), 2999999998LL);
+    // The wrapped 32-bit sum must not be found among the allowed values.
+    const Ints wrapped{static_cast<int>(static_cast<std::uint32_t>(2999999998LL))};
+    EXPECT_FALSE(CheckNumberSum(big, wrapped));
+    EXPECT_FALSE(CheckOddNumbersSum(big, wrapped));
+    EXPECT_TRUE(CheckAverageValue(big, Ints{749999999}));
+    EXPECT_TRUE(CheckRootSum(big, Ints{1}));  // 2999999998 -> 82 -> 10 -> 1
 }
 
 TEST(FilterTests, PlaceTestsCountFromTheEndOfAPick3Ticket) {

@@ -1,6 +1,7 @@
 // The filtering run over real tickets files: marks, page marks, the logic of the Logical
 // Condition, the report, and that a stop or a failure leaves the tickets file as it was.
 #include "common/TestAppDir.h"
+#include "evaluation/FilterEvaluation.h"
 #include "evaluation/U_ThreadFiltering.h"
 #include "platform/Dataset.h"
 #include "platform/SafeFile.h"
@@ -264,6 +265,24 @@ TEST(FilteringRun, StopRequestLeavesTheTicketsFileAsItWas) {
     RunFiltering(snapshot, state);
     before.Check(state, TFilteringResult::Stopped);
     EXPECT_TRUE(state.Report.empty());
+}
+
+TEST(FilteringRun, AStopWhileConditionsOfAMillionValuesAreMadeReadyEndsTheRun) {
+    Untouched before(150);
+    std::vector<int> all(1'000'000);
+    for (int i = 0; i < 1'000'000; ++i) all[static_cast<size_t>(i)] = i;
+    std::shared_ptr<TFilteringState> state;
+    {
+        TBeginFiltering run({std::vector<TFilters_Structure>(40, FirstNumberIn(all, "0-999999")), "AND", 4, 9, {},
+                             before.file, before.database});
+        state = run.State();
+        run.Stop();
+        run.WaitFor();
+    }
+    before.Check(*state, TFilteringResult::Stopped);
+
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(PrepareFilters({FirstNumberIn(all)}, &stop).empty());
 }
 
 TEST(FilteringRun, StoppingTheThreadJoinsAtOnceAndDoneOutlivesIt) {

@@ -45,7 +45,31 @@ INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListBad,
                                          BadCase{"1 - 3", ""}, BadCase{"1\t2", "1\t2"},
                                          BadCase{"99999999999", "99999999999"},
                                          // More numbers than a list may hold fail at once, before any is made.
-                                         BadCase{"0-2000000000", "0-2000000000"}, BadCase{"5 0-999999", "0-999999"}));
+                                         BadCase{"0-2000000000", "0-2000000000"}, BadCase{"5 0-999999", "0-999999"},
+                                         // No number is negative: a second minus is no range end.
+                                         BadCase{"1--2", "-2"}, BadCase{"0--5", "-5"}, BadCase{"+-3", "+"},
+                                         BadCase{"4 -", ""}));
+
+TEST(ParseNumberList, ItemsInTheMessageAreCutToAReadableLength) {
+    const std::string item(10'000'000, '7');
+    try {
+        ParseNumberList(item + "x");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(60, '7') + "...' is not a valid integer value");
+    }
+    // A cut never splits a UTF-8 character.
+    EXPECT_EQ(QuotedInput(std::string(59, 'a') + "\xC3\xA9" + "b"), "'" + std::string(59, 'a') + "...'");
+}
+
+TEST(ParseNumberList, SeveralListsShareOneBound) {
+    size_t budget = 10;
+    EXPECT_EQ(ParseNumberList("1-6", budget).size(), 6u);
+    EXPECT_EQ(budget, 4u);
+    EXPECT_THROW(ParseNumberList("1-5", budget), EConvertError);
+    EXPECT_EQ(ParseNumberList("1 2 3 4", budget).size(), 4u);
+    EXPECT_THROW(ParseNumberList("0", budget), EConvertError);
+}
 
 TEST(ParseNumberList, BoundCountsRangeItems) {
     EXPECT_EQ(ParseNumberList("1-1000000").size(), 1000000u);
