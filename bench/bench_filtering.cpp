@@ -81,24 +81,15 @@ void BM_Filtering1MTickets20Conditions(benchmark::State& state) {
 BENCHMARK(BM_Filtering1MTickets20Conditions)->Unit(benchmark::kMillisecond);
 
 // One Number Sum condition over 1,000,000 tickets, read from its Condition text as Start
-// Filtering reads it: a legal list of a million values ("0-999999") must cost about what a
-// list of ten does (its set is made in linear time, once per run).
+// Filtering reads it: a run with a legal list of a million values ("0-999999") must cost about
+// what one with a list of ten does (the run makes its set in linear time).
 void FilteringOneSumCondition(benchmark::State& state, const std::string& condition) {
     constexpr int kTickets = 1000000;
-    const std::string file = WriteTickets("sum-" + std::to_string(condition.size()) + ".Txt", kTickets);
-    for (auto _ : state) {
-        TFilteringSnapshot snapshot;
-        snapshot.FiltersList.push_back(*BuildFilterRecord({"1", "6", "Number Sum", condition, "1 2 3 4", "", "1"}));
-        snapshot.LogicalCondition = "AND";
-        snapshot.TicketsFile = file;
-        TFilteringState run;
-        RunFiltering(snapshot, run);
-        if (run.Result != TFilteringResult::Finished || run.Total != kTickets) {
-            state.SkipWithError(run.Error.c_str());
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kTickets);
+    TFilteringSnapshot snapshot;
+    snapshot.FiltersList.push_back(*BuildFilterRecord({"1", "6", "Number Sum", condition, "1 2 3 4", "", "1"}));
+    snapshot.LogicalCondition = "AND";
+    snapshot.TicketsFile = WriteTickets("sum-" + std::to_string(condition.size()) + ".Txt", kTickets);
+    RunOnce(state, snapshot, kTickets);
 }
 
 void BM_Filtering1MTicketsSumOf10Values(benchmark::State& state) {
