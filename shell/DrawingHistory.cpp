@@ -14,7 +14,7 @@ TDrawingHistory::TDrawingHistory(const std::vector<TDrawing>& drawings, const st
         labels_.emplace_back(TrimText(drawings[i].Label));
         texts_.emplace_back(TrimText(drawings[i].Numbers));
         try {
-            numbers_.push_back(ParseNumberList(texts_.back()));
+            numbers_.push_back(DrawingNumbers(texts_.back()));
         } catch (const EConvertError& e) {
             throw EConvertError(source + ", line " + std::to_string(i + 1) + ": " + e.what());
         }

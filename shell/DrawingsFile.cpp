@@ -4,7 +4,6 @@
 #include "platform/SafeFile.h"
 #include "shell/U_generalunit.h"
 
-#include <filesystem>
 
 TDrawing SplitDrawingLine(const std::string& line) {
     size_t blank = line.find(' ');
@@ -25,22 +24,21 @@ bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings) 
     drawings.clear();
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) return false;
-    const std::string name = std::filesystem::path(path).filename().string();
     int lineNumber = 0;
     std::vector<TDrawing> read;
     ForEachTextLine(bytes, [&](std::string_view line) {
         ++lineNumber;
         if (TrimText(line).empty()) return;
         TDrawing drawing = SplitDrawingLine(std::string(line));
-        auto bad = [&](const std::string& reason) {
-            throw EDrawingsFileError(name + ", line " + std::to_string(lineNumber) + " " + QuotedInput(line) + ": " +
-                                     reason);
-        };
+        std::string fault;
         try {
-            if (DrawingNumbers(drawing.Numbers).empty()) bad("a drawing has numbers");
+            if (DrawingNumbers(drawing.Numbers).empty()) fault = "the line holds no numbers";
         } catch (const EConvertError& e) {
-            bad(e.what());
+            fault = e.what();
         }
+        if (!fault.empty())
+            throw EDrawingsFileError(path + ", line " + std::to_string(lineNumber) + " " + QuotedInput(line) + ": " +
+                                     fault);
         read.push_back(std::move(drawing));
     });
     drawings = std::move(read);

@@ -14,10 +14,11 @@ struct TDrawing {
     std::string Numbers;  // text after the first blank (the whole line when it has none)
 };
 
-// A line of a drawings file that is no drawing; what() names the file and the line.
-class EDrawingsFileError : public Exception {
+// A line of a drawings file that is no drawing; what() names the file and the line. A
+// conversion error, as the number list's own error it carries.
+class EDrawingsFileError : public EConvertError {
 public:
-    using Exception::Exception;
+    using EConvertError::EConvertError;
 };
 
 TDrawing SplitDrawingLine(const std::string& line);
@@ -27,5 +28,5 @@ std::vector<int> DrawingNumbers(const std::string& numbersText);
 // Reads every drawing of the file. Blank lines (a final empty line most editors write) are no
 // drawings and are skipped. False when the file cannot be read (missing included); `drawings`
 // is then empty. Throws EDrawingsFileError for a line without numbers, whose numbers are no
-// number list, or with a number above 80: "<file>, line <n> '<line>': <reason>".
+// number list, or with a number above 80: "<path>, line <n> '<line>': <reason>".
 bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings);

@@ -37,7 +37,7 @@ TEST(DrawingsFile, ABadLineNamesTheFileAndItsLine) {
         {"a 1 2 2147483647\n", "D.dat, line 1 'a 1 2 2147483647': '2147483647' is not a number of a drawing (0 to 80)"},
         {"a 1 -2 3\n", "D.dat, line 1 'a 1 -2 3': '' is not a valid integer value"},
         {"a 80\nlabelonly\n", "D.dat, line 2 'labelonly': 'labelonly' is not a valid integer value"},
-        {"a 80\nlabel \n", "D.dat, line 2 'label ': a drawing has numbers"},
+        {"a 80\nlabel \n", "D.dat, line 2 'label ': the line holds no numbers"},
     };
     for (const Case& c : cases) {
         WriteFileAtomically(dir / "D.dat", c.text);
@@ -46,7 +46,7 @@ TEST(DrawingsFile, ABadLineNamesTheFileAndItsLine) {
             ReadDrawingsFile(dir / "D.dat", drawings);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const EDrawingsFileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(std::string(e.what()), dir / c.message);
         }
         EXPECT_TRUE(drawings.empty());
     }
@@ -61,8 +61,8 @@ TEST(DrawingsFile, AHugeLineIsReportedInAFewWords) {
         ReadDrawingsFile(dir / "D.dat", drawings);
         FAIL();
     } catch (const EDrawingsFileError& e) {
-        EXPECT_LT(std::string(e.what()).size(), 200u);
-        EXPECT_EQ(std::string(e.what()).rfind("D.dat, line 2 '5555", 0), 0u);
+        EXPECT_LT(std::string(e.what()).size(), 200u + dir.Path().size());
+        EXPECT_EQ(std::string(e.what()).rfind(dir / "D.dat, line 2 '5555", 0), 0u);
     }
 }
 

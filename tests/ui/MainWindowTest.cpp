@@ -250,7 +250,8 @@ private slots:
         w.LoadPlayLottery();
         QCOMPARE(shown.boxes.size(), 1);  // once, not again by the default conditions
         QCOMPARE(shown.boxes[0].text,
-                 QString("Delaware_Midday_Pick-4.dat, line 5 '1/5/2014 1 2  3': '' is not a valid integer value"));
+                 QString::fromStdString(Lottery().DrawingsFile) +
+                     ", line 5 '1/5/2014 1 2  3': '' is not a valid integer value");
         QCOMPARE(w.ComboDrawndata->count(), 0);
         QVERIFY(Lottery().LastDrawn.empty());
         QVERIFY(w.RzGlyphStatus1->text().isEmpty());
