@@ -4,15 +4,20 @@
 
 #include "platform/Exceptions.h"
 #include "platform/WindowsColor.h"
+#include "shell/DrawingsFile.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_generalunit.h"
 #include "tickets/TicketBuilds.h"
+#include "tickets/SelectionPicks.h"
 #include "tickets/TicketPaging.h"
+#include "tickets/U_random.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -218,23 +223,236 @@ void TfrmMaim::BitBtnBuildClick() {
                                  "You can use filters to further optimize!");
 }
 
+// ---- Selection input and quick picks -------------------------------------------------
+
+namespace {
+
+QPushButton* DigitButton(const TfrmMaim& window, int position, int digit) {
+    for (QPushButton* b : PositionButtons(window, position))
+        if (b->text().toInt() == digit) return b;
+    return nullptr;
+}
+
+// The "Clear" of a row: position 1's is Clear All.
+void ClearRow(TfrmMaim& window, int position) {
+    if (position == 1) window.RzButton83Click();
+    else ClearPosition(window, position);
+}
+
+// Runs one of the window's file dialogs with `filter`; the chosen file, or "" on cancel.
+// Endings are settled by the commands themselves, and nothing asks before replacing.
+std::string RunFileDialog(QFileDialog* dialog, const QString& filter) {
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(QString());
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setFileMode(dialog->acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return dialog->selectedFiles().first().toStdString();
+}
+
+// "Input" of a row: the typed numbers with a digit button, each marked once, the list in the
+// order typed.
+void InputPosition(TfrmMaim& window, int position) {
+    TrandomForm form(&window);
+    randomForm = &form;
+    form.setWindowTitle("Input Numbers");
+    form.Label1->setText("Please inpute your numbers:");
+    form.Label2->setText("Formate: 0 4 7 9");
+    form.LoadLastText();
+    form.exec();
+    if (!form.Confirmed) return;
+    const std::vector<int> numbers = ParseNumberList(form.Edit1->text().trimmed().toStdString());
+    TLotterySettings& lottery = Lottery();
+    const std::vector<int> digits = InputDigits(numbers, lottery.MaxNumber);
+    ClearRow(window, position);
+    for (int d : digits)
+        if (QPushButton* b = DigitButton(window, position, d)) b->click();
+    lottery.PosSelection(position) = SelectionTexts(digits, lottery.MaxNumber);
+}
+
+// The quick-pick list of a row: "Random" asks for a count, the other items are fixed sets.
+void QuickPick(TfrmMaim& window, int position, const QComboBox* list) {
+    TLotterySettings& lottery = Lottery();
+    const QString item = list->currentText();
+    if (item == "Random") {
+        TrandomForm form(&window);
+        randomForm = &form;
+        form.RandomLimit = DrawableDigitCount(lottery.MaxNumber);
+        form.LoadLastText();
+        form.exec();
+        if (!form.Confirmed) return;
+        const int count = form.Edit1->text().trimmed().toInt();
+        // The dialog has refused a count above the drawable digits, so the draw ends.
+        const std::vector<int> digits = DrawRandomDigits(std::min(count, form.RandomLimit), lottery.MaxNumber);
+        ClearRow(window, position);
+        for (int d : digits)
+            if (QPushButton* b = DigitButton(window, position, d); b && IsShown(b) && !IsMarked(b)) b->click();
+        return;
+    }
+    const std::vector<int> set = QuickPickSet(item.toStdString());
+    if (set.empty()) return;
+    ClearRow(window, position);
+    for (int d : set)
+        if (QPushButton* b = DigitButton(window, position, d)) b->click();
+    lottery.PosSelection(position) = SelectionTexts(set, lottery.MaxNumber);
+}
+
+// Puts picked digit lists on the pad: cleared first, each digit marked on its own position's
+// buttons, the lists as the positions' selections.
+void ApplyPickedDigits(TfrmMaim& window, const DigitLists& lists) {
+    window.RzButton41->click();
+    TLotterySettings& lottery = Lottery();
+    for (int p = 1; p <= 4; ++p) {
+        std::vector<int> digits;
+        if (static_cast<size_t>(p) <= lists.size()) digits = lists[static_cast<size_t>(p - 1)];
+        for (int d : digits)
+            if (QPushButton* b = DigitButton(window, p, d)) SetMarked(b, true);
+        lottery.PosSelection(p) = SelectionTexts(digits, lottery.MaxNumber);
+    }
+    window.ShowSelectedNumbersInfo();
+}
+
+// The drawings file read once for a command; false when it is missing or holds no line.
+bool ReadDrawings(const TLotterySettings& lottery, std::vector<TDrawing>& drawings) {
+    return ReadDrawingsFile(lottery.DrawingsFile, drawings) && !drawings.empty();
+}
+
+void PickHotColdNumbers(TfrmMaim& window, HotCold mode, int count) {
+    const TLotterySettings& lottery = Lottery();
+    std::vector<TDrawing> drawings;
+    ReadDrawings(lottery, drawings);
+    const DigitLists lists = GetHotColdDigits(drawings, mode, count, window.ComboDrawndata->currentIndex(),
+                                              lottery.DigitCount, lottery.MaxNumber, lottery.DrawingsFile);
+    if (lists.empty()) throw Exception("There are no drawings to pick from.");
+    ApplyPickedDigits(window, lists);
+}
+
+// ---- The "SUM" page ------------------------------------------------------------------------
+
+int SumPageLimit(int digitCount) { return digitCount == 3 || digitCount == 4 ? SumTagLimit(digitCount) : 0; }
+
+// Combinations per sum of a combination file, counted once per file: ticking 37 boxes one by
+// one recounts 37 times.
+const std::vector<int64_t>& CombinationsBySum(const std::string& file) {
+    static std::string countedFile;
+    static std::vector<int64_t> bySum;
+    if (file != countedFile) {
+        bySum = CountCombinationsBySum(file);
+        countedFile = file;
+    }
+    return bySum;
+}
+
+// Ticks exactly the boxes of the sums of the newest `count` drawings.
+void CheckLastDrawingsSums(TfrmMaim& window, int count) {
+    const TLotterySettings& lottery = Lottery();
+    std::vector<TDrawing> drawings;
+    if (!ReadDrawings(lottery, drawings)) return;
+    const std::vector<int> sums = LastDrawingsSums(drawings, count, lottery.DigitCount, lottery.DrawingsFile);
+    const int limit = SumPageLimit(lottery.DigitCount);
+    for (QCheckBox* box : window.sumChecked) {
+        const int tag = TfrmMaim::Tag(box);
+        if (tag < 1 || tag > limit) continue;
+        box->setChecked(std::find(sums.begin(), sums.end(), box->text().toInt()) != sums.end());
+    }
+}
+
+void SetAllSumBoxes(TfrmMaim& window, bool checked) {
+    const int limit = SumPageLimit(Lottery().DigitCount);
+    for (QCheckBox* box : window.sumChecked) {
+        const int tag = TfrmMaim::Tag(box);
+        if (tag >= 1 && tag <= limit) box->setChecked(checked);
+    }
+}
+
+}  // namespace
+
+void TfrmMaim::RzButton82Click() { InputPosition(*this, 1); }
+void TfrmMaim::RzButton42Click() { InputPosition(*this, 2); }
+void TfrmMaim::RzButton45Click() { InputPosition(*this, 3); }
+void TfrmMaim::RzButton48Click() { InputPosition(*this, 4); }
+
+void TfrmMaim::RzComboBox1Change() { QuickPick(*this, 1, RzComboBox1); }
+void TfrmMaim::RzComboBox2Change() { QuickPick(*this, 2, RzComboBox2); }
+void TfrmMaim::RzComboBox3Change() { QuickPick(*this, 3, RzComboBox3); }
+void TfrmMaim::RzComboBox4Change() { QuickPick(*this, 4, RzComboBox4); }
+
+void TfrmMaim::SaveSelectedNumbers1Click() {
+    const TLotterySettings& lottery = Lottery();
+    const SelectionLists lists = {lottery.PosSelection1, lottery.PosSelection2, lottery.PosSelection3,
+                                  lottery.PosSelection4};
+    const std::string chosen = RunFileDialog(SaveDialog1, "Numbers file(*.Num)");
+    if (chosen.empty()) return;
+    SaveSelectionFile(NumFileName(chosen), lists);
+}
+
+void TfrmMaim::LoadSelectedNumbers1Click() {
+    const std::string chosen = RunFileDialog(OpenDialog1, "Numbers file(*.Num)");
+    if (chosen.empty()) return;
+    const SelectionTextsOf4 texts = ReadSelectionFile(chosen);
+    ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
+                         QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
+}
+
+void TfrmMaim::PickHotNumbersLast10Drawings1Click() { PickHotColdNumbers(*this, HotCold::Hot, 10); }
+void TfrmMaim::PickHotNumbersLast20Drawings1Click() { PickHotColdNumbers(*this, HotCold::Hot, 20); }
+void TfrmMaim::PickHotNumbersLast30Drawings1Click() { PickHotColdNumbers(*this, HotCold::Hot, 30); }
+void TfrmMaim::PickHotNumbersLast50Drawings1Click() { PickHotColdNumbers(*this, HotCold::Hot, 50); }
+void TfrmMaim::PickColdNumbersLast10Drawings1Click() { PickHotColdNumbers(*this, HotCold::Cold, 10); }
+void TfrmMaim::PickColdNumbersLast20Drawings1Click() { PickHotColdNumbers(*this, HotCold::Cold, 20); }
+void TfrmMaim::PickColdNumbersLast30Drawings1Click() { PickHotColdNumbers(*this, HotCold::Cold, 30); }
+void TfrmMaim::PickColdNumbersLast50Drawings1Click() { PickHotColdNumbers(*this, HotCold::Cold, 50); }
+
+void TfrmMaim::Before1Numbers1Click() {
+    const int count = Tag(sender());
+    if (count < 1 || count > 10) return;  // the hidden "Un-Before" items have no command
+    const TLotterySettings& lottery = Lottery();
+    std::vector<TDrawing> drawings;
+    if (!ReadDrawingsFile(lottery.DrawingsFile, drawings))
+        throw EFileError("Cannot open file " + lottery.DrawingsFile);
+    if (drawings.empty()) throw Exception("There are no drawings to pick from.");
+    ApplyPickedDigits(*this, GetLastDrawingsDigits(drawings, count, lottery.DigitCount, lottery.DrawingsFile));
+}
+
+void TfrmMaim::sumChecked0Click() {
+    const TLotterySettings& lottery = Lottery();
+    sumRzMemo->clear();
+    const int limit = SumPageLimit(lottery.DigitCount);
+    QString first = "Checked SUM Value: ";
+    std::vector<int> sums;
+    for (QCheckBox* box : sumChecked) {
+        const int tag = Tag(box);
+        if (tag < 1 || tag > limit || !box->isChecked()) continue;
+        first += box->text() + " ";
+        if (IsShown(box)) sums.push_back(box->text().toInt());
+    }
+    const int64_t total =
+        CountCombinationsWithSums(CombinationsBySum(CombinationFile(lottery.AppDir, lottery.DigitCount)), sums);
+    sumRzMemo->setPlainText(first + "\nTotal: " + QString::number(total) + " Combinations.");
+}
+
+void TfrmMaim::sumchekedRzBitBtnClick() { SetAllSumBoxes(*this, true); }
+void TfrmMaim::sumclearRzBitBtnClick() { SetAllSumBoxes(*this, false); }
+
+void TfrmMaim::Least1DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 1); }
+void TfrmMaim::Least2DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 2); }
+void TfrmMaim::Least3DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 3); }
+void TfrmMaim::Least5DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 5); }
+void TfrmMaim::Least10DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 10); }
+void TfrmMaim::Least15DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 15); }
+void TfrmMaim::Least20DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 20); }
+void TfrmMaim::Least30DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 30); }
+
+// The assistant buttons of the rows and of the SUM page open the Filters Assistant once it
+// is wired; until then they do nothing.
+
 // ---- Commands still to come -------------------------------------------------------------
 
-void TfrmMaim::RzComboBox1Change() {}
-void TfrmMaim::RzComboBox2Change() {}
-void TfrmMaim::RzComboBox3Change() {}
-void TfrmMaim::RzComboBox4Change() {}
-void TfrmMaim::RzButton82Click() {}
-void TfrmMaim::RzButton42Click() {}
-void TfrmMaim::RzButton45Click() {}
-void TfrmMaim::RzButton48Click() {}
 void TfrmMaim::gensteRzBitBtnClick() {}
 void TfrmMaim::RzBitBtn15Click() {}
 void TfrmMaim::RzBitBtn16Click() {}
 void TfrmMaim::RzBitBtn17Click() {}
-void TfrmMaim::sumChecked0Click() {}
-void TfrmMaim::sumchekedRzBitBtnClick() {}
-void TfrmMaim::sumclearRzBitBtnClick() {}
 void TfrmMaim::assistantRzBitBtn2Click() {}
 void TfrmMaim::BitBtnPrintClick() {}
 void TfrmMaim::SaveToTxtFile1Click() {}
@@ -256,8 +474,6 @@ void TfrmMaim::AddBonusNumber1Click() {}
 void TfrmMaim::Goto1Click() {}
 void TfrmMaim::CopySelected1Click() {}
 void TfrmMaim::PopupMenu3Popup() {}
-void TfrmMaim::SaveSelectedNumbers1Click() {}
-void TfrmMaim::LoadSelectedNumbers1Click() {}
 void TfrmMaim::Last10Drawings1Click() {}
 void TfrmMaim::Last20Drawings1Click() {}
 void TfrmMaim::Last30Drawings1Click() {}
@@ -266,22 +482,5 @@ void TfrmMaim::Last100Drawings1Click() {}
 void TfrmMaim::Last200Drawings1Click() {}
 void TfrmMaim::Last500Drawings1Click() {}
 void TfrmMaim::AllDrawings1Click() {}
-void TfrmMaim::PickHotNumbersLast10Drawings1Click() {}
-void TfrmMaim::PickHotNumbersLast20Drawings1Click() {}
-void TfrmMaim::PickHotNumbersLast30Drawings1Click() {}
-void TfrmMaim::PickHotNumbersLast50Drawings1Click() {}
-void TfrmMaim::PickColdNumbersLast10Drawings1Click() {}
-void TfrmMaim::PickColdNumbersLast20Drawings1Click() {}
-void TfrmMaim::PickColdNumbersLast30Drawings1Click() {}
-void TfrmMaim::PickColdNumbersLast50Drawings1Click() {}
-void TfrmMaim::Before1Numbers1Click() {}
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}
-void TfrmMaim::Least1DrawingsSUMValue1Click() {}
-void TfrmMaim::Least2DrawingsSUMValue1Click() {}
-void TfrmMaim::Least3DrawingsSUMValue1Click() {}
-void TfrmMaim::Least5DrawingsSUMValue1Click() {}
-void TfrmMaim::Least10DrawingsSUMValue1Click() {}
-void TfrmMaim::Least15DrawingsSUMValue1Click() {}
-void TfrmMaim::Least20DrawingsSUMValue1Click() {}
-void TfrmMaim::Least30DrawingsSUMValue1Click() {}
