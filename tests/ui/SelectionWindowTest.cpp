@@ -1,5 +1,6 @@
 // The selection commands of the first stage: "Input" and the quick-pick lists through the
 // input dialog, selection files, the SUM page and the picks from the drawing history.
+#include "DigitPadTestSupport.h"
 #include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
@@ -22,21 +23,6 @@
 
 namespace {
 
-QStringList Strings(const std::vector<std::string>& list) {
-    QStringList out;
-    for (const auto& s : list) out << QString::fromStdString(s);
-    return out;
-}
-
-QStringList Marked(const TfrmMaim& w, int position) {
-    QStringList out;
-    for (int d = 0; d < 10; ++d) {
-        const QPushButton* b = w.DigitButtons[static_cast<size_t>((position - 1) * 10 + d)];
-        if (b->palette().color(QPalette::ButtonText) == QColor(255, 69, 0)) out << b->text();
-    }
-    return out;
-}
-
 QStringList Ticked(const TfrmMaim& w) {
     QStringList out;
     for (const QCheckBox* box : w.sumChecked)
@@ -47,9 +33,10 @@ QStringList Ticked(const TfrmMaim& w) {
 // Answers the input dialog with the next text: Ok, or Cancel when the text is prefixed "!".
 // What each dialog showed is recorded.
 struct DialogScript {
+    MessageBoxAnswerer boxes;
     QStringList texts;
     QStringList shown;  // "<caption> | <Label1> | <Label2> | <Edit1 text>"
-    void Attach(MessageBoxAnswerer& boxes) {
+    DialogScript() {
         boxes.otherWindow = [this](QWidget* w) {
             if (auto* file = qobject_cast<QFileDialog*>(w)) {
                 if (texts.isEmpty()) return file->reject();
@@ -104,9 +91,7 @@ private slots:
     void inputMarksEachListedDigitOnceOnItsRow() {
         TfrmMaim& w = Shown(4);
         w.RzButton51->click();
-        MessageBoxAnswerer boxes;
         DialogScript script;
-        script.Attach(boxes);
         script.texts = {"0-2 8 2", "7 3", "9"};
         w.RzButton48->click();  // row 4
         QCOMPARE(script.shown.first(), QString("Input Numbers | Please inpute your numbers: | Formate: 0 4 7 9 | "));
@@ -128,16 +113,14 @@ private slots:
         w.RzButton45->click();
         QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"5"}));
         QTest::mouseClick(w.RzButton45, Qt::LeftButton);  // a player's click: failures are shown
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.first().text, QString("'x' is not a valid integer value"));
+        QCOMPARE(script.boxes.boxes.size(), 1);
+        QCOMPARE(script.boxes.boxes.first().text, QString("'x' is not a valid integer value"));
         QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"5"}));
     }
 
     void cancelKeepsThePadButStoresTheText() {
         TfrmMaim& w = Shown(4);
-        MessageBoxAnswerer boxes;
         DialogScript script;
-        script.Attach(boxes);
         script.texts = {"!4 5", ""};
         w.RzButton82->click();
         QVERIFY(Lottery().PosSelection1.empty());
@@ -151,16 +134,14 @@ private slots:
     void randomDrawsDistinctDigitsWithinTheBound() {
         TfrmMaim& w = Shown(4);
         w.RzButton51->click();
-        MessageBoxAnswerer boxes;
         DialogScript script;
-        script.Attach(boxes);
         // "abc" and 11 are refused inside the dialog, which stays open for the next text.
         script.texts = {"abc", "11", "3"};
         Choose(w.RzComboBox2, "Random");
         QCOMPARE(script.shown.first(), QString("Random | Please input random numbers count: | It's must be integer! | "));
-        QCOMPARE(boxes.boxes.size(), 2);
-        QCOMPARE(boxes.boxes[0].text, QString("Formate error!"));
-        QCOMPARE(boxes.boxes[1].text, QString("The count can't be more than 10!"));
+        QCOMPARE(script.boxes.boxes.size(), 2);
+        QCOMPARE(script.boxes.boxes[0].text, QString("Formate error!"));
+        QCOMPARE(script.boxes.boxes[1].text, QString("The count can't be more than 10!"));
         QCOMPARE(Marked(w, 2).size(), 3);
         QCOMPARE(Strings(Lottery().PosSelection2), Marked(w, 2));  // ascending, as the clicks built it
         for (int p : {1, 3, 4}) QCOMPARE(Marked(w, p).size(), 10);
@@ -192,9 +173,7 @@ private slots:
     void savedSelectionLoadsBackOnEveryRow() {
         TfrmMaim& w = Shown(4);
         w.ApplySelectedNumbers("3 1", "0-9", "", "8");
-        MessageBoxAnswerer boxes;
         DialogScript script;
-        script.Attach(boxes);
         const QString name = QString::fromStdString(*app_ / "picks");
         script.texts = {name};
         w.SaveSelectedNumbers1->trigger();

@@ -1,5 +1,6 @@
 // The main window's first stage and tickets grid: the digit pad and its selection lists, the
 // memo, the three builds with the grid, labels and page buttons that show their tickets.
+#include "DigitPadTestSupport.h"
 #include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
@@ -23,21 +24,6 @@
 #include <memory>
 
 namespace {
-
-QStringList Strings(const std::vector<std::string>& list) {
-    QStringList out;
-    for (const auto& s : list) out << QString::fromStdString(s);
-    return out;
-}
-
-QStringList Marked(const TfrmMaim& w, int position) {
-    QStringList out;
-    for (int d = 0; d < 10; ++d) {
-        const QPushButton* b = w.DigitButtons[static_cast<size_t>((position - 1) * 10 + d)];
-        if (b->palette().color(QPalette::ButtonText) == QColor(255, 69, 0)) out << b->text();
-    }
-    return out;
-}
 
 std::string FileBytes(const std::string& path) {
     std::string bytes;
