@@ -1,6 +1,6 @@
 // The selection commands at full size: the SUM page's counts on Pick-4 and the picks from a
 // decades-long drawing history.
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
 
@@ -39,8 +39,9 @@ void BM_LastDrawingsSumsPick4(benchmark::State& state) {
     for (int i = 0; i < 18000; ++i)
         drawings.push_back({"1/1/2000", std::to_string(i % 10) + " " + std::to_string(i / 10 % 10) + " " +
                                             std::to_string(i / 100 % 10) + " " + std::to_string(i / 1000 % 10)});
+    const TDrawingHistory history(drawings);
     for (auto _ : state) {
-        const std::vector<int> sums = LastDrawingsSums(drawings, static_cast<int>(state.range(0)), 4, "bench.dat");
+        const std::vector<int> sums = LastDrawingsSums(history, static_cast<int>(state.range(0)), 4);
         std::vector<int> ticked;
         for (int s : sums) {
             ticked.push_back(s);
@@ -52,13 +53,10 @@ BENCHMARK(BM_LastDrawingsSumsPick4)->Arg(1)->Arg(30)->Unit(benchmark::kMicroseco
 
 // Hot picks of the last 50 drawings of the real history: the file read once, then ranked.
 void BM_HotPicksRealHistory(benchmark::State& state) {
-    std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(kHistory, drawings)) return state.SkipWithError("the shared drawing histories are absent");
+    if (!TDrawingHistory::Read(kHistory).Readable()) return state.SkipWithError("the shared drawing histories are absent");
     for (auto _ : state) {
-        std::vector<TDrawing> read;
-        ReadDrawingsFile(kHistory, read);
-        benchmark::DoNotOptimize(GetHotColdDigits(read, HotCold::Hot, 50, static_cast<int>(read.size()) - 1, 3, 9,
-                                                  kHistory));
+        const TDrawingHistory history = TDrawingHistory::Read(kHistory);
+        benchmark::DoNotOptimize(GetHotColdDigits(history, HotCold::Hot, 50, history.Count() - 1, 3, 9, kHistory));
     }
 }
 BENCHMARK(BM_HotPicksRealHistory)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
-#include "tickets/U_buildtickets.h"
+#include "shell/CountRanking.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,19 +12,13 @@
 
 namespace {
 
-// A drawing's numbers, parsed; a line that does not parse, or holds fewer than `needed`
-// numbers, is reported with its file and line.
-std::vector<int> DrawingNumbers(const std::vector<TDrawing>& drawings, size_t index, size_t needed,
-                                const std::string& fileName) {
-    const std::string where = fileName + ", line " + std::to_string(index + 1) + ": ";
-    std::vector<int> numbers;
-    try {
-        numbers = ParseNumberList(std::string(TrimText(drawings[index].Numbers)));
-    } catch (const EConvertError& e) {
-        throw EConvertError(where + e.what());
-    }
+// A drawing's numbers; one with fewer than `needed` is reported with its source and line.
+const std::vector<int>& DrawingNumbers(const TDrawingHistory& history, size_t index, size_t needed,
+                                       const std::string& source) {
+    const std::vector<int>& numbers = history.Numbers()[index];
     if (numbers.size() < needed)
-        throw EConvertError(where + "fewer than " + std::to_string(needed) + " numbers");
+        throw EConvertError(source + ", line " + std::to_string(index + 1) + ": fewer than " +
+                            std::to_string(needed) + " numbers");
     return numbers;
 }
 
@@ -168,11 +162,11 @@ int64_t CountCombinationsWithSums(const std::vector<int64_t>& bySum, const std::
     return total;
 }
 
-std::vector<int> LastDrawingsSums(const std::vector<TDrawing>& drawings, int count, int digitCount,
-                                  const std::string& fileName) {
+std::vector<int> LastDrawingsSums(const TDrawingHistory& history, int count, int digitCount) {
     TParsedDrawings parsed;
-    for (size_t i = NewestFirstIndex(drawings.size(), count); i < drawings.size(); ++i)
-        parsed.Numbers.push_back(DrawingNumbers(drawings, i, 0, fileName));
+    const auto& numbers = history.Numbers();
+    parsed.Numbers.assign(numbers.begin() + static_cast<std::ptrdiff_t>(NewestFirstIndex(numbers.size(), count)),
+                          numbers.end());
     std::vector<int> positions(static_cast<size_t>(std::max(digitCount, 0)));
     std::iota(positions.begin(), positions.end(), 1);
     std::vector<int> sums;
@@ -182,12 +176,13 @@ std::vector<int> LastDrawingsSums(const std::vector<TDrawing>& drawings, int cou
 
 // ---- Picks from the drawing history --------------------------------------------------------
 
-DigitLists GetLastDrawingsDigits(const std::vector<TDrawing>& drawings, int count, int digitCount,
-                                 const std::string& fileName) {
+DigitLists GetLastDrawingsDigits(const TDrawingHistory& history, int count, int digitCount,
+                                 const std::string& source) {
     const size_t positions = static_cast<size_t>(std::max(digitCount, 0));
     std::vector<std::vector<bool>> drawn(positions, std::vector<bool>(81, false));
-    for (size_t i = NewestFirstIndex(drawings.size(), count); i < drawings.size(); ++i) {
-        const std::vector<int> numbers = DrawingNumbers(drawings, i, positions, fileName);
+    const size_t size = static_cast<size_t>(history.Count());
+    for (size_t i = NewestFirstIndex(size, count); i < size; ++i) {
+        const std::vector<int>& numbers = DrawingNumbers(history, i, positions, source);
         for (size_t p = 0; p < positions; ++p)
             if (numbers[p] >= 0 && numbers[p] <= 80) drawn[p][static_cast<size_t>(numbers[p])] = true;
     }
@@ -200,19 +195,19 @@ DigitLists GetLastDrawingsDigits(const std::vector<TDrawing>& drawings, int coun
 
 int HotColdPickCount(int maxNumber) { return (maxNumber + 1) / 3 + 1; }
 
-DigitLists GetHotColdDigits(const std::vector<TDrawing>& drawings, HotCold mode, int count, int latest,
-                            int digitCount, int maxNumber, const std::string& fileName) {
-    if (drawings.empty() || count < 1) return {};
+DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int count, int latest, int digitCount,
+                            int maxNumber, const std::string& source) {
+    if (history.Empty() || count < 1) return {};
     const size_t positions = static_cast<size_t>(std::max(digitCount, 0));
     // The window ends at the chosen drawing; with fewer drawings up to it, the file's first ones.
     const int64_t first = count < static_cast<int64_t>(latest) + 1 ? static_cast<int64_t>(latest) + 1 - count : 0;
-    const size_t end = std::min(drawings.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
+    const size_t end = std::min(static_cast<size_t>(history.Count()), static_cast<size_t>(first) + static_cast<size_t>(count));
 
     std::vector<std::vector<CountPair>> counts(positions, std::vector<CountPair>(10));
     for (auto& table : counts)
         for (int d = 0; d < 10; ++d) table[static_cast<size_t>(d)] = {0, d};
     for (size_t i = static_cast<size_t>(first); i < end; ++i) {
-        const std::vector<int> numbers = DrawingNumbers(drawings, i, positions, fileName);
+        const std::vector<int>& numbers = DrawingNumbers(history, i, positions, source);
         for (size_t p = 0; p < positions; ++p)
             if (numbers[p] >= 0 && numbers[p] <= 9) ++counts[p][static_cast<size_t>(numbers[p])].Count;
     }

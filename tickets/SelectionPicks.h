@@ -2,7 +2,7 @@
 // The selection commands of the "Standard" and "SUM" pages without their window: quick picks,
 // typed input, selection files (.Num), the combination counts per digit sum, and the digits
 // and sums taken from the drawing history. The window marks the pad and ticks the boxes.
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "shell/U_generalunit.h"
 
 #include <array>
@@ -58,10 +58,8 @@ std::vector<int64_t> CountCombinationsBySum(const std::string& combinationFile);
 int64_t CountCombinationsWithSums(const std::vector<int64_t>& bySum, const std::vector<int>& sums);
 
 // The sums of the first digitCount numbers of the newest `count` drawings (all of them when
-// there are fewer), oldest first. A line whose numbers are not a number list throws
-// EConvertError naming the file and line.
-std::vector<int> LastDrawingsSums(const std::vector<TDrawing>& drawings, int count, int digitCount,
-                                  const std::string& fileName);
+// there are fewer), oldest first.
+std::vector<int> LastDrawingsSums(const TDrawingHistory& history, int count, int digitCount);
 
 // ---- Picks from the drawing history --------------------------------------------------------
 
@@ -69,10 +67,10 @@ std::vector<int> LastDrawingsSums(const std::vector<TDrawing>& drawings, int cou
 using DigitLists = std::vector<std::vector<int>>;
 
 // Per position, the distinct digits drawn there in the newest `count` drawings (all of them
-// when there are fewer), ascending. Throws EConvertError naming the file and line for a line
-// that is not a number list or has fewer than digitCount numbers.
-DigitLists GetLastDrawingsDigits(const std::vector<TDrawing>& drawings, int count, int digitCount,
-                                 const std::string& fileName);
+// when there are fewer), ascending. A drawing with fewer than digitCount numbers throws
+// EConvertError naming `source` and its line.
+DigitLists GetLastDrawingsDigits(const TDrawingHistory& history, int count, int digitCount,
+                                 const std::string& source);
 
 enum class HotCold { Hot = 1, Cold = 2 };
 // How many digits a hot or cold pick takes: (maxNumber + 1) / 3 + 1.
@@ -82,5 +80,5 @@ int HotColdPickCount(int maxNumber);
 // it, or when latest is -1), most often first, the smaller digit first among equal counts;
 // 0 counts like any digit. Hot: the first HotColdPickCount of the ranking; cold: the last ones,
 // least often first. Empty when there are no drawings. A bad line throws as above.
-DigitLists GetHotColdDigits(const std::vector<TDrawing>& drawings, HotCold mode, int count, int latest,
-                            int digitCount, int maxNumber, const std::string& fileName);
+DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int count, int latest, int digitCount,
+                            int maxNumber, const std::string& source);

@@ -4,7 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/WindowsColor.h"
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_generalunit.h"
@@ -313,16 +313,10 @@ void ApplyPickedDigits(TfrmMaim& window, const DigitLists& lists) {
     window.ShowSelectedNumbersInfo();
 }
 
-// The drawings file read once for a command; false when it is missing or holds no line.
-bool ReadDrawings(const TLotterySettings& lottery, std::vector<TDrawing>& drawings) {
-    return ReadDrawingsFile(lottery.DrawingsFile, drawings) && !drawings.empty();
-}
-
 void PickHotColdNumbers(TfrmMaim& window, HotCold mode, int count) {
     const TLotterySettings& lottery = Lottery();
-    std::vector<TDrawing> drawings;
-    ReadDrawings(lottery, drawings);
-    const DigitLists lists = GetHotColdDigits(drawings, mode, count, window.ComboDrawndata->currentIndex(),
+    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    const DigitLists lists = GetHotColdDigits(history, mode, count, window.ComboDrawndata->currentIndex(),
                                               lottery.DigitCount, lottery.MaxNumber, lottery.DrawingsFile);
     if (lists.empty()) throw Exception("There are no drawings to pick from.");
     ApplyPickedDigits(window, lists);
@@ -347,9 +341,9 @@ const std::vector<int64_t>& CombinationsBySum(const std::string& file) {
 // Ticks exactly the boxes of the sums of the newest `count` drawings.
 void CheckLastDrawingsSums(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
-    std::vector<TDrawing> drawings;
-    if (!ReadDrawings(lottery, drawings)) return;
-    const std::vector<int> sums = LastDrawingsSums(drawings, count, lottery.DigitCount, lottery.DrawingsFile);
+    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    if (history.Empty()) return;
+    const std::vector<int> sums = LastDrawingsSums(history, count, lottery.DigitCount);
     const int limit = SumPageLimit(lottery.DigitCount);
     for (QCheckBox* box : window.sumChecked) {
         const int tag = TfrmMaim::Tag(box);
@@ -408,11 +402,10 @@ void TfrmMaim::Before1Numbers1Click() {
     const int count = Tag(sender());
     if (count < 1 || count > 10) return;  // the hidden "Un-Before" items have no command
     const TLotterySettings& lottery = Lottery();
-    std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(lottery.DrawingsFile, drawings))
-        throw EFileError("Cannot open file " + lottery.DrawingsFile);
-    if (drawings.empty()) throw Exception("There are no drawings to pick from.");
-    ApplyPickedDigits(*this, GetLastDrawingsDigits(drawings, count, lottery.DigitCount, lottery.DrawingsFile));
+    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    if (!history.Readable()) throw EFileError("Cannot open file " + lottery.DrawingsFile);
+    if (history.Empty()) throw Exception("There are no drawings to pick from.");
+    ApplyPickedDigits(*this, GetLastDrawingsDigits(history, count, lottery.DigitCount, lottery.DrawingsFile));
 }
 
 void TfrmMaim::sumChecked0Click() {

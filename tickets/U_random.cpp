@@ -44,9 +44,9 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     setMinimumWidth(320);
 
-    connect(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TrandomForm::Edit1KeyDown);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
+    ConnectGuarded(Edit1, &QLineEdit::returnPressed, this, &TrandomForm::Edit1KeyDown);
     Edit1->setFocus();
 }
 
@@ -102,8 +102,7 @@ void TrandomForm::FormClose() {
 }
 
 void TrandomForm::done(int result) {
-    // The dialog closes even when its text cannot be kept; the failure is shown after.
-    const bool kept = RunGuarded([this] { FormClose(); });
-    (void)kept;
+    // The dialog closes even when its text cannot be kept; the failure is shown.
+    RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }

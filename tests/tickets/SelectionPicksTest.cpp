@@ -3,7 +3,7 @@
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingsFile.h"
+#include "shell/DrawingHistory.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
 
@@ -13,14 +13,14 @@
 
 namespace {
 
-std::vector<TDrawing> Drawings(const std::vector<std::string>& numbers) {
+TDrawingHistory Drawings(const std::vector<std::string>& numbers) {
     std::vector<TDrawing> out;
     for (size_t i = 0; i < numbers.size(); ++i) out.push_back({"1/" + std::to_string(i + 1) + "/2020", numbers[i]});
-    return out;
+    return TDrawingHistory(out, "d.dat");
 }
 
 // Drawings whose position 1 holds the given digits, the other positions 0.
-std::vector<TDrawing> FirstPosition(const std::vector<int>& digits, int digitCount) {
+TDrawingHistory FirstPosition(const std::vector<int>& digits, int digitCount) {
     std::vector<std::string> numbers;
     for (int d : digits) {
         std::string n = std::to_string(d);
@@ -134,14 +134,9 @@ TEST(SumPage, CombinationsPerSumOfTheShippedFiles) {
 
 TEST(SumPage, SumsOfTheLastDrawings) {
     const auto drawings = Drawings({"5 5 5 5", "1 2 3 4 20", "0 0 0 1", "9 9 9 9 7"});
-    EXPECT_EQ(LastDrawingsSums(drawings, 3, 4, "d.dat"), (std::vector<int>{10, 1, 36}));  // bonus not summed
-    EXPECT_EQ(LastDrawingsSums(drawings, 30, 4, "d.dat").size(), 4u);
-    try {
-        LastDrawingsSums(Drawings({"1 2 3 4", "1 x 3 4", "1 1 1 1"}), 2, 4, "d.dat");
-        ADD_FAILURE();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "d.dat, line 2: 'x' is not a valid integer value");
-    }
+    EXPECT_EQ(LastDrawingsSums(drawings, 3, 4), (std::vector<int>{10, 1, 36}));  // bonus not summed
+    EXPECT_EQ(LastDrawingsSums(drawings, 30, 4).size(), 4u);
+    EXPECT_TRUE(LastDrawingsSums(Drawings({}), 3, 4).empty());
 }
 
 TEST(LastDrawingsDigits, DistinctDigitsPerPositionAscending) {
@@ -151,7 +146,12 @@ TEST(LastDrawingsDigits, DistinctDigitsPerPositionAscending) {
     EXPECT_EQ(GetLastDrawingsDigits(three, 3, 3, "d.dat"), (DigitLists{{2, 5}, {1, 4}, {2}}));
     // Fewer drawings than asked: those there are.
     EXPECT_EQ(GetLastDrawingsDigits(three, 10, 3, "d.dat"), (DigitLists{{2, 5, 9}, {1, 4, 9}, {2, 9}}));
-    EXPECT_THROW(GetLastDrawingsDigits(Drawings({"1 2", "1 2 3"}), 2, 3, "d.dat"), EConvertError);
+    try {
+        GetLastDrawingsDigits(Drawings({"1 2", "1 2 3"}), 2, 3, "d.dat");
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "d.dat, line 1: fewer than 3 numbers");
+    }
 }
 
 TEST(HotColdDigits, CountedPerPositionWithZeroLikeAnyDigit) {

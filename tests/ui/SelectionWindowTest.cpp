@@ -112,7 +112,7 @@ private slots:
         script.texts = {"12 5", "0-999999 x"};
         w.RzButton45->click();
         QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"5"}));
-        QTest::mouseClick(w.RzButton45, Qt::LeftButton);  // a player's click: failures are shown
+        w.RzButton45->click();  // a failure is shown, the command goes no further
         QCOMPARE(script.boxes.boxes.size(), 1);
         QCOMPARE(script.boxes.boxes.first().text, QString("'x' is not a valid integer value"));
         QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"5"}));
@@ -194,7 +194,10 @@ private slots:
         // A bad file changes nothing and says so.
         app_->WriteFile("bad.Num", "1\r\nx\r\n");
         script.texts = {QString::fromStdString(*app_ / "bad.Num")};
-        QVERIFY_THROWS_EXCEPTION(EFileError, w.LoadSelectedNumbers1->trigger());
+        w.LoadSelectedNumbers1->trigger();
+        QCOMPARE(script.boxes.boxes.size(), 1);
+        QCOMPARE(script.boxes.boxes.first().text, "'" + script.boxes.boxes.first().text.section('\'', 1, 1) +
+                                                      "' is not a numbers file.");
         QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"3", "1"}));
     }
 
