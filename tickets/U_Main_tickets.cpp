@@ -324,7 +324,6 @@ void PickHotColdNumbers(TfrmMaim& window, HotCold mode, int count) {
 
 // ---- The "SUM" page ------------------------------------------------------------------------
 
-int SumPageLimit(int digitCount) { return digitCount == 3 || digitCount == 4 ? SumTagLimit(digitCount) : 0; }
 
 // Combinations per sum of a combination file, counted once per file: ticking 37 boxes one by
 // one recounts 37 times.
@@ -344,7 +343,7 @@ void CheckLastDrawingsSums(TfrmMaim& window, int count) {
     const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
     if (history.Empty()) return;
     const std::vector<int> sums = LastDrawingsSums(history, count, lottery.DigitCount);
-    const int limit = SumPageLimit(lottery.DigitCount);
+    const int limit = SumTagLimit(lottery.DigitCount);
     for (QCheckBox* box : window.sumChecked) {
         const int tag = TfrmMaim::Tag(box);
         if (tag < 1 || tag > limit) continue;
@@ -353,7 +352,7 @@ void CheckLastDrawingsSums(TfrmMaim& window, int count) {
 }
 
 void SetAllSumBoxes(TfrmMaim& window, bool checked) {
-    const int limit = SumPageLimit(Lottery().DigitCount);
+    const int limit = SumTagLimit(Lottery().DigitCount);
     for (QCheckBox* box : window.sumChecked) {
         const int tag = TfrmMaim::Tag(box);
         if (tag >= 1 && tag <= limit) box->setChecked(checked);
@@ -411,7 +410,7 @@ void TfrmMaim::Before1Numbers1Click() {
 void TfrmMaim::sumChecked0Click() {
     const TLotterySettings& lottery = Lottery();
     sumRzMemo->clear();
-    const int limit = SumPageLimit(lottery.DigitCount);
+    const int limit = SumTagLimit(lottery.DigitCount);
     QString first = "Checked SUM Value: ";
     std::vector<int> sums;
     for (QCheckBox* box : sumChecked) {
