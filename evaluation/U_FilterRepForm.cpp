@@ -14,9 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TfilterrepForm* filterrepForm = nullptr;
+QPointer<TfilterrepForm> filterrepForm;
 
-TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
+TfilterrepForm::TfilterrepForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("filterrepForm");
     setWindowTitle("Filters Report");
     setFixedSize(369, 382);
@@ -75,14 +75,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TfilterrepForm::BitBtnCnacelClick);
 }
 
-TfilterrepForm::~TfilterrepForm() {
-    if (filterrepForm == this) filterrepForm = nullptr;
-}
-
-void TfilterrepForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
+TfilterrepForm::~TfilterrepForm() = default;
 
 void TfilterrepForm::FormShow() {
     if (DataMod) {

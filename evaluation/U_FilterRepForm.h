@@ -1,6 +1,8 @@
 #pragma once
 // The report of the last finished filtering run: table FilterReport in a grid that can be
 // saved as text, Excel or HTML.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
 class QAction;
@@ -10,7 +12,7 @@ class QTabWidget;
 class QTableView;
 class TDataSource;
 
-class TfilterrepForm : public QDialog {
+class TfilterrepForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TfilterrepForm(QWidget* owner = nullptr);
@@ -25,14 +27,11 @@ public:
     QPushButton* BitBtnCnacel;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void SaveGridToHtmlH1Click();
     void SaveGridToTxtT1Click();
     void SaveToExcel1Click();
     void BitBtnCnacelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
-extern TfilterrepForm* filterrepForm;
+extern QPointer<TfilterrepForm> filterrepForm;

@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TaboutForm* aboutForm = nullptr;
+QPointer<TaboutForm> aboutForm;
 
-TaboutForm::TaboutForm(QWidget* owner) : QDialog(owner) {
+TaboutForm::TaboutForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("aboutForm");
     setWindowTitle("About");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -78,14 +78,7 @@ TaboutForm::TaboutForm(QWidget* owner) : QDialog(owner) {
     ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TaboutForm::BitBtnOkClick);
 }
 
-TaboutForm::~TaboutForm() {
-    if (aboutForm == this) aboutForm = nullptr;
-}
-
-void TaboutForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
+TaboutForm::~TaboutForm() = default;
 
 void TaboutForm::FormShow() {
     Label4->setText(ProgramName);

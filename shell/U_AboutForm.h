@@ -1,5 +1,7 @@
 #pragma once
 // The "About" window: the program's name, version, web and mail addresses.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QPushButton;
 class QTabWidget;
 class TLinkLabel;
 
-class TaboutForm : public QDialog {
+class TaboutForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TaboutForm(QWidget* owner = nullptr);
@@ -29,13 +31,10 @@ public:
     QPushButton* BitBtnOk;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void Label5Click();
     void Label7Click();
     void BitBtnOkClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
-extern TaboutForm* aboutForm;
+extern QPointer<TaboutForm> aboutForm;

@@ -47,7 +47,7 @@
 #include <algorithm>
 #include <functional>
 
-TfrmMaim* frmMaim = nullptr;
+QPointer<TfrmMaim> frmMaim;
 
 namespace {
 
@@ -174,7 +174,7 @@ void LayOutFilterGrid(QTableView* grid) {
 
 // ---- Construction --------------------------------------------------------------------
 
-TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
+TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Corvane");
     resize(895, 646);
@@ -232,7 +232,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
 TfrmMaim::~TfrmMaim() {
     // Focus moves while the children go; this window no longer follows it.
     disconnect(qApp, nullptr, this, nullptr);
-    if (frmMaim == this) frmMaim = nullptr;
 }
 
 int TfrmMaim::Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
@@ -820,17 +819,6 @@ bool TfrmMaim::event(QEvent* event) {
 }
 
 void TfrmMaim::ShowHintInStatus() { RzFieldStatus->setText(ApplicationHint); }
-
-void TfrmMaim::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // A window restored by the window system is not shown anew.
-    if (!event->spontaneous()) FormShow();
-}
-
-void TfrmMaim::closeEvent(QCloseEvent* event) {
-    FormClose();
-    event->accept();
-}
 
 void TfrmMaim::BtnExitClick() { close(); }
 

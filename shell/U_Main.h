@@ -5,6 +5,7 @@
 // subsystems (tickets/U_Main_tickets.cpp, conditions/U_Main_filters.cpp,
 // evaluation/U_Main_filtering.cpp, shell/U_Main_commands.cpp, shell/U_Main_state.cpp).
 #include "platform/IniFile.h"
+#include "shell/U_FormBase.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -39,7 +40,7 @@ class TDataSource;
 struct TDrawing;
 struct TLinkTexts;
 
-class TfrmMaim : public QMainWindow {
+class TfrmMaim : public TForm<QMainWindow> {
     Q_OBJECT
 public:
     explicit TfrmMaim(QWidget* owner = nullptr);
@@ -218,8 +219,8 @@ public:
 
 public slots:
     // ---- This unit --------------------------------------------------------------------
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void BtnExitClick();
     void ShowHintInStatus();
     void ComboDrawndataChange();
@@ -389,8 +390,6 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     using Handler = void (TfrmMaim::*)();
@@ -417,4 +416,4 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
 };
 
-extern TfrmMaim* frmMaim;
+extern QPointer<TfrmMaim> frmMaim;

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TFormVideo* FormVideo = nullptr;
+QPointer<TFormVideo> FormVideo;
 
 std::vector<std::string> VideoTutorialTexts(const std::vector<std::string>& lines) {
     std::vector<std::string> texts;
@@ -31,7 +31,7 @@ std::vector<std::string> VideoTutorialTexts(const std::vector<std::string>& line
     return texts;
 }
 
-TFormVideo::TFormVideo(QWidget* owner) : QDialog(owner), AppDir(Lottery().AppDir) {
+TFormVideo::TFormVideo(QWidget* owner) : TForm<QDialog>(owner), AppDir(Lottery().AppDir) {
     setObjectName("FormVideo");
     setWindowTitle("Watch Video Tutorial");
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -91,14 +91,7 @@ TFormVideo::TFormVideo(QWidget* owner) : QDialog(owner), AppDir(Lottery().AppDir
     ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TFormVideo::BitBtnOkClick);
 }
 
-TFormVideo::~TFormVideo() {
-    if (FormVideo == this) FormVideo = nullptr;
-}
-
-void TFormVideo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
+TFormVideo::~TFormVideo() = default;
 
 void TFormVideo::FormShow() {
     Label10->setText(WatchVideoTutorialurl);

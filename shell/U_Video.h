@@ -1,6 +1,8 @@
 #pragma once
 // The "Watch Video Tutorial" window: up to five tutorials from "read2.ini", each a title
 // over its web address, and the address of the page with more videos.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
 #include <array>
@@ -17,7 +19,7 @@ class TLinkLabel;
 // without "|" has an empty title and the whole line as its address.
 std::vector<std::string> VideoTutorialTexts(const std::vector<std::string>& lines);
 
-class TFormVideo : public QDialog {
+class TFormVideo : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TFormVideo(QWidget* owner = nullptr);
@@ -48,15 +50,12 @@ public:
     QLabel* TaggedLabel(int tag) const { return tagged_.at(tag - 1); }
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void AddressClick();  // any address label: opens its text
     void BitBtnOkClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::array<QLabel*, 10> tagged_{};
 };
 
-extern TFormVideo* FormVideo;
+extern QPointer<TFormVideo> FormVideo;

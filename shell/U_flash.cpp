@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 
-Tfrmflash* frmflash = nullptr;
+QPointer<Tfrmflash> frmflash;
 
 namespace {
 
@@ -66,7 +66,7 @@ void TImageLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 Tfrmflash::Tfrmflash(const std::string& appDir, QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), appDir_(appDir) {
+    : TForm<QWidget>(owner, Qt::SplashScreen | Qt::FramelessWindowHint), appDir_(appDir) {
     setObjectName("frmflash");
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette black = palette();
@@ -106,14 +106,7 @@ Tfrmflash::Tfrmflash(const std::string& appDir, QWidget* owner)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-Tfrmflash::~Tfrmflash() {
-    if (frmflash == this) frmflash = nullptr;
-}
-
-void Tfrmflash::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
+Tfrmflash::~Tfrmflash() = default;
 
 void Tfrmflash::FormShow() {
     const std::string path = appDir_ + "Current_Set.ini";

@@ -3,6 +3,8 @@
 #include "platform/IniFile.h"
 
 #include <QLabel>
+#include "shell/U_FormBase.h"
+
 #include <QWidget>
 
 class TLinkLabel;
@@ -28,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class Tfrmflash : public QWidget {
+class Tfrmflash : public TForm<QWidget> {
     Q_OBJECT
 public:
     // `appDir` ends with "/"; the texts come from its "Current_Set.ini".
@@ -41,16 +43,13 @@ public:
     TRzRegIniFile RzRegIniFile;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void Image1Click();
     void LMDLabel2Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::string appDir_;
 };
 
 // The splash in use during start-up; null once it is closed.
-extern Tfrmflash* frmflash;
+extern QPointer<Tfrmflash> frmflash;

@@ -65,8 +65,8 @@ struct LongLivedWindows {
     }
 };
 
-template <class Window>
-void Create(std::unique_ptr<Window>& holder, Window*& global) {
+template <class Window, class Global>
+void Create(std::unique_ptr<Window>& holder, Global& global) {
     holder = std::make_unique<Window>();
     global = holder.get();
 }

@@ -1,12 +1,10 @@
 #include "statistics/U_DrawingsDisplay.h"
 
-TdrdisForm* drdisForm = nullptr;
+QPointer<TdrdisForm> drdisForm;
 
-TdrdisForm::TdrdisForm(QWidget* owner) : QDialog(owner) {
+TdrdisForm::TdrdisForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("drdisForm");
     setWindowTitle("Drawings Display");
 }
 
-TdrdisForm::~TdrdisForm() {
-    if (drdisForm == this) drdisForm = nullptr;
-}
+TdrdisForm::~TdrdisForm() = default;

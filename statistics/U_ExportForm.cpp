@@ -1,12 +1,10 @@
 #include "statistics/U_ExportForm.h"
 
-TexportForm* exportForm = nullptr;
+QPointer<TexportForm> exportForm;
 
-TexportForm::TexportForm(QWidget* owner) : QDialog(owner) {
+TexportForm::TexportForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("exportForm");
     setWindowTitle("Export");
 }
 
-TexportForm::~TexportForm() {
-    if (exportForm == this) exportForm = nullptr;
-}
+TexportForm::~TexportForm() = default;

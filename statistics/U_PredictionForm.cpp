@@ -1,12 +1,10 @@
 #include "statistics/U_PredictionForm.h"
 
-TPredictionForm* PredictionForm = nullptr;
+QPointer<TPredictionForm> PredictionForm;
 
-TPredictionForm::TPredictionForm(QWidget* owner) : QDialog(owner) {
+TPredictionForm::TPredictionForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("PredictionForm");
     setWindowTitle("Prediction");
 }
 
-TPredictionForm::~TPredictionForm() {
-    if (PredictionForm == this) PredictionForm = nullptr;
-}
+TPredictionForm::~TPredictionForm() = default;

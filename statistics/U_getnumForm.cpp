@@ -1,12 +1,10 @@
 #include "statistics/U_getnumForm.h"
 
-TgetmnuForm* getmnuForm = nullptr;
+QPointer<TgetmnuForm> getmnuForm;
 
-TgetmnuForm::TgetmnuForm(QWidget* owner) : QDialog(owner) {
+TgetmnuForm::TgetmnuForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("getmnuForm");
     setWindowTitle("Pick Next Drawing Numbers");
 }
 
-TgetmnuForm::~TgetmnuForm() {
-    if (getmnuForm == this) getmnuForm = nullptr;
-}
+TgetmnuForm::~TgetmnuForm() = default;

@@ -1,12 +1,10 @@
 #include "tickets/U_CheckWinningForm.h"
 
-TcheckForm* checkForm = nullptr;
+QPointer<TcheckForm> checkForm;
 
-TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
+TcheckForm::TcheckForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("checkForm");
     setWindowTitle("Check Winning");
 }
 
-TcheckForm::~TcheckForm() {
-    if (checkForm == this) checkForm = nullptr;
-}
+TcheckForm::~TcheckForm() = default;

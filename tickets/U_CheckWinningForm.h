@@ -1,12 +1,14 @@
 #pragma once
 // Checks the tickets against a drawing.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
-class TcheckForm : public QDialog {
+class TcheckForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TcheckForm(QWidget* owner = nullptr);
     ~TcheckForm() override;
 };
 
-extern TcheckForm* checkForm;
+extern QPointer<TcheckForm> checkForm;

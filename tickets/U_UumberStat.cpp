@@ -1,12 +1,10 @@
 #include "tickets/U_UumberStat.h"
 
-TnumstatForm* numstatForm = nullptr;
+QPointer<TnumstatForm> numstatForm;
 
-TnumstatForm::TnumstatForm(QWidget* owner) : QDialog(owner) {
+TnumstatForm::TnumstatForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("numstatForm");
     setWindowTitle("Tickets Numbers Statistics");
 }
 
-TnumstatForm::~TnumstatForm() {
-    if (numstatForm == this) numstatForm = nullptr;
-}
+TnumstatForm::~TnumstatForm() = default;

@@ -1,12 +1,14 @@
 #pragma once
 // Counts the digit sequences of the current tickets.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
-class TnumstatForm : public QDialog {
+class TnumstatForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TnumstatForm(QWidget* owner = nullptr);
     ~TnumstatForm() override;
 };
 
-extern TnumstatForm* numstatForm;
+extern QPointer<TnumstatForm> numstatForm;

@@ -1,12 +1,10 @@
 #include "tickets/U_formateexp.h"
 
-TforexpForm* forexpForm = nullptr;
+QPointer<TforexpForm> forexpForm;
 
-TforexpForm::TforexpForm(QWidget* owner) : QDialog(owner) {
+TforexpForm::TforexpForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("forexpForm");
     setWindowTitle("Formate Export...");
 }
 
-TforexpForm::~TforexpForm() {
-    if (forexpForm == this) forexpForm = nullptr;
-}
+TforexpForm::~TforexpForm() = default;

@@ -7,6 +7,7 @@
 #include "shell/U_Links.h"
 #include "shell/U_ProgressForm.h"
 #include "shell/U_Video.h"
+#include "shell/U_FormBase.h"
 #include "shell/U_flash.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ private slots:
     void guardedHandlerTakesTheArgumentsItDeclares();
     void runGuardedShowsAndReports();
     void closingTheMainFormEndsTheLoop();
+    void formShowAndCloseRunGuardedAndTheGlobalEmpties();
 
     void progressStepsPastMaxStayFullAndPaintEachStep();
     void progressWithoutStepsShowsAnEmptyBar();
@@ -174,6 +176,35 @@ void ShellWindowsTest::runGuardedShowsAndReports() {
     QCOMPARE(reached, 0);
     QVERIFY(RunGuarded([&] { ++reached; }));
     QCOMPARE(reached, 1);
+}
+
+// The window base: FormShow on every show by the program, FormClose on close, an exception in
+// either shown without stopping the window, and the guarded global empty once the window goes.
+void ShellWindowsTest::formShowAndCloseRunGuardedAndTheGlobalEmpties() {
+    struct Window : TForm<QWidget> {
+        int shown = 0, closed = 0;
+        bool fail = false;
+        void FormShow() override {
+            ++shown;
+            if (fail) throw Exception("show failed");
+        }
+        void FormClose() override { ++closed; }
+    };
+    MessageBoxAnswerer answer;
+    answer.answers = {QMessageBox::Ok};
+    QPointer<Window> global = new Window;
+    global->show();
+    global->hide();
+    global->fail = true;
+    global->show();
+    QCOMPARE(global->shown, 2);
+    QCOMPARE(answer.boxes.size(), 1);
+    QCOMPARE(answer.boxes[0].text, QString("show failed"));
+    QVERIFY(global->isVisible());
+    global->close();
+    QCOMPARE(global->closed, 1);
+    delete global.data();
+    QVERIFY(global.isNull());
 }
 
 void ShellWindowsTest::closingTheMainFormEndsTheLoop() {
