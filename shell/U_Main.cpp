@@ -1,5 +1,6 @@
 #include "shell/U_Main.h"
 
+#include "conditions/U_FilterGridSource.h"
 #include "platform/SafeFile.h"
 #include "platform/TDataSource.h"
 #include "platform/WindowsColor.h"
@@ -8,6 +9,7 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
+#include "shell/U_WindowParts.h"
 #include "shell/WorkingState.h"
 #include "tickets/TicketBuilds.h"
 
@@ -54,35 +56,6 @@ namespace {
 constexpr int kLightYellow = 14286847;
 constexpr int kFocusedCellColor = 15780518;  // the focused cell of the filter grids
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    if (!hint.isEmpty()) TfrmMaim::SetHint(b, hint);
-    return b;
-}
-
-QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image, const QString& hint = {}) {
-    auto* b = MakeButton(parent, name, QString(), hint);
-    b->setIcon(parent->style()->standardIcon(image));
-    b->setFixedSize(26, 24);
-    return b;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->addItems(items);
-    c->setCurrentIndex(selected);
-    return c;
-}
-
 // A stage's title bar: the panel's caption with its "Menu" button at the right.
 QLabel* MakeTitleBar(QWidget* parent, const char* name, const QString& caption, QPushButton* menuButton) {
     QLabel* bar = MakeLabel(parent, name, caption);
@@ -102,12 +75,6 @@ QLabel* MakeTitleBar(QWidget* parent, const char* name, const QString& caption, 
     menuButton->setParent(bar);
     row->addWidget(menuButton);
     return bar;
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    return p;
 }
 
 // A stage: a framed panel whose column starts with the title bar and its "Menu" button.
@@ -131,43 +98,6 @@ QVBoxLayout* MakePage(QWidget*& page, const char* name) {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(3, 3, 3, 3);
     return column;
-}
-
-void SetBackground(QWidget* w, int bgr) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, WindowsColor(bgr));
-    w->setPalette(pal);
-}
-
-// The filters grids' source: a toggled Checked cell goes to the window's handler, which
-// decides what to write.
-class TFiltersGridSource : public TDataSource {
-public:
-    using TDataSource::TDataSource;
-    std::function<void(const QModelIndex&, const QString&)> CheckUpdate;
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role == Qt::CheckStateRole && CheckUpdate) {
-            CheckUpdate(index, value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
-            return true;
-        }
-        return TDataSource::setData(index, value, role);
-    }
-};
-
-const QStringList kFilterFields = {"ID",           "Checked",       "Condition_Caption", "Condition_Name",
-                                   "Condition_Type", "Condition_Tag", "Condition",         "Condition_Memo"};
-const QStringList kFilterTitles = {"ID", "Checked", "Filter Name", "", "", "", "Condition", ""};
-
-// Columns of a filter grid; a model reset forgets them, so they are laid out again after each.
-void LayOutFilterGrid(QTableView* grid) {
-    static const int widths[] = {20, 48, 93, 55, 0, 0, 70, 0};
-    for (int c = 0; c < kFilterFields.size(); ++c) {
-        const bool shown = !kFilterTitles[c].isEmpty();
-        grid->setColumnHidden(c, !shown);
-        // Never narrower than the column's title.
-        if (shown) grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
-    }
 }
 
 }  // namespace
@@ -234,18 +164,13 @@ TfrmMaim::~TfrmMaim() {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-int TfrmMaim::Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
+int TfrmMaim::Tag(const QObject* component) { return ::Tag(component); }
 
-void TfrmMaim::SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }
+void TfrmMaim::SetTag(QObject* component, int tag) { ::SetTag(component, tag); }
 
-void TfrmMaim::SetHint(QWidget* control, const QString& hint) {
-    control->setToolTip(hint);
-    control->setStatusTip(hint);
-}
+void TfrmMaim::SetHint(QWidget* control, const QString& hint) { ::SetHint(control, hint); }
 
-void TfrmMaim::SetItemIndex(QComboBox* list, int index) {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
+void TfrmMaim::SetItemIndex(QComboBox* list, int index) { ::SetItemIndex(list, index); }
 
 void TfrmMaim::CreateToolBar() {
     TbrMain = new QToolBar(this);
@@ -769,8 +694,6 @@ void TfrmMaim::BindDataSources() {
     if (!DataMod || FiltersSource) return;
     auto* filters = new TFiltersGridSource(&DataMod->QueFilters, this);
     filters->setObjectName("FiltersSource");
-    filters->SetColumns(kFilterFields, kFilterTitles);
-    filters->SetCheckColumn("Checked");
     filters->CheckUpdate = [this](const QModelIndex& index, const QString& text) {
         DBGridEhFBaseColumns1UpdateData(index, text);
     };

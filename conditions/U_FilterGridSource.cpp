@@ -1,0 +1,37 @@
+#include "conditions/U_FilterGridSource.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kFilterFields = {"ID",           "Checked",       "Condition_Caption", "Condition_Name",
+                                   "Condition_Type", "Condition_Tag", "Condition",         "Condition_Memo"};
+const QStringList kFilterTitles = {"ID", "Checked", "Filter Name", "", "", "", "Condition", ""};
+
+}  // namespace
+
+TFiltersGridSource::TFiltersGridSource(TADOQuery* filters, QObject* owner) : TDataSource(filters, owner) {
+    SetColumns(kFilterFields, kFilterTitles);
+    SetCheckColumn("Checked");
+}
+
+bool TFiltersGridSource::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::CheckStateRole && CheckUpdate) {
+        CheckUpdate(index, value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        return true;
+    }
+    return TDataSource::setData(index, value, role);
+}
+
+void LayOutFilterGrid(QTableView* grid) {
+    static const int widths[] = {20, 48, 93, 55, 0, 0, 70, 0};
+    for (int c = 0; c < kFilterFields.size(); ++c) {
+        const bool shown = !kFilterTitles[c].isEmpty();
+        grid->setColumnHidden(c, !shown);
+        // Never narrower than the column's title.
+        if (shown) grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
+    }
+}

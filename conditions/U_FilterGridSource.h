@@ -1,0 +1,20 @@
+#pragma once
+// The filter grids' source over table Filters: the columns the grids show, and a toggled
+// Checked cell handed to the window, which decides what to write.
+#include "platform/TDataSource.h"
+
+#include <functional>
+
+class QTableView;
+
+class TFiltersGridSource : public TDataSource {
+public:
+    // Over `filters`, with the grid columns and the check column set.
+    TFiltersGridSource(TADOQuery* filters, QObject* owner);
+    std::function<void(const QModelIndex&, const QString&)> CheckUpdate;
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+};
+
+// Columns of a filter grid; a model reset forgets them, so they are laid out again after each.
+void LayOutFilterGrid(QTableView* grid);

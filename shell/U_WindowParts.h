@@ -1,0 +1,34 @@
+#pragma once
+// Small pieces every window builds itself from: named controls (the object name is the
+// component's name), hints, the Tag a component carries, and colours kept as Windows values.
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QObject;
+class QPushButton;
+class QWidget;
+
+// A control's hint: its tool tip and the status pane's text while the pointer is over it.
+void SetHint(QWidget* control, const QString& hint);
+// The Tag a component carries (0 without one).
+int Tag(const QObject* component);
+void SetTag(QObject* component, int tag);
+// Selects `index` in a list; an index outside the list leaves no entry chosen. Like every
+// selection made from code, it runs no change handler.
+void SetItemIndex(QComboBox* list, int index);
+
+// A plain-text label.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+// A 26 x 24 button showing one of the style's images.
+QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image,
+                             const QString& hint = {});
+// A drop-down list of `items` with entry `selected` chosen (-1: none).
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected);
+QFrame* MakePanel(QWidget* parent, const char* name);
+// The ground of an edit, list or grid, as a Windows colour value (BGR).
+void SetBackground(QWidget* w, int bgr);
