@@ -3,8 +3,8 @@
 // where a tag number means something. Per kind: what it is called, its grid page and editor,
 // how the filtering run reads its row and tests a ticket, whether recent drawings give it a
 // default value, and which statistic describes it (calculators/CalculatorRegistry.h maps a
-// statistic to its calculator). The shipped Filters rows hold one row per kind with the
-// caption, name, type and tag given here.
+// statistic to its calculator). The build writes the shipped Filters rows from this table:
+// one row per kind with its caption, name, type and tag.
 #include <span>
 #include <string_view>
 
