@@ -5,6 +5,7 @@
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
 #include "shell/DrawingHistory.h"
+#include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/StatisticTables.h"
 
@@ -45,5 +46,31 @@ void BM_RefreshPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefreshPage)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+
+// A click in the Sum page's sum column over the whole history: the column's points and its
+// frequency rows, written into table tmp and reopened for the frequency grid.
+void BM_ColumnChart(benchmark::State& state) {
+    if (!fs::exists(kHistory)) {
+        state.SkipWithError("NJ_Evening_Pick-3.dat absent");
+        return;
+    }
+    DatabaseCopy copy;
+    TStatisticInput in;
+    in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
+    in.Positions = {1, 2, 3};
+    ReplaceWorkTableRows(copy.db, "SumA", BuildStatisticPage(TStatisticPage::Sum, in).Rows);
+    TADOQuery page(&copy.db, "tmpStatistic");
+    page.SetSQL("select * from SumA");
+    page.Open();
+    TADOQuery tmp(&copy.db, "tmpQuery");
+    for (auto _ : state) {
+        const TColumnChart chart = ColumnChartOf(page, 2);
+        ReplaceWorkTableRows(copy.db, "tmp", chart.Frequency);
+        tmp.SetSQL("select * from tmp");
+        tmp.Open();
+        benchmark::DoNotOptimize(chart.Points.size());
+    }
+}
+BENCHMARK(BM_ColumnChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

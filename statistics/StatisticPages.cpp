@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <stdexcept>
 
 namespace {
@@ -307,29 +306,28 @@ TStatisticRows AppearCount(const TStatisticInput& in, const std::function<void()
     return out;
 }
 
-// How many of `values`, position by position, occur in `set`.
-int MatchCount(const std::vector<int>& values, const std::set<int>& set) {
+// How many of `values`, position by position, occur among `pool` (a handful of numbers, so a
+// plain search beats building a set).
+int MatchCount(const std::vector<int>& values, const std::vector<int>& pool) {
     int count = 0;
-    for (int v : values) count += set.count(v) ? 1 : 0;
+    for (int v : values) count += std::find(pool.begin(), pool.end(), v) != pool.end() ? 1 : 0;
     return count;
 }
 
 TStatisticRows PriorDrawings(const TStatisticInput& in, const std::function<void()>& step) {
     const TRange r = ReadRange(in);
-    std::vector<std::set<int>> sets;
-    sets.reserve(r.Chosen.size());
-    for (const auto& c : r.Chosen) sets.emplace_back(c.begin(), c.end());
     TStatisticRows out;
+    std::vector<int> pool;
     for (size_t j = 0; j < Count(in); ++j) {
         int counts[8] = {};
         for (size_t d = 1; d <= 4; ++d)
-            if (j >= d) counts[d - 1] = MatchCount(r.Chosen[j], sets[j - d]);
+            if (j >= d) counts[d - 1] = MatchCount(r.Chosen[j], r.Chosen[j - d]);
         // The unions start one row later than the rows they read exist, as the page always had.
         for (size_t k = 2; k <= 5; ++k) {
             if (j < k + 1) continue;
-            std::set<int> u;
-            for (size_t d = 1; d <= k; ++d) u.insert(sets[j - d].begin(), sets[j - d].end());
-            counts[k + 2] = MatchCount(r.Chosen[j], u);
+            pool.clear();
+            for (size_t d = 1; d <= k; ++d) pool.insert(pool.end(), r.Chosen[j - d].begin(), r.Chosen[j - d].end());
+            counts[k + 2] = MatchCount(r.Chosen[j], pool);
         }
         Row row = LabelRow(in, j, 10);
         for (int c : counts) row.push_back(std::to_string(c));

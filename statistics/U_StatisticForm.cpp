@@ -9,7 +9,15 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/StatisticTables.h"
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QValueAxis>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -174,7 +182,10 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     TopBar->hide();
     column->addWidget(TopBar);
 
-    if (DataMod) DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
+    if (DataMod) {
+        DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
+        tmpSource = new TDataSource(&DataMod->tmpQuery, this);
+    }
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
     CreatePages();
@@ -198,6 +209,28 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     ConnectGuarded(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
     ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
     ConnectGuarded(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
+    const std::pair<TStatisticPage, void (TstatisticForm::*)()> cellClicks[] = {
+        {TStatisticPage::Base, &TstatisticForm::comDBGridEhCellClick},
+        {TStatisticPage::Drawings, &TstatisticForm::drawingsDBGridEhCellClick},
+        {TStatisticPage::OddEven, &TstatisticForm::oddevenDBGridEhCellClick},
+        {TStatisticPage::HighLow, &TstatisticForm::bigsmallDBGridEhCellClick},
+        {TStatisticPage::Successive, &TstatisticForm::bejoinedDBGridEhCellClick},
+        {TStatisticPage::Sum, &TstatisticForm::sumDBGridEhCellClick},
+        {TStatisticPage::Distance, &TstatisticForm::apartDBGridEhCellClick},
+        {TStatisticPage::Range, &TstatisticForm::intervalDBGridEhCellClick},
+        {TStatisticPage::AC, &TstatisticForm::acDBGridEhCellClick},
+        {TStatisticPage::Divided, &TstatisticForm::divDBGridEhCellClick},
+        {TStatisticPage::Multiple, &TstatisticForm::multipleDBGridEhCellClick},
+        {TStatisticPage::PriorDrawings, &TstatisticForm::beforedrawingsDBGridEhCellClick},
+    };
+    for (const auto& [page, handler] : cellClicks) {
+        const TStatisticPageWidgets& w = Pages[static_cast<size_t>(page)];
+        ConnectGuarded(w.Grid, &QTableView::clicked, this, handler);
+        ConnectGuarded(w.ChartScroll, &QScrollBar::valueChanged, this,
+                       [this, page](int first) { ShowChartPoints(static_cast<int>(page), first); });
+    }
+    ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
+                   &TstatisticForm::hotcoldDBGridEhDblClick);
 
     if (owner) move(owner->geometry().center() - rect().center());
 }
@@ -226,7 +259,10 @@ void TstatisticForm::CreatePages() {
         w.Grid->setPalette(pal);
         if (white) w.Grid->setToolTip("Double Click Show Chart");
         if (DataSource) w.Grid->setModel(DataSource);
-        w.Layout->addWidget(w.Grid, 1);
+        if (info.Chart)
+            CreateChart(w, info);
+        else
+            w.Layout->addWidget(w.Grid, 1);
         RzPageControl->AddPage(w.Sheet, info.Caption, info.TabVisible);
         Pages.push_back(w);
     }
@@ -246,6 +282,74 @@ void TstatisticForm::CreatePages() {
     divRzComboBox->setObjectName("divRzComboBox");
     for (int d = 3; d <= 10; ++d) divRzComboBox->addItem(QString::number(d));
     optionRow(Pages[static_cast<size_t>(TStatisticPage::Divided)], "Divided by:", divRzComboBox);
+}
+
+void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageInfo& info) {
+    auto* split = new QSplitter(Qt::Vertical, w.Sheet);
+    auto* chartPanel = new QWidget(split);
+    auto* chartColumn = new QVBoxLayout(chartPanel);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->setSpacing(0);
+
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    w.Series = new QLineSeries(chart);
+    w.Series->setColor(QColor(255, 0, 0));
+    // Small square markers and a mark with each point's value.
+    QImage marker(7, 7, QImage::Format_ARGB32);
+    marker.fill(QColor(255, 0, 0));
+    w.Series->setLightMarker(marker);
+    w.Series->setPointLabelsVisible(true);
+    w.Series->setPointLabelsFormat("@yPoint");
+    w.Series->setPointLabelsClipping(true);
+    chart->addSeries(w.Series);
+    auto* axisX = new QCategoryAxis(chart);
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setLabelsAngle(-90);
+    QFont small = axisX->labelsFont();
+    small.setPointSize(7);
+    axisX->setLabelsFont(small);
+    auto* axisY = new QValueAxis(chart);
+    axisY->setLabelFormat("%d");
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    w.Series->attachAxis(axisX);
+    w.Series->attachAxis(axisY);
+
+    w.Chart = new QChartView(chart, chartPanel);
+    w.Chart->setObjectName(info.Chart);
+    w.Chart->setRenderHint(QPainter::Antialiasing);
+    w.Chart->setMinimumHeight(150);
+    chartColumn->addWidget(w.Chart, 1);
+    w.ChartScroll = new QScrollBar(Qt::Horizontal, chartPanel);
+    w.ChartScroll->setObjectName(QString(info.Chart) + "Scroll");
+    w.ChartScroll->setPageStep(kChartPointsPerPage);
+    w.ChartScroll->setRange(0, 0);
+    chartColumn->addWidget(w.ChartScroll);
+
+    auto* gridRow = new QWidget(split);
+    auto* row = new QHBoxLayout(gridRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    w.Grid->setParent(gridRow);
+    row->addWidget(w.Grid, 1);
+    w.FrequencyGrid = new QTableView(gridRow);
+    w.FrequencyGrid->setObjectName(QString(info.Grid) + "Frequency");
+    w.FrequencyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w.FrequencyGrid->verticalHeader()->hide();
+    w.FrequencyGrid->verticalHeader()->setDefaultSectionSize(20);
+    w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
+    w.FrequencyGrid->setFixedWidth(230);
+    QPalette pal = w.FrequencyGrid->palette();
+    pal.setColor(QPalette::Base, kGridColour);
+    w.FrequencyGrid->setPalette(pal);
+    if (tmpSource) w.FrequencyGrid->setModel(tmpSource);
+    row->addWidget(w.FrequencyGrid);
+    split->addWidget(chartPanel);
+    split->addWidget(gridRow);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    w.Layout->addWidget(split, 1);
 }
 
 void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
@@ -349,10 +453,87 @@ void TstatisticForm::RefreshStatisticsPage() {
     TADOQuery& query = DataMod->tmpStatistic;
     ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
     totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
+    QTableView* grid = Grid(page);
+    const QModelIndex selected = grid->currentIndex();
     query.Close();
     query.SetSQL("select * from " + WorkTableName);
     query.Open();
     ApplyPageLayout(page, rows.Titles);
+
+    if (!info.Chart || !DataSource) return;
+    // The grid keeps its selected column over the reopen; a new grid starts on the first
+    // statistic, so the page opens with a chart.
+    const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
+    const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
+    if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
+    ShowColumnChart(page);
+}
+
+void TstatisticForm::ShowColumnChart(int page) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    if (!w.Chart || !DataMod || !DataSource) return;
+    const int column = w.Grid->currentIndex().column();
+    // The label and numbers columns are not charted; chart and tmp keep what they show.
+    if (column < 2) return;
+    TColumnChart chart = ColumnChartOf(DataMod->tmpStatistic, column);
+    ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+    DataMod->tmpQuery.Close();
+    DataMod->tmpQuery.SetSQL("select * from tmp");
+    DataMod->tmpQuery.Open();
+    w.FrequencyGrid->setColumnWidth(0, 96);
+
+    w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
+                               DataSource->headerData(column, Qt::Horizontal).toString() + ")");
+    w.Points = std::move(chart.Points);
+    const int count = static_cast<int>(w.Points.size());
+    auto* axisY = qobject_cast<QValueAxis*>(w.Chart->chart()->axes(Qt::Vertical).value(0));
+    if (axisY && count > 0) {
+        const auto [lo, hi] = std::minmax_element(w.Points.begin(), w.Points.end(),
+                                                  [](const TChartPoint& a, const TChartPoint& b) { return a.Y < b.Y; });
+        // Room above the highest point for its mark.
+        const double bottom = static_cast<double>(std::min<long long>(0, lo->Y));
+        const double top = static_cast<double>(hi->Y);
+        axisY->setRange(bottom, top + std::max(1.0, (top - bottom) * 0.15));
+    }
+    // The latest drawings first come into view; the scroll bar pans back over the others.
+    const int last = std::max(0, count - kChartPointsPerPage);
+    const QSignalBlocker block(w.ChartScroll);
+    w.ChartScroll->setRange(0, last);
+    w.ChartScroll->setValue(last);
+    ShowChartPoints(page, last);
+}
+
+void TstatisticForm::ShowChartPoints(int page, int first) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    if (!w.Series) return;
+    // Only the shown page of points is in the series, so nothing is laid out for the others.
+    const int count = static_cast<int>(w.Points.size());
+    first = std::clamp(first, 0, std::max(0, count - 1));
+    const int end = std::min(count, first + kChartPointsPerPage);
+    QList<QPointF> points;
+    points.reserve(end - first);
+    auto* axisX = qobject_cast<QCategoryAxis*>(w.Chart->chart()->axes(Qt::Horizontal).value(0));
+    if (axisX)
+        for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
+    for (int i = first; i < end; ++i) {
+        const TChartPoint& p = w.Points[static_cast<size_t>(i)];
+        points.append(QPointF(p.X, static_cast<double>(p.Y)));
+        // Category labels must be unique; equal labels are told apart by an invisible suffix.
+        if (axisX) {
+            QString label = QString::fromStdString(p.Label);
+            while (axisX->categoriesLabels().contains(label)) label += QChar(0x200B);
+            axisX->append(label, p.X);
+        }
+    }
+    w.Series->replace(points);
+    if (axisX) {
+        if (first < end)
+            axisX->setRange(w.Points[static_cast<size_t>(first)].X - 0.5, w.Points[static_cast<size_t>(end - 1)].X + 0.5);
+        else
+            axisX->setRange(0, 1);
+        axisX->setStartValue(axisX->min());
+    }
 }
 
 void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {
@@ -416,6 +597,21 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }
 
+void TstatisticForm::comDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Base)); }
+void TstatisticForm::drawingsDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Drawings)); }
+void TstatisticForm::oddevenDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::OddEven)); }
+void TstatisticForm::bigsmallDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::HighLow)); }
+void TstatisticForm::bejoinedDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Successive)); }
+void TstatisticForm::sumDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Sum)); }
+void TstatisticForm::apartDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Distance)); }
+void TstatisticForm::intervalDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Range)); }
+void TstatisticForm::acDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::AC)); }
+void TstatisticForm::divDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Divided)); }
+void TstatisticForm::multipleDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Multiple)); }
+void TstatisticForm::beforedrawingsDBGridEhCellClick() {
+    ShowColumnChart(static_cast<int>(TStatisticPage::PriorDrawings));
+}
+
 void TstatisticForm::RzPageControlChange() { RefreshStatisticsPage(); }
 
 void TstatisticForm::IntervalRzComboBoxChange() { RefreshStatisticsPage(); }
@@ -453,6 +649,18 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
     Lottery().StatisticsFormOpen = true;
     if (page >= 0 && statisticForm) statisticForm->RzPageControl->SetActivePageIndex(page);
     return statisticForm;
+}
+
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption) {
+    if (editorCaption == "Locked Numbers") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::AppearCount));
+    if (editorCaption == "Multiple Filter") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Multiple));
+    if (!editorCaption.startsWith("Div")) return nullptr;
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Divided));
+    bool ok = false;
+    const int divisor = editorCaption.section(' ', -1).toInt(&ok);
+    // Choosing the divisor refreshes the page when it differs from the one shown.
+    if (form && ok) form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(divisor)));
+    return form;
 }
 
 void CloseStatisticForm() {

@@ -3,6 +3,7 @@
 // one page each, over the ticked positions. The rows come from the core (StatisticPages.h);
 // every change of page, range, positions or option refills the active page's work table.
 #include "platform/TDataSource.h"
+#include "statistics/ColumnChart.h"
 
 #include <QColor>
 #include <QMap>
@@ -12,6 +13,9 @@
 #include <string>
 #include <vector>
 
+class QChartView;
+class QLineSeries;
+class QScrollBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,6 +30,7 @@ class QVBoxLayout;
 class QHBoxLayout;
 class QFrame;
 class TstatisticForm;
+struct TStatisticPageInfo;
 
 // A page control whose pages can have hidden tabs: a tab bar over a stack of pages. A page
 // with a hidden tab is still selected from code, and selecting it changes the page as a tab
@@ -67,11 +72,17 @@ private:
     QMap<int, QColor> colours_;
 };
 
-// One page: its grid (and, on the charted pages, the chart and frequency grid beside it).
+// One page: its grid and, on the charted pages, the column chart above it and the frequency
+// grid beside it.
 struct TStatisticPageWidgets {
     QWidget* Sheet = nullptr;
     QVBoxLayout* Layout = nullptr;  // page contents, top to bottom
     QTableView* Grid = nullptr;
+    QChartView* Chart = nullptr;          // null on the pages without a chart
+    QLineSeries* Series = nullptr;        // series 0: the shown page of points
+    QScrollBar* ChartScroll = nullptr;    // pans the chart by points
+    QTableView* FrequencyGrid = nullptr;  // table tmp
+    std::vector<TChartPoint> Points;      // every point of the charted column
 };
 
 class TstatisticForm : public QWidget {
@@ -83,6 +94,7 @@ public:
     TRzPageControl* RzPageControl;
     std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
     TStatisticSource* DataSource = nullptr;     // over DataMod->tmpStatistic, all page grids
+    TDataSource* tmpSource = nullptr;           // over DataMod->tmpQuery (table tmp), all frequency grids
     QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
     QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
     QComboBox* fromComboBox;
@@ -99,6 +111,12 @@ public:
     // The grid of page `page`.
     QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
 
+    // Charts the selected column of the page's grid (from column 2 on; nothing for the label and
+    // numbers columns) and rewrites table tmp with its frequency rows.
+    void ShowColumnChart(int page);
+    // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
+    void ShowChartPoints(int page, int first);
+
     // Refills and recomputes the active page. Throws what reading the drawings, computing or
     // writing throws; the page then keeps its rows and "Total" text.
     void RefreshStatisticsPage();
@@ -111,6 +129,21 @@ public slots:
     void seposCheckListChange(QListWidgetItem* item);
     void stayRzCheckBoxClick();
     void FormClose();
+    // Cell clicks of the charted grids.
+    void comDBGridEhCellClick();
+    void drawingsDBGridEhCellClick();
+    void oddevenDBGridEhCellClick();
+    void bigsmallDBGridEhCellClick();
+    void bejoinedDBGridEhCellClick();
+    void sumDBGridEhCellClick();
+    void apartDBGridEhCellClick();
+    void intervalDBGridEhCellClick();
+    void acDBGridEhCellClick();
+    void divDBGridEhCellClick();
+    void multipleDBGridEhCellClick();
+    void beforedrawingsDBGridEhCellClick();
+    // The hot-cold grid's double click: no action of its own.
+    void hotcoldDBGridEhDblClick() {}
     // The Chart button: the double-click action of the active page's grid. Only the hot-cold
     // grid has one, and it does nothing, so neither does the button.
     void BtnInsertImageClick() {}
@@ -125,6 +158,7 @@ private:
     void CreateBottomBar(QVBoxLayout* column);
     void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
     void ReadPositions();
+    void CreateChart(TStatisticPageWidgets& page, const TStatisticPageInfo& info);
 };
 
 // The statistics window, while one exists.
@@ -137,6 +171,11 @@ extern std::string WorkTableName;
 // Opens the statistics window (the one window, created owned by `owner`, the main window,
 // when none exists) and selects `page`; page -1 keeps the page shown (a new window: "Base").
 TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
+// The advanced editor's "Statistic" button, by the editor's caption: "Locked Numbers" opens the
+// Same Time Appear Count page, a caption beginning with "Div" ("Divided by 5") the Divided page
+// with that divisor chosen, "Multiple Filter" the Multiple page; any other caption nothing.
+// `owner` is the main window: the window outlives the editor.
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption);
 // Closes the statistics window if one is open (before another lottery or the drawings
 // editor changes what it shows).
 void CloseStatisticForm();

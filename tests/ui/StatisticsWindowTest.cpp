@@ -9,7 +9,11 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/U_StatisticForm.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLineSeries>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -34,6 +38,20 @@ std::string History(int count) {
 
 QString Cell(const QTableView* grid, int row, int column) {
     return grid->model()->index(row, column).data().toString();
+}
+
+QStringList ColumnTexts(const QTableView* grid, int column) {
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) out << Cell(grid, r, column);
+    return out;
+}
+
+// The player clicks the cell of the grid.
+void ClickCell(QTableView* grid, int row, int column) {
+    QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
+    grid->scrollTo(grid->model()->index(row, column));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
 }
 
 QStringList Titles(const QTableView* grid, bool visibleOnly) {
@@ -178,6 +196,22 @@ private slots:
         QCOMPARE(appear->columnWidth(2), 200);
     }
 
+    void editorsOpenTheirPages() {
+        QWidget* main = &app_->Window();
+        TstatisticForm* form = OpenStatisticFormFor(main, "Divided by 5");
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Divided));
+        QCOMPARE(form->divRzComboBox->currentText(), QString("5"));
+        QCOMPARE(Cell(form->Grid(11), 0, 2), QString("11100"));  // 5 6 7 by 5
+        // Already open: the same window, the page of the next editor.
+        QCOMPARE(OpenStatisticFormFor(main, "Divided by 7"), form);
+        QCOMPARE(Cell(form->Grid(11), 0, 2), QString("1000011"));
+        QCOMPARE(OpenStatisticFormFor(main, "Locked Numbers"), form);
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::AppearCount));
+        QCOMPARE(form->Grid(13)->model()->rowCount(), 10);
+        OpenStatisticFormFor(main, "Multiple Filter");
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Multiple));
+    }
+
     void rangeAndPositionsRefreshThePage() {
         TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Sum));
         form->fromComboBox->setCurrentIndex(0);
@@ -252,6 +286,60 @@ private slots:
         QVERIFY(!Lottery().StatisticsFormOpen);
     }
 
+    void clickedColumnIsChartedWithItsFrequencies() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Sum));
+        form->resize(1053, 570);
+        QTableView* grid = form->Grid(7);
+        const TStatisticPageWidgets& page = form->Pages[7];
+        // The first statistic is charted as the page opens.
+        QCOMPARE(grid->currentIndex().column(), 2);
+        QCOMPARE(page.Series->count(), 20);
+
+        ClickCell(grid, 3, 8);  // the root of the sum
+        QCOMPARE(grid->currentIndex().column(), 8);
+        QCOMPARE(page.Chart->chart()->title(), QString("Sum Analyze (Root_Sum)"));
+        QCOMPARE(page.Series->count(), 20);
+        QCOMPARE(page.Series->color(), QColor(255, 0, 0));
+        // 1/6/2020 5 6 7: sum 18, root 9.
+        QCOMPARE(page.Series->at(0), QPointF(0, 9));
+        QTableView* freq = page.FrequencyGrid;
+        QCOMPARE(ColumnTexts(freq, 0).mid(freq->model()->rowCount() - 6),
+                 (QStringList{"Total", "Max Frequency", "Min Frequency", "Max", "Min", "Average"}));
+        QCOMPARE(Cell(freq, freq->model()->rowCount() - 6, 1), QString("20"));
+
+        // The label and numbers columns change neither the chart nor the table.
+        const QStringList before = ColumnTexts(freq, 1);
+        ClickCell(grid, 0, 1);
+        QCOMPARE(page.Chart->chart()->title(), QString("Sum Analyze (Root_Sum)"));
+        QCOMPARE(ColumnTexts(freq, 1), before);
+
+        // A refresh charts the still-selected column from the new rows.
+        ClickCell(grid, 3, 8);
+        form->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(grid->currentIndex().column(), 8);
+        QCOMPARE(page.Series->count(), 25);
+        QCOMPARE(Cell(freq, freq->model()->rowCount() - 6, 1), QString("25"));
+
+        // A long range shows one page of points; the scroll bar pans over the rest.
+        UseHistory(History(120));
+        form->FormShow();
+        form->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(page.Series->count(), kChartPointsPerPage);
+        QCOMPARE(page.Series->at(kChartPointsPerPage - 1).x(), 119.0);
+        page.ChartScroll->setValue(0);
+        QCOMPARE(page.Series->at(0).x(), 0.0);
+
+        const QImage shot = page.Chart->grab().toImage();
+        shot.save("/tmp/stats_chart.png");
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    }
+
     void realHistory() {
         const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (path.empty()) QSKIP("shared drawing histories absent");
@@ -262,6 +350,40 @@ private slots:
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         form->resize(1053, 570);
         form->grab().save("/tmp/stats_base.png");
+        // The Sum page's sum column over the last 20 drawings.
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Sum));
+        ClickCell(form->Grid(7), 0, 2);
+        QCOMPARE(form->Pages[7].Series->count(), 20);
+        QTableView* freq = form->Pages[7].FrequencyGrid;
+        const int n = freq->model()->rowCount();
+        QStringList closing;
+        for (int r = n - 6; r < n; ++r) closing << Cell(freq, r, 0) + " " + Cell(freq, r, 1);
+        QCOMPARE(closing, (QStringList{"Total 20", "Max Frequency 3", "Min Frequency 1", "Max 20", "Min 4",
+                                       "Average 11.92"}));
+        form->grab().save("/tmp/stats_sum.png");
+
+        // Hot-Cold: the next drawing's lists hold every digit once.
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::HotCold));
+        QTableView* hot = form->Grid(3);
+        QCOMPARE(hot->model()->rowCount(), 21);
+        QCOMPARE(Cell(hot, 20, 0), QString("Next Drawing"));
+        QStringList digits = (Cell(hot, 20, 2) + " " + Cell(hot, 20, 3) + " " + Cell(hot, 20, 4)).split(' ');
+        QCOMPARE(Cell(hot, 20, 2).split(' ').size(), 3);
+        QCOMPARE(Cell(hot, 20, 3).split(' ').size(), 3);
+        digits.sort();
+        QCOMPARE(digits, (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09"}));
+
+        // Drawings Distributing: 8/21/2026 7 9 3 marks 7, 9 and 3.
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::DrawingsDistributing));
+        QTableView* dist = form->Grid(1);
+        QCOMPARE(Cell(dist, 19, 0), QString("8/21/2026"));
+        QStringList marks;
+        for (int c = 2; c < dist->model()->columnCount(); ++c)
+            if (!Cell(dist, 19, c).isEmpty()) marks << QString("%1:%2").arg(c).arg(Cell(dist, 19, c));
+        QCOMPARE(marks, (QStringList{"9:7", "21:9", "25:3"}));
+        form->grab().save("/tmp/stats_dist.png");
+
+        form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
         form->fromComboBox->setCurrentText("5/22/1975");
         QCOMPARE(form->totalLabel->text(), QString("Total: 17872 Drawings"));
     }
