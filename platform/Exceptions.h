@@ -29,14 +29,15 @@ public:
 
 // Outside text quoted in a message, cut to a length a message box lays out at once: a whole
 // 10 MB line in a message would freeze the program while it is measured.
-inline std::string QuotedInput(std::string_view text) {
+inline std::string CutInput(std::string_view text) {
     constexpr std::size_t kShown = 60;
-    if (text.size() <= kShown) return "'" + std::string(text) + "'";
+    if (text.size() <= kShown) return std::string(text);
     std::size_t cut = kShown;
     // Never end inside a UTF-8 sequence.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "'" + std::string(text.substr(0, cut)) + "...'";
+    return std::string(text.substr(0, cut)) + "...";
 }
+inline std::string QuotedInput(std::string_view text) { return "'" + CutInput(text) + "'"; }
 
 // The conversion error of a text that should have been an integer.
 [[noreturn]] inline void ThrowNotAnInteger(std::string_view text) {

@@ -2,7 +2,10 @@
 
 #include "platform/Exceptions.h"
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <memory>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
@@ -14,7 +17,9 @@ namespace fs = std::filesystem;
 SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
     fs::path dir = fs::path(target_).parent_path();
     if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
+    // The process id in the name tells a stale file of a killed writer from one being written.
+    std::string pattern =
+        (dir / ("." + fs::path(target_).filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX")).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0)
         throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
@@ -35,7 +40,14 @@ SafeFileWriter::~SafeFileWriter() { Discard(); }
 void SafeFileWriter::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
 
 void SafeFileWriter::Write(const char* data, size_t size) {
-    if (size && std::fwrite(data, 1, size, file_) != size) failed_ = true;
+    if (size && std::fwrite(data, 1, size, file_) != size) WriteFailed();
+}
+
+void SafeFileWriter::WriteFailed() {
+    const int error = errno;
+    failed_ = true;
+    Discard();
+    throw EFileError("Cannot write file:  " + target_ + " (" + std::strerror(error) + ")");
 }
 
 void SafeFileWriter::Commit() {
@@ -77,16 +89,50 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void CopyFileAtomically(const std::string& source, const std::string& target) {
-    std::FILE* in = std::fopen(source.c_str(), "rb");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(source.c_str(), "rb"), &std::fclose);
     if (!in) throw EFileError("Cannot find file:  " + source);
     SafeFileWriter w(target);
     char buf[1 << 16];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) w.Write(buf, n);
-    bool readError = std::ferror(in);
-    std::fclose(in);
-    if (readError) throw EFileError("Cannot read file:  " + source);
+    while ((n = std::fread(buf, 1, sizeof buf, in.get())) > 0) w.Write(buf, n);
+    if (std::ferror(in.get())) throw EFileError("Cannot read file:  " + source);
     w.Commit();
+}
+
+namespace {
+
+// The process id in a temporary name of SafeFileWriter (".<name>.<pid>.XXXXXX"); 0 for any
+// other name.
+pid_t WriterOf(const std::string& name) {
+    if (name.size() < 11 || name[0] != '.') return 0;
+    const size_t suffix = name.size() - 7;
+    if (name[suffix] != '.') return 0;
+    for (size_t i = suffix + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return 0;
+    const size_t dot = name.rfind('.', suffix - 1);
+    if (dot == std::string::npos || dot < 2 || dot + 1 == suffix) return 0;
+    pid_t pid = 0;
+    for (size_t i = dot + 1; i < suffix; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i])) || pid > 100000000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t pid = WriterOf(it->path().filename().string());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        // A writer that still runs keeps its file.
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code file;
+        if (it->is_regular_file(file) && fs::remove(it->path(), file)) ++removed;
+    }
+    return removed;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {

@@ -14,10 +14,11 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
+    // Throw EFileError at the first byte that cannot be written.
     void Write(std::string_view bytes);
     void Write(const char* data, size_t size);
     void Put(char c) {
-        if (std::putc(c, file_) == EOF) failed_ = true;
+        if (std::putc(c, file_) == EOF) WriteFailed();
     }
     // Flushes, syncs and renames over the target; throws EFileError on any failure
     // (the target is then untouched).
@@ -28,6 +29,8 @@ public:
     const std::string& Target() const { return target_; }
 
 private:
+    // A full disk or a file size limit ends the writing at once, with the reason.
+    [[noreturn]] void WriteFailed();
     std::string target_;
     std::string temp_;
     std::FILE* file_ = nullptr;
@@ -38,6 +41,10 @@ private:
 // Whole-file helpers built on SafeFileWriter.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 void CopyFileAtomically(const std::string& source, const std::string& target);
+
+// Removes the temporary files of writers that ended without finishing (a killed process) from
+// the folder; files of writers still running and every other file stay. Returns the count.
+int RemoveStaleTemporaryFiles(const std::string& folder);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::string& out);

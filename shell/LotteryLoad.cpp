@@ -11,6 +11,17 @@ std::string LotterySetPath(const std::string& appDir) { return appDir + "Lottery
 
 std::string CurrentSetPath(const std::string& dir) { return dir + "Current_Set.ini"; }
 
+int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
+    int removed = RemoveStaleTemporaryFiles(settings.AppDir);
+    std::error_code ec;
+    // Data/, Drawings/ and every lottery's folder lie one level below the program folder.
+    for (std::filesystem::directory_iterator it(settings.AppDir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code dir;
+        if (it->is_directory(dir)) removed += RemoveStaleTemporaryFiles(it->path().string());
+    }
+    return removed;
+}
+
 TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini) {
     const TPlayLottery def;
     TPlayLottery play;
@@ -23,7 +34,7 @@ TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini) {
 }
 
 bool IsPlainPathComponent(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxPathComponent) return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;
@@ -31,9 +42,9 @@ bool IsPlainPathComponent(const std::string& name) {
 
 std::string PlayLotteryRefusal(const TPlayLottery& play) {
     if (!IsPlainPathComponent(play.LotteryName))
-        return "The lottery name \"" + play.LotteryName + "\" cannot be used as a folder name.";
+        return "The lottery name \"" + CutInput(play.LotteryName) + "\" cannot be used as a folder name.";
     if (!IsPlainPathComponent(play.LotteryFile))
-        return "The drawings file name \"" + play.LotteryFile + "\" cannot be used as a file name.";
+        return "The drawings file name \"" + CutInput(play.LotteryFile) + "\" cannot be used as a file name.";
     return {};
 }
 
@@ -62,16 +73,19 @@ TPlayLotteryLoad LoadPlayLotterySettings(TLotterySettings& settings, TRzRegIniFi
     return result;
 }
 
-void PrepareLotteryFolder(const TLotterySettings& settings) {
+std::string PrepareLotteryFolder(const TLotterySettings& settings) {
     std::error_code ec;
     if (!DirectoryExists(settings.LotteryDir)) std::filesystem::create_directory(settings.LotteryDir, ec);
+    if (!DirectoryExists(settings.LotteryDir))
+        return "Cannot create folder:  " + settings.LotteryDir + (ec ? " (" + ec.message() + ")" : std::string());
     const std::string target = CurrentSetPath(settings.LotteryDir);
-    if (FileExists(target)) return;
+    if (FileExists(target)) return {};
     try {
         CopyFileAtomically(CurrentSetPath(settings.AppDir), target);
     } catch (const Exception&) {
-        // No template, or no folder: the lottery simply has no working-state file yet.
+        // No template: the lottery simply has no working-state file yet.
     }
+    return {};
 }
 
 int SavedDrawingIndex(int saved, int count) { return saved >= 0 && saved < count ? saved : count - 1; }

@@ -5,6 +5,7 @@
 #include "shell/DrawingsFile.h"
 #include "shell/LotterySettings.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,19 @@ struct TPlayLottery {
 std::string LotterySetPath(const std::string& appDir);  // appDir + "Lottery_Set.ini"
 std::string CurrentSetPath(const std::string& dir);     // dir + "Current_Set.ini"
 
+// Removes the temporary files that killed writes of this program left in the program folder,
+// its Data and Drawings folders and the lotteries' folders. Returns the count.
+int RemoveStaleTemporaryFiles(const TLotterySettings& settings);
+
 // Reads section PlayLottery of the file `ini` points at; a missing file or key gives the default.
 TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini);
 
-// True when `name` is one plain path component: not empty, not "." or "..", and without "/",
-// "\" or control characters. Names from settings become folder and file names only then.
+// True when `name` is one plain path component: not empty, not "." or "..", without "/", "\"
+// or control characters, and at most kMaxPathComponent bytes (a folder's working-state file
+// must still fit every file system's name limit). Names from settings become folder and
+// file names only then.
 bool IsPlainPathComponent(const std::string& name);
+constexpr std::size_t kMaxPathComponent = 100;
 
 // The message for a lottery whose name or drawings file cannot be used as a path; "" when
 // both can.
@@ -47,9 +55,9 @@ struct TPlayLotteryLoad {
 TPlayLotteryLoad LoadPlayLotterySettings(TLotterySettings& settings, TRzRegIniFile& ini);
 
 // Creates LotteryDir (one level below AppDir) when missing and seeds its Current_Set.ini from
-// the template AppDir + "Current_Set.ini" when missing. Failures are silent: later writes into
-// the folder report their own errors.
-void PrepareLotteryFolder(const TLotterySettings& settings);
+// the template AppDir + "Current_Set.ini" when missing. Returns the message for a folder that
+// cannot be created ("" when it exists); a missing template is no fault.
+std::string PrepareLotteryFolder(const TLotterySettings& settings);
 
 // The drawing chosen in the list of drawings.
 struct TChosenDrawing {

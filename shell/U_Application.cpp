@@ -26,12 +26,17 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
         ShowCurrentException();
-        return false;
     }
+    // A close of the main window that its handler let through ends the program, whatever the
+    // handler's saving did: the message box of a failed save runs its own loop, so the check
+    // posted when the close began may have found the window still open.
+    if (mainForm_ && receiver == mainForm_ && event->type() == QEvent::Close && event->isAccepted()) quit();
+    return handled;
 }
 
 QString ApplicationTitle() { return QCoreApplication::applicationName(); }

@@ -821,7 +821,8 @@ void TfrmMaim::LoadPlayLottery() {
     }
     // Only the sums the lottery's digits can reach have a box.
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
-    PrepareLotteryFolder(lottery);
+    const std::string folderFault = PrepareLotteryFolder(lottery);
+    if (!folderFault.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(folderFault));
     // A bad line of the drawings file is shown once, here; the rest of the load goes on.
     if (LoadDrawnIndexList()) BuildDefaultConditions(20);
 }

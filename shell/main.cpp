@@ -2,6 +2,7 @@
 // message loop until the main window closes.
 #include "conditions/U_NumberPanel.h"
 #include "evaluation/U_FilterRepForm.h"
+#include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_AddInsert.h"
 #include "shell/U_Application.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[]) {
     TApplication app(argc, argv);
     SetApplicationTitle("Corvane");
     Lottery().AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    RemoveStaleTemporaryFiles(Lottery());
 
     LongLivedWindows windows;
     const bool started = RunGuarded([&] {

@@ -30,8 +30,13 @@ int FirstEmptyPosition(const TicketBuildSpec& spec) {
 
 std::vector<std::string> SelectionTexts(const std::vector<int>& numbers, int maxNumber) {
     std::vector<std::string> texts;
+    std::vector<bool> seen(maxNumber >= 0 ? static_cast<size_t>(maxNumber) + 1 : 0);
     for (int n : numbers)
-        if (n >= 0 && n <= maxNumber) texts.push_back(std::to_string(n));
+        // A digit listed twice (a hand-edited Current_Set.ini) is one selected button.
+        if (n >= 0 && n <= maxNumber && !seen[static_cast<size_t>(n)]) {
+            seen[static_cast<size_t>(n)] = true;
+            texts.push_back(std::to_string(n));
+        }
     return texts;
 }
 

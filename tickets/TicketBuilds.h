@@ -18,8 +18,8 @@ TicketBuildSpec StandardBuildSpec(const TLotterySettings& lottery);
 // The first of positions 1..DigitCount with an empty selection, or 0 when none is empty.
 int FirstEmptyPosition(const TicketBuildSpec& spec);
 // A number list put on the digit pad as a position's selection: its numbers from 0 to
-// maxNumber as decimal texts, in list order. Others have no digit button and are left out,
-// so a selection never holds what a build must refuse.
+// maxNumber as decimal texts, in list order, each once. Others have no digit button and are
+// left out, so a selection never holds what a build must refuse.
 std::vector<std::string> SelectionTexts(const std::vector<int>& numbers, int maxNumber);
 
 // `count` lines of `digitCount` digits 0 to 9 joined by one blank, each digit the next draw

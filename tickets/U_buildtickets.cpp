@@ -36,7 +36,9 @@ std::vector<std::string> CheckedDigits(const TicketBuildSpec& spec, int position
         if (!ReadDigitText(text, spec.MaxNumber, v))
             throw Exception("Position " + std::to_string(position) + ": '" + text + "' is not a number from 0 to " +
                             std::to_string(spec.MaxNumber) + ".");
-        out.push_back(std::to_string(v));
+        std::string digit = std::to_string(v);
+        // Each digit once: a repeated one would multiply the tickets, not add any.
+        if (std::find(out.begin(), out.end(), digit) == out.end()) out.push_back(std::move(digit));
     }
     return out;
 }
@@ -77,6 +79,11 @@ void BuildAllCombinations(TicketBuildSpec spec) {
     const int positions = (spec.DigitCount == 3 || spec.DigitCount == 4) ? spec.DigitCount : 0;
     std::vector<std::vector<std::string>> digits;
     for (int p = 1; p <= positions; ++p) digits.push_back(CheckedDigits(spec, p));
+    int64_t tickets = 1;
+    for (const auto& d : digits) tickets = std::min<int64_t>(tickets * static_cast<int64_t>(d.size()), INT64_C(1) << 40);
+    if (tickets > kMaxBuildTickets)
+        throw Exception("The selection makes " + std::to_string(tickets) + " tickets; at most " +
+                        std::to_string(kMaxBuildTickets) + " can be built at once.");
 
     TicketsFileWriter out(spec.FileName);
     bool anyEmpty = positions == 0;

@@ -35,7 +35,10 @@ struct TicketTextArgs {
 
 // Writes the new tickets file; throws Exception naming the position when a digit text is not
 // a number from 0 to MaxNumber (nothing is written then).
+// Each digit of a position counts once. A build of more than kMaxBuildTickets tickets is
+// refused before anything is written.
 void BuildAllCombinations(TicketBuildSpec spec);
+constexpr int64_t kMaxBuildTickets = 10'000'000;
 // The number of tickets BuildAllCombinations writes (0 for a DigitCount other than 3 or 4).
 int CountBuildTickets(TicketBuildSpec spec);
 // The text without its blanks (0x20 only).

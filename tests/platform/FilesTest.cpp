@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +56,57 @@ TEST(SafeFile, TargetUntouchedUntilCommit) {
     WriteFileAtomically(target, "new");
     ASSERT_TRUE(ReadFileBytes(target, after));
     EXPECT_EQ(after, "new");
+}
+
+TEST(SafeFile, AWriterStopsAtItsFirstWriteError) {
+    // A file size limit stands in for a full disk.
+    TempDir dir;
+    WriteFileAtomically(dir / "T.txt", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int writes = 0;
+    bool failed = false;
+    {
+        SafeFileWriter w(dir / "T.txt");
+        const std::string chunk(1 << 16, 'x');
+        try {
+            for (; writes < 1000; ++writes) w.Write(chunk);
+        } catch (const EFileError& e) {
+            failed = true;
+            EXPECT_NE(std::string(e.what()).find("Cannot write file:  " + dir / "T.txt"), std::string::npos);
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(failed);
+    EXPECT_LE(writes, 20);  // 1 MB of 64 KB chunks, and the buffer's worth
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(dir / "T.txt", bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
+    TempDir dir;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = "." + std::string("Tickets.Txt.") + std::to_string(ended) + ".a1B2c3";
+    const std::string running = ".Tickets.Txt." + std::to_string(getppid()) + ".a1B2c3";
+    const std::vector<std::string> kept{"Tickets.Txt", ".hidden", ".Tickets.Txt.a1B2c3", ".x.12.a1B2c", running};
+    for (const auto& name : kept) WriteFileAtomically(dir / name, "x");
+    WriteFileAtomically(dir / stale, "x");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 1);
+    EXPECT_FALSE(FileExists(dir / stale));
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(dir / name)) << name;
+    // Every temporary file of a writer names its process.
+    SafeFileWriter w(dir / "Tickets.Txt");
+    EXPECT_NE(w.TempPath().find(".Tickets.Txt." + std::to_string(getpid()) + "."), std::string::npos);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 0);
 }
 
 TEST(SafeFile, UnwritableFolderFailsWithoutTouchingAnything) {

@@ -2,11 +2,15 @@
 // and the drawing chosen as the latest.
 #include "common/TestAppDir.h"
 #include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 #include "shell/LotteryLoad.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +65,8 @@ TEST(LotteryLoad, PlainPathComponents) {
         {"Delaware Midday Pick-4", true}, {"NJ_Evening_Pick-3.dat", true}, {"..x", true}, {"", false},
         {".", false}, {"..", false}, {"../evil", false}, {"a/b", false}, {"/abs", false}, {"a\\b", false},
         {"..\\evil", false}, {std::string("tab\there"), false}, {std::string("nl\n"), false}, {"del\x7F", false},
+        // A name too long for a folder that still has to hold its files.
+        {std::string(100, 'n'), true}, {std::string(101, 'n'), false}, {std::string(300, 'n'), false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPlainPathComponent(c.name), c.plain) << '"' << c.name << '"';
 }
@@ -119,8 +125,38 @@ TEST(LotteryLoad, LotteryFolderIsSeededFromTheTemplateOnce) {
 
     // An existing working-state file is the lottery's own: never replaced.
     copy.WriteInteger("LotteryParam", "Run", 7);
-    PrepareLotteryFolder(s);
+    EXPECT_EQ(PrepareLotteryFolder(s), "");
     EXPECT_EQ(TRzRegIniFile(s.LotteryDir + "Current_Set.ini").ReadInteger("LotteryParam", "Run", 0), 7);
+}
+
+TEST(LotteryLoad, StaleTemporaryFilesGoFromTheProgramFolderAndItsFolders) {
+    TempDir app;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = ".Tickets.Txt." + std::to_string(ended) + ".Zz09yY";
+    const std::vector<std::string> places{"", "Data/", "Drawings/", "Delaware Midday Pick-4/"};
+    for (const auto& place : places) {
+        std::filesystem::create_directories(app / place);
+        WriteFileAtomically(app / (place + stale), "x");
+    }
+    TLotterySettings s = FreshSettings(app.Path());
+    EXPECT_EQ(RemoveStaleTemporaryFiles(s), 4);
+    for (const auto& place : places) EXPECT_FALSE(FileExists(app / (place + stale))) << place;
+}
+
+TEST(LotteryLoad, AFolderThatCannotBeCreatedIsReported) {
+    TempDir app;
+    TLotterySettings s = FreshSettings(app.Path());
+    TPlayLottery play;
+    play.LotteryName = "Taken";
+    ApplyPlayLottery(s, play);
+    WriteFileAtomically(app / "Taken", "a file where the folder should go");
+    EXPECT_EQ(PrepareLotteryFolder(s).rfind("Cannot create folder:  " + s.LotteryDir, 0), 0u);
+
+    // A name too long for a folder is refused before any folder is tried, its text cut short.
+    play.LotteryName = std::string(300, 'n');
+    EXPECT_EQ(PlayLotteryRefusal(play), "The lottery name \"" + std::string(60, 'n') + "...\" cannot be used as a folder name.");
 }
 
 TEST(LotteryLoad, ChosenDrawing) {

@@ -64,6 +64,30 @@ TEST(BuildAllCombinations, DigitWithoutButtonIsRefusedAndNothingWritten) {
     EXPECT_EQ(ReadAll(file), "1k12k5ktwp");
 }
 
+TEST(BuildAllCombinations, RepeatedDigitsCountOnceAndAHugeBuildIsRefusedBeforeWriting) {
+    TempDir dir;
+    const std::string file = dir / "Tickets.Txt";
+    TicketBuildSpec spec{3, Digits({1, 1, 1}), Digits({2, 2}), Digits({3, 4, 3}), {}, file};
+    BuildAllCombinations(spec);
+    EXPECT_EQ(ReadAll(file), "1k2k3ktw1k2k4ktwp");
+
+    // 81 numbers at each of four places: 43 million tickets, more than a build may write.
+    std::vector<std::string> wide;
+    for (int n = 0; n <= 80; ++n) wide.push_back(std::to_string(n));
+    TicketBuildSpec huge{4, wide, wide, wide, wide, file, 80};
+    try {
+        BuildAllCombinations(huge);
+        FAIL() << "built";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "The selection makes 43046721 tickets; at most 10000000 can be built at once.");
+    }
+    EXPECT_EQ(ReadAll(file), "1k2k3ktw1k2k4ktwp");
+}
+
+TEST(BuildAllCombinations, ASelectionReadTwiceHoldsEachDigitOnce) {
+    EXPECT_EQ(SelectionTexts({3, 1, 3, 3, 12, 1, 0}, 9), Digits({3, 1, 0}));
+}
+
 TEST(BuildAllCombinations, FirstEmptyPositionIsNamed) {
     TicketBuildSpec spec{3, Digits({1}), {}, {}, {}, ""};
     EXPECT_EQ(FirstEmptyPosition(spec), 2);

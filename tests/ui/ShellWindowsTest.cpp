@@ -63,6 +63,7 @@ private slots:
     void runGuardedShowsAndReports();
     void closingTheMainFormEndsTheLoop();
     void formShowAndCloseRunGuardedAndTheGlobalEmpties();
+    void closeHandlerThatFailsStillEndsTheLoop();
 
     void progressStepsPastMaxStayFullAndPaintEachStep();
     void progressWithoutStepsShowsAnEmptyBar();
@@ -239,6 +240,30 @@ void ShellWindowsTest::closingTheMainFormEndsTheLoop() {
     QVERIFY(!timedOut);
     QVERIFY(stillRunningAfterRefusal);
     QCOMPARE(mainForm.closes, 2);
+}
+
+void ShellWindowsTest::closeHandlerThatFailsStillEndsTheLoop() {
+    // A failed save at close shows its message box; the program ends after it all the same.
+    struct MainForm : QWidget {
+        void closeEvent(QCloseEvent*) override { throw EFileError("Cannot write file:  Current_Set.ini"); }
+    };
+    auto* app = qobject_cast<TApplication*>(qApp);
+    QVERIFY(app);
+    MainForm mainForm;
+    mainForm.show();
+    app->SetMainForm(&mainForm);
+    MessageBoxAnswerer answerer;
+    bool timedOut = false;
+    QTimer::singleShot(0, &mainForm, &QWidget::close);
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    app->SetMainForm(nullptr);
+    app->setQuitOnLastWindowClosed(true);
+    QVERIFY(!timedOut);
+    QCOMPARE(answerer.Shown(), QStringList({ApplicationTitle() + " | Cannot write file:  Current_Set.ini"}));
 }
 
 void ShellWindowsTest::progressStepsPastMaxStayFullAndPaintEachStep() {
