@@ -3,6 +3,7 @@
 #include "shell/U_Main.h"
 
 #include "evaluation/U_FilterRepForm.h"
+#include "tickets/U_formateexp.h"
 
 void TfrmMaim::BtnNewClick() {}
 void TfrmMaim::MnuWelcomeClick() {}
@@ -15,7 +16,11 @@ void TfrmMaim::videoButtonClick() {}
 void TfrmMaim::onlineToolButtonClick() {}
 void TfrmMaim::BtnInternetClick() {}
 void TfrmMaim::RzBitBtn11Click() {}
-void TfrmMaim::RzBitBtn13Click() {}
+void TfrmMaim::RzBitBtn13Click() {
+    TforexpForm form(this);
+    forexpForm = &form;
+    form.exec();
+}
 void TfrmMaim::playRzBitBtnClick() {}
 void TfrmMaim::TimerTimer() {}
 void TfrmMaim::DrawingsUpdate2Click() {}

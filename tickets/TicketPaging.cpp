@@ -38,6 +38,14 @@ void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query) {
     LoadPage(lottery, query, 1);
 }
 
+void RecountTicketsKeepingPage(TLotterySettings& lottery, TADOQuery& query) {
+    EmptyTicketsTable(query);
+    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+    lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    lottery.CurrentPage = std::clamp(lottery.CurrentPage, 1, std::max(1, lottery.TotalPages));
+    LoadPage(lottery, query, lottery.CurrentPage);
+}
+
 bool PriorTicketPage(TLotterySettings& lottery) {
     if (lottery.CurrentPage <= 1) return false;
     --lottery.CurrentPage;

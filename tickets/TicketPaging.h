@@ -18,6 +18,10 @@ void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query);
 // loads page 1 and moves to its first row.
 void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query);
 
+// After a command added or deleted tickets: TotalPages and TicketCount recounted, CurrentPage
+// kept when it still exists (else the nearest page), and that page loaded.
+void RecountTicketsKeepingPage(TLotterySettings& lottery, TADOQuery& query);
+
 // The page buttons: step CurrentPage when there is a page that way and say so; the caller
 // then reloads the page, and either way sets the grid hint and moves to the first row.
 bool PriorTicketPage(TLotterySettings& lottery);

@@ -3,19 +3,28 @@
 #include "shell/U_Main.h"
 
 #include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
 #include "platform/WindowsColor.h"
 #include "shell/DrawingHistory.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_generalunit.h"
-#include "tickets/TicketBuilds.h"
+#include "tickets/BonusNumbers.h"
 #include "tickets/SelectionPicks.h"
+#include "tickets/TicketBuilds.h"
+#include "tickets/TicketCommands.h"
 #include "tickets/TicketPaging.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/U_AddBonus.h"
+#include "tickets/U_GotoPage.h"
+#include "tickets/U_NumbersFrequency.h"
 #include "tickets/U_random.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +33,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -439,6 +452,176 @@ void TfrmMaim::Least30DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 30
 // The assistant buttons of the rows and of the SUM page open the Filters Assistant once it
 // is wired; until then they do nothing.
 
+// ---- Ticket list commands ------------------------------------------------------------------
+
+namespace {
+
+bool PageHasRows() { return DataMod && !DataMod->QueTickets.IsEmpty(); }
+
+// After a command added or deleted tickets: the counters and labels follow the file, the page
+// on display stays where it can.
+void RecountKeepingPage(TfrmMaim& window) {
+    TLotterySettings& lottery = Lottery();
+    RecountTicketsKeepingPage(lottery, DataMod->QueTickets);
+    window.LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
+    window.LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
+    window.LayOutTicketsGrid();
+    ShowCurrentPage(window);
+}
+
+// Replaces every ticket by the newest `count` drawings, one ticket each.
+void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
+    const TLotterySettings& lottery = Lottery();
+    if (!FileExists(lottery.DrawingsFile)) return;
+    WriteLastDrawingsAsTickets(TDrawingHistory::Read(lottery.DrawingsFile), count, lottery.TicketsFile);
+    window.FullReload();
+}
+
+}  // namespace
+
+void TfrmMaim::Goto1Click() {
+    TgotoForm form(this);
+    gotoForm = &form;
+    const TLotterySettings& lottery = Lottery();
+    for (int page = 1; page <= lottery.TotalPages; ++page) form.ComboPage->addItem(QString::number(page));
+    SetItemIndex(form.ComboPage, lottery.CurrentPage - 1);
+    form.exec();
+    if (!form.Confirmed) return;
+    bool ok = false;
+    const int page = form.ComboPage->currentText().toInt(&ok);
+    if (!ok) throw EConvertError("'" + form.ComboPage->currentText().toStdString() + "' is not a valid integer value");
+    Lottery().CurrentPage = page;
+    PageReload();
+}
+
+void TfrmMaim::SavetoTicketsFile1Click() {
+    const std::string chosen = RunFileDialog(SaveDialog1, "Tickets file(*.Tck)");
+    if (chosen.empty()) return;
+    SaveTicketsFileAs(Lottery().TicketsFile, WithEnding(chosen, ".Tck"));
+}
+
+void TfrmMaim::LoadTicketsFile1Click() {
+    const std::string chosen = RunFileDialog(OpenDialog1, "Tickets file(*.Tck)");
+    if (chosen.empty()) return;
+    LoadTicketsFileChecked(chosen, Lottery().TicketsFile);
+    FullReload();
+}
+
+void TfrmMaim::SaveToTxtFile1Click() {
+    if (!FileExists(Lottery().TicketsFile)) return;
+    const std::string chosen = RunFileDialog(SaveDialog1, "Txt file(*.Txt)");
+    if (chosen.empty()) return;
+    ExportTextTickets({Lottery().TicketsFile, WithEnding(chosen, ".Txt")});
+}
+
+void TfrmMaim::LoadFromTxtFile1Click() {
+    const std::string chosen = RunFileDialog(OpenDialog1, "Txt file(*.Txt)");
+    if (chosen.empty()) return;
+    ImportTextTickets({chosen, Lottery().TicketsFile});
+    FullReload();
+}
+
+void TfrmMaim::AddaTicket1Click() {
+    TrandomForm form(this);
+    randomForm = &form;
+    form.setWindowTitle("Add a Ticket");
+    form.Label1->setText("Please inpute your numbers:");
+    form.Label2->setText("Formate: 4 7 13 16 6 52");
+    form.LoadLastText();
+    form.exec();
+    if (!form.Confirmed) return;
+    AppendTicket(Lottery().TicketsFile, ParseNumberList(form.Edit1->text().trimmed().toStdString()));
+    RecountKeepingPage(*this);
+}
+
+void TfrmMaim::DeleteaTicket1Click() {
+    if (QMessageBox::information(this, "Delete ?", "Delete current line?", QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    if (!PageHasRows()) return;
+    const QModelIndex current = DBGridEhTickets->currentIndex();
+    const int row = current.isValid() ? current.row() : std::max(DataMod->QueTickets.RecNo() - 1, 0);
+    const int ordinal = (Lottery().CurrentPage - 1) * kTicketsPerPage + row + 1;
+    DeleteTicket(Lottery().TicketsFile, ordinal);
+    RecountKeepingPage(*this);
+}
+
+void TfrmMaim::ArraySmallBig1Click() {
+    SortTicketNumbers(Lottery().TicketsFile);
+    PageReload();
+}
+
+void TfrmMaim::CopySelected1Click() {
+    std::vector<int> rows;
+    if (DBGridEhTickets->selectionModel())
+        for (const QModelIndex& index : DBGridEhTickets->selectionModel()->selectedRows()) rows.push_back(index.row());
+    if (rows.empty() && DBGridEhTickets->currentIndex().isValid()) rows.push_back(DBGridEhTickets->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CopySelectedTicketsText(DataMod->QueTickets, rows)));
+}
+
+void TfrmMaim::AddBonusNumber1Click() {
+    TbounsForm form(this);
+    bounsForm = &form;
+    form.LoadSettings();
+    form.TicketCount = CountTickets(Lottery().TicketsFile);
+    form.exec();
+    if (!form.Confirmed) return;
+    AddBonusToTickets(Lottery().TicketsFile, form.Spec());
+    FullReload();
+    LabelPage->setText("Total " + QString::number(Lottery().TotalPages) + " Pages.");
+    LabelTotal->setText("Total " + QString::number(Lottery().TicketCount) + " Tickets.");
+}
+
+void TfrmMaim::StatNumbersCont1Click() {
+    const std::vector<std::string> lines = NumberHitsLines(Lottery().TicketsFile);
+    TfrequencyForm form(this);
+    frequencyForm = &form;
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    form.Memo->setPlainText(text.join('\n'));
+    form.Memo->moveCursor(QTextCursor::Start);
+    form.exec();
+}
+
+void TfrmMaim::DeleteTagX1Click() {
+    if (!PageHasRows()) return;
+    DeleteTaggedTickets(Lottery().TicketsFile);
+    FullReload();
+}
+
+void TfrmMaim::DeleteTag1Click() {
+    if (!PageHasRows()) return;
+    DeleteUntaggedTickets(Lottery().TicketsFile);
+    FullReload();
+}
+
+void TfrmMaim::ClearTickets1Click() {
+    if (QMessageBox::information(this, "Information", "Clear All Tickets? ", QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    const std::string& file = Lottery().TicketsFile;
+    if (std::remove(file.c_str()) != 0 && FileExists(file)) throw EFileError("Cannot delete file:  " + file);
+    FullReload();
+}
+
+void TfrmMaim::PopupMenu3Popup() {
+    const bool rows = PageHasRows();
+    for (QAction* item : {Goto1, SavetoTicketsFile2, SaveToTxtFile2, DeleteaTicket1, ArraySmallBig2, CopySelected1,
+                          AddBonusNumber2, StatNumbersCont2, DeleteTagX2, DeleteTag2, ClearTickets2})
+        item->setEnabled(rows);
+    if (Lottery().BonusCount <= 0) AddBonusNumber2->setEnabled(false);
+}
+
+void TfrmMaim::Last10Drawings1Click() { LoadLastDrawingsAsTickets(*this, 10); }
+void TfrmMaim::Last20Drawings1Click() { LoadLastDrawingsAsTickets(*this, 20); }
+void TfrmMaim::Last30Drawings1Click() { LoadLastDrawingsAsTickets(*this, 30); }
+void TfrmMaim::Last50Drawings1Click() { LoadLastDrawingsAsTickets(*this, 50); }
+void TfrmMaim::Last100Drawings1Click() { LoadLastDrawingsAsTickets(*this, 100); }
+void TfrmMaim::Last200Drawings1Click() { LoadLastDrawingsAsTickets(*this, 200); }
+void TfrmMaim::Last500Drawings1Click() { LoadLastDrawingsAsTickets(*this, 500); }
+void TfrmMaim::AllDrawings1Click() { LoadLastDrawingsAsTickets(*this, kAllDrawings); }
+
 // ---- Commands still to come -------------------------------------------------------------
 
 void TfrmMaim::gensteRzBitBtnClick() {}
@@ -447,32 +630,5 @@ void TfrmMaim::RzBitBtn16Click() {}
 void TfrmMaim::RzBitBtn17Click() {}
 void TfrmMaim::assistantRzBitBtn2Click() {}
 void TfrmMaim::BitBtnPrintClick() {}
-void TfrmMaim::SaveToTxtFile1Click() {}
-void TfrmMaim::LoadFromTxtFile1Click() {}
-void TfrmMaim::SavetoTicketsFile1Click() {}
-void TfrmMaim::LoadTicketsFile1Click() {}
-void TfrmMaim::DeleteaTicket1Click() {}
-void TfrmMaim::ClearTickets1Click() {}
-void TfrmMaim::AddaTicket1Click() {}
-void TfrmMaim::DeleteTagX1Click() {
-    if (!DataMod || DataMod->QueTickets.IsEmpty()) return;
-    DeleteTaggedTickets(Lottery().TicketsFile);
-    FullReload();
-}
-void TfrmMaim::DeleteTag1Click() {}
-void TfrmMaim::StatNumbersCont1Click() {}
-void TfrmMaim::ArraySmallBig1Click() {}
-void TfrmMaim::AddBonusNumber1Click() {}
-void TfrmMaim::Goto1Click() {}
-void TfrmMaim::CopySelected1Click() {}
-void TfrmMaim::PopupMenu3Popup() {}
-void TfrmMaim::Last10Drawings1Click() {}
-void TfrmMaim::Last20Drawings1Click() {}
-void TfrmMaim::Last30Drawings1Click() {}
-void TfrmMaim::Last50Drawings1Click() {}
-void TfrmMaim::Last100Drawings1Click() {}
-void TfrmMaim::Last200Drawings1Click() {}
-void TfrmMaim::Last500Drawings1Click() {}
-void TfrmMaim::AllDrawings1Click() {}
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}

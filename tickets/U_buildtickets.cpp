@@ -211,6 +211,14 @@ void ExportTextTickets(TicketTextArgs args) {
 // ---- Rewrites ------------------------------------------------------------------------
 
 void AppendTicket(const std::string& fileName, std::vector<int> numbers) {
+    // The first ticket of a missing or empty file makes the file.
+    const FileView::Status status = FileView(fileName).GetStatus();
+    if (status == FileView::Status::Missing || status == FileView::Status::Empty) {
+        TicketsFileWriter out(fileName);
+        out.WriteTicket(numbers, TicketMark::Pass);
+        out.Commit();
+        return;
+    }
     RewriteTickets(
         fileName, "Read File Error!",
         [](const TicketsFileReader& in, TicketsFileWriter& out) { out.WriteTicket(in.Numbers(), in.Mark()); },

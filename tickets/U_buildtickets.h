@@ -68,6 +68,7 @@ void WriteTextLineTicket(TicketsFileWriter& out, std::string_view line);
 // The rewrites: each reads the tickets file and replaces it whole with its result, page marks
 // renewed, numbers in plain decimal. A missing, empty or unreadable file, or a result that
 // cannot be written, raises an Exception and leaves the file as it was.
+// AppendTicket on a missing or empty file writes a file of that one ticket.
 void AppendTicket(const std::string& fileName, std::vector<int> numbers);
 void DeleteTicket(const std::string& fileName, int ordinal);  // ordinal from 1 over the file
 void SortTicketNumbers(const std::string& fileName);

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TrandomForm* randomForm = nullptr;
+QPointer<TrandomForm> randomForm;
 
-TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
+TrandomForm::TrandomForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("randomForm");
     setWindowTitle("Random");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -50,9 +50,7 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     Edit1->setFocus();
 }
 
-TrandomForm::~TrandomForm() {
-    if (randomForm == this) randomForm = nullptr;
-}
+TrandomForm::~TrandomForm() = default;
 
 bool TrandomForm::StoredKey(const QString& caption, std::string& section, std::string& key) {
     if (caption == "Random") section = "Ramdom", key = "RamdomNumbers";
@@ -102,7 +100,8 @@ void TrandomForm::FormClose() {
 }
 
 void TrandomForm::done(int result) {
-    // The dialog closes even when its text cannot be kept; the failure is shown.
+    // Ok and Cancel close the dialog without a close event, so the values are kept here too
+    // (the close box keeps them twice, to the same effect).
     RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }

@@ -4,6 +4,8 @@
 // keeps the last text of its kind.
 #include "platform/IniFile.h"
 
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
 
 #include <string>
@@ -12,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TrandomForm : public QDialog {
+class TrandomForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TrandomForm(QWidget* owner = nullptr);
@@ -39,11 +41,11 @@ public slots:
     void BitBtnOkClick();
     void BitBtnCnacelClick();
     void Edit1KeyDown();
-    void FormClose();
+    void FormClose() override;
 
 protected:
     // Every way of closing ends here: the text is kept under the caption's key.
     void done(int result) override;
 };
 
-extern TrandomForm* randomForm;
+extern QPointer<TrandomForm> randomForm;

@@ -95,7 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rewrites, testing::ValuesIn(RewriteCases()),
 
 TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
     const std::vector<std::pair<std::function<void(const std::string&)>, std::string>> rewrites = {
-        {[](const std::string& f) { AppendTicket(f, {1}); }, "Read File Error!"},
         {[](const std::string& f) { DeleteTicket(f, 1); }, "Read File Error!"},
         {SortTicketNumbers, "Read File Error!"},
         {DeleteTaggedTickets, "Read File Error!"},
@@ -116,6 +115,17 @@ TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
     EXPECT_FALSE(FileExists(dir / "none.Txt"));
     EXPECT_EQ(ReadAll(dir / "empty.Txt"), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+// The first ticket can always be added: a missing or empty file becomes a file of that ticket.
+TEST(RewriteFailures, AppendTicketMakesTheFirstTicket) {
+    TempDir dir;
+    WriteFileAtomically(dir / "empty.Txt", "");
+    for (const std::string file : {dir / "none.Txt", dir / "empty.Txt"}) {
+        AppendTicket(file, {1, 2, 3});
+        EXPECT_EQ(ReadAll(file), "1k2k3ktwp");
+        EXPECT_EQ(CountTicketPages(file), 1);
+    }
 }
 
 // A full disk in the middle of a rewrite: files may not grow beyond 1 KiB meanwhile.

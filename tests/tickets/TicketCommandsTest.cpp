@@ -1,0 +1,227 @@
+// The ticket list's file commands, bonus numbers and the formatted export, without windows.
+#include "TicketsTestSupport.h"
+#include "common/TestAppDir.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "shell/DrawingHistory.h"
+#include "tickets/BonusNumbers.h"
+#include "tickets/FormattedExport.h"
+#include "tickets/TicketCommands.h"
+#include "tickets/U_buildtickets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace tickets_test;
+
+namespace {
+
+TDrawingHistory History(int count, const std::string& extra = "") {
+    std::vector<TDrawing> drawings;
+    for (int i = 0; i < count; ++i)
+        drawings.push_back({"1/1/2000", std::to_string(i % 10) + " " + std::to_string(i / 10 % 10) + " " +
+                                            std::to_string(i / 100 % 10) + extra});
+    return TDrawingHistory(drawings, "t.dat");
+}
+
+std::vector<std::vector<int>> Numbered(int count) {
+    std::vector<std::vector<int>> out;
+    for (int i = 0; i < count; ++i) out.push_back({i / 100 % 10, i / 10 % 10, i % 10});
+    return out;
+}
+
+size_t FilesIn(const TempDir& dir) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                                             std::filesystem::directory_iterator()));
+}
+
+}  // namespace
+
+TEST(TicketsFileCopies, SavedCopyLoadsBackTheSamePages) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    const std::string original = "05k07k3ktw1 2\r3kywp" + Encode(Numbered(150));
+    WriteFileAtomically(tickets, original);
+    EXPECT_EQ(WithEnding(dir / "copy", ".Tck"), dir / "copy.Tck");
+    EXPECT_EQ(WithEnding(dir / "copy.tck", ".Tck"), dir / "copy.tck.Tck");
+    SaveTicketsFileAs(tickets, dir / "copy.Tck");
+    EXPECT_EQ(ReadAll(dir / "copy.Tck"), original);
+
+    WriteFileAtomically(tickets, "");
+    LoadTicketsFileChecked(dir / "copy.Tck", tickets);
+    // Every ticket as written; the page marks laid anew after every 100th ticket.
+    EXPECT_EQ(ReadAll(tickets).substr(0, 18), "05k07k3ktw1 2\r3kyw");
+    EXPECT_EQ(CountTickets(tickets), 152);
+    EXPECT_EQ(CountTicketPages(tickets), 2);
+
+    // A file without page marks, or with them in the wrong places, gets them where they belong.
+    WriteFileAtomically(dir / "marks.Tck", "1k2ktwppp3ktyw4ktw");
+    LoadTicketsFileChecked(dir / "marks.Tck", tickets);
+    EXPECT_EQ(ReadAll(tickets), "1k2ktw3kyw4ktwp");
+    WriteFileAtomically(dir / "empty.Tck", "");
+    LoadTicketsFileChecked(dir / "empty.Tck", tickets);
+    EXPECT_EQ(ReadAll(tickets), "");
+
+    std::filesystem::remove(tickets);
+    EXPECT_THROW(SaveTicketsFileAs(tickets, dir / "none.Tck"), EFileError);
+    EXPECT_FALSE(FileExists(dir / "none.Tck"));
+}
+
+TEST(TicketsFileCopies, ForeignFilesChangeNothing) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    WriteFileAtomically(tickets, "1k2k3ktwp");
+    for (const std::string& bad : std::vector<std::string>{"1k2k3ktwp\n", "<html>", "1k2ktw3k4k", std::string("1k\0tw", 5), "1k2ktwx"}) {
+        WriteFileAtomically(dir / "bad.Tck", bad);
+        try {
+            LoadTicketsFileChecked(dir / "bad.Tck", tickets);
+            ADD_FAILURE() << bad;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + dir / "bad.Tck" + "' is not a tickets file.");
+        }
+    }
+    EXPECT_THROW(LoadTicketsFileChecked(dir / "none.Tck", tickets), EFileError);
+    EXPECT_EQ(ReadAll(tickets), "1k2k3ktwp");
+    EXPECT_EQ(FilesIn(dir), 2u);
+}
+
+TEST(NumberHits, HotToColdWithZeroCounted) {
+    TempDir dir;
+    WriteFileAtomically(dir / "t.Txt", Encode({{1, 2, 3}, {3, 4, 5}, {0, 0, 81}}));
+    const std::vector<std::string> lines = NumberHitsLines(dir / "t.Txt");
+    ASSERT_EQ(lines.size(), 4u + 6u);
+    EXPECT_EQ(lines[0], "Tickets Store Numbers Hits: ");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Numbers (Hot->Cold): 0 3 1 2 4 5 ");
+    EXPECT_EQ(lines[3], std::string(77, '='));
+    EXPECT_EQ(lines[4], " 0: 2  ");
+    EXPECT_EQ(lines[5], " 3: 2  ");
+    EXPECT_EQ(NumberHitsLines(dir / "none.Txt").size(), 4u);  // no tickets, no numbers
+}
+
+TEST(LastDrawingsAsTickets, NewestDrawingsOldestFirst) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    WriteLastDrawingsAsTickets(History(7), 10, tickets);
+    EXPECT_EQ(CountTickets(tickets), 7);
+    EXPECT_EQ(ReadAll(tickets).substr(0, 16), "0k0k0ktw1k0k0ktw");
+
+    const TDrawingHistory five100 = History(500);
+    for (const auto& [count, expected] : std::vector<std::pair<int, int>>{{20, 20}, {200, 200}, {30, 30},
+                                                                          {500, 500}, {kAllDrawings, 500}}) {
+        WriteLastDrawingsAsTickets(five100, count, tickets);
+        EXPECT_EQ(CountTickets(tickets), expected) << count;
+    }
+    WriteLastDrawingsAsTickets(five100, 20, tickets);
+    EXPECT_EQ(ReadAll(tickets).substr(0, 8), "0k8k4ktw");  // drawing 480
+
+    // Every character one number: a bonus 12 becomes 1 and 2.
+    WriteLastDrawingsAsTickets(History(1, " 12"), 1, tickets);
+    EXPECT_EQ(ReadAll(tickets), "0k0k0k1k2ktwp");
+    WriteLastDrawingsAsTickets(History(0), 10, tickets);
+    EXPECT_EQ(CountTicketPages(tickets), 0);
+}
+
+TEST(BonusNumbers, SubsetsByListPosition) {
+    EXPECT_EQ(BuildCombinations({3, 1, 2}, 2), (std::vector<std::vector<int>>{{3, 1}, {3, 2}, {1, 2}}));
+    EXPECT_EQ(BuildCombinations({4, 4, 7}, 2), (std::vector<std::vector<int>>{{4, 4}, {4, 7}, {4, 7}}));
+    EXPECT_EQ(BuildCombinations({5, 6, 7}, 1), (std::vector<std::vector<int>>{{5}, {6}, {7}}));
+    EXPECT_EQ(BuildCombinations({5, 6, 7}, 3), (std::vector<std::vector<int>>{{5, 6, 7}}));
+    EXPECT_TRUE(BuildCombinations({5, 6}, 3).empty());
+    EXPECT_EQ(BuildCombinations(ParseNumberList("1-10"), 5).size(), 252u);
+    EXPECT_EQ(CombinationCount(10, 5), 252);
+    EXPECT_EQ(CombinationCount(80, 40), INT64_MAX);
+}
+
+TEST(BonusNumbers, AddedToEveryTicket) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    struct Case {
+        const char* list;
+        int count;
+        bool random;
+        std::string before, after;
+    } cases[] = {
+        {"3 1 2", 2, false, "1k2k3ktwp", "01k02k03k03k01ktw01k02k03k03k02ktw01k02k03k01k02ktwp"},
+        {"12 5", 2, true, "1k2k3kywp", "01k02k03k05k12ktwp"},  // the fail mark does not stay
+        {"11 100", 2, true, "1k2k3ktwp", "01k02k03k100k11ktwp"},
+        {"01 02 10-12", 5, false, "7ktwp", "07k01k02k10k11k12ktwp"},
+        {"4", 1, true, "05k07k3ktwp", "05k07k03k04ktwp"},  // earlier bonus numbers read back
+    };
+    for (const Case& c : cases) {
+        WriteFileAtomically(tickets, c.before);
+        AddBonusToTickets(tickets, {ParseNumberList(c.list), c.count, c.random});
+        EXPECT_EQ(ReadAll(tickets), c.after) << c.list;
+    }
+    // 150 and 200 tickets written: a page mark after every 100th and after a partial last page.
+    WriteFileAtomically(tickets, Encode(Numbered(75)));
+    AddBonusToTickets(tickets, {{1, 2}, 1, false});
+    EXPECT_EQ(CountTicketPages(tickets), 2);
+    EXPECT_EQ(ReadAll(tickets).back(), 'p');
+    WriteFileAtomically(tickets, Encode(Numbered(100)));
+    AddBonusToTickets(tickets, {{1, 2}, 1, false});
+    EXPECT_EQ(CountTicketPages(tickets), 2);
+    EXPECT_EQ(CountTickets(tickets), 200);
+}
+
+TEST(BonusNumbers, ExpansionOfAllPick3Tickets) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    WriteFileAtomically(tickets, Encode(Numbered(1000)));
+    AddBonusToTickets(tickets, {ParseNumberList("1-10"), 5, false});
+    EXPECT_EQ(CountTickets(tickets), 252000);
+    EXPECT_EQ(CountTicketPages(tickets), 2520);
+}
+
+TEST(BonusNumbers, RefusedBeforeAnyWork) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    EXPECT_EQ(CheckBonusSpec({{1, 2}, 3, false}, 1), BonusCheck::TooFewNumbers);
+    EXPECT_EQ(CheckBonusSpec({{}, 1, true}, 1), BonusCheck::TooFewNumbers);
+    EXPECT_EQ(CheckBonusSpec({{4, 4, 7}, 3, true}, 1), BonusCheck::TooFewDistinct);  // the draw would never end
+    EXPECT_EQ(CheckBonusSpec({{4, 4, 7}, 3, false}, 1), BonusCheck::Ok);
+    EXPECT_EQ(CheckBonusSpec({ParseNumberList("1-10"), 5, false}, 39682), BonusCheck::Ok);
+    EXPECT_EQ(CheckBonusSpec({ParseNumberList("1-10"), 5, false}, 39683), BonusCheck::TooManyTickets);
+    EXPECT_EQ(CheckBonusSpec({ParseNumberList("1-10"), 5, true}, 50000000), BonusCheck::Ok);
+
+    WriteFileAtomically(tickets, "1k2ktwp");
+    EXPECT_THROW(AddBonusToTickets(tickets, {{4, 4}, 2, true}), Exception);
+    EXPECT_EQ(ReadAll(tickets), "1k2ktwp");
+    WriteFileAtomically(tickets, "");
+    for (const std::string file : {tickets, dir / "none.Txt"}) {
+        try {
+            AddBonusToTickets(file, {{1}, 1, true});
+            ADD_FAILURE();
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Read File Error: " + file);
+        }
+    }
+    EXPECT_EQ(FilesIn(dir), 1u);
+}
+
+TEST(FormattedExport, FourLineFormats) {
+    TempDir dir;
+    const std::string tickets = dir / "Tickets.Txt";
+    WriteFileAtomically(tickets, "3k0k3k7ktw3k0k3k7k05kywtwp");
+    const std::pair<LineFormat, std::string> formats[] = {
+        {LineFormat::Blanks, "3 0 3 7\r\n3 0 3 7 5\r\n\r\n"},
+        {LineFormat::Dashes, "3-0-3-7\r\n3-0-3-7-5\r\n\r\n"},
+        {LineFormat::NumberedBlanks, "1. 3 0 3 7\r\n2. 3 0 3 7 5\r\n3.\r\n"},
+        {LineFormat::NumberedDashes, "1. 3-0-3-7\r\n2. 3-0-3-7-5\r\n3.\r\n"},
+    };
+    for (const auto& [format, expected] : formats) {
+        ExportFormattedTickets(tickets, dir / "out.txt", format);
+        EXPECT_EQ(ReadAll(dir / "out.txt"), expected);
+    }
+    WriteFileAtomically(tickets, "");
+    ExportFormattedTickets(tickets, dir / "out.txt", LineFormat::Blanks);
+    EXPECT_EQ(ReadAll(dir / "out.txt"), "");
+    EXPECT_THROW(ExportFormattedTickets(dir / "none.Txt", dir / "out2.txt", LineFormat::Blanks), Exception);
+    EXPECT_FALSE(FileExists(dir / "out2.txt"));
+
+    EXPECT_EQ(FormattedExportFileName("tickets"), "tickets.txt");
+    EXPECT_EQ(FormattedExportFileName("tickets.txt"), "tickets.txt");
+    EXPECT_EQ(FormattedExportFileName("tickets.Txt"), "tickets.Txt");
+    EXPECT_EQ(FormattedExportFileName("tickets.TXT"), "tickets.TXT.txt");
+}

@@ -1,0 +1,77 @@
+#include "tickets/TicketCommands.h"
+
+#include "platform/Exceptions.h"
+#include "platform/FileView.h"
+#include "platform/SafeFile.h"
+#include "shell/DrawingHistory.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/U_buildtickets.h"
+
+std::string WithEnding(const std::string& chosen, const std::string& ending) {
+    if (chosen.size() >= ending.size() && chosen.compare(chosen.size() - ending.size(), ending.size(), ending) == 0)
+        return chosen;
+    return chosen + ending;
+}
+
+void SaveTicketsFileAs(const std::string& ticketsFile, const std::string& target) {
+    if (!FileExists(ticketsFile)) throw EFileError("There is no tickets file to save: " + ticketsFile);
+    CopyFileAtomically(ticketsFile, target);
+}
+
+namespace {
+bool IsTicketsFileByte(char c) {
+    return (c >= '0' && c <= '9') || c == 'k' || c == 't' || c == 'y' || c == 'w' || c == 'p' || c == ' ' ||
+           c == '\r';
+}
+}  // namespace
+
+void LoadTicketsFileChecked(const std::string& source, const std::string& ticketsFile) {
+    FileView view(source);
+    const std::string bad = "'" + source + "' is not a tickets file.";
+    switch (view.GetStatus()) {
+        case FileView::Status::Missing: throw EFileError("Cannot find file:  " + source);
+        case FileView::Status::Unreadable: throw EFileError("Cannot read file:  " + source);
+        case FileView::Status::Empty:
+        case FileView::Status::Ready: break;
+    }
+    const std::string_view bytes = view.Bytes();
+    for (char c : bytes)
+        if (!IsTicketsFileByte(c)) throw EFileError(bad);
+    TicketsFileWriter out(ticketsFile);
+    TicketsFileReader in(bytes);
+    while (in.Next()) {
+        out.PutBody(in);
+        out.EndTicket(in.Mark());
+    }
+    // Nothing but page marks may follow the last ticket end: anything else is a cut-off ticket.
+    for (char c : in.Trailing())
+        if (c != 'p') throw EFileError(bad);
+    out.Commit();
+}
+
+std::vector<std::string> NumberHitsLines(const std::string& ticketsFile) {
+    if (FileView(ticketsFile).GetStatus() == FileView::Status::Unreadable)
+        throw EFileError("Cannot read file:  " + ticketsFile);
+    std::vector<CountPair> hits;
+    CountNumberHits(ticketsFile, hits);
+    std::string hotToCold = "Numbers (Hot->Cold): ";
+    std::vector<std::string> perNumber;
+    for (const CountPair& h : hits) {
+        if (h.Count <= 0) continue;
+        hotToCold += std::to_string(h.Number) + " ";
+        perNumber.push_back(" " + std::to_string(h.Number) + ": " + std::to_string(h.Count) + "  ");
+    }
+    std::vector<std::string> lines = {"Tickets Store Numbers Hits: ", "", hotToCold, std::string(77, '=')};
+    lines.insert(lines.end(), perNumber.begin(), perNumber.end());
+    return lines;
+}
+
+void WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count, const std::string& ticketsFile) {
+    const std::vector<std::string>& texts = history.NumbersTexts();
+    size_t first = 0;
+    if (count != kAllDrawings && count >= 0 && static_cast<size_t>(count) < texts.size())
+        first = texts.size() - static_cast<size_t>(count);
+    TicketsFileWriter out(ticketsFile);
+    for (size_t i = first; i < texts.size(); ++i) WriteTextLineTicket(out, texts[i]);
+    out.Commit();
+}

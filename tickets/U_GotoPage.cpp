@@ -1,0 +1,65 @@
+#include "tickets/U_GotoPage.h"
+
+#include "shell/U_Application.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TgotoForm> gotoForm;
+
+TgotoForm::TgotoForm(QWidget* owner) : TForm<QDialog>(owner) {
+    setObjectName("gotoForm");
+    setWindowTitle("Goto Specify Page");
+    Label1 = new QLabel("Specify Page:", this);
+    ComboPage = new QComboBox(this);
+    ComboPage->setObjectName("ComboPage");
+    ComboPage->setMaxVisibleItems(15);
+    BitBtnOk = new QPushButton("Ok(&O)", this);
+    BitBtnOk->setObjectName("BitBtnOk");
+    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    for (QPushButton* b : {BitBtnOk, BitBtnCnacel}) b->setAutoDefault(false);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(ComboPage, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    setMinimumWidth(260);
+
+    ComboPage->installEventFilter(this);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
+}
+
+TgotoForm::~TgotoForm() = default;
+
+void TgotoForm::BitBtnOkClick() {
+    Confirmed = true;
+    accept();
+}
+
+void TgotoForm::BitBtnCnacelClick() {
+    Confirmed = false;
+    reject();
+}
+
+bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboPage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtnOk->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
