@@ -252,16 +252,19 @@ void ClearRow(TfrmMaim& window, int position) {
     else ClearPosition(window, position);
 }
 
-// Runs one of the window's file dialogs with `filter`; the chosen file, or "" on cancel.
-// Endings are settled by the commands themselves, and nothing asks before replacing.
-std::string RunFileDialog(QFileDialog* dialog, const QString& filter) {
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(QString());
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setFileMode(dialog->acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                                        : QFileDialog::AnyFile);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return dialog->selectedFiles().first().toStdString();
+// The window's save dialog (`expSaveDialog`) or open dialog (`impOpenDialog`) with `filter`;
+// the chosen file, or "" on cancel. A fresh dialog each time, so no choice of an earlier
+// command stays selected. Endings are settled by the commands, and nothing asks before
+// replacing a file.
+std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter) {
+    QFileDialog dialog(owner);
+    dialog.setObjectName(mode == QFileDialog::AcceptSave ? "expSaveDialog" : "impOpenDialog");
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toStdString();
 }
 
 // "Input" of a row: the typed numbers with a digit button, each marked once, the list in the
@@ -388,13 +391,13 @@ void TfrmMaim::SaveSelectedNumbers1Click() {
     const TLotterySettings& lottery = Lottery();
     const SelectionLists lists = {lottery.PosSelection1, lottery.PosSelection2, lottery.PosSelection3,
                                   lottery.PosSelection4};
-    const std::string chosen = RunFileDialog(SaveDialog1, "Numbers file(*.Num)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Numbers file(*.Num)");
     if (chosen.empty()) return;
     SaveSelectionFile(NumFileName(chosen), lists);
 }
 
 void TfrmMaim::LoadSelectedNumbers1Click() {
-    const std::string chosen = RunFileDialog(OpenDialog1, "Numbers file(*.Num)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptOpen, "Numbers file(*.Num)");
     if (chosen.empty()) return;
     const SelectionTextsOf4 texts = ReadSelectionFile(chosen);
     ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
@@ -495,13 +498,13 @@ void TfrmMaim::Goto1Click() {
 }
 
 void TfrmMaim::SavetoTicketsFile1Click() {
-    const std::string chosen = RunFileDialog(SaveDialog1, "Tickets file(*.Tck)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Tickets file(*.Tck)");
     if (chosen.empty()) return;
     SaveTicketsFileAs(Lottery().TicketsFile, WithEnding(chosen, ".Tck"));
 }
 
 void TfrmMaim::LoadTicketsFile1Click() {
-    const std::string chosen = RunFileDialog(OpenDialog1, "Tickets file(*.Tck)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptOpen, "Tickets file(*.Tck)");
     if (chosen.empty()) return;
     LoadTicketsFileChecked(chosen, Lottery().TicketsFile);
     FullReload();
@@ -509,13 +512,13 @@ void TfrmMaim::LoadTicketsFile1Click() {
 
 void TfrmMaim::SaveToTxtFile1Click() {
     if (!FileExists(Lottery().TicketsFile)) return;
-    const std::string chosen = RunFileDialog(SaveDialog1, "Txt file(*.Txt)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Txt file(*.Txt)");
     if (chosen.empty()) return;
     ExportTextTickets({Lottery().TicketsFile, WithEnding(chosen, ".Txt")});
 }
 
 void TfrmMaim::LoadFromTxtFile1Click() {
-    const std::string chosen = RunFileDialog(OpenDialog1, "Txt file(*.Txt)");
+    const std::string chosen = RunFileDialog(this, QFileDialog::AcceptOpen, "Txt file(*.Txt)");
     if (chosen.empty()) return;
     ImportTextTickets({chosen, Lottery().TicketsFile});
     FullReload();

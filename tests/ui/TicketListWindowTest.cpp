@@ -1,0 +1,386 @@
+// The ticket list's commands in the main window: pages, tickets files and texts, adding and
+// deleting, bonus numbers, number hits, the popup's enabling, the last drawings as tickets
+// and the formatted export.
+#include "common/UiTestSupport.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_Main.h"
+#include "tickets/U_AddBonus.h"
+#include "tickets/U_GotoPage.h"
+#include "tickets/U_NumbersFrequency.h"
+#include "tickets/U_formateexp.h"
+#include "tickets/U_random.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::string bytes;
+    ReadFileBytes(path, bytes);
+    return bytes;
+}
+
+// Tickets "d0 d1 d2" for the ordinals 0..count-1 (digits of the ordinal), as a build writes them.
+std::string TicketBytes(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += std::to_string(i / 100 % 10) + "k" + std::to_string(i / 10 % 10) + "k" + std::to_string(i % 10) + "ktw";
+        if ((i + 1) % 100 == 0) out += "p";
+    }
+    if (count % 100) out += "p";
+    return out;
+}
+
+// Answers the modal windows of a command: the next handler gets the window.
+struct WindowScript {
+    MessageBoxAnswerer boxes;
+    QList<std::function<void(QWidget*)>> steps;
+    WindowScript() {
+        boxes.otherWindow = [this](QWidget* w) {
+            if (!w->isVisible() || steps.isEmpty()) return;
+            steps.takeFirst()(w);
+        };
+    }
+    // A file dialog gets `name` typed and accepted.
+    void File(const QString& name) {
+        steps << [name](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        };
+    }
+    template <class Form>
+    void Then(std::function<void(Form&)> fill) {
+        steps << [fill](QWidget* w) {
+            auto* form = qobject_cast<Form*>(w);
+            QVERIFY(form);
+            fill(*form);
+        };
+    }
+};
+
+void Queued(QPushButton* button) { QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection); }
+
+}  // namespace
+
+class TicketListWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    TfrmMaim& Shown(int digitCount, const std::string& drawings = "", int bonus = 1) {
+        if (!drawings.empty()) WriteDrawings(*app_, "Test.dat", drawings);
+        WritePlayLottery(*app_, digitCount == 3 ? "Test Pick-3" : "Test Pick-4", digitCount, "Test.dat");
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteInteger("PlayLottery", "Bouns", bonus);
+        return app_->Start();
+    }
+    // The window on a tickets file of `count` tickets, page 1 shown.
+    TfrmMaim& WithTickets(int count, int bonus = 1) {
+        TfrmMaim& w = Shown(3, "", bonus);
+        WriteFileAtomically(Lottery().TicketsFile, TicketBytes(count));
+        w.FullReload();
+        return w;
+    }
+    QString Cell(int row, int column) { return app_->Window().TicketsSource->index(row, column).data().toString(); }
+    int Rows() { return app_->Window().TicketsSource->rowCount(); }
+    QString Labels() { return app_->Window().LabelPage->text() + " " + app_->Window().LabelTotal->text(); }
+
+private slots:
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
+
+    void lastDrawingsBecomeTickets() {
+        std::string lines;
+        for (int i = 0; i < 250; ++i) lines += "1/1/2000 " + std::to_string(i % 10) + " 1 2" + (i == 249 ? " 12" : "") + "\n";
+        TfrmMaim& w = Shown(3, lines);
+        w.Last10Drawings1->trigger();
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 10 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("0 1 2"));
+        QCOMPARE(Cell(9, 1), QString("9 1 2 1 2"));  // bonus 12: the numbers 1 and 2
+        w.Last20Drawings1->trigger();
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 20 Tickets."));
+        w.Last500Drawings1->trigger();
+        QCOMPARE(Labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
+        QCOMPARE(Cell(0, 0), QString("1"));
+
+        // Without a drawings file the tickets stay.
+        std::filesystem::remove(Lottery().DrawingsFile);
+        w.AllDrawings1->trigger();
+        QCOMPARE(Lottery().TicketCount, 250);
+    }
+
+    void firstTicketAddedAndTotalsFollow() {
+        TfrmMaim& w = Shown(3);
+        std::filesystem::remove(Lottery().TicketsFile);
+        WindowScript script;
+        script.Then<TrandomForm>([](TrandomForm& f) {
+            QCOMPARE(f.windowTitle(), QString("Add a Ticket"));
+            QCOMPARE(f.Label2->text(), QString("Formate: 4 7 13 16 6 52"));
+            f.Edit1->setText("1 2 3");
+            Queued(f.BitBtnOk);
+        });
+        w.AddaTicket1->trigger();
+        QCOMPARE(ReadAll(Lottery().TicketsFile), std::string("1k2k3ktwp"));
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("1 2 3"));
+        QCOMPARE(TRzRegIniFile(Lottery().LotteryDir + "Current_Set.ini").ReadString("AddSelect", "AddNumbers", ""),
+                 std::string("1 2 3"));
+    }
+
+    void addedTicketOpensTheNextPage() {
+        TfrmMaim& w = WithTickets(100);
+        WindowScript script;
+        script.Then<TrandomForm>([](TrandomForm& f) {
+            QCOMPARE(f.Edit1->text(), QString());
+            f.Edit1->setText("4 7 13");
+            Queued(f.BitBtnOk);
+        });
+        w.AddaTicket1->trigger();
+        QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 101 Tickets."));
+        QCOMPARE(Lottery().CurrentPage, 1);
+        w.BitBtnNext->click();
+        QCOMPARE(Lottery().CurrentPage, 2);
+        QCOMPARE(Cell(0, 0), QString("101"));
+        QCOMPARE(Cell(0, 1), QString("4 7 13"));
+    }
+
+    void deleteTakesTheRowShown() {
+        TfrmMaim& w = WithTickets(250);
+        w.BitBtnNext->click();
+        w.DBGridEhTickets->setCurrentIndex(w.TicketsSource->index(2, 1));
+        WindowScript script;
+        script.boxes.answers = {QMessageBox::No, QMessageBox::Yes};
+        w.DeleteaTicket1->trigger();
+        QCOMPARE(Lottery().TicketCount, 250);
+        w.DeleteaTicket1->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList({"Delete ? | Delete current line?", "Delete ? | Delete current line?"}));
+        QCOMPARE(Labels(), QString("Total: 3 Pages. Total: 249 Tickets."));
+        QCOMPARE(Lottery().CurrentPage, 2);
+        QCOMPARE(Cell(2, 0), QString("103"));
+        QCOMPARE(Cell(2, 1), QString("1 0 3"));  // ticket 104 moved up
+        QCOMPARE(Cell(1, 1), QString("1 0 1"));
+    }
+
+    void gotoSortClearAndDeletePassed() {
+        TfrmMaim& w = WithTickets(250);
+        WindowScript script;
+        script.Then<TgotoForm>([](TgotoForm& f) {
+            QCOMPARE(f.ComboPage->count(), 3);
+            QCOMPARE(f.ComboPage->currentText(), QString("1"));
+            f.ComboPage->setCurrentIndex(2);
+            QTest::keyClick(f.ComboPage, Qt::Key_Return);
+        });
+        w.Goto1->trigger();
+        QCOMPARE(Lottery().CurrentPage, 3);
+        QCOMPARE(Cell(0, 0), QString("201"));
+
+        WriteFileAtomically(Lottery().TicketsFile, "5k1k3kyw2k1ktwp");
+        w.ArraySmallBig2->trigger();
+        QCOMPARE(ReadAll(Lottery().TicketsFile), std::string("1k3k5kyw1k2ktwp"));
+        w.FullReload();
+        w.DeleteTag2->trigger();  // the passed tickets go, the failed one now passes
+        QCOMPARE(ReadAll(Lottery().TicketsFile), std::string("1k3k5ktwp"));
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
+
+        script.boxes.answers = {QMessageBox::Yes};
+        w.ClearTickets2->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList({"Information | Clear All Tickets? "}));
+        QVERIFY(!FileExists(Lottery().TicketsFile));
+        QCOMPARE(Labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
+        QCOMPARE(Rows(), 0);
+    }
+
+    void ticketsFileAndTextRoundTrip() {
+        TfrmMaim& w = WithTickets(130);
+        const std::string before = ReadAll(Lottery().TicketsFile);
+        const QString copy = QString::fromStdString(*app_ / "copy");
+        WindowScript script;
+        script.File(copy);
+        w.SavetoTicketsFile2->trigger();
+        QCOMPARE(ReadAll(*app_ / "copy.Tck"), before);
+
+        w.ClearTickets2->trigger();  // answered No: nothing happens
+        QCOMPARE(Lottery().TicketCount, 130);
+        WriteFileAtomically(Lottery().TicketsFile, "9k9k9ktwp");
+        script.File(copy + ".Tck");
+        w.LoadTicketsFile2->trigger();
+        QCOMPARE(ReadAll(Lottery().TicketsFile), before);
+        QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 130 Tickets."));
+
+        script.File(QString::fromStdString(*app_ / "tickets"));
+        w.SaveToTxtFile2->trigger();
+        QCOMPARE(ReadAll(*app_ / "tickets.Txt").substr(0, 14), std::string("0 0 0 \r\n0 0 1 "));
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        script.File(QString::fromStdString(*app_ / "tickets.Txt"));
+        w.LoadFromTxtFile2->trigger();
+        QCOMPARE(ReadAll(Lottery().TicketsFile), before);
+
+        // A foreign file is refused and changes nothing.
+        app_->WriteFile("bad.Tck", "<html>");
+        script.File(QString::fromStdString(*app_ / "bad.Tck"));
+        w.LoadTicketsFile2->trigger();
+        QCOMPARE(script.boxes.boxes.size(), 2);
+        QVERIFY(script.boxes.boxes.last().text.endsWith("is not a tickets file."));
+        QCOMPARE(ReadAll(Lottery().TicketsFile), before);
+    }
+
+    void popupEnablesByRowsAndBonus() {
+        TfrmMaim& w = WithTickets(0);
+        const QList<QAction*> byRows = {w.Goto1, w.SavetoTicketsFile2, w.SaveToTxtFile2, w.DeleteaTicket1,
+                                        w.ArraySmallBig2, w.CopySelected1, w.AddBonusNumber2, w.StatNumbersCont2,
+                                        w.DeleteTagX2, w.DeleteTag2, w.ClearTickets2};
+        w.PopupMenu3Popup();
+        for (QAction* a : byRows) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(w.AddaTicket1->isEnabled());
+        QVERIFY(w.LoadFromTxtFile2->isEnabled());
+        WriteFileAtomically(Lottery().TicketsFile, TicketBytes(3));
+        w.FullReload();
+        w.PopupMenu3Popup();
+        // Hidden items (Goto, Save Tickets File) never read as enabled.
+        for (QAction* a : byRows) QVERIFY2(a->isEnabled() || !a->isVisible(), qPrintable(a->objectName()));
+        QVERIFY(w.DeleteaTicket1->isEnabled());
+
+        app_->Quit();
+        TfrmMaim& none = WithTickets(3, 0);  // a lottery without a bonus number
+        none.PopupMenu3Popup();
+        QVERIFY(!none.AddBonusNumber2->isEnabled());
+        QVERIFY(none.StatNumbersCont2->isEnabled());
+    }
+
+    void bonusNumbersExpandTheTickets() {
+        TfrmMaim& w = WithTickets(3);
+        WindowScript script;
+        script.Then<TbounsForm>([](TbounsForm& f) {
+            // Nothing kept yet: Add Count "1", no list, "Random " checked.
+            QCOMPARE(f.RzComboBox1->currentText(), QString("1"));
+            QCOMPARE(f.RzEdit1->text(), QString());
+            QVERIFY(f.RzCheckBox1->isChecked());
+            f.RzEdit1->setText("3 1 2");
+            f.RzComboBox1->setCurrentIndex(3);  // 4 of 3: Ok does nothing
+            f.RzBitBtn1->click();
+            QVERIFY(f.isVisible());
+            f.RzComboBox1->setCurrentIndex(1);
+            f.RzCheckBox1->setChecked(false);
+            Queued(f.RzBitBtn1);
+        });
+        w.AddBonusNumber2->trigger();
+        QCOMPARE(Labels(), QString("Total 1 Pages. Total 9 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("0 0 0 3 1"));
+        TRzRegIniFile ini(Lottery().LotteryDir + "Current_Set.ini");
+        QCOMPARE(ini.ReadInteger("AddBouns", "Count", -1), 1);
+        QCOMPARE(ini.ReadString("AddBouns", "Bumbers", ""), std::string("3 1 2"));
+        QCOMPARE(ini.ReadInteger("AddBouns", "RandomChecked", -1), 0);
+
+        // A random draw that could never end is refused by the dialog, then Close.
+        script.Then<TbounsForm>([](TbounsForm& f) {
+            QCOMPARE(f.RzEdit1->text(), QString("3 1 2"));
+            f.RzEdit1->setText("4 4 4");
+            f.RzCheckBox1->setChecked(true);
+            Queued(f.RzBitBtn1);
+        });
+        script.Then<TbounsForm>([](TbounsForm& f) { Queued(f.RzBitBtn3); });
+        w.AddBonusNumber2->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList({"Corvane | The list holds fewer than 2 different numbers."}));
+        QCOMPARE(Lottery().TicketCount, 9);
+    }
+
+    void numberHitsListsHotToCold() {
+        TfrmMaim& w = Shown(3);
+        WriteFileAtomically(Lottery().TicketsFile, "1k2k3ktw3k4k5ktwp");
+        w.FullReload();
+        QStringList memo;
+        WindowScript script;
+        script.Then<TfrequencyForm>([&memo](TfrequencyForm& f) {
+            QCOMPARE(f.windowTitle(), QString("Numbers Hits"));
+            memo = f.Memo->toPlainText().split('\n');
+            Queued(f.RzBitBtn3);
+        });
+        w.StatNumbersCont2->trigger();
+        QCOMPARE(memo.mid(0, 5), QStringList({"Tickets Store Numbers Hits: ", "", "Numbers (Hot->Cold): 3 1 2 4 5 ",
+                                               QString(77, '='), " 3: 2  "}));
+    }
+
+    void copySelectedRowsToTheClipboard() {
+        TfrmMaim& w = WithTickets(5);
+        w.DBGridEhTickets->selectRow(1);
+        w.CopySelected1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("2\t0 0 1\t \r\n"));
+    }
+
+    void formattedExportFromTheStrip() {
+        TfrmMaim& w = WithTickets(3);
+        WindowScript script;
+        script.Then<TforexpForm>([this](TforexpForm& f) {
+            QCOMPARE(f.RzListBox->currentRow(), 0);
+            QCOMPARE(f.RzListBox->count(), 4);
+            f.RzListBox->setCurrentRow(3);
+            Queued(f.RzBitBtn2);
+        });
+        script.File(QString::fromStdString(*app_ / "export"));
+        script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn3); });
+        w.RzBitBtn13->click();
+        QCOMPARE(ReadAll(*app_ / "export.txt"), std::string("1. 0-0-0\r\n2. 0-0-1\r\n3. 0-0-2\r\n"));
+    }
+
+    void realHistoryAsTickets() {
+        const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (nj.empty()) QSKIP("the shared drawing histories are absent");
+        TfrmMaim& w = Shown(3, ReadAll(nj));
+        w.Last10Drawings1->trigger();
+        QStringList ten;
+        for (int r = 0; r < Rows(); ++r) ten << Cell(r, 1).remove(' ');
+        QCOMPARE(ten.join(' '), QString("090 060 397 433 747 335 457 564 695 793"));
+        QCOMPARE(w.LabelTotal->text(), QString("Total: 10 Tickets."));
+
+        w.AllDrawings1->trigger();
+        QCOMPARE(Labels(), QString("Total: 179 Pages. Total: 17872 Tickets."));
+        QStringList memo;
+        WindowScript script;
+        script.Then<TfrequencyForm>([&memo](TfrequencyForm& f) {
+            memo = f.Memo->toPlainText().split('\n');
+            Queued(f.RzBitBtn3);
+        });
+        w.StatNumbersCont2->trigger();
+        QCOMPARE(memo.size(), 4 + 10);  // every digit 0 to 9, hot to cold
+        QCOMPARE(memo[2].count(' '), 2 + 10);
+
+        w.BitBtnNext->click();
+        w.DBGridEhTickets->setCurrentIndex(w.TicketsSource->index(2, 1));
+        const QString third = Cell(3, 1);
+        script.boxes.answers = {QMessageBox::Yes};
+        w.DeleteaTicket1->trigger();
+        QCOMPARE(Labels(), QString("Total: 179 Pages. Total: 17871 Tickets."));
+        QCOMPARE(Cell(2, 1), third);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    SetApplicationTitle("Corvane");
+    TicketListWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TicketListWindowTest.moc"
