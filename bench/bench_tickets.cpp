@@ -1,6 +1,11 @@
-// The tickets file at full size: building, paging, counting and rewriting.
+// The tickets file at full size: building, paging, counting, rewriting, the whole drawing
+// history as tickets, bonus numbers and the formatted export.
 #include "platform/Dataset.h"
 #include "platform/SafeFile.h"
+#include "shell/DrawingHistory.h"
+#include "tickets/BonusNumbers.h"
+#include "tickets/FormattedExport.h"
+#include "tickets/TicketCommands.h"
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
@@ -10,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -119,5 +126,51 @@ void BM_CountNumberHits1M(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBigTickets);
 }
 BENCHMARK(BM_CountNumberHits1M)->Unit(benchmark::kMillisecond);
+
+// "All Drawings" of the real history: the file read once, every drawing a ticket.
+void BM_AllDrawingsAsTickets(benchmark::State& state) {
+    const std::string history = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
+    if (!FileExists(history)) return state.SkipWithError("the shared drawing histories are absent");
+    const std::string tickets = Dir().path + "drawings.Txt";
+    for (auto _ : state) WriteLastDrawingsAsTickets(TDrawingHistory::Read(history), kAllDrawings, tickets);
+    state.counters["tickets"] = CountTickets(tickets);
+}
+BENCHMARK(BM_AllDrawingsAsTickets)->Unit(benchmark::kMillisecond);
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Every Pick-4 ticket with each 5-number subset of 1-10: 2,520,000 tickets written as they are
+// made, so the peak memory grows by the output buffer at most.
+void BM_BonusExpansion252M(benchmark::State& state) {
+    const std::string source = Dir().path + "pick4.Txt";
+    {
+        TicketsFileWriter out(source);
+        for (int i = 0; i < 10000; ++i) out.WriteTicket({i % 10, (i / 10) % 10, (i / 100) % 10, (i / 1000) % 10});
+        out.Commit();
+    }
+    const std::string tickets = Dir().path + "bonus.Txt";
+    const long before = PeakMemoryKiB();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyFileAtomically(source, tickets);
+        state.ResumeTiming();
+        AddBonusToTickets(tickets, {ParseNumberList("1-10"), 5, false});
+    }
+    state.counters["tickets"] = CountTickets(tickets);
+    state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - before);
+}
+BENCHMARK(BM_BonusExpansion252M)->Unit(benchmark::kMillisecond);
+
+void BM_FormattedExport1M(benchmark::State& state) {
+    const std::string& tickets = BigTicketsFile();
+    const std::string out = Dir().path + "export.txt";
+    for (auto _ : state) ExportFormattedTickets(tickets, out, static_cast<LineFormat>(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * kBigTickets);
+}
+BENCHMARK(BM_FormattedExport1M)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
