@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <string>
+
 #include <algorithm>
 
 namespace {
@@ -34,4 +36,13 @@ void LayOutFilterGrid(QTableView* grid) {
         // Never narrower than the column's title.
         if (shown) grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
     }
+}
+
+void MoveOffConditionCell(QTableView* grid) {
+    auto* source = qobject_cast<TDataSource*>(grid->model());
+    if (!source) return;
+    const QModelIndex current = grid->currentIndex();
+    const int caption = source->ColumnOfField("Condition_Caption");
+    if (current.isValid() && caption >= 0 && current.column() == source->ColumnOfField("Condition"))
+        grid->setCurrentIndex(source->index(current.row(), caption));
 }

@@ -18,3 +18,7 @@ public:
 
 // Columns of a filter grid; a model reset forgets them, so they are laid out again after each.
 void LayOutFilterGrid(QTableView* grid);
+
+// A grid whose current cell is a Condition cell moves it to the filter's name in that row: an
+// open cell editor commits its text, and the overlay edit leaves, when the current cell changes.
+void MoveOffConditionCell(QTableView* grid);

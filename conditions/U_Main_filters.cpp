@@ -5,6 +5,7 @@
 
 #include "conditions/DefaultConditions.h"
 #include "conditions/FilterGridRows.h"
+#include "conditions/U_FilterGridSource.h"
 #include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/TDataSource.h"
@@ -59,16 +60,6 @@ private:
     std::vector<QWidget*> grids_;
 };
 
-// The grid column that shows `field`; -1 when none does.
-int ColumnOfField(const TDataSource& source, const std::string& field) {
-    const auto& names = source.DataSet()->FieldNames();
-    for (int c = 0; c < source.columnCount(); ++c) {
-        const int f = source.FieldIndexOfColumn(c);
-        if (f >= 0 && names[static_cast<size_t>(f)] == field) return c;
-    }
-    return -1;
-}
-
 // The grid's current row is the current filter row: the editors, the assistant and the
 // check box work on the query's current row.
 void FollowGridRow(int row) {
@@ -120,7 +111,7 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
         return;
     }
     FollowGridRow(current.row());
-    if (current.column() != ColumnOfField(*FiltersSource, "Condition")) {
+    if (current.column() != FiltersSource->ColumnOfField("Condition")) {
         condDBEditEh->hide();
         return;
     }
@@ -163,13 +154,7 @@ void TfrmMaim::condDBEditEhEditButtons0Click() { OpenConditionEditor(*this); }
 // Leaving the Condition column of a filter grid for the tickets grid hides the overlay edit.
 void TfrmMaim::DBGridEhTicketsColEnter() {
     if (!FiltersSource) return;
-    const int condition = ColumnOfField(*FiltersSource, "Condition");
-    const int caption = ColumnOfField(*FiltersSource, "Condition_Caption");
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) {
-        const QModelIndex current = grid->currentIndex();
-        if (current.isValid() && current.column() == condition)
-            grid->setCurrentIndex(FiltersSource->index(current.row(), caption));
-    }
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) MoveOffConditionCell(grid);
 }
 
 // ---- Popup menu --------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The main window's start of a filtering run: the checked filter rows become records, the
 // wait dialog runs them over the tickets, then the page is reloaded and the report shown.
+#include "conditions/U_FilterGridSource.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_FilterRepForm.h"
 #include "evaluation/U_FilteringForm.h"
@@ -24,22 +25,6 @@ void PostPendingEdit(TADOQuery& filters) {
     filters.Post();
 }
 
-// A grid whose current cell is a Condition cell moves it to the filter's name: an open cell
-// editor commits its text when the current cell changes.
-void LeaveConditionCell(QTableView* grid) {
-    auto* source = qobject_cast<TDataSource*>(grid->model());
-    if (!source || !grid->isVisible()) return;
-    const QModelIndex current = grid->currentIndex();
-    const auto& names = source->DataSet()->FieldNames();
-    auto fieldOf = [&](int column) {
-        const int f = source->FieldIndexOfColumn(column);
-        return f < 0 ? std::string() : names[static_cast<size_t>(f)];
-    };
-    if (!current.isValid() || fieldOf(current.column()) != "Condition") return;
-    for (int c = 0; c < source->columnCount(); ++c)
-        if (fieldOf(c) == "Condition_Caption") grid->setCurrentIndex(source->index(current.row(), c));
-}
-
 }  // namespace
 
 void TfrmMaim::BitBtnFilteringClick() {
@@ -47,7 +32,8 @@ void TfrmMaim::BitBtnFilteringClick() {
     if (!DataMod) return;
 
     PostPendingEdit(DataMod->QueFilters);
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) LeaveConditionCell(grid);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
+        if (grid->isVisible()) MoveOffConditionCell(grid);
     PostPendingEdit(DataMod->QueFilters);
 
     const std::string logicalCondition = ComboRight->currentText().toStdString();

@@ -51,6 +51,15 @@ int TDataSource::FieldIndexOfColumn(int column) const {
     return columns_[static_cast<size_t>(column)];
 }
 
+int TDataSource::ColumnOfField(const std::string& fieldName) const {
+    const auto& names = dataset_->FieldNames();
+    for (int c = 0; c < columnCount(); ++c) {
+        const int f = FieldIndexOfColumn(c);
+        if (f >= 0 && names[static_cast<size_t>(f)] == fieldName) return c;
+    }
+    return -1;
+}
+
 void TDataSource::Reset() {
     beginResetModel();
     MapColumns();

@@ -22,6 +22,8 @@ public:
     // A column shown as a check box: its field holds "1" or "0".
     void SetCheckColumn(const QString& fieldName);
     int FieldIndexOfColumn(int column) const;
+    // The column that shows `fieldName` (exactly as the query names it); -1 when none does.
+    int ColumnOfField(const std::string& fieldName) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
