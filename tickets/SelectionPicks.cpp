@@ -1,6 +1,5 @@
 #include "tickets/SelectionPicks.h"
 
-#include "calculators/U_statistic.h"
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
@@ -163,14 +162,15 @@ int64_t CountCombinationsWithSums(const std::vector<int64_t>& bySum, const std::
 }
 
 std::vector<int> LastDrawingsSums(const TDrawingHistory& history, int count, int digitCount) {
-    TParsedDrawings parsed;
     const auto& numbers = history.Numbers();
-    parsed.Numbers.assign(numbers.begin() + static_cast<std::ptrdiff_t>(NewestFirstIndex(numbers.size(), count)),
-                          numbers.end());
-    std::vector<int> positions(static_cast<size_t>(std::max(digitCount, 0)));
-    std::iota(positions.begin(), positions.end(), 1);
+    const size_t digits = static_cast<size_t>(std::max(digitCount, 0));
     std::vector<int> sums;
-    for (const std::string& s : CalcNumberSum(parsed, positions)) sums.push_back(std::stoi(s));
+    for (size_t i = NewestFirstIndex(numbers.size(), count); i < numbers.size(); ++i) {
+        // A drawing shorter than the digit count sums the numbers it has.
+        const std::vector<int>& drawing = numbers[i];
+        const auto end = drawing.begin() + static_cast<std::ptrdiff_t>(std::min(digits, drawing.size()));
+        sums.push_back(std::accumulate(drawing.begin(), end, 0));
+    }
     return sums;
 }
 
