@@ -271,6 +271,20 @@ private slots:
         QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"9", "8", "7", "6"}));
     }
 
+    void coldOfTheLast20RanksTwentyDrawings() {
+        // The oldest ten drawings drew 9 at position 1; the newest twenty every digit twice.
+        std::string lines;
+        for (int i = 0; i < 10; ++i) lines += "1/1/2014 9 0 0\n";
+        for (int i = 0; i < 20; ++i) lines += "1/2/2014 " + std::to_string(i % 10) + " 0 0\n";
+        TfrmMaim& w = Shown(3, lines);
+        w.PickColdNumbersLast20Drawings1->trigger();
+        QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"9", "8", "7", "6"}));
+        w.PickColdNumbersLast30Drawings1->trigger();
+        QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"8", "7", "6", "5"}));
+        w.PickHotNumbersLast30Drawings1->trigger();
+        QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"9", "0", "1", "2"}));
+    }
+
     void picksFromTheRealHistory() {
         const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (nj.empty()) QSKIP("the shared drawing histories are absent");

@@ -348,6 +348,7 @@ private slots:
         const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (nj.empty()) QSKIP("the shared drawing histories are absent");
         TfrmMaim& w = Shown(3, ReadAll(nj));
+        WindowScript script;
         w.Last10Drawings1->trigger();
         QStringList ten;
         for (int r = 0; r < Rows(); ++r) ten << Cell(r, 1).remove(' ');
@@ -356,8 +357,19 @@ private slots:
 
         w.AllDrawings1->trigger();
         QCOMPARE(Labels(), QString("Total: 179 Pages. Total: 17872 Tickets."));
+        for (const auto& [format, last] : {std::pair{2, "17872. 7 9 3"}, std::pair{3, "17872. 7-9-3"}}) {
+            script.Then<TforexpForm>([format = format](TforexpForm& f) {
+                f.RzListBox->setCurrentRow(format);
+                Queued(f.RzBitBtn2);
+            });
+            script.File(QString::fromStdString(*app_ / "export"));
+            script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn3); });
+            w.FormateExport1->trigger();
+            const QStringList exported = QString::fromStdString(ReadAll(*app_ / "export.txt")).split("\r\n");
+            QCOMPARE(exported.size(), 17872 + 1);
+            QCOMPARE(exported[17871], QString(last));
+        }
         QStringList memo;
-        WindowScript script;
         script.Then<TfrequencyForm>([&memo](TfrequencyForm& f) {
             memo = f.Memo->toPlainText().split('\n');
             Queued(f.RzBitBtn3);
