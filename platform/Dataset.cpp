@@ -18,7 +18,21 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool Locked(sqlite3* db) {
+    const int code = db ? sqlite3_errcode(db) : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// What the user is told when another program kept the database locked past the wait.
+std::string LockedMessage(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::string("The database \"") + (file ? file : "") +
+           "\" is in use by another program and stayed locked. Close that program (or let it finish its "
+           "changes) and try again.";
+}
+
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    if (Locked(db)) throw EDatabaseError(LockedMessage(db));
     throw EDatabaseError(what + (db ? std::string(": ") + sqlite3_errmsg(db) : std::string()));
 }
 
@@ -79,14 +93,15 @@ void TADOConnection::Open(const std::string& path) {
         sqlite3_close(db);
         throw EDatabaseError("Cannot open database \"" + path + "\": " + msg);
     }
+    // Another program writing the file holds it for a moment: wait for it, the first read too.
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
     // A file that is not a database only shows when it is first read.
     rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        std::string msg = sqlite3_errmsg(db);
+        std::string msg = Locked(db) ? LockedMessage(db) : "Cannot open database \"" + path + "\": " + sqlite3_errmsg(db);
         sqlite3_close(db);
-        throw EDatabaseError("Cannot open database \"" + path + "\": " + msg);
+        throw EDatabaseError(msg);
     }
-    sqlite3_busy_timeout(db, 5000);
     db_ = db;
     path_ = path;
 }
@@ -142,6 +157,7 @@ void TADOConnection::ExecuteScript(const std::string& sql) {
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
+        if (Locked(db_)) throw EDatabaseError(LockedMessage(db_));
         throw EDatabaseError("SQL error: " + msg);
     }
 }

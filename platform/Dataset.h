@@ -47,8 +47,12 @@ public:
     TADOConnection& operator=(const TADOConnection&) = delete;
 
     // Opens an existing database file; throws EDatabaseError when it is missing or not a database.
+    // A database another program holds locked is waited for up to the busy timeout (5 s); then
+    // EDatabaseError says that another program holds it.
     void Open(const std::string& path);
     void Close();
+    // For the next Open (tests wait less).
+    void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
     bool Connected() const { return db_ != nullptr; }
     const std::string& DatabasePath() const { return path_; }
     sqlite3* Handle() const { return db_; }
@@ -63,6 +67,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    int busyTimeoutMs_ = 5000;
     std::string path_;
     std::map<std::string, sqlite3_stmt*> cache_;
     void FinalizeAll();

@@ -9,18 +9,47 @@
 #include <SimpleIni.h>
 
 #include <charconv>
+#include <cstdio>
+#include <functional>
 
 struct TRzRegIniFile::Doc {
     CSimpleIniA ini{true, false, false};  // case-insensitive, UTF-8, single keys, one-line values
+    bool partial = false;                 // the file exists but was not read whole
     Doc() { ini.SetSpaces(false); }
 };
 
+namespace {
+
+std::function<void(const std::string&)>& SetAsideNotice() {
+    static std::function<void(const std::string&)> notice;
+    return notice;
+}
+
+// A free name beside `path` for the file that could not be read whole.
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int n = 1; FileExists(aside); ++n) aside = path + ".unreadable" + std::to_string(n);
+    return aside;
+}
+
+}  // namespace
+
+void TRzRegIniFile::SetSetAsideNotice(std::function<void(const std::string& message)> notice) {
+    SetAsideNotice() = std::move(notice);
+}
+
 void TRzRegIniFile::DocDeleter::operator()(Doc* d) const { delete d; }
 
-static bool LoadInto(CSimpleIniA& ini, const std::string& path) {
+static bool LoadInto(CSimpleIniA& ini, const std::string& path, bool* partial = nullptr) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) return false;
-    return ini.LoadData(bytes.data(), bytes.size()) >= 0;
+    if (!ReadFileBytes(path, bytes)) {
+        if (partial) *partial = FileExists(path);
+        return false;
+    }
+    // The reader ends at a NUL byte: what follows it would be lost by a rewrite.
+    const bool ok = ini.LoadData(bytes.data(), bytes.size()) >= 0;
+    if (partial) *partial = !ok || bytes.find('\0') != std::string::npos;
+    return ok;
 }
 
 std::string TRzRegIniFile::ReadString(const std::string& section, const std::string& key,
@@ -54,7 +83,7 @@ bool TRzRegIniFile::ReadBool(const std::string& section, const std::string& key,
 TRzRegIniFile::Doc& TRzRegIniFile::Editable() {
     if (!pending_) {
         pending_.reset(new Doc);
-        LoadInto(pending_->ini, path_);
+        LoadInto(pending_->ini, path_, &pending_->partial);
     }
     return *pending_;
 }
@@ -62,6 +91,18 @@ TRzRegIniFile::Doc& TRzRegIniFile::Editable() {
 void TRzRegIniFile::Flush(Doc& doc) {
     std::string out;
     if (doc.ini.Save(out) < 0) throw EFileError("Cannot write file:  " + path_);
+    if (doc.partial) {
+        // Never rewrite a file with less than it held: it goes aside whole, first.
+        const std::string aside = AsideName(path_);
+        if (std::rename(path_.c_str(), aside.c_str()) != 0)
+            throw EFileError("Cannot write file:  " + path_ + " (it could not be read whole, nor be kept aside)");
+        doc.partial = false;
+        WriteFileAtomically(path_, out);
+        if (SetAsideNotice())
+            SetAsideNotice()(path_ + " could not be read whole. It was kept as " + aside +
+                             " and written anew with the settings that could be read.");
+        return;
+    }
     WriteFileAtomically(path_, out);
 }
 

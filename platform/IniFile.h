@@ -2,6 +2,7 @@
 // The settings store: an INI file read and written key by key, as Windows INI files behave.
 // Lookup ignores case; other sections, keys, comments and their order survive a write;
 // a missing file or key reads as the default; every write replaces the file atomically.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     std::vector<std::string> ReadSections() const;
     void DeleteKey(const std::string& section, const std::string& key);
     void EraseSection(const std::string& section);
+
+    // A file that exists but cannot be read whole (a NUL byte, unreadable) is never rewritten
+    // with less than it held: the first write renames it to "<file>.unreadable" (a free name)
+    // and writes the file anew; `notice` then gets the message for the user. One for the
+    // whole program (the windows show it).
+    static void SetSetAsideNotice(std::function<void(const std::string& message)> notice);
 
     // Several writes in one file replacement: BeginUpdate(); Write...; EndUpdate().
     void BeginUpdate();

@@ -2,6 +2,7 @@
 // message loop until the main window closes.
 #include "conditions/U_NumberPanel.h"
 #include "evaluation/U_FilterRepForm.h"
+#include "platform/IniFile.h"
 #include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_AddInsert.h"
@@ -20,6 +21,7 @@
 #include "tickets/U_formateexp.h"
 
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -89,6 +91,10 @@ int main(int argc, char* argv[]) {
     SetApplicationTitle("Corvane");
     Lottery().AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
     RemoveStaleTemporaryFiles(Lottery());
+    // A settings file that could not be read whole was kept aside at its rewrite: say where.
+    TRzRegIniFile::SetSetAsideNotice([](const std::string& message) {
+        QMessageBox::warning(QApplication::activeWindow(), ApplicationTitle(), QString::fromStdString(message));
+    });
 
     LongLivedWindows windows;
     const bool started = RunGuarded([&] {

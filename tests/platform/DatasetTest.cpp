@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class DatasetTest : public testing::Test {
@@ -111,6 +114,39 @@ TEST(DataModule, ShippedDatabasesOpen) {
     qf.SetSQL("select * from filters");
     qf.Open();
     EXPECT_EQ(qf.FieldCount(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatasetTest, ADatabaseAnotherProgramWritesIsWaitedForThenReportedClearly) {
+    // Another program in the middle of a write holds the file locked.
+    TADOConnection other;
+    other.Open(dir / "t.mdb");
+    other.Execute("begin exclusive");
+    other.Execute("insert into Tickets (ID, Tickets, Tag) values (7, 'x', '')");
+
+    TADOConnection held;
+    held.SetBusyTimeout(200);
+    try {
+        held.Open(dir / "t.mdb");
+        FAIL() << "opened a locked database";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), "The database \"" + dir / "t.mdb" +
+                                             "\" is in use by another program and stayed locked. Close that program "
+                                             "(or let it finish its changes) and try again.");
+    }
+
+    // A lock let go within the wait is waited for, at the first read of the file too.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        other.Execute("commit");
+    });
+    TADOConnection waits;
+    EXPECT_NO_THROW(waits.Open(dir / "t.mdb"));
+    release.join();
+    EXPECT_EQ(waits.Execute("update Tickets set Tag = 'y' where ID = 7"), 1);
 }
 
 }  // namespace

@@ -65,3 +65,36 @@ TEST(IniFile, BatchedWritesReplaceTheFileOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniFile, AFileNotReadWholeIsKeptAsideBeforeARewrite) {
+    TempDir dir;
+    const std::string path = dir / "Current_Set.ini";
+    const std::string held = std::string("[LotteryParam]\r\nRun=3\r\nBlog=b\0x\r\nWebsiteurl=https://w\r\n", 55);
+    WriteFileAtomically(path, held);
+    std::vector<std::string> notices;
+    TRzRegIniFile::SetSetAsideNotice([&](const std::string& m) { notices.push_back(m); });
+    TRzRegIniFile ini(path);
+    ini.WriteInteger("LotteryParam", "Run", 4);
+    TRzRegIniFile::SetSetAsideNotice(nullptr);
+
+    std::string aside;
+    ASSERT_TRUE(ReadFileBytes(path + ".unreadable", aside));
+    EXPECT_EQ(aside, held);  // every byte it held, NUL and all
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", 0), 4);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], path + " could not be read whole. It was kept as " + path +
+                              ".unreadable and written anew with the settings that could be read.");
+
+    // The new file is whole: later writes keep no more copies.
+    ini.WriteInteger("LotteryParam", "Run", 5);
+    EXPECT_FALSE(FileExists(path + ".unreadable1"));
+
+    // A second damaged file does not replace the first one kept aside.
+    WriteFileAtomically(path, held);
+    ini.WriteInteger("LotteryParam", "Run", 6);
+    EXPECT_TRUE(FileExists(path + ".unreadable1"));
+}
+
+}  // namespace
