@@ -22,13 +22,20 @@ TDrawingHistory::TDrawingHistory(const std::vector<TDrawing>& drawings, const st
 }
 
 TDrawingHistory TDrawingHistory::Read(const std::string& path) {
+    TDrawingHistory history;
     std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(path, drawings)) {
-        TDrawingHistory none;
-        none.readable_ = false;
-        return none;
+    if (!ReadDrawingsFile(path, drawings, &history.numbers_)) {
+        history.readable_ = false;
+        return history;
     }
-    return TDrawingHistory(drawings, path);
+    // The reader has checked and parsed every line; only the texts are kept here.
+    history.labels_.reserve(drawings.size());
+    history.texts_.reserve(drawings.size());
+    for (const TDrawing& d : drawings) {
+        history.labels_.emplace_back(TrimText(d.Label));
+        history.texts_.emplace_back(TrimText(d.Numbers));
+    }
+    return history;
 }
 
 TDrawingHistory TDrawingHistory::Slice(int first, int end) const {

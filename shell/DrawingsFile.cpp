@@ -20,19 +20,24 @@ std::vector<int> DrawingNumbers(const std::string& numbersText) {
     return numbers;
 }
 
-bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings) {
+bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
+                      std::vector<std::vector<int>>* numbers) {
     drawings.clear();
+    if (numbers) numbers->clear();
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) return false;
     int lineNumber = 0;
     std::vector<TDrawing> read;
+    std::vector<std::vector<int>> values;
     ForEachTextLine(bytes, [&](std::string_view line) {
         ++lineNumber;
         if (TrimText(line).empty()) return;
         TDrawing drawing = SplitDrawingLine(std::string(line));
         std::string fault;
         try {
-            if (DrawingNumbers(drawing.Numbers).empty()) fault = "the line holds no numbers";
+            std::vector<int> drawn = DrawingNumbers(drawing.Numbers);
+            if (drawn.empty()) fault = "the line holds no numbers";
+            if (numbers) values.push_back(std::move(drawn));
         } catch (const EConvertError& e) {
             fault = e.what();
         }
@@ -42,5 +47,6 @@ bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings) 
         read.push_back(std::move(drawing));
     });
     drawings = std::move(read);
+    if (numbers) *numbers = std::move(values);
     return true;
 }

@@ -28,5 +28,7 @@ std::vector<int> DrawingNumbers(const std::string& numbersText);
 // Reads every drawing of the file. Blank lines (a final empty line most editors write) are no
 // drawings and are skipped. False when the file cannot be read (missing included); `drawings`
 // is then empty. Throws EDrawingsFileError for a line without numbers, whose numbers are no
-// number list, or with a number above 80: "<path>, line <n> '<line>': <reason>".
-bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings);
+// number list, or with a number above 80: "<path>, line <n> '<line>': <reason>". With
+// `numbers`, each drawing's numbers as read come too, so nobody parses the file twice.
+bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
+                      std::vector<std::vector<int>>* numbers = nullptr);
