@@ -41,7 +41,9 @@ TEST(CalculatorContract, OneValuePerDrawingInTheOrderGiven) {
         Texts forward = calc.FromTexts(kDrawings, {1, 2, 3});
         Texts backward = calc.FromTexts(reversed, {1, 2, 3});
         ASSERT_EQ(forward.size(), kDrawings.size() - (calc.OnePerDrawing ? 0 : 1));
-        if (calc.OnePerDrawing) EXPECT_EQ(Texts(backward.rbegin(), backward.rend()), forward);
+        if (calc.OnePerDrawing) {
+            EXPECT_EQ(Texts(backward.rbegin(), backward.rend()), forward);
+        }
     }
 }
 

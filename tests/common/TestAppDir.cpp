@@ -26,12 +26,9 @@ TempDir::~TempDir() {
 }
 
 TestAppDir::TestAppDir() : path_(MakeTemp()) {
-    const fs::path built(CORVANE_BUILT_APPDIR);
-    for (const auto& entry : fs::directory_iterator(built)) {
-        const auto name = entry.path().filename().string();
-        if (name == "corvane") continue;  // the executable itself is not needed
-        fs::copy(entry.path(), fs::path(path_) / name, fs::copy_options::recursive);
-    }
+    // The pristine folder the build lays out, not the one `make run` runs in: what the program
+    // left there would change what a test starts from.
+    fs::copy(CORVANE_PRISTINE_APPDIR, path_, fs::copy_options::recursive);
     fs::create_directories(fs::path(path_) / "Data");
     fs::create_directories(fs::path(path_) / "Drawings");
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh program folder per test: a unique temporary folder holding copies of the shipped
-// databases and files of the built program folder; removed with the object.
+// databases and files, as the build lays them out; removed with the object.
 #include <string>
 
 class TestAppDir {
 public:
-    TestAppDir();  // copies Data/, Drawings/ and the shipped files of the built program folder
+    TestAppDir();  // copies Data/, Drawings/ and the shipped files
     ~TestAppDir();
     TestAppDir(const TestAppDir&) = delete;
     TestAppDir& operator=(const TestAppDir&) = delete;

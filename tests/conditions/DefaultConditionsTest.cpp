@@ -1,5 +1,6 @@
 // Default conditions of the base filters: which drawings a run takes, what each kind gets
 // from them, and what a run leaves alone.
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "conditions/DefaultConditions.h"
 #include "platform/Dataset.h"
@@ -34,6 +35,9 @@ struct WindowCase {
     const char* name;
     int lines, chosen, count;
     int first, last;  // the lines taken, inclusive; first > last for none
+    friend void PrintTo(const WindowCase& c, std::ostream* os) {
+        *os << c.lines << " lines, chosen " << c.chosen << ", count " << c.count;
+    }
 };
 
 class DefaultConditionWindow : public ::testing::TestWithParam<WindowCase> {};
@@ -46,7 +50,7 @@ TEST_P(DefaultConditionWindow, TakesTheLinesEndingAtTheChosenDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultConditionWindow,
+    Lines, DefaultConditionWindow,
     ::testing::Values(WindowCase{"NewestTwentyOf150", 150, 149, 20, 130, 149},
                       WindowCase{"ThirtyEndingAtLine99", 150, 99, 30, 70, 99},
                       // Fewer lines lead up to the chosen one: the first N, past the chosen one.
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"FiftyOfTwelveTakesAll", 12, 11, 50, 0, 11},
                       WindowCase{"OneIsTheChosenLine", 12, 10, 1, 10, 10},
                       WindowCase{"ChosenPastTheFileTakesNone", 5, 9, 2, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DefaultConditionWindowCurrentDrawing, ReadsTheChosenAndThePriorDrawingAsTheyStand) {
     std::vector<TDrawing> lines{{"a", "1 1 5 6"}, {"b", "1 2 3 4"}, {"c", "1 2 3 4 "}, {"d", "x"}};
@@ -110,6 +114,9 @@ struct RunCase {
     int digitCount, chosen, count;
     std::map<int, std::optional<std::string>> conditions;  // by tag; nullopt: left as it was
     int steps;  // progress steps of the run
+    friend void PrintTo(const RunCase& c, std::ostream* os) {
+        *os << c.fixture << ", Pick-" << c.digitCount << ", chosen " << c.chosen << ", count " << c.count;
+    }
 };
 
 class DefaultConditionRun : public ::testing::TestWithParam<RunCase> {
@@ -160,7 +167,7 @@ TEST_P(DefaultConditionRun, WritesTheRulesOfEveryTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultConditionRun,
+    Fixtures, DefaultConditionRun,
     ::testing::Values(
         // Lines 9 to 11: 1 1 5 6 | 1 2 3 4 | 8 0 2 9, bonus numbers 0, 9, 3 left out.
         RunCase{"LastThree", kPick4, 4, 11, 3,
@@ -184,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         // values above 9 come in text order.
         RunCase{"Pick3TextOrder", kPick3Wide, 3, 2, 20,
                 {{41, ""}, {42, "10 2 5"}, {43, "4"}, {44, "7 8"}, {6, "14-21"}, {21, "1"}}, 35}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DefaultConditionRun, MissingOrEmptyDrawingsFileChangesNothing) {
     dir.WriteFile("Drawings/Empty.dat", "");

@@ -1,5 +1,6 @@
 // The filtering run over real tickets files: marks, page marks, the logic of the Logical
 // Condition, the report, and that a stop or a failure leaves the tickets file as it was.
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "evaluation/FilterEvaluation.h"
 #include "evaluation/U_ThreadFiltering.h"
@@ -74,6 +75,9 @@ struct LogicCase {
     std::vector<TFilters_Structure> records;
     std::string logic;
     std::vector<bool> passes;
+    friend void PrintTo(const LogicCase& c, std::ostream* os) {
+        *os << c.records.size() << " conditions, logic \"" << c.logic << '"';
+    }
 };
 
 class LogicalCondition : public ::testing::TestWithParam<LogicCase> {};
@@ -102,7 +106,7 @@ const TFilters_Structure kIsOne = FirstNumberIn({1}, "One");
 const TFilters_Structure kIsOneOrTwo = FirstNumberIn({1, 2}, "One or two");
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LogicalCondition,
+    Logics, LogicalCondition,
     ::testing::Values(LogicCase{"And", {kIsOne, kIsOneOrTwo}, "AND", {true, false, false}},
                       LogicCase{"AndTrimmed", {kIsOne, kIsOneOrTwo}, " AND\t", {true, false, false}},
                       LogicCase{"EmptyIsAnd", {kIsOne, kIsOneOrTwo}, "", {true, false, false}},
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     }()},
                                 "AND",
                                 {false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FilteringRun, KindWithoutTestIsNeverMet) {
     TempDir dir;
@@ -150,7 +154,9 @@ TEST(FilteringRun, PageMarkAfterEveryHundredthTicketAndAPartialLastPage) {
         const std::string out = ReadAll(file);
         EXPECT_EQ(out, Encode(passed)) << count;
         EXPECT_EQ(CountByte(out, 'p'), (count + 99) / 100) << count;
-        if (count == 101) EXPECT_TRUE(out.ends_with("9k1k2k3ktwp0k1k2k3ktwp"));
+        if (count == 101) {
+            EXPECT_TRUE(out.ends_with("9k1k2k3ktwp0k1k2k3ktwp"));
+        }
     }
 }
 

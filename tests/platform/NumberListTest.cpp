@@ -1,3 +1,4 @@
+#include "common/CaseNames.h"
 #include "platform/Exceptions.h"
 #include "shell/U_generalunit.h"
 
@@ -19,7 +20,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListOk,
                          testing::Values(ListCase{"", {}}, ListCase{"null", {}}, ListCase{"7", {7}},
                                          ListCase{"0-0", {0}}, ListCase{"1-3", {1, 2, 3}}, ListCase{"3-1", {}},
                                          ListCase{"1-3 5 3", {1, 2, 3, 5, 3}}, ListCase{"3-1 5", {5}},
-                                         ListCase{"10 2 10", {10, 2, 10}}, ListCase{"0-9", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+                                         ListCase{"10 2 10", {10, 2, 10}}, ListCase{"0-9", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}),
+                         TextCaseNameOf());
 
 struct BadCase {
     std::string text;
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListBad,
                                          BadCase{"0-2000000000", "0-2000000000"}, BadCase{"5 0-999999", "0-999999"},
                                          // No number is negative: a second minus is no range end.
                                          BadCase{"1--2", "-2"}, BadCase{"0--5", "-5"}, BadCase{"+-3", "+"},
-                                         BadCase{"4 -", ""}));
+                                         BadCase{"4 -", ""}),
+                         TextCaseNameOf());
 
 TEST(ParseNumberList, ItemsInTheMessageAreCutToAReadableLength) {
     const std::string item(10'000'000, '7');

@@ -1,5 +1,6 @@
 // The working state in Current_Set.ini: what is written where, what a bare file reads as, and
 // the tickets counters that come from the tickets file rather than from the saved state.
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "shell/WorkingState.h"
 #include "platform/IniFile.h"
@@ -85,6 +86,9 @@ struct CounterCase {
     int tickets;  // written to the tickets file; -1: no file
     int savedPage;
     int pages, count, page;  // expected
+    friend void PrintTo(const CounterCase& c, std::ostream* os) {
+        *os << c.tickets << " tickets, saved page " << c.savedPage;
+    }
 };
 
 class TicketCountersRestore : public ::testing::TestWithParam<CounterCase> {};
@@ -113,12 +117,12 @@ TEST_P(TicketCountersRestore, CountsTheTicketsFileAndKeepsThePageInside) {
     EXPECT_EQ(lottery.CurrentPage, c.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TicketCountersRestore,
+INSTANTIATE_TEST_SUITE_P(TicketsFiles, TicketCountersRestore,
                          ::testing::Values(CounterCase{"NoFile", -1, 3, 0, 0, 1},
                                            CounterCase{"NoFileSavedPage0", -1, 0, 0, 0, 1},
                                            CounterCase{"SavedPageKept", 1000, 3, 10, 1000, 3},
                                            CounterCase{"SavedPage0", 1000, 0, 10, 1000, 1},
                                            CounterCase{"SavedPagePastTheLast", 500, 7, 5, 500, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Building tickets: every combination of the selection, random lines, digit sums.
 #include "TicketsTestSupport.h"
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
 #include "shell/LotterySettings.h"
@@ -130,6 +131,9 @@ struct SumCase {
     int digitCount;
     std::vector<int> sums;
     std::string bytes;
+    friend void PrintTo(const SumCase& c, std::ostream* os) {
+        *os << "Pick-" << c.digitCount << ", sums " << testing::PrintToString(c.sums);
+    }
 };
 
 class SumBuild : public testing::TestWithParam<SumCase> {};
@@ -142,7 +146,7 @@ TEST_P(SumBuild, KeepsTheCombinationsOfTheCheckedSums) {
     EXPECT_EQ(ReadAll(file), c.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SumBuild,
+INSTANTIATE_TEST_SUITE_P(CheckedSums, SumBuild,
                          testing::Values(SumCase{"Pick3Sum27", 3, {27}, "9k9k9ktwp"},
                                          SumCase{"Pick3Sum0", 3, {0}, "0k0k0ktwp"},
                                          SumCase{"Pick3SumsBeyond27", 3, {28, 30, 36}, ""},
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SumBuild,
                                          SumCase{"Pick4Sum1InFileOrder", 4, {1},
                                                  "0k0k0k1ktw0k0k1k0ktw0k1k0k0ktw1k0k0k0ktwp"},
                                          SumCase{"Pick4Sum36", 4, {36}, "9k9k9k9ktwp"}),
-                         [](const testing::TestParamInfo<SumCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SumBuild, EverySumGivesEveryCombinationInOrder) {
     TestAppDir app;

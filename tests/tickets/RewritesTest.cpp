@@ -1,5 +1,6 @@
 // The rewrites of the tickets file and the number-hits count.
 #include "TicketsTestSupport.h"
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
 #include "tickets/U_buildtickets.h"
@@ -50,6 +51,7 @@ struct RewriteCase {
     std::string before;  // the file bytes
     std::function<void(const std::string&)> rewrite;
     std::string after;
+    friend void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name << " (" << c.before.size() << " bytes)"; }
 };
 
 std::vector<RewriteCase> RewriteCases() {
@@ -90,8 +92,7 @@ TEST_P(Rewrites, WriteTheExpectedFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Rewrites, testing::ValuesIn(RewriteCases()),
-                         [](const testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TicketsFiles, Rewrites, testing::ValuesIn(RewriteCases()), CaseName());
 
 TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
     const std::vector<std::pair<std::function<void(const std::string&)>, std::string>> rewrites = {
@@ -103,7 +104,7 @@ TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
     TempDir dir;
     WriteFileAtomically(dir / "empty.Txt", "");
     for (const auto& [rewrite, message] : rewrites) {
-        for (const std::string file : {dir / "none.Txt", dir / "empty.Txt"}) {
+        for (const std::string& file : {dir / "none.Txt", dir / "empty.Txt"}) {
             try {
                 rewrite(file);
                 ADD_FAILURE() << "no exception for " << file;

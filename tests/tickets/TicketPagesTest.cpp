@@ -1,5 +1,6 @@
 // Reading the tickets file: counting, paging into table Tickets, text import and export.
 #include "TicketsTestSupport.h"
+#include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
@@ -88,8 +89,9 @@ struct PageCase {
     int pages, tickets;
     size_t rowCount;
     std::vector<Row> rows;  // each must be loaded (compared by position of its ID on the page)
-    std::string bytes;      // when set: the whole file
-    std::string exported;   // when set: what the text export writes
+    std::string bytes = {};     // when set: the whole file
+    std::string exported = {};  // when set: what the text export writes
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name << ", page " << c.page; }
 };
 
 const std::vector<PageCase>& PageCases() {
@@ -131,7 +133,9 @@ TEST_P(TicketPages, CountsLoadsAndExports) {
     std::filesystem::remove(file);
     c.make(file);
 
-    if (!c.bytes.empty()) EXPECT_EQ(ReadAll(file), c.bytes);
+    if (!c.bytes.empty()) {
+        EXPECT_EQ(ReadAll(file), c.bytes);
+    }
     EXPECT_EQ(CountTicketPages(file), c.pages);
     EXPECT_EQ(CountTickets(file), c.tickets);
     const std::vector<Row> rows = table.Load(file, c.page);
@@ -148,8 +152,7 @@ TEST_P(TicketPages, CountsLoadsAndExports) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TicketPages, testing::ValuesIn(PageCases()),
-                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TicketsFiles, TicketPages, testing::ValuesIn(PageCases()), CaseName());
 
 // A rewrite that only changes marks (the filtering run) copies each ticket's body as written.
 TEST(TicketsFileReader, GivesNumbersMarkPageAndWrittenBody) {
@@ -192,7 +195,7 @@ TEST(TicketsFileErrors, ImportOfMissingSourceKeepsTheTickets) {
 TEST(TicketsFileErrors, ExportOfNoTicketsFails) {
     TempDir dir;
     WriteFileAtomically(dir / "empty.Txt", "");
-    for (const std::string source : {dir / "none.Txt", dir / "empty.Txt"}) {
+    for (const std::string& source : {dir / "none.Txt", dir / "empty.Txt"}) {
         try {
             ExportTextTickets({source, dir / "out.Txt"});
             ADD_FAILURE() << source;
