@@ -1,13 +1,18 @@
 # Convenience wrapper around CMake.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra CMake settings, e.g. CMAKE_ARGS=-DCORVANE_WERROR=ON
+CMAKE_ARGS ?=
+SANITIZE_BUILD ?= build-sanitize
+# Extra environment of the test run
+TEST_ENV ?=
 
-.PHONY: all configure build run test bench clean
+.PHONY: all configure build run test bench sanitize clean
 
 all: build
 
 configure:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -16,10 +21,16 @@ run: build
 	cd $(BUILD)/bin && ./corvane
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cd $(BUILD) && for b in bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Every test again in a build with AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer, in a folder of its own.
+sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_ARGS="-DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)" \
+	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1"
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

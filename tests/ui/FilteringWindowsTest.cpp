@@ -128,10 +128,18 @@ private slots:
     }
 
     void abortAnsweredNoLetsTheRunFinish() {
-        WriteTickets(TicketsFile(), 1000000);
+        // The run cannot end while this test holds the report table's write lock: after the last
+        // ticket it waits for the lock. So the run is still going when the question comes up, in
+        // however fast or slow a build, and no long run is needed to make sure of it.
+        WriteTickets(TicketsFile(), 2000);
+        TFilteringSnapshot snapshot = BusySnapshot(TicketsFile());
+        snapshot.ReportDatabase = *app_ / "Data/Quintara_data.mdb";
+        TADOConnection lock;
+        lock.Open(snapshot.ReportDatabase);
+        lock.ExecuteScript("BEGIN IMMEDIATE");
         MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::No};
-        TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
+        TfilteringForm dialog(nullptr, snapshot);
         dialog.open();
         dialog.BitBtnBuild->click();
         QCOMPARE(watch.boxes.size(), 1);
@@ -141,9 +149,12 @@ private slots:
         QCOMPARE(watch.boxes[0].defaultButton, QMessageBox::No);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.Timer2->isActive());
+        QVERIFY(!dialog.RunState()->Done);
+        lock.ExecuteScript("COMMIT");
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
         QCOMPARE(watch.boxes.size(), 1);
         QCOMPARE(dialog.RunState()->Result, TFilteringResult::Finished);
+        QCOMPARE(dialog.RunState()->Total, int64_t{2000});
     }
 
     void abortConfirmedStopsAndLeavesTheTicketsFile() {
