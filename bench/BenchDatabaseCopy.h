@@ -13,7 +13,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "corvane-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         dir_ = pattern;
-        fs::copy_file(fs::path(CORVANE_BUILT_APPDIR) / "Data/Quintara_data.mdb", dir_ / "Quintara_data.mdb");
+        fs::copy_file(fs::path(CORVANE_PRISTINE_APPDIR) / "Data/Quintara_data.mdb", dir_ / "Quintara_data.mdb");
         db.Open((dir_ / "Quintara_data.mdb").string());
     }
     ~DatabaseCopy() {

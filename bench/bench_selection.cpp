@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kAppDir = std::string(CORVANE_BUILT_APPDIR) + "/";
+const std::string kAppDir = std::string(CORVANE_PRISTINE_APPDIR) + "/";
 const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
 
 // "Cheked All" on Pick-4: the combination file counted once per sum, then 37 recounts of the

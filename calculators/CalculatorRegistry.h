@@ -12,11 +12,11 @@
 
 // What a calculator takes besides the drawings and the positions; each reads only its own.
 struct TCalculatorArgs {
-    int MaxNumber = 9;       // CalcHighNumbersSum, CalcLowNumbersSum
-    int DigitCount = 4;      // CalcPosition2 .. 4
-    int Digit = 0;           // CalcUnitsNumberCount: the number counted
-    int RunLength = 2;       // CalcSuccessiveN: the run length
-    std::vector<int> Group;  // CalcGroupCount: the group
+    int MaxNumber = 9;            // CalcHighNumbersSum, CalcLowNumbersSum
+    int DigitCount = 4;           // CalcPosition2 .. 4
+    int Digit = 0;                // CalcUnitsNumberCount: the number counted
+    int RunLength = 2;            // CalcSuccessiveN: the run length
+    std::vector<int> Group = {};  // CalcGroupCount: the group
 };
 
 struct TCalculator {

@@ -57,7 +57,6 @@ void Fuzz(const char* name, const std::function<size_t(const std::string&)>& par
             values = parse(text);
         } catch (const EConvertError&) {
         } catch (const EFilterConditionError&) {
-        } catch (const EDrawingsFileError&) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << name << ": unexpected " << e.what() << " for " << testing::PrintToString(text);
         }
