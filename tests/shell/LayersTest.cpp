@@ -53,9 +53,10 @@ TEST(Layers, LogicIncludesOnlyItsOwnLayerAndTheOnesBelow) {
             ++checked;
             for (const auto& [line, included] : IncludedFolders(file)) {
                 auto layer = kLayers.find(included);
-                if (layer != kLayers.end())
+                if (layer != kLayers.end()) {
                     EXPECT_LE(layer->second, own->second)
                         << file.lexically_relative(root).string() << ":" << line << " includes " << included << "/";
+                }
             }
         }
     }

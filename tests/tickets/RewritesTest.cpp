@@ -122,7 +122,7 @@ TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
 TEST(RewriteFailures, AppendTicketMakesTheFirstTicket) {
     TempDir dir;
     WriteFileAtomically(dir / "empty.Txt", "");
-    for (const std::string file : {dir / "none.Txt", dir / "empty.Txt"}) {
+    for (const std::string& file : {dir / "none.Txt", dir / "empty.Txt"}) {
         AppendTicket(file, {1, 2, 3});
         EXPECT_EQ(ReadAll(file), "1k2k3ktwp");
         EXPECT_EQ(CountTicketPages(file), 1);

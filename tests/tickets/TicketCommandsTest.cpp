@@ -189,7 +189,7 @@ TEST(BonusNumbers, RefusedBeforeAnyWork) {
     EXPECT_THROW(AddBonusToTickets(tickets, {{4, 4}, 2, true}), Exception);
     EXPECT_EQ(ReadAll(tickets), "1k2ktwp");
     WriteFileAtomically(tickets, "");
-    for (const std::string file : {tickets, dir / "none.Txt"}) {
+    for (const std::string& file : {tickets, dir / "none.Txt"}) {
         try {
             AddBonusToTickets(file, {{1}, 1, true});
             ADD_FAILURE();
