@@ -11,12 +11,13 @@
 
 namespace {
 
-// A drawing's numbers; one with fewer than `needed` is reported with its source and line.
+// A drawing's numbers; one with fewer than `needed` is reported with its source and label (the
+// history has left blank lines out, so its index is not the file's line number).
 const std::vector<int>& DrawingNumbers(const TDrawingHistory& history, size_t index, size_t needed,
                                        const std::string& source) {
     const std::vector<int>& numbers = history.Numbers()[index];
     if (numbers.size() < needed)
-        throw EConvertError(source + ", line " + std::to_string(index + 1) + ": fewer than " +
+        throw EConvertError(source + ", drawing " + history.Labels()[index] + ": fewer than " +
                             std::to_string(needed) + " numbers");
     return numbers;
 }

@@ -68,7 +68,7 @@ using DigitLists = std::vector<std::vector<int>>;
 
 // Per position, the distinct digits drawn there in the newest `count` drawings (all of them
 // when there are fewer), ascending. A drawing with fewer than digitCount numbers throws
-// EConvertError naming `source` and its line.
+// EConvertError naming `source` and the drawing's label.
 DigitLists GetLastDrawingsDigits(const TDrawingHistory& history, int count, int digitCount,
                                  const std::string& source);
 
@@ -79,6 +79,6 @@ int HotColdPickCount(int maxNumber);
 // `count` drawings ending at index `latest` (the first `count` drawings when fewer lie up to
 // it, or when latest is -1), most often first, the smaller digit first among equal counts;
 // 0 counts like any digit. Hot: the first HotColdPickCount of the ranking; cold: the last ones,
-// least often first. Empty when there are no drawings. A bad line throws as above.
+// least often first. Empty when there are no drawings. A short drawing throws as above.
 DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int count, int latest, int digitCount,
                             int maxNumber, const std::string& source);

@@ -538,10 +538,10 @@ void TfrmMaim::AddaTicket1Click() {
 }
 
 void TfrmMaim::DeleteaTicket1Click() {
+    if (!PageHasRows()) return;  // no row shown, no current line to delete
     if (QMessageBox::information(this, "Delete ?", "Delete current line?", QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
-    if (!PageHasRows()) return;
     const QModelIndex current = DBGridEhTickets->currentIndex();
     const int row = current.isValid() ? current.row() : std::max(DataMod->QueTickets.RecNo() - 1, 0);
     const int ordinal = (Lottery().CurrentPage - 1) * kTicketsPerPage + row + 1;

@@ -150,7 +150,7 @@ TEST(LastDrawingsDigits, DistinctDigitsPerPositionAscending) {
         GetLastDrawingsDigits(Drawings({"1 2", "1 2 3"}), 2, 3, "d.dat");
         ADD_FAILURE();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "d.dat, line 1: fewer than 3 numbers");
+        EXPECT_EQ(std::string(e.what()), "d.dat, drawing 1/1/2020: fewer than 3 numbers");
     }
 }
 
