@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -140,6 +141,84 @@ void TRzPageControl::SyncTab() {
     tabs_->setProperty("ShowsHiddenPage", tab < 0);
 }
 
+// ---- TStatisticGrid --------------------------------------------------------------------
+
+TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
+    frozen_->setObjectName("FrozenColumns");
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    viewport()->stackUnder(frozen_);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section < kFrozenColumns) {
+            frozen_->setColumnWidth(section, size);
+            UpdateFrozenGeometry();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) { frozen_->setRowHeight(section, size); });
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(), &QAbstractSlider::setValue);
+}
+
+void TStatisticGrid::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    frozen_->setModel(model);
+    frozen_->setSelectionModel(selectionModel());
+    // The model rebuilds its columns at every reopen; the overlay then shows the first two again.
+    connect(model, &QAbstractItemModel::modelReset, this, &TStatisticGrid::SyncFrozen);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &TStatisticGrid::SyncFrozen);
+    SyncFrozen();
+}
+
+void TStatisticGrid::SyncFrozen() {
+    if (!model()) return;
+    frozen_->setPalette(palette());
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        frozen_->setColumnHidden(c, c >= kFrozenColumns || isColumnHidden(c));
+        if (c < kFrozenColumns) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    UpdateFrozenGeometry();
+}
+
+void TStatisticGrid::UpdateFrozenGeometry() {
+    int width = 0;
+    for (int c = 0; c < kFrozenColumns && model() && c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    frozen_->setVisible(width > 0);
+    frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
+                         viewport()->height() + horizontalHeader()->height());
+}
+
+void TStatisticGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    UpdateFrozenGeometry();
+}
+
+QModelIndex TStatisticGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = QTableView::moveCursor(action, modifiers);
+    int frozenWidth = 0;
+    for (int c = 0; c < kFrozenColumns; ++c) frozenWidth += columnWidth(c);
+    // A cell moved to with the keys must not end up under the frozen columns.
+    if (action == MoveLeft && current.column() >= kFrozenColumns &&
+        visualRect(current).topLeft().x() < frozenWidth) {
+        const int value = horizontalScrollBar()->value() + visualRect(current).topLeft().x() - frozenWidth;
+        horizontalScrollBar()->setValue(value);
+    }
+    return current;
+}
+
+void TStatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.column() >= kFrozenColumns) QTableView::scrollTo(index, hint);
+}
+
 // ---- TStatisticSource -----------------------------------------------------------------
 
 void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
@@ -248,7 +327,7 @@ void TstatisticForm::CreatePages() {
         w.Sheet->setObjectName(p == 0 ? QString("comanalyzeTabSheet") : QString(info.Grid) + "Sheet");
         w.Layout = new QVBoxLayout(w.Sheet);
         w.Layout->setContentsMargins(2, 2, 2, 2);
-        w.Grid = new QTableView(w.Sheet);
+        w.Grid = new TStatisticGrid(w.Sheet);
         w.Grid->setObjectName(info.Grid);
         w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -339,7 +418,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.FrequencyGrid->verticalHeader()->hide();
     w.FrequencyGrid->verticalHeader()->setDefaultSectionSize(20);
     w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
-    w.FrequencyGrid->setFixedWidth(230);
+    w.FrequencyGrid->setFixedWidth(250);
     QPalette pal = w.FrequencyGrid->palette();
     pal.setColor(QPalette::Base, kGridColour);
     w.FrequencyGrid->setPalette(pal);
@@ -481,7 +560,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     DataMod->tmpQuery.Close();
     DataMod->tmpQuery.SetSQL("select * from tmp");
     DataMod->tmpQuery.Open();
-    w.FrequencyGrid->setColumnWidth(0, 96);
+    w.FrequencyGrid->setColumnWidth(0, 104);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -494,7 +573,16 @@ void TstatisticForm::ShowColumnChart(int page) {
         // Room above the highest point for its mark.
         const double bottom = static_cast<double>(std::min<long long>(0, lo->Y));
         const double top = static_cast<double>(hi->Y);
-        axisY->setRange(bottom, top + std::max(1.0, (top - bottom) * 0.15));
+        const double high = top + std::max(1.0, (top - bottom) * 0.15);
+        // Whole-number ticks: 1, 2 or 5 times a power of ten, about five of them. The interval is
+        // set before the range, so a wide range never meets a narrow interval.
+        double step = 1;
+        while ((high - bottom) / step > 6) step *= (std::to_string(static_cast<long long>(step))[0] == '2') ? 2.5 : 2;
+        axisY->setTickType(QValueAxis::TicksDynamic);
+        axisY->setTickAnchor(0);
+        axisY->setTickInterval(std::max(step, axisY->tickInterval()));
+        axisY->setRange(bottom, high);
+        axisY->setTickInterval(step);
     }
     // The latest drawings first come into view; the scroll bar pans back over the others.
     const int last = std::max(0, count - kChartPointsPerPage);

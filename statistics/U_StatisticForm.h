@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QMap>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <string>
@@ -24,7 +25,6 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableView;
 class QToolButton;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -56,6 +56,27 @@ private:
     std::vector<int> tabOfPage_;  // tab index per page, -1 for a hidden tab
     std::vector<int> pageOfTab_;
     void SyncTab();
+};
+
+// A page grid: the label and numbers columns stay in view while the others scroll (a second
+// view over the same model, laid over the first two columns).
+class TStatisticGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int kFrozenColumns = 2;
+    explicit TStatisticGrid(QWidget* parent = nullptr);
+    void setModel(QAbstractItemModel* model) override;
+    QTableView* Frozen() const { return frozen_; }
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    QTableView* frozen_;
+    void SyncFrozen();
+    void UpdateFrozenGeometry();
 };
 
 // The shared model of the page grids: the work table of the last refresh, with the titles

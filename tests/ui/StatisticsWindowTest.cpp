@@ -161,6 +161,21 @@ private slots:
         QVERIFY(!progresForm);
     }
 
+    void labelAndNumbersStayInView() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto* grid = static_cast<TStatisticGrid*>(form->Grid(0));
+        grid->scrollTo(grid->model()->index(0, 32));
+        QVERIFY(grid->horizontalScrollBar()->value() > 0);
+        QTableView* frozen = grid->Frozen();
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->width(), grid->columnWidth(0) + 60);
+        QStringList shown;
+        for (int c = 0; c < frozen->model()->columnCount(); ++c)
+            if (!frozen->isColumnHidden(c)) shown << frozen->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(shown, (QStringList{"Drawing", "Numbers"}));
+    }
+
     void pageLayouts() {
         TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Divided));
         form->divRzComboBox->setCurrentText("5");
@@ -384,6 +399,8 @@ private slots:
         form->grab().save("/tmp/stats_dist.png");
 
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
+        form->Grid(0)->scrollTo(form->Grid(0)->model()->index(19, 32));
+        form->grab().save("/tmp/stats_frozen.png");
         form->fromComboBox->setCurrentText("5/22/1975");
         QCOMPARE(form->totalLabel->text(), QString("Total: 17872 Drawings"));
     }
