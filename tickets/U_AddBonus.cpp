@@ -2,6 +2,7 @@
 
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_WindowParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,20 +29,15 @@ TbounsForm::TbounsForm(QWidget* owner) : TForm<QDialog>(owner) {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     RzPageControl1->addTab(TabSheet1, "Add Bouns Numbers");
-    RzBitBtn3 = new QPushButton("Close(&C)", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
-    RzBitBtn1 = new QPushButton("Ok(&O)", this);
-    RzBitBtn1->setObjectName("RzBitBtn1");
-    Label3 = new QLabel("Add Count:", TabSheet1);
-    Label1 = new QLabel("Add Number:", TabSheet1);
-    Label2 = new QLabel("Example: 01 02 10-12", TabSheet1);
+    RzBitBtn3 = MakeButton(this, "RzBitBtn3", "Close(&C)");
+    RzBitBtn1 = MakeButton(this, "RzBitBtn1", "Ok(&O)");
+    Label3 = MakeLabel(TabSheet1, "Label3", "Add Count:");
+    Label1 = MakeLabel(TabSheet1, "Label1", "Add Number:");
+    Label2 = MakeLabel(TabSheet1, "Label2", "Example: 01 02 10-12");
     Label2->setStyleSheet("color: navy;");
     RzEdit1 = new QLineEdit(TabSheet1);
     RzEdit1->setObjectName("RzEdit1");
-    RzComboBox1 = new QComboBox(TabSheet1);
-    RzComboBox1->setObjectName("RzComboBox1");
-    for (int i = 1; i <= 10; ++i) RzComboBox1->addItem(QString::number(i));
-    RzComboBox1->setCurrentIndex(0);
+    RzComboBox1 = MakeList(TabSheet1, "RzComboBox1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 0);
     RzCheckBox1 = new QCheckBox("Random ", TabSheet1);
     RzCheckBox1->setObjectName("RzCheckBox1");
     RzCheckBox1->setChecked(true);

@@ -1,6 +1,7 @@
 #include "tickets/U_GotoPage.h"
 
 #include "shell/U_Application.h"
+#include "shell/U_WindowParts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,14 +15,11 @@ QPointer<TgotoForm> gotoForm;
 TgotoForm::TgotoForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("gotoForm");
     setWindowTitle("Goto Specify Page");
-    Label1 = new QLabel("Specify Page:", this);
-    ComboPage = new QComboBox(this);
-    ComboPage->setObjectName("ComboPage");
+    Label1 = MakeLabel(this, "Label1", "Specify Page:");
+    ComboPage = MakeList(this, "ComboPage", {}, -1);
     ComboPage->setMaxVisibleItems(15);
-    BitBtnOk = new QPushButton("Ok(&O)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    BitBtnOk = MakeButton(this, "BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = MakeButton(this, "BitBtnCnacel", "Cancel(&C)");
     for (QPushButton* b : {BitBtnOk, BitBtnCnacel}) b->setAutoDefault(false);
 
     auto* row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "tickets/U_NumbersFrequency.h"
 
 #include "shell/U_Application.h"
+#include "shell/U_WindowParts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -24,8 +25,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : TForm<QDialog>(owner) {
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setStyleSheet("color: navy;");
     RzPageControl1->addTab(Memo, "Numbers Hits");
-    RzBitBtn3 = new QPushButton("Close(&C)", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
+    RzBitBtn3 = MakeButton(this, "RzBitBtn3", "Close(&C)");
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

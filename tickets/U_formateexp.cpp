@@ -2,6 +2,7 @@
 
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_WindowParts.h"
 #include "tickets/FormattedExport.h"
 
 #include <QFileDialog>
@@ -17,15 +18,12 @@ TforexpForm::TforexpForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("forexpForm");
     setWindowTitle("Formate Export...");
     resize(290, 194);
-    LabelTotal = new QLabel("Select Lines Formate:", this);
-    LabelTotal->setObjectName("LabelTotal");
+    LabelTotal = MakeLabel(this, "LabelTotal", "Select Lines Formate:");
     RzListBox = new QListWidget(this);
     RzListBox->setObjectName("RzListBox");
     RzListBox->addItems({"XX XX XX XX XX XX", "XX-XX-XX-XX-XX-XX", "NO. XX XX XX XX XX XX", "NO. XX-XX-XX-XX-XX-XX"});
-    RzBitBtn2 = new QPushButton("Export", this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn3 = new QPushButton("Close", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
+    RzBitBtn2 = MakeButton(this, "RzBitBtn2", "Export");
+    RzBitBtn3 = MakeButton(this, "RzBitBtn3", "Close");
     for (QPushButton* b : {RzBitBtn2, RzBitBtn3}) b->setAutoDefault(false);
     expSaveDialog = new QFileDialog(this, "Save As");
     expSaveDialog->setObjectName("expSaveDialog");

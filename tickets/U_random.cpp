@@ -2,6 +2,7 @@
 
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_WindowParts.h"
 #include "tickets/SelectionPicks.h"
 
 #include <QHBoxLayout>
@@ -18,18 +19,14 @@ TrandomForm::TrandomForm(QWidget* owner) : TForm<QDialog>(owner) {
     setWindowTitle("Random");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Label1 = new QLabel("Please input random numbers count:", this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("It's must be integer!", this);
-    Label2->setObjectName("Label2");
+    Label1 = MakeLabel(this, "Label1", "Please input random numbers count:");
+    Label2 = MakeLabel(this, "Label2", "It's must be integer!");
     Label2->setStyleSheet("color: navy;");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setStyleSheet("background-color: #FFFFDA;");  // 14286847, a light yellow
-    BitBtnOk = new QPushButton("Ok(&O)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    SetBackground(Edit1, 14286847);  // a light yellow
+    BitBtnOk = MakeButton(this, "BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = MakeButton(this, "BitBtnCnacel", "Cancel(&C)");
     // Enter in the edit is Ok by its own handler; no button takes it as the default.
     for (QPushButton* b : {BitBtnOk, BitBtnCnacel}) b->setAutoDefault(false);
 
