@@ -11,6 +11,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QAction>
 #include <QComboBox>
 #include <QLineSeries>
 #include <QScrollBar>
@@ -209,6 +210,29 @@ private slots:
         QCOMPARE(Titles(appear, true).size(), 6);
         QCOMPARE(appear->columnWidth(1), 300);
         QCOMPARE(appear->columnWidth(2), 200);
+    }
+
+    void menuItemsTabsAndChartGraph() {
+        TfrmMaim& main = app_->Window();
+        // The hidden "Chart/Graph" opens the window with the Base grid on its first statistic.
+        main.ChartGraph1->trigger();
+        TstatisticForm* form = Form();
+        QVERIFY(form);
+        QCOMPARE(form->Grid(0)->currentIndex().column(), 2);
+        main.ChartGraph1->trigger();
+        QCOMPARE(Form(), form);
+
+        main.DraingsAnalyze1->trigger();
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::PriorDrawings));
+        // A tab click selects its page; the tab bar holds only the visible tabs.
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        QCOMPARE(tabs->count(), 13);
+        tabs->setCurrentIndex(3);  // "Odd-Even": the hidden Hot-Cold tab is not counted
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::OddEven));
+        QCOMPARE(WorkTableName, std::string("OddEven"));
+        main.HotColdAnalyze1->trigger();
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::HotCold));
+        QCOMPARE(form->Grid(3)->model()->rowCount(), 21);
     }
 
     void editorsOpenTheirPages() {
