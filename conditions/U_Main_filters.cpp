@@ -7,6 +7,7 @@
 #include "conditions/FilterGridRows.h"
 #include "conditions/U_FilterGridSource.h"
 #include "evaluation/FilterKinds.h"
+#include "conditions/U_ConditionEditors.h"
 #include "platform/Dataset.h"
 #include "platform/TDataSource.h"
 #include "shell/LotterySettings.h"
@@ -66,10 +67,6 @@ void FollowGridRow(int row) {
     TADOQuery& filters = DataMod->QueFilters;
     if (row >= 0 && filters.RecNo() != row + 1) filters.SetRecNo(row + 1);
 }
-
-// The editors of the condition kinds are windows of their own; until they are built the
-// overlay edit's button opens nothing.
-void OpenConditionEditor(TfrmMaim&) {}
 
 // Select All or Unselect All on the page shown.
 void SetActivePageChecked(const TfrmMaim& w, bool checked) {

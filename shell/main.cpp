@@ -74,6 +74,12 @@ void Create(std::unique_ptr<Window>& holder, Global& global) {
     global = holder.get();
 }
 
+template <class Window>
+void Create(std::unique_ptr<Window>& holder, QPointer<Window>& global) {
+    holder = std::make_unique<Window>();
+    global = holder.get();
+}
+
 // Keeps the splash on screen for `ms` milliseconds. Window-system events are handled
 // meanwhile so the splash gets painted once it is mapped; user input waits.
 void ShowSplashFor(int ms) {

@@ -237,7 +237,19 @@ private slots:
         QCOMPARE(w.condDBEditEh->text(), QString("1-8"));
         QCOMPARE(DataMod->QueFilters.RecNo(), row + 1);  // the grid's row is the current filter
         QCOMPARE(w.condDBEditEh->geometry().size(), w.DBGridEhFBase->visualRect(w.DBGridEhFBase->currentIndex()).size());
-        w.condDBEditEhEditButton->trigger();  // opens no editor yet
+        {
+            // The edit's button opens the base filter editor on the row; closing it writes nothing.
+            MessageBoxAnswerer watch;
+            QString caption;
+            watch.otherWindow = [&caption](QWidget* window) {
+                caption = window->windowTitle();
+                window->close();
+            };
+            w.condDBEditEhEditButton->trigger();
+            QCOMPARE(caption, QString("Base Filters: Number Sum"));
+            QCOMPARE(FilterRows()[6].condition, std::string("1-8"));
+            QVERIFY(w.condDBEditEh->isVisible());
+        }
 
         // The Filter Name cell names the filter in both grids' hints and hides the edit.
         const QModelIndex name = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Filter Name"));

@@ -1,0 +1,108 @@
+#include "conditions/U_BaseFilters.h"
+
+#include "conditions/ConditionLists.h"
+#include "conditions/U_ConditionEditorParts.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TbasefiltersForm> basefiltersForm;
+
+TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("basefiltersForm");
+    setWindowTitle("Base Filters");
+    filterEdit = new QLineEdit;
+    filterEdit->setObjectName("filterEdit");
+    QFont bold = filterEdit->font();
+    bold.setBold(true);
+    filterEdit->setFont(bold);
+    conditionsPopupMenu = new TCountPresetMenu(filterEdit, this);
+    seposCheckList = new TPositionsCheckList;
+    auto button = [](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        return b;
+    };
+    BitBtnOk = button("BitBtnOk", "Ok(&O)", "Save");
+    BitBtnCnacel = button("BitBtnCnacel", "Closel(&C)", "Close");
+    RzBitBtn1 = button("RzBitBtn1", "Assistant(&A)", "Open Assistant");
+    RzBitBtn2 = button("RzBitBtn2", "Watch Video Tutorial", "");
+    RzBitBtn2->setCursor(Qt::PointingHandCursor);
+    BitBtnOk->setAutoDefault(false);
+    BitBtnCnacel->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Please inpute your condition:"));
+    top->addStretch();
+    top->addWidget(RzBitBtn2);
+    layout->addLayout(top);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(filterEdit, 1);
+    edit->addWidget(new QLabel("Formate: 1-2 5 7"));
+    layout->addLayout(edit);
+    layout->addWidget(new QLabel("Filtering include Postion:"));
+    layout->addWidget(seposCheckList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RzBitBtn1);
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    layout->addLayout(buttons);
+    resize(440, 200);
+
+    filterEdit->installEventFilter(this);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnOkClick);
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnCnacelClick);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn1Click);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn2Click);
+}
+
+void TbasefiltersForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TbasefiltersForm::FormShow() {
+    const TLotterySettings& lottery = Lottery();
+    seposCheckList->SetItems(lottery.DigitCount + lottery.BonusCount);
+    // Positions that are no number list are shown as an error, and none is ticked.
+    RunGuarded([&] { seposCheckList->ShowStoredPositions(CurrentFilterField("IncludePos"), lottery.DigitCount); });
+}
+
+bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the condition edit is Ok, once: a repeated key does not post the row again.
+    if (watched == filterEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!written_) BitBtnOkClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TbasefiltersForm::BitBtnOkClick() {
+    WriteCurrentFilterRow({{"Condition", filterEdit->text().toStdString()},
+                           {"IncludePos", PositionsText(seposCheckList->CheckedPositions())}});
+    written_ = true;
+    accept();
+}
+
+void TbasefiltersForm::BitBtnCnacelClick() { reject(); }
+
+// The Filters Assistant is wired to this button with the assistant window.
+void TbasefiltersForm::RzBitBtn1Click() {}
+
+void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(); }

@@ -1,0 +1,279 @@
+#include "conditions/U_ConditionListForm.h"
+
+#include "conditions/U_ConditionEditorParts.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Label(const char* name, const QString& caption) {
+    auto* l = new QLabel(caption);
+    if (*name) l->setObjectName(name);
+    return l;
+}
+
+void Embolden(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+}  // namespace
+
+TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
+    RzBitBtn2 = Button("RzBitBtn2", "Watch Video Tutorial");
+    RzBitBtn2->setCursor(Qt::PointingHandCursor);
+    seposCheckList = new TPositionsCheckList;
+    selallBitBtn = Button("selallBitBtn", "Sel All");
+    clearBitBtn = Button("clearBitBtn", "Clear");
+    numberLabel = Label("numberLabel", "Numbers:");
+    RzEdit1 = new QLineEdit;
+    RzEdit1->setObjectName("RzEdit1");
+    Embolden(RzEdit1);
+    senumberRzBitBtn = Button("senumberRzBitBtn", "Select Number");
+    tjLabel = Label("tjLabel", "Condition:");
+    Label4 = Label("Label4", "Formate: 1-2 5 7");
+    fconditionEdit = new QLineEdit;
+    fconditionEdit->setObjectName("fconditionEdit");
+    Embolden(fconditionEdit);
+    conditionsPopupMenu = new TCountPresetMenu(fconditionEdit, this);
+    assitBtn = Button("assitBtn", "Assistant(&A)");
+    addBitBtn = Button("addBitBtn", "Add =>");
+    repBitBtn = Button("repBitBtn", "Replace >=");
+    delBitBtn = Button("delBitBtn", "Delete <=");
+    delallBitBtn = Button("delallBitBtn", "Del All");
+    editBitBtn = Button("editBitBtn", "Edit");
+    conListBox = new QListWidget;
+    conListBox->setObjectName("conListBox");
+    Embolden(conListBox);
+    totalLabel = Label("totalLabel", "Total: 0");
+    CheckRight = new QCheckBox("Logical Condition:");
+    CheckRight->setObjectName("CheckRight");
+    ComboRight = new QComboBox;
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->addItems({"AND", "OR"});
+    ComboRight->setCurrentText("AND");
+    ComboRight->setToolTip("Formate: N1-N2 N3");
+    ComboRight->setEnabled(false);
+    Embolden(ComboRight);
+    saveBitBtn = Button("saveBitBtn", "Save");
+    loadBitBtn = Button("loadBitBtn", "Load");
+    BitBtnOk = Button("BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = Button("BitBtnCnacel", "Closel(&C)");
+
+    // The page: fields on the left, the list commands in the middle, the lines on the right.
+    auto* page = new QWidget;
+    auto* fields = new QVBoxLayout;
+    auto* video = new QHBoxLayout;
+    video->addStretch();
+    video->addWidget(RzBitBtn2);
+    fields->addLayout(video);
+    fields->addWidget(Label("Label3", "Filtering Contain Position:"));
+    fields->addWidget(seposCheckList);
+    auto* all = new QHBoxLayout;
+    all->addWidget(selallBitBtn);
+    all->addWidget(clearBitBtn);
+    all->addStretch();
+    fields->addLayout(all);
+    KindArea = new QGridLayout;
+    fields->addLayout(KindArea);
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(numberLabel);
+    numbers->addWidget(RzEdit1, 1);
+    numbers->addWidget(senumberRzBitBtn);
+    fields->addLayout(numbers);
+    auto* condition = new QHBoxLayout;
+    condition->addWidget(tjLabel);
+    condition->addWidget(fconditionEdit, 1);
+    condition->addWidget(assitBtn);
+    fields->addLayout(condition);
+    fields->addWidget(Label4);
+    fields->addStretch();
+    auto* commands = new QVBoxLayout;
+    commands->addStretch();
+    for (QPushButton* b : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) commands->addWidget(b);
+    commands->addStretch();
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(Label("Label2", "Conditions:"));
+    lines->addWidget(conListBox, 1);
+    lines->addWidget(totalLabel);
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->addLayout(fields, 3);
+    pageLayout->addLayout(commands);
+    pageLayout->addLayout(lines, 3);
+    auto* pages = new QTabWidget;
+    pages->addTab(page, "Advanced Filters");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(CheckRight);
+    bottom->addWidget(ComboRight);
+    bottom->addStretch();
+    bottom->addWidget(saveBitBtn);
+    bottom->addWidget(loadBitBtn);
+    bottom->addWidget(BitBtnOk);
+    bottom->addWidget(BitBtnCnacel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addLayout(bottom);
+    resize(640, 400);
+
+    RzEdit1->installEventFilter(this);
+    connect(CheckRight, &QCheckBox::toggled, this, &TConditionListForm::CheckRightClick);
+    connect(selallBitBtn, &QPushButton::clicked, this, &TConditionListForm::selallBitBtnClick);
+    connect(clearBitBtn, &QPushButton::clicked, this, &TConditionListForm::clearBitBtnClick);
+    connect(addBitBtn, &QPushButton::clicked, this, &TConditionListForm::addBitBtnClick);
+    connect(repBitBtn, &QPushButton::clicked, this, &TConditionListForm::repBitBtnClick);
+    connect(delBitBtn, &QPushButton::clicked, this, &TConditionListForm::delBitBtnClick);
+    connect(delallBitBtn, &QPushButton::clicked, this, &TConditionListForm::delallBitBtnClick);
+    connect(editBitBtn, &QPushButton::clicked, this, &TConditionListForm::editBitBtnClick);
+    connect(conListBox, &QListWidget::itemDoubleClicked, this, &TConditionListForm::conListBoxDblClick);
+    connect(saveBitBtn, &QPushButton::clicked, this, &TConditionListForm::saveBitBtnClick);
+    connect(loadBitBtn, &QPushButton::clicked, this, &TConditionListForm::loadBitBtnClick);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TConditionListForm::BitBtnOkClick);
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TConditionListForm::BitBtnCnacelClick);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TConditionListForm::RzBitBtn2Click);
+    connect(assitBtn, &QPushButton::clicked, this, &TConditionListForm::assitBtnClick);
+}
+
+void TConditionListForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TConditionListForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == RzEdit1 && event->type() == QEvent::MouseButtonPress) RzEdit1Click();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TConditionListForm::FormShow() {
+    const TLotterySettings& lottery = Lottery();
+    seposCheckList->SetItems(lottery.DigitCount + lottery.BonusCount);
+    RunGuarded([&] { seposCheckList->ShowStoredPositions(CurrentFilterField("IncludePos"), lottery.DigitCount); });
+    ShowTotal(totalLabel, conListBox);
+    ComboRight->setCurrentText(QString::fromStdString(CurrentLogicWord(ComboRight->currentText().toStdString())));
+}
+
+void TConditionListForm::ShowMemo(const std::string& memo) {
+    const TConditionList list = ReadConditionMemo(memo);
+    SetListLines(conListBox, list.Lines);
+    CheckRight->setChecked(list.LogicFlag);
+    ComboRight->setEnabled(list.LogicFlag);
+    ComboRight->setCurrentText(QString::fromStdString(list.LogicText));
+    ShowTotal(totalLabel, conListBox);
+}
+
+TConditionList TConditionListForm::ConditionList() const {
+    return {ListLines(conListBox), CheckRight->isChecked(), ComboRight->currentText().toStdString()};
+}
+
+void TConditionListForm::CheckRightClick() { ComboRight->setEnabled(CheckRight->isChecked()); }
+void TConditionListForm::selallBitBtnClick() { seposCheckList->CheckAll(true); }
+void TConditionListForm::clearBitBtnClick() { seposCheckList->CheckAll(false); }
+
+bool TConditionListForm::Refuse(QLineEdit* field, const QString& name) {
+    if (!field->text().isEmpty()) return false;
+    ShowEditorMessage(this, "[" + name + "] can't empty!");
+    field->setFocus();
+    return true;
+}
+
+void TConditionListForm::addBitBtnClick() {
+    if (const std::optional<std::string> line = ComposeLine()) {
+        conListBox->addItem(QString::fromStdString(*line));
+        ShowTotal(totalLabel, conListBox);
+    }
+}
+
+void TConditionListForm::repBitBtnClick() {
+    QListWidgetItem* selected = conListBox->currentItem();
+    if (!selected || !selected->isSelected()) return;
+    if (const std::optional<std::string> line = ComposeLine()) selected->setText(QString::fromStdString(*line));
+}
+
+void TConditionListForm::delBitBtnClick() {
+    DeleteSelectedLine(conListBox);
+    ShowTotal(totalLabel, conListBox);
+}
+
+void TConditionListForm::delallBitBtnClick() {
+    conListBox->clear();
+    ShowTotal(totalLabel, conListBox);
+}
+
+void TConditionListForm::editBitBtnClick() {
+    if (EditLinesAsText(this, conListBox)) ShowTotal(totalLabel, conListBox);
+}
+
+void TConditionListForm::conListBoxDblClick() {
+    RunGuarded([&] {
+        QListWidgetItem* selected = conListBox->currentItem();
+        if (!selected || !selected->isSelected()) return;
+        const TConditionLineFields fields = ReadConditionLine(form_, selected->text().toStdString());
+        seposCheckList->CheckAll(false);
+        for (int p : fields.Positions) seposCheckList->SetChecked(p, true);
+        ShowLineHead(fields);
+        if (form_ != TConditionLineForm::MustContain) fconditionEdit->setText(QString::fromStdString(fields.Condition));
+    });
+}
+
+void TConditionListForm::saveBitBtnClick() {
+    RunGuarded([&] {
+        const std::optional<std::string> path = ChooseFflFile(this, true);
+        if (!path) return;
+        SaveFflFile(*path, TFflLayout::ConditionList, {seposCheckList->CheckedPositions(), ConditionList()});
+    });
+}
+
+void TConditionListForm::loadBitBtnClick() {
+    RunGuarded([&] {
+        const std::optional<std::string> path = ChooseFflFile(this, false);
+        if (!path) return;
+        // Read and checked whole before anything changes.
+        const TFflContent content = LoadFflFile(*path, TFflLayout::ConditionList, seposCheckList->count());
+        seposCheckList->CheckAll(false);
+        for (int p : content.Positions) seposCheckList->SetChecked(p, true);
+        CheckRight->setChecked(content.List.LogicFlag);
+        ComboRight->setCurrentText(QString::fromStdString(content.List.LogicText));
+        SetListLines(conListBox, content.List.Lines);
+        ShowTotal(totalLabel, conListBox);
+    });
+}
+
+void TConditionListForm::BitBtnOkClick() {
+    RunGuarded([&] {
+        const TConditionRow row = ConditionListRow(ConditionList(), seposCheckList->CheckedPositions());
+        WriteCurrentFilterRow(
+            {{"Condition_Memo", row.Condition_Memo}, {"Condition", row.Condition}, {"IncludePos", row.IncludePos}});
+        accept();
+    });
+}
+
+void TConditionListForm::BitBtnCnacelClick() { reject(); }
+void TConditionListForm::RzBitBtn2Click() { OpenVideoTutorial(); }
+
+// The Filters Assistant is wired to this button with the assistant window.
+void TConditionListForm::assitBtnClick() {}
+
+void TConditionListForm::RzEdit1Click() { RzEdit1->setToolTip(RzEdit1->text()); }
