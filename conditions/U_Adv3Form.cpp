@@ -21,19 +21,6 @@ QPointer<Tadv3Form> adv3Form;
 
 namespace {
 
-QPushButton* Button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(const char* name, const QString& caption) {
-    auto* l = new QLabel(caption);
-    l->setObjectName(name);
-    return l;
-}
-
 QLineEdit* Edit(const char* name) {
     auto* e = new QLineEdit;
     e->setObjectName(name);
@@ -52,56 +39,45 @@ QComboBox* DateList(const char* name) {
 Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
-    RzBitBtn2 = Button("RzBitBtn2", "Watch Video Tutorial");
+    RzBitBtn2 = EditorButton("RzBitBtn2", "Watch Video Tutorial");
     seposCheckList = new TPositionsCheckList;
-    selallBitBtn = Button("selallBitBtn", "Sel All");
-    clearBitBtn = Button("clearBitBtn", "Clear");
+    selallBitBtn = EditorButton("selallBitBtn", "Sel All");
+    clearBitBtn = EditorButton("clearBitBtn", "Clear");
     fromComboBox = DateList("fromComboBox");
     toComboBox = DateList("toComboBox");
     conListBox = new QListWidget;
     conListBox->setObjectName("conListBox");
-    totalLabel = Label("totalLabel", "Total: 0");
-    delBitBtn = Button("delBitBtn", "Delete <=");
-    delallBitBtn = Button("delallBitBtn", "Del All");
-    editBitBtn = Button("editBitBtn", "Edit");
-    StatisticBitBtn = Button("StatisticBitBtn", "Statistic");
-    Label5 = Label("Label5", "Delete History Drawings From Tickets.");
+    totalLabel = EditorLabel("totalLabel", "Total: 0");
+    delBitBtn = EditorButton("delBitBtn", "Delete <=");
+    delallBitBtn = EditorButton("delallBitBtn", "Del All");
+    editBitBtn = EditorButton("editBitBtn", "Edit");
+    StatisticBitBtn = EditorButton("StatisticBitBtn", "Statistic");
+    Label5 = EditorLabel("Label5", "Delete History Drawings From Tickets.");
     QFont bold = Label5->font();
     bold.setBold(true);
     Label5->setFont(bold);
-    Label6 = Label("Label6", "Hot Numbers:");
-    tjLabel = Label("tjLabel", "Condition:");
-    Label7 = Label("Label7", "Cold Numbers:");
-    tjLabel2 = Label("tjLabel2", "Condition:");
+    Label6 = EditorLabel("Label6", "Hot Numbers:");
+    tjLabel = EditorLabel("tjLabel", "Condition:");
+    Label7 = EditorLabel("Label7", "Cold Numbers:");
+    tjLabel2 = EditorLabel("tjLabel2", "Condition:");
     RzEdit1 = Edit("RzEdit1");
     fconditionEdit = Edit("fconditionEdit");
     RzEdit2 = Edit("RzEdit2");
     fconditionEdit2 = Edit("fconditionEdit2");
-    saveBitBtn = Button("saveBitBtn", "Save");
-    loadBitBtn = Button("loadBitBtn", "Load");
-    BitBtnOk = Button("BitBtnOk", "Ok(&O)");
-    BitBtnCnacel = Button("BitBtnCnacel", "Closel(&C)");
+    saveBitBtn = EditorButton("saveBitBtn", "Save");
+    loadBitBtn = EditorButton("loadBitBtn", "Load");
+    BitBtnOk = EditorButton("BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = EditorButton("BitBtnCnacel", "Closel(&C)");
     for (QWidget* w : std::initializer_list<QWidget*>{StatisticBitBtn, Label6, tjLabel, Label7, tjLabel2, RzEdit1,
                                                       fconditionEdit, RzEdit2, fconditionEdit2})
         w->hide();
 
     auto* page = new QWidget;
-    auto* fields = new QVBoxLayout;
-    auto* video = new QHBoxLayout;
-    video->addStretch();
-    video->addWidget(RzBitBtn2);
-    fields->addLayout(video);
-    fields->addWidget(Label("Label3", "Filtering Contain Position:"));
-    fields->addWidget(seposCheckList);
-    auto* all = new QHBoxLayout;
-    all->addWidget(selallBitBtn);
-    all->addWidget(clearBitBtn);
-    all->addStretch();
-    fields->addLayout(all);
+    QVBoxLayout* fields = PositionsColumn(RzBitBtn2, seposCheckList, selallBitBtn, clearBitBtn);
     auto* range = new QGridLayout;
-    range->addWidget(Label("Label1", "From:"), 0, 0);
+    range->addWidget(EditorLabel("Label1", "From:"), 0, 0);
     range->addWidget(fromComboBox, 0, 1);
-    range->addWidget(Label("Label4", "To:"), 1, 0);
+    range->addWidget(EditorLabel("Label4", "To:"), 1, 0);
     range->addWidget(toComboBox, 1, 1);
     fields->addLayout(range);
     fields->addWidget(Label5);
@@ -121,7 +97,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     for (QPushButton* b : {delBitBtn, delallBitBtn, editBitBtn, StatisticBitBtn}) commands->addWidget(b);
     commands->addStretch();
     auto* lines = new QVBoxLayout;
-    lines->addWidget(Label("Label2", "History drawings:"));
+    lines->addWidget(EditorLabel("Label2", "History drawings:"));
     lines->addWidget(conListBox, 1);
     lines->addWidget(totalLabel);
     auto* pageLayout = new QHBoxLayout(page);
@@ -192,8 +168,7 @@ std::string Tadv3Form::IniPath() const {
 
 void Tadv3Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (FirstShow(this)) {
         RunGuarded([this] { FormShow(); });
     }
 }

@@ -72,7 +72,6 @@ private:
     std::vector<TDrawing> drawings_;
     bool storedList_ = false;  // the opener showed a stored list: keep it until the range changes
     std::string storedPositions_;
-    bool shown_ = false;
 };
 
 extern QPointer<Tadv3Form> adv3Form;

@@ -25,19 +25,11 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     filterEdit->setFont(bold);
     conditionsPopupMenu = new TCountPresetMenu(filterEdit, this);
     seposCheckList = new TPositionsCheckList;
-    auto button = [](const char* name, const QString& caption, const QString& hint) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        return b;
-    };
-    BitBtnOk = button("BitBtnOk", "Ok(&O)", "Save");
-    BitBtnCnacel = button("BitBtnCnacel", "Closel(&C)", "Close");
-    RzBitBtn1 = button("RzBitBtn1", "Assistant(&A)", "Open Assistant");
-    RzBitBtn2 = button("RzBitBtn2", "Watch Video Tutorial", "");
+    BitBtnOk = EditorButton("BitBtnOk", "Ok(&O)", "Save");
+    BitBtnCnacel = EditorButton("BitBtnCnacel", "Closel(&C)", "Close");
+    RzBitBtn1 = EditorButton("RzBitBtn1", "Assistant(&A)", "Open Assistant");
+    RzBitBtn2 = EditorButton("RzBitBtn2", "Watch Video Tutorial", "");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    BitBtnOk->setAutoDefault(false);
-    BitBtnCnacel->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -68,8 +60,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
 
 void TbasefiltersForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (FirstShow(this)) {
         FormShow();
     }
 }

@@ -31,7 +31,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // filterEditKeyDown
 
 private:
-    bool shown_ = false;
     bool written_ = false;
 };
 

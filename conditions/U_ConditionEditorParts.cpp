@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 // ---- Positions -----------------------------------------------------------------------------
 
@@ -118,6 +121,44 @@ void TCountPresetMenu::conditionsTMenuItem() {
     } else {
         edit_->setText(text);
     }
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+QPushButton* EditorButton(const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* EditorLabel(const char* name, const QString& caption) {
+    auto* l = new QLabel(caption);
+    if (*name) l->setObjectName(name);
+    return l;
+}
+
+QVBoxLayout* PositionsColumn(QPushButton* video, QWidget* positions, QPushButton* selAll, QPushButton* clear) {
+    auto* column = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(video);
+    column->addLayout(top);
+    column->addWidget(EditorLabel("Label3", "Filtering Contain Position:"));
+    column->addWidget(positions);
+    auto* all = new QHBoxLayout;
+    all->addWidget(selAll);
+    all->addWidget(clear);
+    all->addStretch();
+    column->addLayout(all);
+    return column;
+}
+
+bool FirstShow(QWidget* window) {
+    if (window->property("corvaneShown").toBool()) return false;
+    window->setProperty("corvaneShown", true);
+    return true;
 }
 
 // ---- Condition list box --------------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 
 // The positions 1..N of a line in one row of check boxes.
 class TPositionsCheckList : public QListWidget {
@@ -51,6 +53,15 @@ public slots:
 private:
     QLineEdit* edit_;
 };
+
+// A button of an editor (Enter in an edit never presses it) and a label, by object name.
+QPushButton* EditorButton(const char* name, const QString& caption, const QString& hint = QString());
+QLabel* EditorLabel(const char* name, const QString& caption);
+// The top of a condition-list editor's page: the video button, the positions and their
+// "Sel All" and "Clear" buttons.
+QVBoxLayout* PositionsColumn(QPushButton* video, QWidget* positions, QPushButton* selAll, QPushButton* clear);
+// True the first time the window is shown: the editors complete their set-up then.
+bool FirstShow(QWidget* window);
 
 // Lines of a condition list box.
 std::vector<std::string> ListLines(const QListWidget* list);

@@ -18,19 +18,6 @@
 
 namespace {
 
-QPushButton* Button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Label(const char* name, const QString& caption) {
-    auto* l = new QLabel(caption);
-    if (*name) l->setObjectName(name);
-    return l;
-}
-
 void Embolden(QWidget* w) {
     QFont f = w->font();
     f.setBold(true);
@@ -40,32 +27,32 @@ void Embolden(QWidget* w) {
 }  // namespace
 
 TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
-    RzBitBtn2 = Button("RzBitBtn2", "Watch Video Tutorial");
+    RzBitBtn2 = EditorButton("RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
     seposCheckList = new TPositionsCheckList;
-    selallBitBtn = Button("selallBitBtn", "Sel All");
-    clearBitBtn = Button("clearBitBtn", "Clear");
-    numberLabel = Label("numberLabel", "Numbers:");
+    selallBitBtn = EditorButton("selallBitBtn", "Sel All");
+    clearBitBtn = EditorButton("clearBitBtn", "Clear");
+    numberLabel = EditorLabel("numberLabel", "Numbers:");
     RzEdit1 = new QLineEdit;
     RzEdit1->setObjectName("RzEdit1");
     Embolden(RzEdit1);
-    senumberRzBitBtn = Button("senumberRzBitBtn", "Select Number");
-    tjLabel = Label("tjLabel", "Condition:");
-    Label4 = Label("Label4", "Formate: 1-2 5 7");
+    senumberRzBitBtn = EditorButton("senumberRzBitBtn", "Select Number");
+    tjLabel = EditorLabel("tjLabel", "Condition:");
+    Label4 = EditorLabel("Label4", "Formate: 1-2 5 7");
     fconditionEdit = new QLineEdit;
     fconditionEdit->setObjectName("fconditionEdit");
     Embolden(fconditionEdit);
     conditionsPopupMenu = new TCountPresetMenu(fconditionEdit, this);
-    assitBtn = Button("assitBtn", "Assistant(&A)");
-    addBitBtn = Button("addBitBtn", "Add =>");
-    repBitBtn = Button("repBitBtn", "Replace >=");
-    delBitBtn = Button("delBitBtn", "Delete <=");
-    delallBitBtn = Button("delallBitBtn", "Del All");
-    editBitBtn = Button("editBitBtn", "Edit");
+    assitBtn = EditorButton("assitBtn", "Assistant(&A)");
+    addBitBtn = EditorButton("addBitBtn", "Add =>");
+    repBitBtn = EditorButton("repBitBtn", "Replace >=");
+    delBitBtn = EditorButton("delBitBtn", "Delete <=");
+    delallBitBtn = EditorButton("delallBitBtn", "Del All");
+    editBitBtn = EditorButton("editBitBtn", "Edit");
     conListBox = new QListWidget;
     conListBox->setObjectName("conListBox");
     Embolden(conListBox);
-    totalLabel = Label("totalLabel", "Total: 0");
+    totalLabel = EditorLabel("totalLabel", "Total: 0");
     CheckRight = new QCheckBox("Logical Condition:");
     CheckRight->setObjectName("CheckRight");
     ComboRight = new QComboBox;
@@ -76,25 +63,14 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
     ComboRight->setToolTip("Formate: N1-N2 N3");
     ComboRight->setEnabled(false);
     Embolden(ComboRight);
-    saveBitBtn = Button("saveBitBtn", "Save");
-    loadBitBtn = Button("loadBitBtn", "Load");
-    BitBtnOk = Button("BitBtnOk", "Ok(&O)");
-    BitBtnCnacel = Button("BitBtnCnacel", "Closel(&C)");
+    saveBitBtn = EditorButton("saveBitBtn", "Save");
+    loadBitBtn = EditorButton("loadBitBtn", "Load");
+    BitBtnOk = EditorButton("BitBtnOk", "Ok(&O)");
+    BitBtnCnacel = EditorButton("BitBtnCnacel", "Closel(&C)");
 
     // The page: fields on the left, the list commands in the middle, the lines on the right.
     auto* page = new QWidget;
-    auto* fields = new QVBoxLayout;
-    auto* video = new QHBoxLayout;
-    video->addStretch();
-    video->addWidget(RzBitBtn2);
-    fields->addLayout(video);
-    fields->addWidget(Label("Label3", "Filtering Contain Position:"));
-    fields->addWidget(seposCheckList);
-    auto* all = new QHBoxLayout;
-    all->addWidget(selallBitBtn);
-    all->addWidget(clearBitBtn);
-    all->addStretch();
-    fields->addLayout(all);
+    QVBoxLayout* fields = PositionsColumn(RzBitBtn2, seposCheckList, selallBitBtn, clearBitBtn);
     KindArea = new QGridLayout;
     fields->addLayout(KindArea);
     auto* numbers = new QHBoxLayout;
@@ -114,7 +90,7 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
     for (QPushButton* b : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) commands->addWidget(b);
     commands->addStretch();
     auto* lines = new QVBoxLayout;
-    lines->addWidget(Label("Label2", "Conditions:"));
+    lines->addWidget(EditorLabel("Label2", "Conditions:"));
     lines->addWidget(conListBox, 1);
     lines->addWidget(totalLabel);
     auto* pageLayout = new QHBoxLayout(page);
@@ -156,8 +132,7 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
 
 void TConditionListForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (FirstShow(this)) {
         FormShow();
     }
 }

@@ -83,5 +83,4 @@ protected:
 
 private:
     TConditionLineForm form_ = TConditionLineForm::Composite;
-    bool shown_ = false;
 };

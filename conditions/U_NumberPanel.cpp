@@ -1,6 +1,7 @@
 #include "conditions/U_NumberPanel.h"
 
 #include "conditions/ConditionGroups.h"
+#include "conditions/U_ConditionEditorParts.h"
 #include "conditions/U_adv1filtersForm.h"
 #include "conditions/U_adv2Form.h"
 #include "platform/LineReader.h"
@@ -22,15 +23,9 @@ QPointer<TnumPanelForm> numPanelForm;
 TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     setObjectName("numPanelForm");
     setWindowTitle("Number Select Panel");
-    auto button = [this](const char* name, const QString& caption, const QString& hint) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        return b;
-    };
-    RzButton81 = button("RzButton81", "Random", "Random");
-    RzButton82 = button("RzButton82", "Input", "Input Numbers");
-    RzButton83 = button("RzButton83", "Clear", "Clear Selected All Numbers");
+    RzButton81 = EditorButton("RzButton81", "Random", "Random");
+    RzButton82 = EditorButton("RzButton82", "Input", "Input Numbers");
+    RzButton83 = EditorButton("RzButton83", "Clear", "Clear Selected All Numbers");
     Panel1 = new QFrame;
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::HLine);
@@ -47,8 +42,8 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     }
     RzEditSel = new QLineEdit;
     RzEditSel->setObjectName("RzEditSel");
-    BitBtnOk = button("BitBtnOk", "Ok(&O)", "");
-    BitBtnCnacel = button("BitBtnCnacel", "Closel(&C)", "");
+    BitBtnOk = EditorButton("BitBtnOk", "Ok(&O)", "");
+    BitBtnCnacel = EditorButton("BitBtnCnacel", "Closel(&C)", "");
 
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
@@ -96,8 +91,7 @@ bool TnumPanelForm::IsSelected(const QPushButton* button) const {
 
 void TnumPanelForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
+    if (FirstShow(this)) {
         FormShow();
     }
 }

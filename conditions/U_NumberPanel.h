@@ -58,7 +58,6 @@ private:
     std::optional<QString> AskText(const QString& caption, const QString& label1, const QString& label2,
                                    const std::string& section, const std::string& key, bool integer);
     std::array<bool, 80> selected_{};
-    bool shown_ = false;
 };
 
 extern QPointer<TnumPanelForm> numPanelForm;
