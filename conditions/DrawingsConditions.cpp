@@ -40,15 +40,6 @@ void WriteDrawingsConditionSettings(const std::string& iniPath, TDrawingsConditi
     ini.EndUpdate();
 }
 
-std::vector<std::string> DrawingRangeNumbers(const std::vector<TDrawing>& drawings, int from, int to) {
-    std::vector<std::string> numbers;
-    const int count = static_cast<int>(drawings.size());
-    if (from < 0 || from >= count) return numbers;
-    const int last = to > from && to < count ? to : count - 1;
-    for (int i = from; i <= last; ++i) numbers.push_back(drawings[static_cast<std::size_t>(i)].Numbers);
-    return numbers;
-}
-
 THotColdNumbers ComputeHotColdNumbers(const std::vector<std::string>& drawingLines, const std::vector<int>& positions,
                                       int maxNumber) {
     std::vector<std::vector<int>> drawings;

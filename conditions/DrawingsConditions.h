@@ -3,8 +3,6 @@
 // drawings and the positions to compare) and the "Hot-Cold Filter" (the hot and cold numbers
 // of such a range, each with its allowed counts), with the settings file each kind keeps in
 // the lottery's folder.
-#include "shell/DrawingsFile.h"
-
 #include <string>
 #include <vector>
 
@@ -29,10 +27,6 @@ TDrawingsConditionSettings ReadDrawingsConditionSettings(const std::string& iniP
 // Writes every key in one replacement of the file.
 void WriteDrawingsConditionSettings(const std::string& iniPath, TDrawingsConditionKind kind,
                                     const TDrawingsConditionSettings& settings);
-
-// The numbers of the drawings from index `from` to index `to`, in file order. A `to` that is
-// not after `from` (or none) runs to the last drawing; no From lists nothing.
-std::vector<std::string> DrawingRangeNumbers(const std::vector<TDrawing>& drawings, int from, int to);
 
 // The hot numbers (most frequent first) and the cold numbers (least frequent first) of the
 // listed drawings at the positions: maxNumber / 3 of each, from the front and the back of the

@@ -116,21 +116,21 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
 
     RzEdit1->installEventFilter(this);
     // The player's choices only: the lists set from code list nothing by themselves.
-    connect(fromComboBox, &QComboBox::activated, this, &Tadv3Form::fromComboBoxChange);
-    connect(toComboBox, &QComboBox::activated, this, &Tadv3Form::fromComboBoxChange);
-    connect(seposCheckList, &TPositionsCheckList::Toggled, this, &Tadv3Form::seposCheckListChange);
-    connect(selallBitBtn, &QPushButton::clicked, this, &Tadv3Form::selallBitBtnClick);
-    connect(clearBitBtn, &QPushButton::clicked, this, &Tadv3Form::clearBitBtnClick);
-    connect(delBitBtn, &QPushButton::clicked, this, &Tadv3Form::delBitBtnClick);
-    connect(delallBitBtn, &QPushButton::clicked, this, &Tadv3Form::delallBitBtnClick);
-    connect(editBitBtn, &QPushButton::clicked, this, &Tadv3Form::editBitBtnClick);
-    connect(BitBtnOk, &QPushButton::clicked, this, &Tadv3Form::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &Tadv3Form::BitBtnCnacelClick);
-    connect(saveBitBtn, &QPushButton::clicked, this, &Tadv3Form::saveBitBtnClick);
-    connect(loadBitBtn, &QPushButton::clicked, this, &Tadv3Form::loadBitBtnClick);
-    connect(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
-    connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
+    ConnectGuarded(fromComboBox, &QComboBox::activated, this, &Tadv3Form::fromComboBoxChange);
+    ConnectGuarded(toComboBox, &QComboBox::activated, this, &Tadv3Form::fromComboBoxChange);
+    ConnectGuarded(seposCheckList, &TPositionsCheckList::Toggled, this, &Tadv3Form::seposCheckListChange);
+    ConnectGuarded(selallBitBtn, &QPushButton::clicked, this, &Tadv3Form::selallBitBtnClick);
+    ConnectGuarded(clearBitBtn, &QPushButton::clicked, this, &Tadv3Form::clearBitBtnClick);
+    ConnectGuarded(delBitBtn, &QPushButton::clicked, this, &Tadv3Form::delBitBtnClick);
+    ConnectGuarded(delallBitBtn, &QPushButton::clicked, this, &Tadv3Form::delallBitBtnClick);
+    ConnectGuarded(editBitBtn, &QPushButton::clicked, this, &Tadv3Form::editBitBtnClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &Tadv3Form::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &Tadv3Form::BitBtnCnacelClick);
+    ConnectGuarded(saveBitBtn, &QPushButton::clicked, this, &Tadv3Form::saveBitBtnClick);
+    ConnectGuarded(loadBitBtn, &QPushButton::clicked, this, &Tadv3Form::loadBitBtnClick);
+    ConnectGuarded(RzEdit2, &QLineEdit::textChanged, this, &Tadv3Form::RzEdit2Change);
+    ConnectGuarded(StatisticBitBtn, &QPushButton::clicked, this, &Tadv3Form::StatisticBitBtnClick);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &Tadv3Form::RzBitBtn2Click);
 }
 
 std::optional<TDrawingsConditionKind> Tadv3Form::Kind() const {
@@ -184,17 +184,17 @@ void Tadv3Form::FormShow() {
     seposCheckList->SetItems(positions);
     fromComboBox->clear();
     toComboBox->clear();
-    drawings_.clear();
-    if (!ReadDrawingsFile(lottery.DrawingsFile, drawings_)) throw EFileError("Cannot open file:  " + lottery.DrawingsFile);
+    history_ = TDrawingHistory::Read(lottery.DrawingsFile);
+    if (!history_.Readable()) throw EFileError("Cannot open file:  " + lottery.DrawingsFile);
     QStringList labels;
-    for (const TDrawing& d : drawings_) labels << QString::fromStdString(d.Label);
+    for (const std::string& label : history_.Labels()) labels << QString::fromStdString(label);
     fromComboBox->addItems(labels);
     toComboBox->addItems(labels);
     const std::optional<TDrawingsConditionKind> kind = Kind();
     if (!kind) return;
 
     const TDrawingsConditionSettings settings = ReadDrawingsConditionSettings(
-        IniPath(), *kind, static_cast<int>(drawings_.size()), positions, lottery.BonusCount);
+        IniPath(), *kind, history_.Count(), positions, lottery.BonusCount);
     auto choose = [](QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); };
     choose(fromComboBox, settings.FromIndex);
     choose(toComboBox, settings.ToIndex);
@@ -203,7 +203,7 @@ void Tadv3Form::FormShow() {
         // The stored list stays as it was saved, with its own positions.
         RunGuarded([&] { seposCheckList->ShowStoredPositions(storedPositions_, 0); });
     } else {
-        SetListLines(conListBox, DrawingRangeNumbers(drawings_, fromComboBox->currentIndex(), toComboBox->currentIndex()));
+        SetListLines(conListBox, history_.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).NumbersTexts());
     }
     ShowTotal(totalLabel, conListBox);
     // A row without its hot and cold numbers gets them from the range.
@@ -213,7 +213,7 @@ void Tadv3Form::FormShow() {
 
 void Tadv3Form::fromComboBoxChange() {
     RunGuarded([this] {
-        SetListLines(conListBox, DrawingRangeNumbers(drawings_, fromComboBox->currentIndex(), toComboBox->currentIndex()));
+        SetListLines(conListBox, history_.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).NumbersTexts());
         ShowTotal(totalLabel, conListBox);
         ComputeHotColdNumbers();
     });

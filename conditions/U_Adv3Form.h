@@ -4,6 +4,7 @@
 // with its allowed counts).
 #include "conditions/DrawingsConditions.h"
 #include "platform/IniFile.h"
+#include "shell/DrawingHistory.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -69,7 +70,7 @@ protected:
 
 private:
     std::string IniPath() const;
-    std::vector<TDrawing> drawings_;
+    TDrawingHistory history_;
     bool storedList_ = false;  // the opener showed a stored list: keep it until the range changes
     std::string storedPositions_;
 };

@@ -52,10 +52,10 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     resize(440, 200);
 
     filterEdit->installEventFilter(this);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnCnacelClick);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn2Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TbasefiltersForm::BitBtnCnacelClick);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TbasefiltersForm::RzBitBtn2Click);
 }
 
 void TbasefiltersForm::showEvent(QShowEvent* event) {

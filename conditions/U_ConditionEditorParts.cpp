@@ -86,7 +86,7 @@ std::vector<int> TPositionsCheckList::CheckedPositions() const {
 
 TCountPresetMenu::TCountPresetMenu(QLineEdit* edit, QWidget* parent) : QMenu(parent), edit_(edit) {
     setObjectName("conditionsPopupMenu");
-    connect(this, &QMenu::aboutToShow, this, &TCountPresetMenu::conditionsPopupMenuPopup);
+    ConnectGuarded(this, &QMenu::aboutToShow, this, &TCountPresetMenu::conditionsPopupMenuPopup);
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this,
             [this, edit](const QPoint& at) { popup(edit->mapToGlobal(at)); });
@@ -97,7 +97,7 @@ void TCountPresetMenu::conditionsPopupMenuPopup() {
     auto add = [this](const QString& caption) {
         QAction* a = addAction(caption);
         a->setData(caption);  // the text written, whatever the toolkit does to the caption
-        connect(a, &QAction::triggered, this, &TCountPresetMenu::conditionsTMenuItem);
+        ConnectGuarded(a, &QAction::triggered, this, &TCountPresetMenu::conditionsTMenuItem);
     };
     add("Copy");
     add("Past");

@@ -1,11 +1,11 @@
 #include "conditions/U_ConditionEditors.h"
 
-#include "conditions/FilterKinds.h"
 #include "conditions/U_Adv3Form.h"
 #include "conditions/U_BaseFilters.h"
 #include "conditions/U_ConditionEditorParts.h"
 #include "conditions/U_adv1filtersForm.h"
 #include "conditions/U_adv2Form.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
@@ -42,7 +42,7 @@ void ShowEditor(TfrmMaim& w, QPointer<Form>& global, const QString& caption, Fil
 }
 
 void OpenBaseEditor(TfrmMaim& w, const TFilterKind* kind) {
-    if (kind && kind->Tag == kTagPosition1Number && Lottery().DigitCount == 3) return;
+    if (kind && kind->Tag == TConditionTag::Position1Number && Lottery().DigitCount == 3) return;
     ShowEditor(w, basefiltersForm,
                "Base Filters: " + QString::fromStdString(CurrentFilterField("Condition_Name")),
                [kind](TbasefiltersForm& form) {

@@ -113,21 +113,21 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
     resize(640, 400);
 
     RzEdit1->installEventFilter(this);
-    connect(CheckRight, &QCheckBox::toggled, this, &TConditionListForm::CheckRightClick);
-    connect(selallBitBtn, &QPushButton::clicked, this, &TConditionListForm::selallBitBtnClick);
-    connect(clearBitBtn, &QPushButton::clicked, this, &TConditionListForm::clearBitBtnClick);
-    connect(addBitBtn, &QPushButton::clicked, this, &TConditionListForm::addBitBtnClick);
-    connect(repBitBtn, &QPushButton::clicked, this, &TConditionListForm::repBitBtnClick);
-    connect(delBitBtn, &QPushButton::clicked, this, &TConditionListForm::delBitBtnClick);
-    connect(delallBitBtn, &QPushButton::clicked, this, &TConditionListForm::delallBitBtnClick);
-    connect(editBitBtn, &QPushButton::clicked, this, &TConditionListForm::editBitBtnClick);
-    connect(conListBox, &QListWidget::itemDoubleClicked, this, &TConditionListForm::conListBoxDblClick);
-    connect(saveBitBtn, &QPushButton::clicked, this, &TConditionListForm::saveBitBtnClick);
-    connect(loadBitBtn, &QPushButton::clicked, this, &TConditionListForm::loadBitBtnClick);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TConditionListForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TConditionListForm::BitBtnCnacelClick);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TConditionListForm::RzBitBtn2Click);
-    connect(assitBtn, &QPushButton::clicked, this, &TConditionListForm::assitBtnClick);
+    ConnectGuarded(CheckRight, &QCheckBox::toggled, this, &TConditionListForm::CheckRightClick);
+    ConnectGuarded(selallBitBtn, &QPushButton::clicked, this, &TConditionListForm::selallBitBtnClick);
+    ConnectGuarded(clearBitBtn, &QPushButton::clicked, this, &TConditionListForm::clearBitBtnClick);
+    ConnectGuarded(addBitBtn, &QPushButton::clicked, this, &TConditionListForm::addBitBtnClick);
+    ConnectGuarded(repBitBtn, &QPushButton::clicked, this, &TConditionListForm::repBitBtnClick);
+    ConnectGuarded(delBitBtn, &QPushButton::clicked, this, &TConditionListForm::delBitBtnClick);
+    ConnectGuarded(delallBitBtn, &QPushButton::clicked, this, &TConditionListForm::delallBitBtnClick);
+    ConnectGuarded(editBitBtn, &QPushButton::clicked, this, &TConditionListForm::editBitBtnClick);
+    ConnectGuarded(conListBox, &QListWidget::itemDoubleClicked, this, &TConditionListForm::conListBoxDblClick);
+    ConnectGuarded(saveBitBtn, &QPushButton::clicked, this, &TConditionListForm::saveBitBtnClick);
+    ConnectGuarded(loadBitBtn, &QPushButton::clicked, this, &TConditionListForm::loadBitBtnClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TConditionListForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TConditionListForm::BitBtnCnacelClick);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TConditionListForm::RzBitBtn2Click);
+    ConnectGuarded(assitBtn, &QPushButton::clicked, this, &TConditionListForm::assitBtnClick);
 }
 
 void TConditionListForm::showEvent(QShowEvent* event) {

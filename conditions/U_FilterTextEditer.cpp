@@ -1,5 +1,7 @@
 #include "conditions/U_FilterTextEditer.h"
 
+#include "shell/U_Application.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,8 +32,8 @@ TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     resize(460, 360);
     textMemo->setFocus();
-    connect(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TftexteditForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TftexteditForm::BitBtnCnacelClick);
 }
 
 void TftexteditForm::BitBtnOkClick() {

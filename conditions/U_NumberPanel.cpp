@@ -6,14 +6,15 @@
 #include "conditions/U_adv2Form.h"
 #include "platform/LineReader.h"
 #include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
 #include "shell/U_generalunit.h"
+#include "tickets/U_random.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
         b->setFixedSize(34, 26);
         NumberButtons[static_cast<std::size_t>(k - 1)] = b;
         grid->addWidget(b, (k - 1) / 10, (k - 1) % 10);
-        connect(b, &QPushButton::clicked, this, &TnumPanelForm::RzButton1Click);
+        ConnectGuarded(b, &QPushButton::clicked, this, &TnumPanelForm::RzButton1Click);
     }
     RzEditSel = new QLineEdit;
     RzEditSel->setObjectName("RzEditSel");
@@ -66,11 +67,11 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     layout->addWidget(pages);
     layout->addLayout(bottom);
 
-    connect(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
-    connect(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
-    connect(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
+    ConnectGuarded(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
+    ConnectGuarded(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
+    ConnectGuarded(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
 }
 
 int TnumPanelForm::ButtonNumber(int tag) { return tag <= 10 ? tag - 1 : tag; }
@@ -139,30 +140,30 @@ void TnumPanelForm::RzButton83Click() {
 }
 
 std::optional<QString> TnumPanelForm::AskText(const QString& caption, const QString& label1, const QString& label2,
-                                              const std::string& section, const std::string& key, bool integer) {
-    RzRegIniFile.SetPath(Lottery().LotteryDir + "Current_Set.ini");
-    QInputDialog dialog(this);
-    dialog.setObjectName("randomForm");
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(label1 + "\n" + label2);
-    dialog.setTextValue(QString::fromStdString(RzRegIniFile.ReadString(section, key, "")));
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString text = dialog.textValue().trimmed();
-        bool isInteger = false;
-        text.toInt(&isInteger);
-        if (text.isEmpty() || (integer && !isInteger)) {
-            QMessageBox::information(this, "Error", "Formate error!");
-            continue;
-        }
-        RzRegIniFile.WriteString(section, key, dialog.textValue().toStdString());
-        return text;
-    }
-    return std::nullopt;
+                                              int randomLimit) {
+    TrandomForm form(this);
+    randomForm = &form;
+    form.setWindowTitle(caption);
+    form.Label1->setText(label1);
+    form.Label2->setText(label2);
+    form.RandomLimit = randomLimit;
+    form.LoadLastText();
+    form.exec();
+    randomForm = nullptr;
+    if (!form.Confirmed) return std::nullopt;
+    return form.Edit1->text().trimmed();
+}
+
+std::vector<int> TnumPanelForm::DrawableNumbers() const {
+    std::vector<int> drawable;
+    for (int k = 1; k <= 80; ++k)
+        if (Selectable(NumberButtons[static_cast<std::size_t>(k - 1)])) drawable.push_back(ButtonNumber(k));
+    return drawable;
 }
 
 void TnumPanelForm::RzButton82Click() {
-    const std::optional<QString> text = AskText("Input Numbers", "Please inpute your numbers:",
-                                                "Formate: 4 7 13 16 20-26 36 52", "Select", "SelectNumbers", false);
+    const std::optional<QString> text =
+        AskText("Input Numbers", "Please inpute your numbers:", "Formate: 4 7 13 16 20-26 36 52", -1);
     if (!text) return;
     const std::vector<int> listed = ParseNumberList(text->toStdString());
     RzButton83Click();
@@ -172,20 +173,13 @@ void TnumPanelForm::RzButton82Click() {
 }
 
 void TnumPanelForm::RzButton81Click() {
-    const std::optional<QString> text = AskText("Random", "Please input random numbers count:",
-                                                "It's must be integer!", "Ramdom", "RamdomNumbers", true);
+    // The dialog refuses a count above the buttons that can be drawn, so the draw always ends.
+    const std::vector<int> drawable = DrawableNumbers();
+    const std::optional<QString> text = AskText("Random", "Please input random numbers count:", "It's must be integer!",
+                                                static_cast<int>(drawable.size()));
     if (!text) return;
-    const int count = text->toInt();
-    std::vector<int> drawable;
-    for (int k = 1; k <= 80; ++k)
-        if (Selectable(NumberButtons[static_cast<std::size_t>(k - 1)])) drawable.push_back(ButtonNumber(k));
-    if (count > static_cast<int>(drawable.size())) {
-        QMessageBox::information(this, "Error",
-                                 QString("Only %1 numbers can be drawn.").arg(static_cast<int>(drawable.size())));
-        return;
-    }
     RzButton83Click();
-    for (int n : DrawPanelNumbers(count, drawable, [](int m) { return NextRandom(m); })) Toggle(ButtonOf(n));
+    for (int n : DrawPanelNumbers(text->toInt(), drawable, [](int m) { return NextRandom(m); })) Toggle(ButtonOf(n));
     ShowSelection();
 }
 

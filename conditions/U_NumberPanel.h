@@ -2,8 +2,6 @@
 // The number panel: buttons of the numbers 0..MaxNumber on which the player picks the numbers
 // of a condition line, by hand, at random or from a typed list. Ok hands the selection to the
 // numbers field of the editor that opened it.
-#include "platform/IniFile.h"
-
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -30,7 +28,6 @@ public:
     std::array<QPushButton*, 80> NumberButtons{};  // RzButton1 .. RzButton80, Tag k = index + 1
     QLineEdit* RzEditSel;
     QPushButton *BitBtnOk, *BitBtnCnacel;
-    TRzRegIniFile RzRegIniFile;
 
     // The number a button stands for: its caption ("0" to "9", then "11" to "80").
     static int ButtonNumber(int tag);
@@ -54,9 +51,10 @@ private:
     void Toggle(QPushButton* button);
     void ShowSelection();
     bool Selectable(const QPushButton* button) const;
-    // The count or number text typed into the number input dialog; nullopt when cancelled.
+    // The text confirmed in the number input dialog, trimmed; nullopt when not confirmed.
     std::optional<QString> AskText(const QString& caption, const QString& label1, const QString& label2,
-                                   const std::string& section, const std::string& key, bool integer);
+                                   int randomLimit);
+    std::vector<int> DrawableNumbers() const;
     std::array<bool, 80> selected_{};
 };
 

@@ -1,9 +1,10 @@
 #include "conditions/U_adv1filtersForm.h"
 
-#include "conditions/FilterKinds.h"
 #include "conditions/U_ConditionEditorParts.h"
 #include "conditions/U_NumberPanel.h"
+#include "evaluation/FilterKinds.h"
 #include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,13 +22,6 @@ QComboBox* RangeCombo(const char* name) {
     c->setEditable(true);
     c->setMaxVisibleItems(20);
     return c;
-}
-
-// The kind whose name is `caption`; null when none.
-const TFilterKind* KindNamed(const QString& caption) {
-    for (const TFilterKind& kind : FilterKinds())
-        if (QString::fromUtf8(kind.Caption.data(), static_cast<int>(kind.Caption.size())) == caption) return &kind;
-    return nullptr;
 }
 
 }  // namespace
@@ -50,8 +44,8 @@ Tadv1Form::Tadv1Form(QWidget* owner) : TConditionListForm(owner) {
     KindArea->addWidget(Intervalt1ComboBox, 1, 1);
     KindArea->addWidget(intervaltc2Label, 1, 2);
     KindArea->addWidget(Intervalt2ComboBox, 1, 3);
-    connect(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
-    connect(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv1Form::senumberRzBitBtnClick);
+    ConnectGuarded(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
+    ConnectGuarded(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv1Form::senumberRzBitBtnClick);
 }
 
 void Tadv1Form::PrepareForKind() {
@@ -70,7 +64,7 @@ void Tadv1Form::PrepareForKind() {
         w->setVisible(form != MustContain);
 
     fnameRzComboBox->clear();
-    if (const TFilterKind* kind = KindNamed(windowTitle()))
+    if (const TFilterKind* kind = FindFilterKindByCaption(windowTitle().toStdString()))
         for (std::string_view name : kind->Functions)
             fnameRzComboBox->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     fnameRzComboBox->setCurrentIndex(fnameRzComboBox->count() ? 0 : -1);

@@ -5,6 +5,7 @@
 #include "conditions/U_NumberPanel.h"
 #include "platform/Exceptions.h"
 #include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,8 +35,8 @@ Tadv2Form::Tadv2Form(QWidget* owner) : TConditionListForm(owner) {
     KindArea->addWidget(lockedComboBox, 0, 1);
     KindArea->addWidget(residueCheckGroup, 1, 0, 1, 3);
     KindArea->addWidget(StatisticBitBtn, 0, 2);
-    connect(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv2Form::senumberRzBitBtnClick);
-    connect(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
+    ConnectGuarded(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv2Form::senumberRzBitBtnClick);
+    ConnectGuarded(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
 }
 
 int Tadv2Form::Divisor() const {
@@ -67,7 +68,7 @@ void Tadv2Form::PrepareForKind() {
         auto* box = new QCheckBox(items[i]);
         grid->addWidget(box, i / 5, i % 5);
         ResidueBoxes.push_back(box);
-        connect(box, &QCheckBox::toggled, this, &Tadv2Form::residueCheckGroupChange);
+        ConnectGuarded(box, &QCheckBox::toggled, this, &Tadv2Form::residueCheckGroupChange);
     }
     // The boxes lie over the locked-number controls.
     Label1->hide();

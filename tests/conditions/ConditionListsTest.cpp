@@ -8,9 +8,11 @@
 #include "evaluation/FilterEvaluation.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "shell/DrawingHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -277,26 +279,6 @@ TEST(NumberPanel, RandomDrawsDifferentNumbersWithinTheBound) {
 
 // ---- Drawings-based conditions -------------------------------------------------------------
 
-std::vector<TDrawing> Drawings(int count) {
-    std::vector<TDrawing> d;
-    for (int i = 0; i < count; ++i) d.push_back({"d" + std::to_string(i), std::to_string(i % 10) + " 1 2"});
-    return d;
-}
-
-TEST(DrawingsCondition, RangeByIndex) {
-    const std::vector<TDrawing> d = Drawings(30);
-    EXPECT_EQ(DrawingRangeNumbers(d, 10, 29).size(), 20u);
-    EXPECT_EQ(DrawingRangeNumbers(d, 10, 12), (Lines{"0 1 2", "1 1 2", "2 1 2"}));
-    EXPECT_EQ(DrawingRangeNumbers(d, 27, 27).size(), 3u);  // To not after From: to the end
-    EXPECT_EQ(DrawingRangeNumbers(d, 27, 3).size(), 3u);
-    EXPECT_EQ(DrawingRangeNumbers(d, 27, -1).size(), 3u);
-    EXPECT_EQ(DrawingRangeNumbers(d, -10, 29), Lines{});  // fewer than 20 drawings: no From
-    EXPECT_EQ(DrawingRangeNumbers(d, 30, 29), Lines{});
-    // Repeated labels do not matter: the indexes choose.
-    std::vector<TDrawing> same{{"x", "1"}, {"x", "2"}, {"x", "3"}};
-    EXPECT_EQ(DrawingRangeNumbers(same, 1, 2), (Lines{"2", "3"}));
-}
-
 TEST(DrawingsCondition, SettingsDefaultsAndRoundTrip) {
     TempDir dir;
     const std::string ini = dir / DrawingsConditionIniName(TDrawingsConditionKind::History);
@@ -411,13 +393,11 @@ TEST(EditorRoundTrip, DrawingsConditionsFilterAsWritten) {
 TEST(EditorRoundTrip, RealHistoryDrawingsOfTheLastHundred) {
     const std::string file = SharedDataPath("NJ_Evening_Pick-3.dat");
     if (file.empty()) GTEST_SKIP() << "the shared drawing histories are absent";
-    std::vector<TDrawing> drawings;
-    ASSERT_TRUE(ReadDrawingsFile(file, drawings));
-    int from = -1;
-    for (int i = 0; i < static_cast<int>(drawings.size()); ++i)
-        if (drawings[static_cast<std::size_t>(i)].Label == "3/11/2026") from = i;
-    ASSERT_GE(from, 0);
-    const Lines listed = DrawingRangeNumbers(drawings, from, static_cast<int>(drawings.size()) - 1);
+    const TDrawingHistory history = TDrawingHistory::Read(file);
+    const Lines& labels = history.Labels();
+    const int from = static_cast<int>(std::find(labels.begin(), labels.end(), "3/11/2026") - labels.begin());
+    ASSERT_LT(from, history.Count());
+    const Lines listed = history.Range(from, history.Count() - 1).NumbersTexts();
     ASSERT_EQ(listed.size(), 100u);
     EXPECT_EQ(PassingPick3Tickets(Record("3", 38, "Delete History Drawings", HistoryConditionMemo(listed, {1, 2, 3}))),
               907);

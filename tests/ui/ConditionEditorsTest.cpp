@@ -15,12 +15,12 @@
 #include "platform/SafeFile.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "tickets/U_random.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -378,13 +378,16 @@ private slots:
         panel.ButtonOf(5)->click();  // "5" again: unselected
         QCOMPARE(panel.RzEditSel->text(), QString("1 "));
 
+        // The number input dialog gets the next of `typed`, or is closed when none is left.
         MessageBoxAnswerer watch;
-        QString typed = "3 1 7";
+        QStringList typed{"3 1 7"};
         watch.otherWindow = [&typed](QWidget* window) {
-            if (auto* ask = qobject_cast<QInputDialog*>(window)) {
-                ask->setTextValue(typed);
-                ask->accept();
-            }
+            auto* ask = qobject_cast<TrandomForm*>(window);
+            if (!ask) return;
+            // Pressed once this answer has returned, so a refusal's message box gets answered too.
+            if (typed.isEmpty()) return void(QMetaObject::invokeMethod(ask->BitBtnCnacel, "click", Qt::QueuedConnection));
+            ask->Edit1->setText(typed.takeFirst());
+            QMetaObject::invokeMethod(ask->BitBtnOk, "click", Qt::QueuedConnection);
         };
         panel.RzButton82Click();
         QCOMPARE(panel.RzEditSel->text(), QString("03 01 07"));
@@ -396,11 +399,11 @@ private slots:
         QCOMPARE(TRzRegIniFile(Lottery().LotteryDir + "Current_Set.ini").ReadString("Select", "SelectNumbers", ""),
                  std::string("3 1 7"));
 
-        typed = "11";  // more than the ten shown buttons: refused, nothing changes
+        typed = {"11"};  // more than the ten shown buttons: refused, nothing changes
         panel.RzButton81Click();
-        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.Shown(), QStringList{ApplicationTitle() + " | The count can't be more than 10!"});
         QCOMPARE(panel.RzEditSel->text(), QString("03 01 07"));
-        typed = "3";
+        typed = {"3"};
         panel.RzButton81Click();
         marked = 0;
         for (QPushButton* b : panel.NumberButtons) marked += panel.IsSelected(b);
