@@ -2,11 +2,11 @@
 
 #include "conditions/ConditionLists.h"
 #include "conditions/U_FilterTextEditer.h"
+#include "platform/IniFile.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_Links.h"
-#include "shell/U_Main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -237,5 +237,7 @@ void ShowEditorMessage(QWidget* owner, const QString& text) {
 }
 
 void OpenVideoTutorial() {
-    if (frmMaim) OpenLink(frmMaim->WatchVideoTutorialurl);
+    // The address the main window shows, from the lottery's settings.
+    const TRzRegIniFile ini(Lottery().LotteryDir + "Current_Set.ini");
+    OpenLink(QString::fromStdString(ini.ReadString("LotteryParam", "WatchVideoTutorialurl", "")));
 }

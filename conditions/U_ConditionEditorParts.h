@@ -83,5 +83,5 @@ void WriteCurrentFilterRow(const std::vector<std::pair<std::string, std::string>
 
 // The simple message box of the editors: the application's title, the text, an OK button.
 void ShowEditorMessage(QWidget* owner, const QString& text);
-// Hands the main window's video tutorial address to the desktop.
+// Hands the video tutorial address (key WatchVideoTutorialurl of the lottery's settings) to the desktop.
 void OpenVideoTutorial();

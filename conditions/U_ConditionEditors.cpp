@@ -9,9 +9,9 @@
 #include "platform/Dataset.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
 #include <charconv>
 #include <memory>
@@ -33,53 +33,51 @@ QString KindName(const TFilterKind& kind) {
 // Creates the editor with the main window as owner, keeps it in its global while it is shown
 // modally, and frees it.
 template <class Form, class Fill>
-void ShowEditor(TfrmMaim& w, QPointer<Form>& global, const QString& caption, Fill fill) {
-    std::unique_ptr<Form> form = std::make_unique<Form>(&w);
+void ShowEditor(QWidget* owner, QPointer<Form>& global, const QString& caption, Fill fill) {
+    std::unique_ptr<Form> form = std::make_unique<Form>(owner);
     global = form.get();
     form->setWindowTitle(caption);
     fill(*form);
     form->exec();
 }
 
-void OpenBaseEditor(TfrmMaim& w, const TFilterKind* kind) {
-    if (kind && kind->Tag == TConditionTag::Position1Number && Lottery().DigitCount == 3) return;
-    ShowEditor(w, basefiltersForm,
+bool OpenBaseEditor(QWidget* owner, const TFilterKind* kind) {
+    if (kind && kind->Tag == TConditionTag::Position1Number && Lottery().DigitCount == 3) return false;
+    ShowEditor(owner, basefiltersForm,
                "Base Filters: " + QString::fromStdString(CurrentFilterField("Condition_Name")),
                [kind](TbasefiltersForm& form) {
                    if (kind && kind->PositionsLocked) form.seposCheckList->setEnabled(false);
                    form.filterEdit->setText(QString::fromStdString(CurrentFilterField("Condition")));
                });
-    w.condDBEditEh->setReadOnly(true);
-    w.condDBEditEh->hide();
-    w.condDBEditEh->show();
+    return true;
 }
 
 }  // namespace
 
-void OpenConditionEditor(TfrmMaim& w) {
-    if (!DataMod) return;
+bool OpenConditionEditor(QWidget* owner) {
+    if (!DataMod) return false;
     TADOQuery& filters = DataMod->QueFilters;
-    if (!filters.Active() || filters.IsEmpty()) return;
+    if (!filters.Active() || filters.IsEmpty()) return false;
     const TFilterKind* kind = KindOfTagText(CurrentFilterField("Condition_Tag"));
-    if (CurrentFilterField("Condition_Type") == "1") return OpenBaseEditor(w, kind);
-    if (!kind || kind->Type == TConditionType::Base) return;
+    if (CurrentFilterField("Condition_Type") == "1") return OpenBaseEditor(owner, kind);
+    if (!kind || kind->Type == TConditionType::Base) return false;
     const QString caption = KindName(*kind);
     const std::string memo = CurrentFilterField("Condition_Memo");
     switch (kind->Editor) {
     case TConditionEditor::Adv1:
-        ShowEditor(w, adv1Form, caption, [&memo](Tadv1Form& form) {
+        ShowEditor(owner, adv1Form, caption, [&memo](Tadv1Form& form) {
             form.PrepareForKind();
             form.ShowMemo(memo);
         });
         break;
     case TConditionEditor::Adv2:
-        ShowEditor(w, adv2Form, caption, [&memo](Tadv2Form& form) {
+        ShowEditor(owner, adv2Form, caption, [&memo](Tadv2Form& form) {
             form.PrepareForKind();
             form.ShowMemo(memo);
         });
         break;
     case TConditionEditor::Adv3:
-        ShowEditor(w, adv3Form, caption, [&memo](Tadv3Form& form) {
+        ShowEditor(owner, adv3Form, caption, [&memo](Tadv3Form& form) {
             form.PrepareForKind();
             form.ShowMemo(memo);
         });
@@ -87,4 +85,5 @@ void OpenConditionEditor(TfrmMaim& w) {
     case TConditionEditor::BaseFilters:
         break;
     }
+    return false;
 }

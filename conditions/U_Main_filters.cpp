@@ -146,7 +146,13 @@ void TfrmMaim::DBGridEhAdv2CellClick(const QModelIndex& /*index*/) {}
 // Opens the Filters Assistant, which comes with its own window.
 void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& /*index*/) {}
 
-void TfrmMaim::condDBEditEhEditButtons0Click() { OpenConditionEditor(*this); }
+void TfrmMaim::condDBEditEhEditButtons0Click() {
+    if (!OpenConditionEditor(this)) return;
+    // After a base filter edit the overlay edit stands read-only over the cell again.
+    condDBEditEh->setReadOnly(true);
+    condDBEditEh->hide();
+    condDBEditEh->show();
+}
 
 // Leaving the Condition column of a filter grid for the tickets grid hides the overlay edit.
 void TfrmMaim::DBGridEhTicketsColEnter() {

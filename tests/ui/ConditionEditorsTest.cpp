@@ -160,7 +160,7 @@ private slots:
                 if (auto* positions = window->findChild<QWidget*>("seposCheckList")) positionsEnabled = positions->isEnabled();
                 window->close();
             };
-            OpenConditionEditor(w);
+            OpenConditionEditor(&w);
             QCOMPARE(opened, QString(c.window));
             QCOMPARE(caption, c.caption);
             if (*c.window) QCOMPARE(positionsEnabled, c.positionsEnabled);
@@ -175,7 +175,7 @@ private slots:
             shown = window->findChild<QLineEdit*>("filterEdit")->text();
             window->close();
         };
-        OpenConditionEditor(w);
+        OpenConditionEditor(&w);
         QCOMPARE(shown, QString("1-8"));
     }
 
