@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,8 +21,8 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("filterrepForm");
     setWindowTitle("Filters Report");
     setFixedSize(369, 382);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    // Above its owner, the main window, not above every window of the desktop.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
@@ -38,7 +39,8 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : TForm<QDialog>(owner) {
     DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEhFBase->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridEhFBase->verticalHeader()->setDefaultSectionSize(18);
-    DBGridEhFBase->verticalHeader()->setFixedWidth(12);  // the row indicator
+    // The row numbers take the width they need: a fixed narrow column showed 10 and up as "1".
+    DBGridEhFBase->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Light yellow ground, bold orange-red cells, navy titles.
     DBGridEhFBase->setStyleSheet(
         "QTableView { background-color: rgb(255, 255, 217); color: rgb(255, 69, 0); font-weight: bold;"
@@ -47,6 +49,8 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : TForm<QDialog>(owner) {
     auto* sheetLayout = new QVBoxLayout(TabSheet1);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(DBGridEhFBase);
+    // The grid keeps Escape for itself; the report closes on it wherever the focus is.
+    DBGridEhFBase->installEventFilter(this);
     if (DataMod) {
         tmpSource = new TDataSource(&DataMod->filterrepQuery, this);
         tmpSource->setObjectName("tmpSource");
@@ -85,6 +89,15 @@ void TfilterrepForm::FormShow() {
         for (int c = 0; c < 3; ++c) DBGridEhFBase->setColumnWidth(c, widths[c]);
     }
     DBGridEhFBase->setFocus();
+}
+
+bool TfilterrepForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGridEhFBase && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return TForm<QDialog>::eventFilter(watched, event);
 }
 
 void TfilterrepForm::SaveGridToHtmlH1Click() { ExportGridToFile(DBGridEhFBase, true, kExportHtml); }

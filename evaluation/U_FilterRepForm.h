@@ -26,6 +26,9 @@ public:
     QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1;
     QPushButton* BitBtnCnacel;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void FormShow() override;
     void SaveGridToHtmlH1Click();

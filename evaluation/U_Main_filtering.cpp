@@ -90,6 +90,13 @@ void TfrmMaim::BitBtnFilteringClick() {
         return;
     }
 
+    // An aborted run changed nothing and counted only part of the tickets: the report would
+    // show the previous run's figures and a deletion would go by the previous run's marks.
+    if (!run || run->Result != TFilteringResult::Finished) {
+        QMessageBox::information(this, "Tip", "Filtering was aborted: the tickets are unchanged.");
+        return;
+    }
+
     if (filterrepForm) filterrepForm->exec();
     if (QMessageBox::warning(this, "Tip!", "Delete all failed lines ?", QMessageBox::Yes | QMessageBox::No) ==
         QMessageBox::Yes)

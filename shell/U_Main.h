@@ -183,7 +183,7 @@ public:
         *BigSmallAnalyze1, *BeJoinedAnalyze1, *SumAnalyze1, *ApartAnalyze1, *IntervalAnalyze1, *ACAnalyze1,
         *ResidueAnalyze1, *MultipleAnalyze1, *SameTheTimeAppearCountAnalyze1, *DraingsAnalyze1, *ChartGraph1;
     QAction *SelectAllFilters2, *UnselectAllFilters2, *SaveFilters2, *LoadFilters2, *ClearFiltersValue2,
-        *BuildDefaultValue1, *StartedFiltering1;
+        *BuildDefaultValue1, *FilteringNow2;
     QAction *Prediction1, *buildTickets1, *CheckWinning1, *SavetoTicketsFile1, *LoadTicketsFile1, *LoadDrawings2,
         *SaveToTxtFile1, *LoadFromTxtFile1, *StatNumbersCont1, *ArraySmallBig1, *AddBonusNumber1, *DeleteTagX1,
         *DeleteTag1, *ClearTickets1, *PrintTickets1;
@@ -199,7 +199,7 @@ public:
         *GenerateCurrentDrawingsCondition1, *GenerateDefaultConditionLeast2Drawings1,
         *GenerateDefaultConditionLeast3Drawings1, *GenerateDefaultConditionLeast5Drawings1,
         *GenerateDefaultConditionLeast20Drawings1, *GenerateDefaultConditionLeast30Drawings1,
-        *GenerateDefaultConditionTheLast50Drawings1, *StartFiltering1, *FiltersReport1;
+        *GenerateDefaultConditionTheLast50Drawings1, *FilteringNow1, *FiltersReport1;
     QAction *SaveToTxtFile2, *LoadFromTxtFile2, *Goto1, *SavetoTicketsFile2, *LoadTicketsFile2, *AddaTicket1,
         *DeleteaTicket1, *ArraySmallBig2, *CopySelected1, *AddBonusNumber2, *StatNumbersCont2, *DeleteTagX2,
         *DeleteTag2, *ClearTickets2, *PrintTickets2;

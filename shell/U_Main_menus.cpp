@@ -83,7 +83,7 @@ const MenuRow kFilters1[] = {
     {},
     ITEM(BuildDefaultValue1, "Generate Default Condition", &W::Default1Click),
     {},
-    ITEM(StartedFiltering1, "Started Filtering...", &W::BitBtnFilteringClick),
+    ITEM(FilteringNow2, "Started Filtering...", &W::BitBtnFilteringClick),
 };
 
 const MenuRow kTickets1[] = {
@@ -161,7 +161,7 @@ const MenuRow kPopupMenu2[] = {
     ITEM(GenerateDefaultConditionLeast30Drawings1, "Generate Default Conditions - Last 30 Drawings", &W::GenerateDefaultConditionLeast30Drawings1Click),
     ITEM(GenerateDefaultConditionTheLast50Drawings1, "Generate Default Conditions - Last 50 Drawings", &W::GenerateDefaultConditionTheLast50Drawings1Click),
     {},
-    ITEM(StartFiltering1, "Start Filtering...", &W::BitBtnFilteringClick),
+    ITEM(FilteringNow1, "Start Filtering...", &W::BitBtnFilteringClick),
     {},
     ITEM(FiltersReport1, "Filters Report", &W::ShowLastFilteringReport1Click),
 };

@@ -69,8 +69,8 @@ struct LongLivedWindows {
 };
 
 template <class Window, class Global>
-void Create(std::unique_ptr<Window>& holder, Global& global) {
-    holder = std::make_unique<Window>();
+void Create(std::unique_ptr<Window>& holder, Global& global, QWidget* owner = nullptr) {
+    holder = owner ? std::make_unique<Window>(owner) : std::make_unique<Window>();
     global = holder.get();
 }
 
@@ -119,7 +119,9 @@ int main(int argc, char* argv[]) {
         Create(windows.addInsert, AddInsertForm);
         Create(windows.numPanel, numPanelForm);
         Create(windows.check, checkForm);
-        Create(windows.filterrep, filterrepForm);
+        // Owned by the main window: above it, never above other programs' windows. Freed
+        // before it (see ~LongLivedWindows), so the two owners never both delete it.
+        Create(windows.filterrep, filterrepForm, windows.main.get());
         Create(windows.forexp, forexpForm);
         Create(windows.numstat, numstatForm);
         Create(windows.video, FormVideo);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -265,6 +266,26 @@ private slots:
         QVERIFY(!report.isVisible());
     }
 
+    void reportNumbersEveryRowAndClosesOnEscape() {
+        std::vector<TFilters_Structure> records(12);
+        for (size_t i = 0; i < records.size(); ++i) records[i].Caption = "Filter " + std::to_string(i + 1);
+        WriteFilterReport(DataMod->daConnect, FilterReportRows(records, 20, 5));
+        QWidget owner;
+        owner.show();
+        TfilterrepForm report(&owner);
+        QVERIFY(!(report.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(report.parentWidget(), &owner);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QCOMPARE(report.DBGridEhFBase->model()->index(11, 0).data().toString(), QString("12"));
+        for (QHeaderView* header : {report.DBGridEhFBase->verticalHeader()}) {
+            const int needed = header->fontMetrics().horizontalAdvance("17");
+            QVERIFY2(header->width() > needed, qPrintable(QString::number(header->width())));
+        }
+        QTest::keyClick(report.DBGridEhFBase, Qt::Key_Escape);
+        QVERIFY(!report.isVisible());
+    }
+
     void exportEndings_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("kind");
@@ -379,6 +400,31 @@ private slots:
         QCOMPARE(CountTicketPages(TicketsFile()), 38);
         QCOMPARE(Lottery().TicketCount, 3750);
         QCOMPARE(Lottery().TotalPages, 38);
+    }
+
+    void abortedRunSaysSoAndOffersNothing() {
+        const std::string before = WriteTickets(TicketsFile(), 1000000);
+        for (const char* caption : {"Odd", "Even", "High", "Low", "Prime"}) SetFilter(caption, "0-3", "1 2 3 4");
+        TfrmMaim& w = MainWithTickets();
+        WriteFilterReport(DataMod->daConnect, FilterReportRows({}, 7, 3));  // an earlier run's report
+        MessageBoxAnswerer watch;
+        watch.answers = {QMessageBox::Yes};  // "Abort filtering？"
+        bool reportShown = false;
+        bool aborted = false;
+        watch.otherWindow = [&](QWidget* window) {
+            reportShown |= window == filterrepForm;
+            // Clicked from outside the answerer's timer, so that it can answer the question.
+            if (window == filteringForm && !aborted) {
+                aborted = true;
+                QTimer::singleShot(0, filteringForm->BitBtnBuild, &QPushButton::click);
+            }
+        };
+        w.BitBtnFilteringClick();
+        QCOMPARE(watch.Shown(), QStringList({QString::fromUtf8("Tip\uFF01 | Abort filtering\uFF1F"),
+                                             "Tip | Filtering was aborted: the tickets are unchanged."}));
+        QVERIFY(!reportShown);
+        QVERIFY(ReadAll(TicketsFile()) == before);
+        QCOMPARE(Lottery().TicketCount, 1000000);
     }
 
     void failedRunShowsTheErrorAndOffersNothing() {
