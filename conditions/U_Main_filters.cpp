@@ -69,11 +69,20 @@ void FollowGridRow(int row) {
 }
 
 // Select All or Unselect All on the page shown.
+// The hint of the filter grid on display: how many filters are ticked, on both pages.
+void ShowSelectedFiltersCount(const TfrmMaim& w) {
+    const int selected = CountSelectedFilters(DataMod->tmpQuery);
+    if (QTableView* grid = ActiveFilterGrid(w)) TfrmMaim::SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
+}
+
 void SetActivePageChecked(const TfrmMaim& w, bool checked) {
     auto page = ActiveFilterPage(w);
     if (!page || !FiltersConnected()) return;
-    FrozenFilterGrids frozen(w);
-    SetPageChecked(DataMod->QueFilters, *page, checked, Lottery().DigitCount);
+    {
+        FrozenFilterGrids frozen(w);
+        SetPageChecked(DataMod->QueFilters, *page, checked, Lottery().DigitCount);
+    }
+    ShowSelectedFiltersCount(w);
 }
 
 }  // namespace
@@ -128,8 +137,7 @@ void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const QModelIndex& index, const Q
     if (!FiltersSource || !FiltersConnected()) return;
     if (index.isValid()) FollowGridRow(index.row());
     SetCurrentRowChecked(DataMod->QueFilters, newText.toStdString(), Lottery().DigitCount);
-    const int selected = CountSelectedFilters(DataMod->tmpQuery);
-    if (QTableView* grid = ActiveFilterGrid(*this)) SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
+    ShowSelectedFiltersCount(*this);
 }
 
 void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& index) {

@@ -3,14 +3,23 @@
 #include "platform/WindowsColor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QVariant>
 
 void SetHint(QWidget* control, const QString& hint) {
+    const bool changed = control->statusTip() != hint;
     control->setToolTip(hint);
     control->setStatusTip(hint);
+    // The control under the pointer holds the program's current hint: its change shows at once,
+    // not only when the pointer next enters or leaves it.
+    if (changed && control->underMouse()) {
+        QStatusTipEvent tip(hint);
+        QCoreApplication::sendEvent(control, &tip);
+    }
 }
 
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }

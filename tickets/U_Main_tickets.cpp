@@ -73,11 +73,12 @@ void ToggleDigit(TfrmMaim& window, int position, QObject* clicked) {
     window.ShowSelectedNumbersInfo();
 }
 
-// "Clear" of rows 2 to 4: the position only; the memo keeps its lines until the next refresh.
+// "Clear" of rows 2 to 4: the position only, and the memo shows the selection that is left.
 void ClearPosition(TfrmMaim& window, int position) {
     Lottery().PosSelection(position).clear();
     for (QPushButton* b : PositionButtons(window, position))
         if (IsMarked(b)) SetMarked(b, false);
+    window.ShowSelectedNumbersInfo();
 }
 
 // Marks by clicking, so every mark runs the row's handler as a player's click does.

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -184,10 +185,37 @@ private slots:
         // Select All and Unselect All work on the page shown.
         w.SelectAllFilters2->trigger();
         rows = FilterRows();
-        for (const auto& [tag, row] : rows) QCOMPARE(row.checked, std::string(row.type == "1" && tag != 1 && tag != 41 ? "0" : "1"));
+        int ticked = 0;
+        for (const auto& [tag, row] : rows) {
+            QCOMPARE(row.checked, std::string(row.type == "1" && tag != 1 && tag != 41 ? "0" : "1"));
+            ticked += row.checked == "1";
+        }
+        // The count follows Select All and Unselect All too.
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Total Selected: %1 Filters").arg(ticked));
         w.RzPageControl2->setCurrentWidget(w.TabSheet4);
         w.UnselectAllFilters1->trigger();
-        for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.checked, std::string(row.type == "1" ? "0" : "1"));
+        ticked = 0;
+        for (const auto& [tag, row] : FilterRows()) {
+            QCOMPARE(row.checked, std::string(row.type == "1" ? "0" : "1"));
+            ticked += row.checked == "1";
+        }
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: %1 Filters").arg(ticked));
+    }
+
+    void theStatusPaneFollowsTheHintOfTheControlUnderThePointer() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        // As when the pointer rests on the grid: entering it showed its hint.
+        w.DBGridEhFBase->setAttribute(Qt::WA_UnderMouse);
+        w.DBGridEhFBase->viewport()->setAttribute(Qt::WA_UnderMouse);
+        QStatusTipEvent enter(w.DBGridEhFBase->statusTip());
+        QCoreApplication::sendEvent(w.DBGridEhFBase, &enter);
+        QCOMPARE(w.RzFieldStatus->text(), w.DBGridEhFBase->statusTip());
+        Tick(w, 1, true);
+        QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 1 Filters"));
+        // A hint changed on a control the pointer is not over leaves the pane alone.
+        TfrmMaim::SetHint(w.DBGridEhTickets, "Current Page: 9");
+        QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 1 Filters"));
     }
 
     void thePositionOneRowCannotBeTickedOnAPick3Lottery() {

@@ -137,12 +137,13 @@ private slots:
     void clearOfRowOneClearsAllOthersOnlyTheirRow() {
         TfrmMaim& w = Shown(4);
         w.RzButton51->click();
-        const QStringList before = Memo();
-        w.RzButton43->click();  // row 2 only; the memo keeps its former lines
+        QCOMPARE(Memo().last(), QString("Total: 10000 Combinations."));
+        w.RzButton43->click();  // row 2 only; the memo follows
         QVERIFY(Lottery().PosSelection2.empty());
         QVERIFY(Marked(w, 2).isEmpty());
         QCOMPARE(Lottery().PosSelection1.size(), size_t{10});
-        QCOMPARE(Memo(), before);
+        QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
+        QCOMPARE(Memo()[1], QString("Position 2: "));
         w.RzButton83->click();  // row 1: every position, memo refreshed
         for (int p = 1; p <= 4; ++p) {
             QVERIFY(Lottery().PosSelection(p).empty());
