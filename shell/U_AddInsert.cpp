@@ -1,12 +1,94 @@
 #include "shell/U_AddInsert.h"
 
+#include <QDate>
+#include <QDateEdit>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 TAddInsertForm* AddInsertForm = nullptr;
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     setObjectName("AddInsertForm");
-    setWindowTitle("Add Drawings");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget(RzPageControl1);
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, QString());
+    layout->addWidget(RzPageControl1);
+
+    auto* page = new QVBoxLayout(TabSheet1);
+    RzDateTimePicker1 = new QDateEdit(TabSheet1);
+    RzDateTimePicker1->setObjectName("RzDateTimePicker1");
+    RzDateTimePicker1->setCalendarPopup(true);
+    RzDateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    page->addWidget(RzDateTimePicker1);
+    LabelNumbers = new QLabel("Drawn Numbers:", TabSheet1);
+    LabelNumbers->setObjectName("LabelNumbers");
+    page->addWidget(LabelNumbers);
+    RzEdit1 = new QLineEdit(TabSheet1);
+    RzEdit1->setObjectName("RzEdit1");
+    page->addWidget(RzEdit1);
+    Label1 = new QLabel("Formate: 1 0 7", TabSheet1);
+    Label1->setObjectName("Label1");
+    QFont underlined = Label1->font();
+    underlined.setUnderline(true);
+    Label1->setFont(underlined);
+    page->addWidget(Label1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    RzBitBtn2 = new QPushButton("Ok(&S)", this);
+    RzBitBtn2->setObjectName("RzBitBtn2");
+    RzBitBtn2->setAutoDefault(false);
+    RzBitBtn3 = new QPushButton("Close(&C)", this);
+    RzBitBtn3->setObjectName("RzBitBtn3");
+    RzBitBtn3->setAutoDefault(false);
+    buttons->addWidget(RzBitBtn2);
+    buttons->addWidget(RzBitBtn3);
+    layout->addLayout(buttons);
+
+    SetTitle("Add Drawings");
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
+    connect(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
+    connect(RzEdit1, &QLineEdit::returnPressed, this, &TAddInsertForm::RzBitBtn2Click);
 }
 
 TAddInsertForm::~TAddInsertForm() {
     if (AddInsertForm == this) AddInsertForm = nullptr;
+}
+
+void TAddInsertForm::SetTitle(const QString& title) {
+    setWindowTitle(title);
+    RzPageControl1->setTabText(0, title);
+}
+
+void TAddInsertForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TAddInsertForm::FormShow() {
+    RzDateTimePicker1->setDate(QDate::currentDate());
+    RzEdit1->setFocus();
+}
+
+void TAddInsertForm::RzBitBtn2Click() {
+    // Blanks alone count as typed; the editor checks the line itself.
+    if (RzEdit1->text().isEmpty()) return;
+    Accepted = true;
+    accept();
+}
+
+void TAddInsertForm::RzBitBtn3Click() {
+    Accepted = false;
+    reject();
 }

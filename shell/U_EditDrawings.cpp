@@ -1,12 +1,341 @@
 #include "shell/U_EditDrawings.h"
 
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "shell/DrawingsEditor.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_AddInsert.h"
+#include "shell/U_Application.h"
+#include "shell/U_Main.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 TDrawingsForm* DrawingsForm = nullptr;
+
+// ---- List model --------------------------------------------------------------------------
+
+void TDrawingsListModel::SetLines(std::vector<std::string> lines) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+int TDrawingsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant TDrawingsListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return QString::fromStdString(DrawingListText(lines_[static_cast<size_t>(index.row())]));
+}
+
+// ---- Window ------------------------------------------------------------------------------
+
+namespace {
+
+// The list's colours as stored: text 17919, background 14286847 (Windows BGR values).
+const QColor kListText(0xFF, 0x45, 0x00);
+const QColor kListBackground(0xFF, 0xFF, 0xDA);
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+TDrawingsLottery CurrentLottery() {
+    const TLotterySettings& l = Lottery();
+    return {l.DigitCount, l.MaxNumber};
+}
+
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+    auto* d = new QFileDialog(parent);
+    d->setObjectName(name);
+    d->setAcceptMode(mode);
+    d->setNameFilter("Text file(*.Txt)");
+    // The window asks its own replace question, about the name it really writes.
+    d->setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptOpen) d->setFileMode(QFileDialog::ExistingFile);
+    return d;
+}
+
+}  // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     setObjectName("DrawingsForm");
     setWindowTitle("Edit Drawings");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(560, 500);
+
+    auto* layout = new QVBoxLayout(this);
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget(RzPageControl1);
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, "Edit Drawings");
+    layout->addWidget(RzPageControl1);
+
+    auto* page = new QHBoxLayout(TabSheet1);
+    auto* left = new QVBoxLayout;
+    LabelLotteryName = new QLabel("Drawings:", TabSheet1);
+    LabelLotteryName->setObjectName("LabelLotteryName");
+    left->addWidget(LabelLotteryName);
+
+    drawsModel = new TDrawingsListModel(this);
+    drawsListBox = new QListView(TabSheet1);
+    drawsListBox->setObjectName("drawsListBox");
+    drawsListBox->setModel(drawsModel);
+    drawsListBox->setUniformItemSizes(true);
+    drawsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    drawsListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont listFont("MS Sans Serif");
+    listFont.setBold(true);
+    drawsListBox->setFont(listFont);
+    QPalette palette = drawsListBox->palette();
+    palette.setColor(QPalette::Text, kListText);
+    palette.setColor(QPalette::Base, kListBackground);
+    drawsListBox->setPalette(palette);
+    left->addWidget(drawsListBox, 1);
+
+    auto* editRow = new QHBoxLayout;
+    RzEdit1 = new QLineEdit(TabSheet1);
+    RzEdit1->setObjectName("RzEdit1");
+    RzBitBtn1 = MakeButton(TabSheet1, "RzBitBtn1", "Modify(&M)");
+    editRow->addWidget(RzEdit1, 1);
+    editRow->addWidget(RzBitBtn1);
+    left->addLayout(editRow);
+    totalLabel = new QLabel("Total Drawings: ", TabSheet1);
+    totalLabel->setObjectName("totalLabel");
+    left->addWidget(totalLabel);
+    page->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    RzBitBtn2 = MakeButton(TabSheet1, "RzBitBtn2", "Add(&A)");
+    RzBitBtn7 = MakeButton(TabSheet1, "RzBitBtn7", "Insert(&T)");
+    RzBitBtn4 = MakeButton(TabSheet1, "RzBitBtn4", "Delete(&D)");
+    RzBitBtn5 = MakeButton(TabSheet1, "RzBitBtn5", "Export(&E)");
+    RzBitBtn6 = MakeButton(TabSheet1, "RzBitBtn6", "Import(&I)");
+    RzBitBtn9 = MakeButton(TabSheet1, "RzBitBtn9", "Next(&E)");
+    RzBitBtn8 = MakeButton(TabSheet1, "RzBitBtn8", "Previous(&P)");
+    RzBitBtn3 = MakeButton(TabSheet1, "RzBitBtn3", "Close(&C)");
+    for (QPushButton* b : {RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6}) right->addWidget(b);
+    right->addSpacing(16);
+    for (QPushButton* b : {RzBitBtn9, RzBitBtn8}) right->addWidget(b);
+    right->addStretch();
+    right->addWidget(RzBitBtn3);
+    page->addLayout(right);
+
+    expSaveDialog = MakeFileDialog(this, "expSaveDialog", QFileDialog::AcceptSave);
+    impOpenDialog = MakeFileDialog(this, "impOpenDialog", QFileDialog::AcceptOpen);
+
+    connect(drawsListBox, &QListView::clicked, this, &TDrawingsForm::drawsListBoxClick);
+    // Keys move the selection as clicks do.
+    connect(drawsListBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!selecting_) drawsListBoxClick();
+    });
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn2Click);
+    connect(RzBitBtn7, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn7Click);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn1Click);
+    connect(RzBitBtn4, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn4Click);
+    connect(RzBitBtn5, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn5Click);
+    connect(RzBitBtn6, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn6Click);
+    connect(RzBitBtn9, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn9Click);
+    connect(RzBitBtn8, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn8Click);
+    connect(RzBitBtn3, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn3Click);
 }
 
 TDrawingsForm::~TDrawingsForm() {
     if (DrawingsForm == this) DrawingsForm = nullptr;
+}
+
+int TDrawingsForm::ItemCount() const { return drawsModel->rowCount(); }
+
+int TDrawingsForm::ItemIndex() const {
+    const QModelIndex current = drawsListBox->selectionModel()->currentIndex();
+    if (!current.isValid() || !drawsListBox->selectionModel()->isSelected(current)) return -1;
+    return current.row();
+}
+
+void TDrawingsForm::SetItemIndex(int index) {
+    selecting_ = true;
+    QItemSelectionModel* selection = drawsListBox->selectionModel();
+    if (index >= 0 && index < ItemCount()) {
+        const QModelIndex item = drawsModel->index(index);
+        selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+        drawsListBox->scrollTo(item);
+    } else {
+        selection->clear();
+    }
+    selecting_ = false;
+}
+
+QString TDrawingsForm::ItemText(int row) const { return drawsModel->index(row).data().toString(); }
+
+void TDrawingsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TDrawingsForm::FormShow() {
+    ListRefresh();
+    ShownCount = ItemCount();
+}
+
+void TDrawingsForm::ListRefresh() {
+    std::vector<std::string> lines;
+    ReadDrawingLines(Lottery().DrawingsFile, lines);  // a missing or unreadable file lists nothing
+    const int count = static_cast<int>(lines.size());
+    selecting_ = true;
+    drawsModel->SetLines(std::move(lines));
+    selecting_ = false;
+    totalLabel->setText(QString("Total Drawings: %1.").arg(count));
+    if (count == 0) return;
+    SetItemIndex(count - 1);
+    RzEdit1->setText(QString::fromStdString(drawsModel->Lines().back()));
+}
+
+void TDrawingsForm::RefreshAndSelect(int index) {
+    ListRefresh();
+    SetItemIndex(index);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::drawsListBoxClick() {
+    const int index = ItemIndex();
+    if (index < 0) return;
+    RzEdit1->setText(QString::fromStdString(drawsModel->Lines()[static_cast<size_t>(index)]));
+}
+
+void TDrawingsForm::RzBitBtn9Click() {
+    const int index = ItemIndex();
+    SetItemIndex(index + 1 < ItemCount() ? index + 1 : ItemCount() - 1);
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn8Click() {
+    SetItemIndex(ItemIndex() - 1);
+    drawsListBoxClick();
+}
+
+std::string TDrawingsForm::AskDrawingLine() {
+    TAddInsertForm dialog(this);
+    AddInsertForm = &dialog;
+    dialog.SetTitle("Insert Drawings");
+    dialog.exec();
+    if (!dialog.Accepted) return {};
+    const QDate date = dialog.RzDateTimePicker1->date();
+    const std::string numbers = dialog.RzEdit1->text().trimmed().toStdString();
+    return DrawingDateLabel(date.year(), date.month(), date.day()) + " " + numbers;
+}
+
+// A command that writes shows what went wrong, then the file as it is on disk.
+template <class Command>
+void TDrawingsForm::RunCommand(int index, Command command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowException(e);
+        RefreshAndSelect(index);
+    }
+}
+
+void TDrawingsForm::RzBitBtn2Click() {
+    const std::string line = AskDrawingLine();
+    if (line.empty()) return;
+    const int index = ItemIndex();
+    RunCommand(index, [&] {
+        AppendDrawing(Lottery().DrawingsFile, line, CurrentLottery());
+        fileWritten_ = Changed = true;
+        RefreshAndSelect(index);
+    });
+}
+
+void TDrawingsForm::RzBitBtn7Click() {
+    const std::string line = AskDrawingLine();
+    if (line.empty()) return;
+    const int index = ItemIndex();
+    RunCommand(index, [&] {
+        if (!InsertDrawing(Lottery().DrawingsFile, index, line, CurrentLottery())) return;
+        fileWritten_ = Changed = true;
+        RefreshAndSelect(index);
+    });
+}
+
+void TDrawingsForm::RzBitBtn1Click() {
+    const int index = ItemIndex();
+    RunCommand(index, [&] {
+        if (!ModifyDrawing(Lottery().DrawingsFile, index, RzEdit1->text().trimmed().toStdString(),
+                           CurrentLottery()))
+            return;
+        fileWritten_ = true;
+        RefreshAndSelect(index);
+    });
+}
+
+void TDrawingsForm::RzBitBtn4Click() {
+    if (QMessageBox::information(this, "Tip", "Delete this line?", QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    const int index = ItemIndex();
+    RunCommand(index, [&] {
+        if (!DeleteDrawing(Lottery().DrawingsFile, index)) return;
+        fileWritten_ = Changed = true;
+        RefreshAndSelect(index);
+    });
+}
+
+void TDrawingsForm::RzBitBtn5Click() {
+    const std::string& path = Lottery().DrawingsFile;
+    expSaveDialog->selectFile(QString::fromStdString(path));
+    if (expSaveDialog->exec() != QDialog::Accepted || expSaveDialog->selectedFiles().isEmpty()) return;
+    if (!FileExists(path)) throw EFileError("Cannot find file:  " + path);
+    const std::string destination = ExportDestination(expSaveDialog->selectedFiles().first().toStdString());
+    if (FileExists(destination) &&
+        QMessageBox::warning(this, "Replace?", "The file already exist, replace? ", QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
+        return;
+    ExportDrawings(path, destination);
+}
+
+void TDrawingsForm::RzBitBtn6Click() {
+    if (impOpenDialog->exec() != QDialog::Accepted || impOpenDialog->selectedFiles().isEmpty()) return;
+    const int index = ItemIndex();
+    RunCommand(index, [&] {
+        ImportDrawings(impOpenDialog->selectedFiles().first().toStdString(), Lottery().DrawingsFile,
+                       CurrentLottery());
+        fileWritten_ = Changed = true;
+        ListRefresh();
+    });
+}
+
+void TDrawingsForm::RzBitBtn3Click() { close(); }
+
+void TDrawingsForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TDrawingsForm::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    if (!frmMaim) return;
+    // A longer history reloads the lottery (its default conditions come from the drawings);
+    // any other change refills the list of drawings, so nothing removed stays on show.
+    if (ItemCount() > ShownCount)
+        frmMaim->LoadPlayLottery();
+    else if (fileWritten_)
+        frmMaim->LoadDrawnIndexList();
 }

@@ -70,6 +70,8 @@ public:
     // Lottery loading.
     void LoadPlayLottery();
     bool LoadDrawnIndexList();  // false when a bad line of the drawings file was shown
+    // Closes the statistics window when it is open (before the drawings may change).
+    void CloseStatisticsForm();
 
     // Working state (shell/U_Main_state.cpp).
     void LoadCurrentSet();

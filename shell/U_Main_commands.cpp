@@ -3,11 +3,20 @@
 #include "shell/U_Main.h"
 
 #include "evaluation/U_FilterRepForm.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DrawingsUpdateForm.h"
+#include "shell/U_EditDrawings.h"
+#include "statistics/U_StatisticForm.h"
 #include "tickets/U_formateexp.h"
 
 void TfrmMaim::BtnNewClick() {}
 void TfrmMaim::MnuWelcomeClick() {}
-void TfrmMaim::EditDraingsClick() {}
+void TfrmMaim::EditDraingsClick() {
+    CloseStatisticsForm();
+    TDrawingsForm form(this);
+    DrawingsForm = &form;
+    form.exec();  // the editor refreshes this window's drawings itself as it closes
+}
 void TfrmMaim::BttPredictionClick() {}
 void TfrmMaim::BtnOpenClick() {}
 void TfrmMaim::BtnSaveClick() {}
@@ -23,12 +32,19 @@ void TfrmMaim::RzBitBtn13Click() {
 }
 void TfrmMaim::playRzBitBtnClick() {}
 void TfrmMaim::TimerTimer() {}
-void TfrmMaim::DrawingsUpdate2Click() {}
+void TfrmMaim::DrawingsUpdate2Click() {
+    CloseStatisticsForm();
+    DrawingsUpdate1Click();
+}
 void TfrmMaim::DisplaySet1Click() {}
 void TfrmMaim::Notepad1Click() {}
 void TfrmMaim::calculatorcounter1Click() {}
 void TfrmMaim::Manual1Click() {}
-void TfrmMaim::DrawingsUpdate1Click() {}
+void TfrmMaim::DrawingsUpdate1Click() {
+    TupdateForm form(this);
+    updateForm = &form;
+    form.exec();
+}
 void TfrmMaim::Share1Click() {}
 void TfrmMaim::VisitUsBlog1Click() {}
 void TfrmMaim::VisitUsOnFacebook1Click() {}
@@ -44,4 +60,10 @@ void TfrmMaim::ShowLastFilteringReport1Click() {
     filterrepForm->show();
     filterrepForm->raise();
     filterrepForm->activateWindow();
+}
+
+void TfrmMaim::CloseStatisticsForm() {
+    // The statistics window reads the drawings file: it closes before the file may change.
+    if (Lottery().StatisticsFormOpen && statisticForm) statisticForm->close();
+    Lottery().StatisticsFormOpen = false;
 }
