@@ -166,7 +166,7 @@ void TupdateForm::ReplyFinished() {
     if (!reply) return;
     reply_ = nullptr;
     reply->deleteLater();
-    if (!tooLarge_) body_ += reply->readAll();
+    if (!tooLarge_ && reply->isOpen()) body_ += reply->readAll();
     if (tooLarge_)
         return Finish("File Error", QString("The drawings file on the server is larger than %1 MB. Your drawings "
                                             "file was not changed.")
@@ -175,11 +175,11 @@ void TupdateForm::ReplyFinished() {
         return Finish("File Error", "The download server did not answer in time. Your drawings file was not "
                                     "changed; please try again later.");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != body_.size())
+    if (status == 200 && length.isValid() && length.toLongLong() != body_.size())
         return Finish("File Error", "The download ended before the whole drawings file arrived. Your drawings "
                                     "file was not changed; please try again later.");
+    if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
 
     TDownloadResult result;
     try {

@@ -209,7 +209,8 @@ void TDrawingsForm::ListRefresh() {
 
 void TDrawingsForm::RefreshAndSelect(int index) {
     ListRefresh();
-    SetItemIndex(index);
+    // Past the end (the last line deleted) the new last line stays chosen.
+    if (index < ItemCount()) SetItemIndex(index);
     drawsListBoxClick();
 }
 

@@ -1,0 +1,484 @@
+// The drawings editor with its add/insert dialog, and the drawings download against a local
+// server: what the player sees, what the file holds after each command, and how the main
+// window follows.
+#include "common/UiTestSupport.h"
+#include "platform/IniFile.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_AddInsert.h"
+#include "shell/U_DrawingsUpdateForm.h"
+#include "shell/U_EditDrawings.h"
+#include "shell/U_Main.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFile = "Delaware_Midday_Pick-4.dat";
+const char* const kThree = "1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8 9\r\n12/15/2014 0 0 1 2\r\n";
+
+QStringList Entries(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+QStringList Items(const TDrawingsForm& form) {
+    QStringList out;
+    for (int i = 0; i < form.ItemCount(); ++i) out << form.ItemText(i);
+    return out;
+}
+
+// Answers the add/insert dialog with a date and numbers (or closes it when `numbers` is null).
+std::function<void(QWidget*)> AnswerDrawing(QDate date, const char* numbers, QString* title = nullptr) {
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<TAddInsertForm*>(w);
+        if (!dialog) return;
+        if (title) *title = dialog->windowTitle() + "|" + dialog->RzPageControl1->tabText(0);
+        if (!numbers) return dialog->RzBitBtn3->click();
+        dialog->RzDateTimePicker1->setDate(date);
+        dialog->RzEdit1->setText(numbers);
+        dialog->RzBitBtn2->click();
+    };
+}
+
+// Types `name` into the file dialog that comes up, or cancels it when empty. The dialog fills
+// its name box and chooses its preset file itself while its folder loads: the name is typed
+// again until it has stayed, and the chosen file is let go.
+std::function<void(QWidget*)> AnswerFile(const QString& name) {
+    auto steady = std::make_shared<int>(0);
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return;
+        if (name.isEmpty()) return dialog->reject();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (edit->text() != name) {
+            *steady = 0;
+            return edit->setText(name);
+        }
+        if (++*steady < 4) return;
+        *steady = 0;
+        // A file chosen in the dialog's list goes before the typed name.
+        for (auto* view : dialog->findChildren<QAbstractItemView*>()) view->clearSelection();
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// An HTTP server on 127.0.0.1 that answers every request with `response` (raw bytes), then
+// closes the connection; with `stall` it reads the request and never answers.
+class LocalServer : public QObject {
+public:
+    LocalServer() {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request += socket->readAll();
+                    if (!request.contains("\r\n\r\n") || stall) return;
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Host() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    static QByteArray Ok(const QByteArray& body, const char* type = "text/plain") {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(type) +
+               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    QByteArray response;
+    bool stall = false;
+    QByteArray request;
+
+private:
+    QTcpServer server_;
+};
+
+QByteArray Drawings(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += QByteArray("1/") + QByteArray::number(i % 28 + 1) + "/2000 1 2 3 4\r\n";
+    return text;
+}
+
+}  // namespace
+
+class DrawingsWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+    std::string DrawingsPath() const { return *app_ / (std::string("Drawings/") + kFile); }
+    std::string FileText() const { return app_->ReadFile(std::string("Drawings/") + kFile); }
+
+private slots:
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
+
+    void editorListsTheFileAndMovesThroughIt() {
+        WriteDrawings(*app_, kFile, std::string(kThree) + "\r\n");  // a blank line is no drawing
+        TfrmMaim& w = app_->Window();
+        {
+            MessageBoxAnswerer watch;
+            w.LoadPlayLottery();
+        }
+        TDrawingsForm form(&w);
+        form.show();
+        QCOMPARE(form.windowTitle(), QString("Edit Drawings"));
+        QCOMPARE(Items(form), QStringList({" 1/2/2014     ----  [1 2 3 4]", " 1/3/2014     ----  [5 6 7 8 9]",
+                                           " 12/15/2014 ----  [0 0 1 2]"}));
+        QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 3."));
+        QCOMPARE(form.ShownCount, 3);
+        QCOMPARE(form.ItemIndex(), 2);
+        QCOMPARE(form.RzEdit1->text(), QString("12/15/2014 0 0 1 2"));
+
+        form.RzBitBtn9->click();  // Next on the last line stays there
+        QCOMPARE(form.ItemIndex(), 2);
+        form.RzBitBtn8->click();
+        form.RzBitBtn8->click();
+        QCOMPARE(form.ItemIndex(), 0);
+        QCOMPARE(form.RzEdit1->text(), QString("1/2/2014 1 2 3 4"));
+        form.RzBitBtn8->click();  // Previous on the first line: none chosen, the edit keeps its text
+        QCOMPARE(form.ItemIndex(), -1);
+        QCOMPARE(form.RzEdit1->text(), QString("1/2/2014 1 2 3 4"));
+
+        const QRect row = form.drawsListBox->visualRect(form.drawsModel->index(1));
+        QTest::mouseClick(form.drawsListBox->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(form.RzEdit1->text(), QString("1/3/2014 5 6 7 8 9"));
+        QTest::keyClick(form.drawsListBox, Qt::Key_Down);
+        QCOMPARE(form.RzEdit1->text(), QString("12/15/2014 0 0 1 2"));
+
+        form.resize(560, 500);
+        QVERIFY(form.grab().save(QString::fromStdString(*app_ / "editor.png")));
+        if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
+            form.grab().save(qEnvironmentVariable("CORVANE_SCREENSHOTS") + "/editor.png");
+    }
+
+    void missingFileListsNothingAndAddCreatesIt() {
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        form.show();
+        QCOMPARE(form.ItemCount(), 0);
+        QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 0."));
+        QCOMPARE(form.ItemIndex(), -1);
+        QCOMPARE(form.RzEdit1->text(), QString());
+
+        MessageBoxAnswerer watch;
+        // Insert with no line chosen writes nothing.
+        watch.otherWindow = AnswerDrawing(QDate(2014, 1, 5), "1 0 7 3");
+        form.RzBitBtn7->click();
+        QVERIFY(!fs::exists(DrawingsPath()));
+
+        QString title;
+        watch.otherWindow = AnswerDrawing(QDate(2014, 1, 5), "  1 0 7 3 ", &title);
+        form.RzBitBtn2->click();
+        QCOMPARE(title, QString("Insert Drawings|Insert Drawings"));
+        QCOMPARE(FileText(), std::string("1/5/2014 1 0 7 3\r\n"));
+        QCOMPARE(Items(form), QStringList({" 1/5/2014     ----  [1 0 7 3]"}));
+        QVERIFY(form.Changed);
+        form.close();
+        // The file grew: the lottery was reloaded and its list shows the new drawing.
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/5/2014"}));
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({1, 0, 7, 3}));
+        QVERIFY(watch.boxes.isEmpty());
+    }
+
+    void addDialogTakesOnlyTypedNumbers() {
+        TAddInsertForm dialog;
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QString("Add Drawings"));
+        QCOMPARE(dialog.RzDateTimePicker1->date(), QDate::currentDate());
+        QCOMPARE(dialog.Label1->text(), QString("Formate: 1 0 7"));
+        dialog.RzBitBtn2->click();  // nothing typed: stays open
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.Accepted);
+        dialog.RzEdit1->setText("   ");  // blanks count as typed; the editor refuses the line
+        dialog.RzBitBtn2->click();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.Accepted);
+    }
+
+    void insertModifyDeleteAndRefusedLines() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        form.show();
+        MessageBoxAnswerer watch;
+
+        // Insert with the third line chosen: the new drawing takes third place and is chosen.
+        form.SetItemIndex(2);
+        watch.otherWindow = AnswerDrawing(QDate(2014, 12, 1), "9 9 9 9");
+        form.RzBitBtn7->click();
+        QCOMPARE(FileText(), std::string("1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8 9\r\n12/1/2014 9 9 9 9\r\n"
+                                         "12/15/2014 0 0 1 2\r\n"));
+        QCOMPARE(form.ItemIndex(), 2);
+        QCOMPARE(form.RzEdit1->text(), QString("12/1/2014 9 9 9 9"));
+
+        // Lines that are no drawings are refused with a message; the file stays as it was.
+        const std::string before = FileText();
+        for (const char* numbers : {"1 2 3", "1 2 3 10", "1 2 3 4 81", "a b c d"}) {
+            watch.otherWindow = AnswerDrawing(QDate(2015, 1, 1), numbers);
+            form.RzBitBtn2->click();
+        }
+        form.RzEdit1->setText("   ");
+        form.RzBitBtn1->click();
+        QCOMPARE(watch.boxes.size(), 5);
+        QCOMPARE(FileText(), before);
+        QCOMPARE(form.ItemCount(), 4);
+
+        // Modify takes the edit's text without its outer blanks; it is not a "change".
+        form.SetItemIndex(0);
+        form.RzEdit1->setText("  Jan2 4 3 2 1 ");
+        form.RzBitBtn1->click();
+        QCOMPARE(form.ItemText(0), QString(" Jan2 ----  [4 3 2 1]"));
+        QCOMPARE(form.ItemIndex(), 0);
+
+        // Delete asks first; No keeps the line.
+        watch.boxes.clear();
+        watch.answers = {QMessageBox::No};
+        form.SetItemIndex(3);
+        form.RzBitBtn4->click();
+        QCOMPARE(form.ItemCount(), 4);
+        QCOMPARE(watch.Shown(), QStringList({"Tip | Delete this line?"}));
+        QCOMPARE(watch.boxes[0].icon, QMessageBox::Information);
+        // Deleting the last line leaves the new last line chosen and shown.
+        watch.answers = {QMessageBox::Yes};
+        form.RzBitBtn4->click();
+        QCOMPARE(form.ItemCount(), 3);
+        QCOMPARE(form.ItemIndex(), 2);
+        QCOMPARE(form.RzEdit1->text(), QString("12/1/2014 9 9 9 9"));
+        QVERIFY(form.Changed);
+
+        // Closed through the title bar: the main list shows the file as it now is.
+        form.close();
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"Jan2", "1/3/2014", "12/1/2014"}));
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({9, 9, 9, 9}));
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("12/1/2014 - 9 9 9 9"));
+    }
+
+    void modifyAloneRefreshesTheMainList() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        form.show();
+        form.RzEdit1->setText("12/15/2014 4 4 4 4");
+        form.RzBitBtn1->click();
+        QVERIFY(!form.Changed);
+        form.RzBitBtn3->click();  // Close
+        QVERIFY(!form.isVisible());
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({4, 4, 4, 4}));
+    }
+
+    void failedWriteIsShownAndTheListShowsTheDisk() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        form.show();
+        // The drawings file turns into a folder: nothing can be renamed over it.
+        fs::remove(DrawingsPath());
+        fs::create_directory(DrawingsPath());
+        MessageBoxAnswerer watch;
+        watch.otherWindow = AnswerDrawing(QDate(2015, 1, 1), "1 2 3 4");
+        form.RzBitBtn2->click();
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.startsWith("Cannot write file:"), qPrintable(watch.boxes[0].text));
+        QCOMPARE(form.ItemCount(), 0);
+        QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 0."));
+        QVERIFY(!form.Changed);
+    }
+
+    void exportAndImport() {
+        WriteDrawings(*app_, kFile, "1/2/2014 1 2 3 4\n1/3/2014 5 6 7 8\n");
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        form.show();
+        MessageBoxAnswerer watch;
+
+        const std::string out = *app_ / "out";
+        watch.otherWindow = AnswerFile(QString::fromStdString(out));
+        form.RzBitBtn5->click();
+        QCOMPARE(app_->ReadFile("out.Txt"), std::string("1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8\r\n"));
+        QCOMPARE(FileText(), std::string("1/2/2014 1 2 3 4\r\n1/3/2014 5 6 7 8\r\n"));
+        // ".TXT" becomes ".Txt"; the file is there, so the player is asked first.
+        app_->WriteFile("out.Txt", "old");
+        watch.otherWindow = AnswerFile(QString::fromStdString(out + ".TXT"));
+        watch.answers = {QMessageBox::No};
+        form.RzBitBtn5->click();
+        QCOMPARE(watch.Shown(), QStringList({"Replace? | The file already exist, replace? "}));
+        QCOMPARE(watch.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(app_->ReadFile("out.Txt"), std::string("old"));
+        watch.answers = {QMessageBox::Yes};
+        form.RzBitBtn5->click();
+        QCOMPARE(app_->ReadFile("out.Txt"), FileText());
+
+        // Import of a file with a bad line imports nothing.
+        watch.boxes.clear();
+        app_->WriteFile("bad.Txt", "1/1/2015 1 2 3 4\n1/2/2015 1 2 3\n");
+        watch.otherWindow = AnswerFile(QString::fromStdString(*app_ / "bad.Txt"));
+        form.RzBitBtn6->click();
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.contains("bad.Txt, line 2"), qPrintable(watch.boxes[0].text));
+        QCOMPARE(form.ItemCount(), 2);
+        QVERIFY(!form.Changed);
+
+        // A longer file is copied byte for byte; closing then reloads the lottery.
+        const std::string longer = "1/1/2015 1 2 3 4\r1/2/2015 4 3 2 1\r1/3/2015 0 0 0 0 12\r";
+        app_->WriteFile("good.Txt", longer);
+        watch.otherWindow = AnswerFile(QString::fromStdString(*app_ / "good.Txt"));
+        form.RzBitBtn6->click();
+        QCOMPARE(FileText(), longer);
+        QCOMPARE(form.ItemCount(), 3);
+        QCOMPARE(form.ItemIndex(), 2);
+        QVERIFY(form.Changed);
+        form.RzBitBtn3->click();
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/1/2015", "1/2/2015", "1/3/2015"}));
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 0, 0, 12}));
+    }
+
+    void openersShowTheWindowsModally() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Start();
+        MessageBoxAnswerer watch;
+        QStringList seen;
+        watch.otherWindow = [&seen](QWidget* window) {
+            seen << window->objectName();
+            window->close();
+        };
+        w.BtnJumptoLine->click();
+        w.RzButton50->click();
+        w.EditDraings1->trigger();
+        w.DrawingsUpdate1->trigger();
+        w.DrawingsUpdate2->trigger();
+        QCOMPARE(seen, QStringList({"DrawingsForm", "DrawingsForm", "DrawingsForm", "updateForm", "updateForm"}));
+        QVERIFY(!DrawingsForm);
+        QVERIFY(!updateForm);
+    }
+
+    // ---- Download ----------------------------------------------------------------------
+
+    void downloadOutcomes_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("shown");
+        const QByteArray local = Drawings(20);
+        QTest::newRow("12 more") << LocalServer::Ok(Drawings(32)) << false << true
+                                 << "Tip! | Total added: 12 drawings.";
+        QTest::newRow("as many") << LocalServer::Ok(Drawings(20)) << false << true
+                                 << "Tip! | You will need either enter past drawings manually or import \n"
+                                    "past drawings to bring the lottery database up-to-date.";
+        QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found") << false
+                             << false << "File Error | Can't find the drawing file, please contact the developer.";
+        QTest::newRow("html page") << LocalServer::Ok("<html><body>Sorry</body></html>\n", "text/html") << false
+                                   << false << "File Error | The downloaded file is not a drawings file";
+        QTest::newRow("truncated") << LocalServer::Ok(Drawings(40)).chopped(100) << false << false
+                                   << "File Error | The download ended before";
+        QTest::newRow("stalled") << QByteArray() << true << false << "File Error | The download server did not answer";
+        QTest::newRow("fewer") << LocalServer::Ok(Drawings(19)) << false << false
+                               << "Tip! | The server's drawings file holds 19 drawings, fewer than the 20";
+    }
+    void downloadOutcomes() {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, stall);
+        QFETCH(bool, replaced);
+        QFETCH(QString, shown);
+        WritePlayLottery(*app_, "NJ Pick-4", 4, "NJ Pick-4 #1.dat");
+        const std::string local = Drawings(20).toStdString();
+        WriteDrawings(*app_, "NJ Pick-4 #1.dat", local);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        LocalServer server;
+        server.response = response;
+        server.stall = stall;
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
+
+        TupdateForm form(&w);
+        form.TransferTimeoutMs = 300;
+        form.Timer1->setInterval(10);
+        form.show();
+        QCOMPARE(form.RzComboBox->currentText(), server.Host());
+        MessageBoxAnswerer watch;
+        form.RzBitBtn1->click();
+        QVERIFY(form.Label1->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
+        QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
+        QCOMPARE(watch.Shown().size(), 1);
+        QVERIFY2(watch.Shown()[0].startsWith(shown), qPrintable(watch.Shown()[0]));
+        const std::string now = app_->ReadFile("Drawings/NJ Pick-4 #1.dat");
+        if (replaced) {
+            const QByteArray body = response.mid(response.indexOf("\r\n\r\n") + 4);
+            QCOMPARE(now, body.toStdString());
+            QCOMPARE(w.ComboDrawndata->count(), body.count('\n'));
+        } else {
+            QCOMPARE(now, local);
+        }
+        // No temporary file stays behind.
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(*app_ / "Drawings")) ++files;
+        QCOMPARE(files, 1);
+    }
+
+    void closeAbortsTheDownload() {
+        WriteDrawings(*app_, kFile, kThree);
+        LocalServer server;
+        server.stall = true;
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
+        TupdateForm form;
+        form.Timer1->setInterval(10);
+        form.show();
+        MessageBoxAnswerer watch;
+        form.RzBitBtn1->click();
+        QTRY_VERIFY(!server.request.isEmpty());
+        form.BitBtnOk->click();
+        QVERIFY(!form.isVisible());
+        QTest::qWait(100);
+        QVERIFY(watch.boxes.isEmpty());
+        QCOMPARE(FileText(), std::string(kThree));
+    }
+
+    void hostIsASettingAndOnlyWebAddressesAreTaken() {
+        TupdateForm form;
+        QCOMPARE(form.windowTitle(), QString("Drawings Update"));
+        QVERIFY(form.RzComboBox->isEditable());
+        MessageBoxAnswerer watch;
+        form.show();
+        form.RzComboBox->setEditText("file:///etc/passwd");
+        form.RzBitBtn1->click();
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.Label1->isVisible());
+
+        form.RzComboBox->setEditText("https://drawings.example/");
+        form.RzBitBtn1->click();
+        QVERIFY(form.Timer1->isActive());
+        form.close();
+        QCOMPARE(TRzRegIniFile(*app_ / "Lottery_Set.ini").ReadString("DrawingsUpdate", "Host", ""),
+                 std::string("https://drawings.example/"));
+        TupdateForm again;
+        QCOMPARE(again.RzComboBox->currentText(), QString("https://drawings.example/"));
+    }
+};
+
+QTEST_MAIN(DrawingsWindowsTest)
+#include "DrawingsWindowsTest.moc"
