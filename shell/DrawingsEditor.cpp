@@ -3,22 +3,14 @@
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
+#include "shell/DrawingsFile.h"
 
 #include <algorithm>
 #include <filesystem>
 
 namespace {
 
-constexpr int kMaxBonusNumber = 80;
-constexpr size_t kQuotedLength = 60;
-
 bool IsBlank(std::string_view line) { return TrimText(line).empty(); }
-
-// Input quoted in a message is cut to a readable length.
-std::string Quoted(std::string_view text) {
-    if (text.size() <= kQuotedLength) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kQuotedLength)) + "...\"";
-}
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -38,13 +30,16 @@ void WriteDrawingLines(const std::string& path, const std::vector<std::string>& 
     WriteFileAtomically(path, JoinLines(lines, "\r\n"));
 }
 
-std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber) {
+namespace {
+
+// Why `line` is no drawing, "" when it is one.
+std::string LineFaultReason(std::string_view line, int digitCount, int maxNumber) {
     const size_t blank = line.find(' ');
     if (blank == 0 || blank == std::string_view::npos)
-        return "A drawing is its label (such as 8/22/2026), one blank and its numbers: " + Quoted(line) + ".";
+        return "a drawing is its label (such as 8/22/2026), one blank and its numbers";
     for (char c : line.substr(0, blank))
         if (static_cast<unsigned char>(c) < ' ')
-            return "A drawing's label holds no control characters: " + Quoted(line) + ".";
+            return "a label holds no control characters";
     std::string_view rest = line.substr(blank + 1);
     int position = 0;
     size_t start = 0;
@@ -63,17 +58,22 @@ std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumbe
             value = std::min(value * 10 + (c - '0'), 1000);  // far enough out of range, no overflow
         }
         if (!number)
-            return "'" + std::string(item.substr(0, kQuotedLength)) + "' is not a valid drawing number in " +
-                   Quoted(line) + ".";
-        const int highest = position <= digitCount ? maxNumber : kMaxBonusNumber;
+            return QuotedInput(item) + " is not a valid drawing number";
+        const int highest = position <= digitCount ? maxNumber : kHighestDrawnNumber;
         if (value > highest)
-            return "The number " + std::string(item.substr(0, kQuotedLength)) + " of " + Quoted(line) +
-                   " is not in 0.." + std::to_string(highest) + ".";
+            return "the number " + QuotedInput(item) + " is not in 0.." + std::to_string(highest);
         start = end + 1;
     }
     if (position < digitCount)
-        return "A drawing needs " + std::to_string(digitCount) + " numbers: " + Quoted(line) + ".";
+        return "a drawing needs " + std::to_string(digitCount) + " numbers";
     return {};
+}
+
+}  // namespace
+
+std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber) {
+    std::string why = LineFaultReason(line, digitCount, maxNumber);
+    return why.empty() ? why : "No drawing " + QuotedInput(line) + ": " + why + ".";
 }
 
 std::string DrawingsTextFault(std::string_view text, const std::string& fileName, int digitCount, int maxNumber,
@@ -84,11 +84,11 @@ std::string DrawingsTextFault(std::string_view text, const std::string& fileName
     ForEachTextLine(text, [&](std::string_view line) {
         ++lineNumber;
         if (!fault.empty() || IsBlank(line)) return;
-        std::string why = DrawingLineFault(line, digitCount, maxNumber);
+        std::string why = LineFaultReason(line, digitCount, maxNumber);
         if (why.empty())
             ++count;
         else
-            fault = fileName + ", line " + std::to_string(lineNumber) + ": " + why;
+            fault = fileName + ", line " + std::to_string(lineNumber) + " " + QuotedInput(line) + ": " + why;
     });
     return fault;
 }
@@ -181,7 +181,7 @@ void ImportDrawings(const std::string& source, const std::string& path, const TD
     std::string bytes;
     if (!ReadFileBytes(source, bytes)) throw EFileError("Cannot read file:  " + source);
     int count = 0;
-    std::string fault = DrawingsTextFault(bytes, FileNameOf(source), lottery.DigitCount, lottery.MaxNumber, count);
+    std::string fault = DrawingsTextFault(bytes, source, lottery.DigitCount, lottery.MaxNumber, count);
     if (!fault.empty()) throw Exception(fault + "\nNothing was imported.");
     WriteFileAtomically(path, bytes);
 }
@@ -210,7 +210,7 @@ std::string DrawingsDownloadAddress(std::string_view host, std::string_view file
     });
     if (schemeEnd == 0 || base.size() == schemeEnd || base[schemeEnd] == '/' || !plain) {
         fault = "The download server must be an http or https address, such as http://example.com: " +
-                Quoted(base) + ".";
+                QuotedInput(base) + ".";
         return {};
     }
     while (base.size() > schemeEnd && base.back() == '/') base.pop_back();
@@ -244,7 +244,7 @@ TDownloadResult ApplyDownloadedDrawings(std::string_view body, const std::string
     std::string fault = DrawingsTextFault(body, FileNameOf(path), lottery.DigitCount, lottery.MaxNumber, r.After);
     if (!fault.empty()) {
         r.Message = "The downloaded file is not a drawings file of this lottery (" + fault +
-                    ") Your drawings file was not changed.";
+                    "). Your drawings file was not changed.";
         return r;
     }
     if (r.After == 0) {

@@ -1,5 +1,8 @@
 #include "shell/U_AddInsert.h"
 
+#include "shell/U_Application.h"
+#include "shell/U_OneTabDialog.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QFont>
@@ -15,15 +18,8 @@ TAddInsertForm* AddInsertForm = nullptr;
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     setObjectName("AddInsertForm");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* layout = new QVBoxLayout(this);
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    TabSheet1 = new QWidget(RzPageControl1);
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, QString());
-    layout->addWidget(RzPageControl1);
+    TabSheet1 = MakeOneTabDialog(this, RzPageControl1, QString());
 
     auto* page = new QVBoxLayout(TabSheet1);
     RzDateTimePicker1 = new QDateEdit(TabSheet1);
@@ -54,12 +50,12 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn3->setAutoDefault(false);
     buttons->addWidget(RzBitBtn2);
     buttons->addWidget(RzBitBtn3);
-    layout->addLayout(buttons);
+    qobject_cast<QBoxLayout*>(layout())->addLayout(buttons);
 
     SetTitle("Add Drawings");
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
-    connect(RzEdit1, &QLineEdit::returnPressed, this, &TAddInsertForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TAddInsertForm::RzBitBtn3Click);
+    ConnectGuarded(RzEdit1, &QLineEdit::returnPressed, this, &TAddInsertForm::RzBitBtn2Click);
 }
 
 TAddInsertForm::~TAddInsertForm() {

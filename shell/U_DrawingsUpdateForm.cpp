@@ -5,6 +5,7 @@
 #include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_OneTabDialog.h"
 #include "shell/U_Main.h"
 
 #include <QComboBox>
@@ -38,15 +39,8 @@ TRzRegIniFile LotterySet() { return TRzRegIniFile(LotterySetPath(Lottery().AppDi
 TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     setObjectName("updateForm");
     setWindowTitle("Drawings Update");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* layout = new QVBoxLayout(this);
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    TabSheet1 = new QWidget(RzPageControl1);
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, "Drawings Update");
-    layout->addWidget(RzPageControl1);
+    TabSheet1 = MakeOneTabDialog(this, RzPageControl1, "Drawings Update");
 
     auto* page = new QVBoxLayout(TabSheet1);
     GroupBox1 = new QGroupBox(" Drawings Update  ", TabSheet1);
@@ -95,9 +89,9 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     Timer1->setInterval(3000);
     Timer1->setSingleShot(true);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
-    connect(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
 }
 
 TupdateForm::~TupdateForm() {
@@ -144,21 +138,21 @@ void TupdateForm::Timer1Timer() {
     tooLarge_ = false;
     reply_ = IdHTTP3->get(request);
     // Bodies beyond the bound are not read to their end.
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+    ConnectGuarded(reply_.data(), &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > static_cast<qint64>(kMaxDownloadBytes)) {
             tooLarge_ = true;
             reply_->abort();
         }
     });
-    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+    ConnectGuarded(reply_.data(), &QNetworkReply::readyRead, this, [this] {
         body_ += reply_->readAll();
         if (static_cast<size_t>(body_.size()) > kMaxDownloadBytes) {
             tooLarge_ = true;
             reply_->abort();
         }
     });
-    connect(reply_, &QNetworkReply::finished, this, &TupdateForm::ReplyFinished);
+    ConnectGuarded(reply_.data(), &QNetworkReply::finished, this, &TupdateForm::ReplyFinished);
 }
 
 void TupdateForm::ReplyFinished() {

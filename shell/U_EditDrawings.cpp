@@ -6,6 +6,7 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_AddInsert.h"
 #include "shell/U_Application.h"
+#include "shell/U_OneTabDialog.h"
 #include "shell/U_Main.h"
 
 #include <QDate>
@@ -77,16 +78,9 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     setObjectName("DrawingsForm");
     setWindowTitle("Edit Drawings");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(560, 500);
 
-    auto* layout = new QVBoxLayout(this);
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    TabSheet1 = new QWidget(RzPageControl1);
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, "Edit Drawings");
-    layout->addWidget(RzPageControl1);
+    TabSheet1 = MakeOneTabDialog(this, RzPageControl1, "Edit Drawings");
 
     auto* page = new QHBoxLayout(TabSheet1);
     auto* left = new QVBoxLayout;
@@ -141,20 +135,20 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     expSaveDialog = MakeFileDialog(this, "expSaveDialog", QFileDialog::AcceptSave);
     impOpenDialog = MakeFileDialog(this, "impOpenDialog", QFileDialog::AcceptOpen);
 
-    connect(drawsListBox, &QListView::clicked, this, &TDrawingsForm::drawsListBoxClick);
+    ConnectGuarded(drawsListBox, &QListView::clicked, this, &TDrawingsForm::drawsListBoxClick);
     // Keys move the selection as clicks do.
-    connect(drawsListBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    ConnectGuarded(drawsListBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!selecting_) drawsListBoxClick();
     });
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn2Click);
-    connect(RzBitBtn7, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn7Click);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn1Click);
-    connect(RzBitBtn4, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn4Click);
-    connect(RzBitBtn5, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn5Click);
-    connect(RzBitBtn6, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn6Click);
-    connect(RzBitBtn9, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn9Click);
-    connect(RzBitBtn8, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn8Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn7, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn7Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn4, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn4Click);
+    ConnectGuarded(RzBitBtn5, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn5Click);
+    ConnectGuarded(RzBitBtn6, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn6Click);
+    ConnectGuarded(RzBitBtn9, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn9Click);
+    ConnectGuarded(RzBitBtn8, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn8Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn3Click);
 }
 
 TDrawingsForm::~TDrawingsForm() {

@@ -55,7 +55,7 @@ TEST(DrawingLine, FaultNamesFileAndLineAndCutsLongInput) {
     EXPECT_EQ(DrawingsTextFault("1/1/2020 1 2 3\r\n\r\n1/2/2020 4 5 6\r\n", "a.dat", 3, 9, count), "");
     EXPECT_EQ(count, 2);  // blank lines are no drawings
     const std::string fault = DrawingsTextFault("1/1/2020 1 2 3\n\n1/3/2020 4 5\n", "a.dat", 3, 9, count);
-    EXPECT_EQ(fault.rfind("a.dat, line 3: ", 0), 0u) << fault;
+    EXPECT_EQ(fault, "a.dat, line 3 '1/3/2020 4 5': a drawing needs 3 numbers") << fault;
     const std::string longLine = "x" + std::string(10'000'000, '7');
     EXPECT_LT(DrawingLineFault(longLine, 3, 9).size(), 300u);
 }

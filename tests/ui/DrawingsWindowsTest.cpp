@@ -134,10 +134,7 @@ private slots:
     void editorListsTheFileAndMovesThroughIt() {
         WriteDrawings(*app_, kFile, std::string(kThree) + "\r\n");  // a blank line is no drawing
         TfrmMaim& w = app_->Window();
-        {
-            MessageBoxAnswerer watch;
-            w.LoadPlayLottery();
-        }
+        w.LoadPlayLottery();
         TDrawingsForm form(&w);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Edit Drawings"));
