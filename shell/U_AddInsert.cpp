@@ -2,6 +2,7 @@
 
 #include "shell/U_Application.h"
 #include "shell/U_OneTabDialog.h"
+#include "shell/U_WindowParts.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -10,13 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TAddInsertForm* AddInsertForm = nullptr;
+QPointer<TAddInsertForm> AddInsertForm;
 
-TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
+TAddInsertForm::TAddInsertForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("AddInsertForm");
 
     TabSheet1 = MakeOneTabDialog(this, RzPageControl1, QString());
@@ -27,14 +27,12 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     RzDateTimePicker1->setCalendarPopup(true);
     RzDateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     page->addWidget(RzDateTimePicker1);
-    LabelNumbers = new QLabel("Drawn Numbers:", TabSheet1);
-    LabelNumbers->setObjectName("LabelNumbers");
+    LabelNumbers = MakeLabel(TabSheet1, "LabelNumbers", "Drawn Numbers:");
     page->addWidget(LabelNumbers);
     RzEdit1 = new QLineEdit(TabSheet1);
     RzEdit1->setObjectName("RzEdit1");
     page->addWidget(RzEdit1);
-    Label1 = new QLabel("Formate: 1 0 7", TabSheet1);
-    Label1->setObjectName("Label1");
+    Label1 = MakeLabel(TabSheet1, "Label1", "Formate: 1 0 7");
     QFont underlined = Label1->font();
     underlined.setUnderline(true);
     Label1->setFont(underlined);
@@ -42,11 +40,9 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    RzBitBtn2 = new QPushButton("Ok(&S)", this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
+    RzBitBtn2 = MakeButton(this, "RzBitBtn2", "Ok(&S)");
+    RzBitBtn3 = MakeButton(this, "RzBitBtn3", "Close(&C)");
     RzBitBtn2->setAutoDefault(false);
-    RzBitBtn3 = new QPushButton("Close(&C)", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
     RzBitBtn3->setAutoDefault(false);
     buttons->addWidget(RzBitBtn2);
     buttons->addWidget(RzBitBtn3);
@@ -58,18 +54,11 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     ConnectGuarded(RzEdit1, &QLineEdit::returnPressed, this, &TAddInsertForm::RzBitBtn2Click);
 }
 
-TAddInsertForm::~TAddInsertForm() {
-    if (AddInsertForm == this) AddInsertForm = nullptr;
-}
+TAddInsertForm::~TAddInsertForm() = default;
 
 void TAddInsertForm::SetTitle(const QString& title) {
     setWindowTitle(title);
     RzPageControl1->setTabText(0, title);
-}
-
-void TAddInsertForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
 }
 
 void TAddInsertForm::FormShow() {

@@ -1,6 +1,9 @@
 #pragma once
 // Adds or inserts one drawing in the drawings editor: its date and its numbers.
+#include "shell/U_FormBase.h"
+
 #include <QDialog>
+#include <QPointer>
 
 class QDateEdit;
 class QLabel;
@@ -8,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-class TAddInsertForm : public QDialog {
+class TAddInsertForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TAddInsertForm(QWidget* owner = nullptr);
@@ -29,12 +32,9 @@ public:
     QPushButton *RzBitBtn2, *RzBitBtn3;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void RzBitBtn2Click();  // Ok
     void RzBitBtn3Click();  // Close
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
-extern TAddInsertForm* AddInsertForm;
+extern QPointer<TAddInsertForm> AddInsertForm;

@@ -6,6 +6,7 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_OneTabDialog.h"
+#include "shell/U_WindowParts.h"
 #include "shell/U_Main.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@
 
 #include <vector>
 
-TupdateForm* updateForm = nullptr;
+QPointer<TupdateForm> updateForm;
 
 namespace {
 
@@ -36,7 +37,7 @@ TRzRegIniFile LotterySet() { return TRzRegIniFile(LotterySetPath(Lottery().AppDi
 
 }  // namespace
 
-TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
+TupdateForm::TupdateForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("updateForm");
     setWindowTitle("Drawings Update");
 
@@ -49,15 +50,13 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     GroupBox1->setStyleSheet("QGroupBox { color: navy; }");
     page->addWidget(GroupBox1);
     auto* group = new QVBoxLayout(GroupBox1);
-    Label1 = new QLabel("Downloading historical data, please wait...", GroupBox1);
-    Label1->setObjectName("Label1");
+    Label1 = MakeLabel(GroupBox1, "Label1", "Downloading historical data, please wait...");
     Label1->hide();
     group->addWidget(Label1);
 
     // The server is a setting the player may change.
     auto* hostRow = new QHBoxLayout;
-    Label2 = new QLabel("Host:", GroupBox1);
-    Label2->setObjectName("Label2");
+    Label2 = MakeLabel(GroupBox1, "Label2", "Host:");
     RzComboBox = new QComboBox(GroupBox1);
     RzComboBox->setObjectName("RzComboBox");
     RzComboBox->setEditable(true);
@@ -72,10 +71,8 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    RzBitBtn1 = new QPushButton("Update", TabSheet1);
-    RzBitBtn1->setObjectName("RzBitBtn1");
-    BitBtnOk = new QPushButton("Close", TabSheet1);
-    BitBtnOk->setObjectName("BitBtnOk");
+    RzBitBtn1 = MakeButton(TabSheet1, "RzBitBtn1", "Update");
+    BitBtnOk = MakeButton(TabSheet1, "BitBtnOk", "Close");
     for (QPushButton* b : {RzBitBtn1, BitBtnOk}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -96,7 +93,6 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
 
 TupdateForm::~TupdateForm() {
     if (reply_) reply_->abort();
-    if (updateForm == this) updateForm = nullptr;
 }
 
 void TupdateForm::RzBitBtn1Click() {

@@ -1,6 +1,8 @@
 #pragma once
 // Drawings Update: fetches the current lottery's whole drawings file from the download server
 // and puts it in place of the local one once it has been checked.
+#include "shell/U_FormBase.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QPointer>
@@ -18,7 +20,7 @@ class QTimer;
 constexpr const char* kDownloadSection = "DrawingsUpdate";
 constexpr const char* kDownloadHostKey = "Host";
 
-class TupdateForm : public QDialog {
+class TupdateForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TupdateForm(QWidget* owner = nullptr);
@@ -53,4 +55,4 @@ private:
     bool tooLarge_ = false;
 };
 
-extern TupdateForm* updateForm;
+extern QPointer<TupdateForm> updateForm;

@@ -1,12 +1,14 @@
 #include "shell/U_EditDrawings.h"
 
 #include "platform/Exceptions.h"
+#include "platform/WindowsColor.h"
 #include "platform/SafeFile.h"
 #include "shell/DrawingsEditor.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_AddInsert.h"
 #include "shell/U_Application.h"
 #include "shell/U_OneTabDialog.h"
+#include "shell/U_WindowParts.h"
 #include "shell/U_Main.h"
 
 #include <QDate>
@@ -19,11 +21,10 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TDrawingsForm* DrawingsForm = nullptr;
+QPointer<TDrawingsForm> DrawingsForm;
 
 // ---- List model --------------------------------------------------------------------------
 
@@ -46,16 +47,8 @@ QVariant TDrawingsListModel::data(const QModelIndex& index, int role) const {
 
 namespace {
 
-// The list's colours as stored: text 17919, background 14286847 (Windows BGR values).
-const QColor kListText(0xFF, 0x45, 0x00);
-const QColor kListBackground(0xFF, 0xFF, 0xDA);
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+constexpr int kListText = 17919;            // orange-red
+constexpr int kListBackground = 14286847;  // light yellow
 
 TDrawingsLottery CurrentLottery() {
     const TLotterySettings& l = Lottery();
@@ -75,7 +68,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
 
 }  // namespace
 
-TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
+TDrawingsForm::TDrawingsForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("DrawingsForm");
     setWindowTitle("Edit Drawings");
     resize(560, 500);
@@ -84,8 +77,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
 
     auto* page = new QHBoxLayout(TabSheet1);
     auto* left = new QVBoxLayout;
-    LabelLotteryName = new QLabel("Drawings:", TabSheet1);
-    LabelLotteryName->setObjectName("LabelLotteryName");
+    LabelLotteryName = MakeLabel(TabSheet1, "LabelLotteryName", "Drawings:");
     left->addWidget(LabelLotteryName);
 
     drawsModel = new TDrawingsListModel(this);
@@ -98,9 +90,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     QFont listFont("MS Sans Serif");
     listFont.setBold(true);
     drawsListBox->setFont(listFont);
+    SetBackground(drawsListBox, kListBackground);
     QPalette palette = drawsListBox->palette();
-    palette.setColor(QPalette::Text, kListText);
-    palette.setColor(QPalette::Base, kListBackground);
+    palette.setColor(QPalette::Text, WindowsColor(kListText));
     drawsListBox->setPalette(palette);
     left->addWidget(drawsListBox, 1);
 
@@ -111,8 +103,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     editRow->addWidget(RzEdit1, 1);
     editRow->addWidget(RzBitBtn1);
     left->addLayout(editRow);
-    totalLabel = new QLabel("Total Drawings: ", TabSheet1);
-    totalLabel->setObjectName("totalLabel");
+    totalLabel = MakeLabel(TabSheet1, "totalLabel", "Total Drawings: ");
     left->addWidget(totalLabel);
     page->addLayout(left, 1);
 
@@ -125,6 +116,9 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn9 = MakeButton(TabSheet1, "RzBitBtn9", "Next(&E)");
     RzBitBtn8 = MakeButton(TabSheet1, "RzBitBtn8", "Previous(&P)");
     RzBitBtn3 = MakeButton(TabSheet1, "RzBitBtn3", "Close(&C)");
+    for (QPushButton* b : {RzBitBtn2, RzBitBtn7, RzBitBtn1, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn9, RzBitBtn8,
+                           RzBitBtn3})
+        b->setAutoDefault(false);
     for (QPushButton* b : {RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6}) right->addWidget(b);
     right->addSpacing(16);
     for (QPushButton* b : {RzBitBtn9, RzBitBtn8}) right->addWidget(b);
@@ -151,9 +145,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TDrawingsForm::RzBitBtn3Click);
 }
 
-TDrawingsForm::~TDrawingsForm() {
-    if (DrawingsForm == this) DrawingsForm = nullptr;
-}
+TDrawingsForm::~TDrawingsForm() = default;
 
 int TDrawingsForm::ItemCount() const { return drawsModel->rowCount(); }
 
@@ -177,11 +169,6 @@ void TDrawingsForm::SetItemIndex(int index) {
 }
 
 QString TDrawingsForm::ItemText(int row) const { return drawsModel->index(row).data().toString(); }
-
-void TDrawingsForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
-}
 
 void TDrawingsForm::FormShow() {
     ListRefresh();
@@ -227,7 +214,7 @@ void TDrawingsForm::RzBitBtn8Click() {
 
 std::string TDrawingsForm::AskDrawingLine() {
     TAddInsertForm dialog(this);
-    AddInsertForm = &dialog;
+    AddInsertForm = &dialog;  // empties itself when the dialog goes
     dialog.SetTitle("Insert Drawings");
     dialog.exec();
     if (!dialog.Accepted) return {};
@@ -319,7 +306,8 @@ void TDrawingsForm::RzBitBtn6Click() {
 void TDrawingsForm::RzBitBtn3Click() { close(); }
 
 void TDrawingsForm::done(int result) {
-    FormClose();
+    // Esc and the opener's own ending close without a close event.
+    RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

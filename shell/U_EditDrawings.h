@@ -1,8 +1,11 @@
 #pragma once
 // The drawings editor of the current lottery: the list of the drawings file's lines with the
 // commands that change it. The list is always rebuilt from the file.
+#include "shell/U_FormBase.h"
+
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QPointer>
 
 #include <string>
 #include <vector>
@@ -29,7 +32,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-class TDrawingsForm : public QDialog {
+class TDrawingsForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TDrawingsForm(QWidget* owner = nullptr);
@@ -57,7 +60,7 @@ public:
     QFileDialog *expSaveDialog, *impOpenDialog;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void drawsListBoxClick();
     void RzBitBtn2Click();  // Add
     void RzBitBtn7Click();  // Insert
@@ -69,12 +72,9 @@ public slots:
     void RzBitBtn8Click();  // Previous
     void RzBitBtn3Click();  // Close
     // Every way of closing ends here: the main window follows a changed file.
-    void FormClose();
+    void FormClose() override;
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Reads the drawings file into the list; selects the last line and shows it in the edit.
@@ -90,4 +90,4 @@ private:
     bool closed_ = false;
 };
 
-extern TDrawingsForm* DrawingsForm;
+extern QPointer<TDrawingsForm> DrawingsForm;
