@@ -7,7 +7,6 @@
 #include "shell/U_Application.h"
 #include "shell/U_OneTabDialog.h"
 #include "shell/U_WindowParts.h"
-#include "shell/U_Main.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -37,7 +36,7 @@ TRzRegIniFile LotterySet() { return TRzRegIniFile(LotterySetPath(Lottery().AppDi
 
 }  // namespace
 
-TupdateForm::TupdateForm(QWidget* owner) : TForm<QDialog>(owner) {
+TupdateForm::TupdateForm(QWidget* owner, const QString& defaultHost) : TForm<QDialog>(owner) {
     setObjectName("updateForm");
     setWindowTitle("Drawings Update");
 
@@ -62,7 +61,7 @@ TupdateForm::TupdateForm(QWidget* owner) : TForm<QDialog>(owner) {
     RzComboBox->setEditable(true);
     RzComboBox->setMinimumContentsLength(32);
     QString host = QString::fromStdString(LotterySet().ReadString(kDownloadSection, kDownloadHostKey, ""));
-    if (host.isEmpty() && frmMaim) host = frmMaim->Websiteurl;  // the program's own site
+    if (host.isEmpty()) host = defaultHost;
     RzComboBox->addItem(host);
     RzComboBox->setCurrentIndex(0);
     hostRow->addWidget(Label2);
@@ -180,8 +179,9 @@ void TupdateForm::ReplyFinished() {
     }
     DrawingsBefore = result.Before;
     // The main list follows the new file at once, before the message.
-    if ((result.Outcome == TDownloadOutcome::Added || result.Outcome == TDownloadOutcome::Same) && frmMaim)
-        frmMaim->LoadDrawnIndexList();
+    if ((result.Outcome == TDownloadOutcome::Added || result.Outcome == TDownloadOutcome::Same) &&
+        MainLoadDrawnIndexList)
+        MainLoadDrawnIndexList();
     Finish(QString::fromStdString(result.Title), QString::fromStdString(result.Message));
 }
 

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,9 +25,12 @@ constexpr const char* kDownloadHostKey = "Host";
 class TupdateForm : public TForm<QDialog> {
     Q_OBJECT
 public:
-    explicit TupdateForm(QWidget* owner = nullptr);
+    // `defaultHost`: the server while the player has chosen none.
+    explicit TupdateForm(QWidget* owner = nullptr, const QString& defaultHost = {});
     ~TupdateForm() override;
 
+    // The main window's LoadDrawnIndexList, set by the opener: run once a new file is in place.
+    std::function<void()> MainLoadDrawnIndexList;
     int DrawingsBefore = 0;  // drawings of the local file when the download starts
     // A server that sends nothing for this long has failed.
     int TransferTimeoutMs = 30000;

@@ -9,7 +9,6 @@
 #include "shell/U_Application.h"
 #include "shell/U_OneTabDialog.h"
 #include "shell/U_WindowParts.h"
-#include "shell/U_Main.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -314,11 +313,10 @@ void TDrawingsForm::done(int result) {
 void TDrawingsForm::FormClose() {
     if (closed_) return;
     closed_ = true;
-    if (!frmMaim) return;
     // A longer history reloads the lottery (its default conditions come from the drawings);
     // any other change refills the list of drawings, so nothing removed stays on show.
-    if (ItemCount() > ShownCount)
-        frmMaim->LoadPlayLottery();
-    else if (fileWritten_)
-        frmMaim->LoadDrawnIndexList();
+    const std::function<void()>& follow = ItemCount() > ShownCount ? MainLoadPlayLottery
+                                          : fileWritten_             ? MainLoadDrawnIndexList
+                                                                     : std::function<void()>();
+    if (follow) follow();
 }

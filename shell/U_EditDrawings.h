@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
 
     bool Changed = false;  // set by Add, Insert, Delete and Import
     int ShownCount = 0;    // lines in the list when the window was shown
+    // The main window's LoadPlayLottery and LoadDrawnIndexList, set by the opener; the window
+    // calls them as it closes.
+    std::function<void()> MainLoadPlayLottery, MainLoadDrawnIndexList;
 
     // The selected line, -1 for none. Selecting from code runs no click handler.
     int ItemIndex() const;

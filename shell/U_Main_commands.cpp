@@ -15,7 +15,10 @@ void TfrmMaim::EditDraingsClick() {
     CloseStatisticsForm();
     TDrawingsForm form(this);
     DrawingsForm = &form;
-    form.exec();  // the editor refreshes this window's drawings itself as it closes
+    // The editor refreshes this window's drawings itself as it closes.
+    form.MainLoadPlayLottery = [this] { LoadPlayLottery(); };
+    form.MainLoadDrawnIndexList = [this] { LoadDrawnIndexList(); };
+    form.exec();
 }
 void TfrmMaim::BttPredictionClick() {}
 void TfrmMaim::BtnOpenClick() {}
@@ -41,8 +44,10 @@ void TfrmMaim::Notepad1Click() {}
 void TfrmMaim::calculatorcounter1Click() {}
 void TfrmMaim::Manual1Click() {}
 void TfrmMaim::DrawingsUpdate1Click() {
-    TupdateForm form(this);
+    // Without a server of the player's choice, the program's own web site.
+    TupdateForm form(this, Websiteurl);
     updateForm = &form;
+    form.MainLoadDrawnIndexList = [this] { LoadDrawnIndexList(); };
     form.exec();
 }
 void TfrmMaim::Share1Click() {}

@@ -39,6 +39,12 @@ QStringList Entries(const QComboBox* list) {
     return out;
 }
 
+// The editor as the main window opens it: its closing reaches the main window.
+void Wire(TDrawingsForm& form, TfrmMaim& w) {
+    form.MainLoadPlayLottery = [&w] { w.LoadPlayLottery(); };
+    form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
+}
+
 QStringList Items(const TDrawingsForm& form) {
     QStringList out;
     for (int i = 0; i < form.ItemCount(); ++i) out << form.ItemText(i);
@@ -136,6 +142,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Edit Drawings"));
         QCOMPARE(Items(form), QStringList({" 1/2/2014     ----  [1 2 3 4]", " 1/3/2014     ----  [5 6 7 8 9]",
@@ -171,6 +178,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         QCOMPARE(form.ItemCount(), 0);
         QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 0."));
@@ -217,6 +225,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         MessageBoxAnswerer watch;
 
@@ -276,6 +285,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         form.RzEdit1->setText("12/15/2014 4 4 4 4");
         form.RzBitBtn1->click();
@@ -290,6 +300,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         // The drawings file turns into a folder: nothing can be renamed over it.
         fs::remove(DrawingsPath());
@@ -309,6 +320,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
+        Wire(form, w);
         form.show();
         MessageBoxAnswerer watch;
 
@@ -356,20 +368,36 @@ private slots:
     void openersShowTheWindowsModally() {
         WriteDrawings(*app_, kFile, kThree);
         TfrmMaim& w = app_->Start();
+        w.Websiteurl = "https://site.example";
         MessageBoxAnswerer watch;
         QStringList seen;
         watch.otherWindow = [&seen](QWidget* window) {
             seen << window->objectName();
+            if (auto* update = qobject_cast<TupdateForm*>(window)) seen << update->RzComboBox->currentText();
             window->close();
         };
         w.BtnJumptoLine->click();
         w.RzButton50->click();
-        w.EditDraings1->trigger();
         w.DrawingsUpdate1->trigger();
         w.DrawingsUpdate2->trigger();
-        QCOMPARE(seen, QStringList({"DrawingsForm", "DrawingsForm", "DrawingsForm", "updateForm", "updateForm"}));
+        QCOMPARE(seen, QStringList({"DrawingsForm", "DrawingsForm", "updateForm", "https://site.example", "updateForm",
+                                    "https://site.example"}));
         QVERIFY(!DrawingsForm);
         QVERIFY(!updateForm);
+
+        // A line changed in the editor opened from the menu: the main window follows when it closes.
+        bool acted = false;
+        watch.otherWindow = [&acted](QWidget* window) {
+            auto* form = qobject_cast<TDrawingsForm*>(window);
+            if (!form || acted) return;
+            acted = true;
+            form->RzEdit1->setText("12/15/2014 4 4 4 4");
+            form->RzBitBtn1->click();
+            QTest::keyClick(form, Qt::Key_Escape);
+        };
+        w.EditDraings1->trigger();
+        QVERIFY(acted);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({4, 4, 4, 4}));
     }
 
     // ---- Download ----------------------------------------------------------------------
@@ -411,6 +439,7 @@ private slots:
         TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
 
         TupdateForm form(&w);
+        form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
         form.TransferTimeoutMs = 300;
         form.Timer1->setInterval(10);
         form.show();
