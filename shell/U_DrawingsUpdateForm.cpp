@@ -50,6 +50,9 @@ TupdateForm::TupdateForm(QWidget* owner, const QString& defaultHost) : TForm<QDi
     page->addWidget(GroupBox1);
     auto* group = new QVBoxLayout(GroupBox1);
     Label1 = MakeLabel(GroupBox1, "Label1", "Downloading historical data, please wait...");
+    QSizePolicy keepRoom = Label1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);  // the window does not jump when the text appears
+    Label1->setSizePolicy(keepRoom);
     Label1->hide();
     group->addWidget(Label1);
 

@@ -45,6 +45,12 @@ void Wire(TDrawingsForm& form, TfrmMaim& w) {
     form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
 }
 
+// Saves a picture of the window into the folder CORVANE_SCREENSHOTS names, when it is set.
+void Shot(QWidget* window, const char* name) {
+    if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
+        window->grab().save(qEnvironmentVariable("CORVANE_SCREENSHOTS") + "/" + name + ".png");
+}
+
 QStringList Items(const TDrawingsForm& form) {
     QStringList out;
     for (int i = 0; i < form.ItemCount(); ++i) out << form.ItemText(i);
@@ -168,10 +174,7 @@ private slots:
         QTest::keyClick(form.drawsListBox, Qt::Key_Down);
         QCOMPARE(form.RzEdit1->text(), QString("12/15/2014 0 0 1 2"));
 
-        form.resize(560, 500);
-        QVERIFY(form.grab().save(QString::fromStdString(*app_ / "editor.png")));
-        if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
-            form.grab().save(qEnvironmentVariable("CORVANE_SCREENSHOTS") + "/editor.png");
+        Shot(&form, "editor");
     }
 
     void missingFileListsNothingAndAddCreatesIt() {
@@ -211,6 +214,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Add Drawings"));
         QCOMPARE(dialog.RzDateTimePicker1->date(), QDate::currentDate());
         QCOMPARE(dialog.Label1->text(), QString("Formate: 1 0 7"));
+        Shot(&dialog, "add");
         dialog.RzBitBtn2->click();  // nothing typed: stays open
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.Accepted);
@@ -400,6 +404,45 @@ private slots:
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({4, 4, 4, 4}));
     }
 
+    // The New Jersey Pick-3 history (17,872 drawings) as a lottery's drawings file.
+    void realHistoryAddThenDelete() {
+        const std::string history = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (history.empty()) QSKIP("the shared histories are absent");
+        fs::copy_file(history, *app_ / "Drawings/NJ_Evening_Pick-3.dat");
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(w.ComboDrawndata->count(), 17872);
+        MessageBoxAnswerer watch;
+        {
+            TDrawingsForm form(&w);
+            Wire(form, w);
+            form.show();
+            QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 17872."));
+            QCOMPARE(form.ItemIndex(), 17871);
+            QCOMPARE(form.RzEdit1->text(), QString("8/21/2026 7 9 3"));
+            watch.otherWindow = AnswerDrawing(QDate(2026, 8, 22), "1 2 3");
+            form.RzBitBtn2->click();
+            QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 17873."));
+            form.RzBitBtn3->click();
+        }
+        QCOMPARE(w.ComboDrawndata->count(), 17873);
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("8/22/2026"));
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("8/22/2026 - 1 2 3"));
+        {
+            TDrawingsForm form(&w);
+            Wire(form, w);
+            form.show();
+            watch.answers = {QMessageBox::Yes};
+            form.RzBitBtn4->click();
+            QCOMPARE(form.ItemCount(), 17872);
+            form.close();  // the title bar's close box
+        }
+        QCOMPARE(w.ComboDrawndata->count(), 17872);
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("8/21/2026"));
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({7, 9, 3}));
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("8/21/2026 - 7 9 3"));
+    }
+
     // ---- Download ----------------------------------------------------------------------
 
     void downloadOutcomes_data() {
@@ -447,6 +490,7 @@ private slots:
         MessageBoxAnswerer watch;
         form.RzBitBtn1->click();
         QVERIFY(form.Label1->isVisible());
+        Shot(&form, "update");
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
         QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
         QCOMPARE(watch.Shown().size(), 1);
