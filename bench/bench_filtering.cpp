@@ -2,8 +2,10 @@
 // conditions over 1,000,000 tickets. The run streams the file: its memory is one ticket and
 // the output buffer, whatever the number of tickets.
 #include "bench/FilterRecordsOfEveryKind.h"
+#include "conditions/DrawingsConditions.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_ThreadFiltering.h"
+#include "shell/DrawingHistory.h"
 #include "tickets/TicketsFile.h"
 
 #include <benchmark/benchmark.h>
@@ -101,5 +103,33 @@ void BM_Filtering1MTicketsSumOfAMillionValues(benchmark::State& state) {
     FilteringOneSumCondition(state, "0-999999");
 }
 BENCHMARK(BM_Filtering1MTicketsSumOfAMillionValues)->Unit(benchmark::kMillisecond);
+
+// "Delete History Drawings" over every drawing of the New Jersey Pick-3 history (17,872), as its
+// editor writes the row, against 1,000,000 tickets: one lookup per ticket however long the list.
+void BM_Filtering1MTicketsAgainstTheWholeHistory(benchmark::State& state) {
+    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat");
+    if (history.Empty()) return state.SkipWithError("the shared drawing histories are absent");
+    constexpr int kTickets = 1000000;
+    const std::string memo = HistoryConditionMemo(history.NumbersTexts(), {1, 2, 3});
+    TFilteringSnapshot snapshot;
+    snapshot.FiltersList.push_back(
+        *BuildFilterRecord({"3", "38", "Delete History Drawings", "......", "", memo, "1"}));
+    snapshot.LogicalCondition = "AND";
+    snapshot.TicketsFile = WriteTickets("history.Txt", kTickets);
+    state.counters["drawings"] = history.Count();
+    RunOnce(state, snapshot, kTickets);
+}
+BENCHMARK(BM_Filtering1MTicketsAgainstTheWholeHistory)->Unit(benchmark::kMillisecond);
+
+// The editor's side of the same row: the whole history listed and written as its memo.
+void BM_HistoryMemoOfTheWholeHistory(benchmark::State& state) {
+    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat");
+    if (history.Empty()) return state.SkipWithError("the shared drawing histories are absent");
+    for (auto _ : state) {
+        const std::vector<std::string> listed = history.Range(0, history.Count() - 1).NumbersTexts();
+        benchmark::DoNotOptimize(HistoryConditionMemo(listed, {1, 2, 3}));
+    }
+}
+BENCHMARK(BM_HistoryMemoOfTheWholeHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -205,15 +205,20 @@ bool EditLinesAsText(QWidget* owner, QListWidget* list) {
 
 // ---- Files ---------------------------------------------------------------------------------
 
-std::optional<std::string> ChooseFflFile(QWidget* owner, bool save) {
+std::optional<std::string> ChooseFileName(QWidget* owner, bool save, const QString& nameFilter) {
     QFileDialog dialog(owner, save ? "Save As" : "Open");
     dialog.setObjectName(save ? "expSaveDialog" : "impOpenDialog");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter("Filter file(*.Ffl)");
+    dialog.setNameFilter(nameFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const std::string chosen = dialog.selectedFiles().first().toStdString();
-    return save ? FflFileName(chosen) : chosen;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> ChooseFflFile(QWidget* owner, bool save) {
+    std::optional<std::string> chosen = ChooseFileName(owner, save, "Filter file(*.Ffl)");
+    if (chosen && save) *chosen = FflFileName(*chosen);
+    return chosen;
 }
 
 // ---- Row -----------------------------------------------------------------------------------

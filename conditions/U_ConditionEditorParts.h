@@ -73,6 +73,8 @@ void DeleteSelectedLine(QListWidget* list);
 // "Edit": the lines in the condition text editor; on its Ok they replace the list. True then.
 bool EditLinesAsText(QWidget* owner, QListWidget* list);
 
+// The name chosen in a save or open dialog with the name filter; nullopt when cancelled.
+std::optional<std::string> ChooseFileName(QWidget* owner, bool save, const QString& nameFilter);
 // The name chosen in the .Ffl save or open dialog; nullopt when cancelled. Save appends
 // ".Ffl" as the files are named.
 std::optional<std::string> ChooseFflFile(QWidget* owner, bool save);

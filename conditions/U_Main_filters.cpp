@@ -5,11 +5,14 @@
 
 #include "conditions/DefaultConditions.h"
 #include "conditions/FilterGridRows.h"
+#include "conditions/FilterSets.h"
+#include "conditions/U_ConditionEditorParts.h"
 #include "conditions/U_FilterGridSource.h"
 #include "evaluation/FilterKinds.h"
 #include "conditions/U_ConditionEditors.h"
 #include "platform/Dataset.h"
 #include "platform/TDataSource.h"
+#include "shell/FiltersCopy.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
@@ -188,9 +191,24 @@ void TfrmMaim::ClearFiltersValue1Click() {
     ClearPageConditions(DataMod->QueFilters, *page);
 }
 
-// Filter sets are saved and loaded by their own commands.
-void TfrmMaim::SaveFilters1Click() {}
-void TfrmMaim::LoadFilters1Click() {}
+// ---- Filter sets -------------------------------------------------------------------------
+
+void TfrmMaim::SaveFilters1Click() {
+    if (!FiltersConnected()) return;
+    const std::optional<std::string> chosen = ChooseFileName(this, true, "Filters (*.FLT)");
+    if (!chosen) return;
+    SaveFilterSet(DataMod->daConnect, FiltersStagingPath(Lottery().AppDir), *chosen);
+}
+
+void TfrmMaim::LoadFilters1Click() {
+    if (!FiltersConnected()) return;
+    const std::optional<std::string> chosen = ChooseFileName(this, false, "Filters (*.FLT)");
+    if (!chosen) return;
+    DataMod->QueFilters.Close();
+    // The grids show the rows again whether the set loaded or not.
+    RunGuarded([&] { LoadFilterSet(DataMod->daConnect, *chosen); });
+    RzPageControl2Change();
+}
 
 // ---- Default conditions ------------------------------------------------------------------
 

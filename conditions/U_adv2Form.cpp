@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "statistics/U_StatisticForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,5 +137,5 @@ void Tadv2Form::senumberRzBitBtnClick() {
     delete panel;
 }
 
-// Shows the statistics window on the kind's page once that window exists.
-void Tadv2Form::StatisticBitBtnClick() {}
+// The statistics window is the main window's: it stays open after this editor is gone.
+void Tadv2Form::StatisticBitBtnClick() { OpenStatisticFormFor(parentWidget(), windowTitle()); }

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -546,6 +547,40 @@ private slots:
         again->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
         again->seposCheckList->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(again->RzEdit1->text(), QString("00 02 01"));
+    }
+
+    void filterSetsAreSavedAndLoadedFromTheMenu() {
+        app_->ResetLottery();
+        std::string drawings;
+        for (int i = 0; i < 25; ++i) drawings += "d" + std::to_string(i) + " 1 2 3\r\n";
+        WriteDrawings(*app_, "Test.dat", drawings);
+        WritePlayLottery(*app_, "Test Pick-3", 3, "Test.dat");
+        TfrmMaim& w = app_->Start();
+        SetRow(22, {"......", "Odd[1 2 3 ][1-2]|$1OR", "1 2 3"});
+        DataMod->daConnect.Execute("update Filters set Checked = '1' where Condition_Tag = '22'");
+        MessageBoxAnswerer watch;
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday"));
+        w.SaveFilters1->trigger();
+        QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday.FLT")));
+        QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday/Filters_Data.mdb")));
+
+        SetRow(22, {"", "", ""});
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday.FLT"));
+        w.LoadFilters1->trigger();
+        QCOMPARE(RowOfTag(22).memo, std::string("Odd[1 2 3 ][1-2]|$1OR"));
+        QVERIFY(DataMod->QueFilters.Active());  // the grids show the rows again
+        QVERIFY(watch.boxes.isEmpty());
+
+        // A damaged set changes nothing and says so.
+        app_->WriteFile("bad.FLT", "");
+        app_->WriteFile("bad/Filters_Data.mdb", "not a database");
+        SetRow(22, {"", "", ""});
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "bad.FLT"));
+        w.LoadFilters1->trigger();
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(RowOfTag(22).memo, std::string(""));
+        QVERIFY(DataMod->QueFilters.Active());
+        app_->Quit();
     }
 };
 

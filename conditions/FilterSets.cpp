@@ -1,0 +1,55 @@
+#include "conditions/FilterSets.h"
+
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "shell/FiltersCopy.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+std::string FilterSetMarkerPath(const std::string& chosen) {
+    for (const char* end : {".FLT", ".Flt", ".flt"})
+        if (EndsWith(chosen, end)) return chosen;
+    return chosen + ".FLT";
+}
+
+std::string FilterSetFolder(const std::string& markerPath) {
+    const std::string folder = markerPath.substr(0, markerPath.size() - std::min<std::size_t>(4, markerPath.size()));
+    const std::string name = fs::path(folder).filename().string();
+    const bool control = std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    if (name.empty() || name == "." || name == ".." || control || EndsWith(folder, "/"))
+        throw Exception("\"" + name + "\" is no name for a filter set");
+    return folder;
+}
+
+std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen) {
+    const std::string marker = FilterSetMarkerPath(chosen);
+    const std::string folder = FilterSetFolder(marker);
+    std::error_code ec;
+    fs::create_directory(folder, ec);
+    if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);
+    SaveFiltersToFile(lotteryDb, stagingFile, folder + "/Filters_Data.mdb");
+    // The marker last: a set that can be picked always has its database.
+    WriteFileAtomically(marker, "");
+    return marker;
+}
+
+void LoadFilterSet(TADOConnection& lotteryDb, const std::string& markerPath, const std::function<void()>& beforeCommit) {
+    if (!EndsWith(Lower(markerPath), ".flt")) throw Exception("\"" + markerPath + "\" is no filter set (*.FLT)");
+    LoadFiltersFromFile(lotteryDb, FilterSetFolder(markerPath) + "/Filters_Data.mdb", beforeCommit);
+}

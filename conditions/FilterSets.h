@@ -1,0 +1,29 @@
+#pragma once
+// Filter sets: the whole table Filters saved under a name and loaded back. On disk a set is an
+// empty marker file "<name>.FLT" and beside it a folder "<name>" holding "Filters_Data.mdb",
+// a copy of the table with all its columns.
+#include <functional>
+#include <string>
+
+class TADOConnection;
+
+// The marker of a chosen name: the name itself when it ends in ".FLT", ".Flt" or ".flt",
+// otherwise the name followed by ".FLT".
+std::string FilterSetMarkerPath(const std::string& chosen);
+
+// The folder of a marker: its path without the four-character ending. Throws Exception when
+// the set's name is no plain path component ("", "." and "..", or control characters).
+std::string FilterSetFolder(const std::string& markerPath);
+
+// Saves the lottery database's rows as the set `chosen` names: the folder (created when
+// missing; Exception "Cannot create <folder>" when it cannot be), its database written whole
+// through the staging file, and only then the marker. Returns the marker's path.
+std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen);
+
+// Replaces the lottery database's rows by the rows of the set whose marker is `markerPath`,
+// in one transaction from the set's database opened read-only; `beforeCommit` runs inside it.
+// Throws Exception for a file that does not end in ".flt" (any letter case), EFileError
+// "Cannot find file:  <path>" when the set's database is missing, EDatabaseError when it is no
+// database or has no table Filters with the eleven columns; the rows are then unchanged.
+void LoadFilterSet(TADOConnection& lotteryDb, const std::string& markerPath,
+                   const std::function<void()>& beforeCommit = {});

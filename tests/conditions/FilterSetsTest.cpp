@@ -1,0 +1,129 @@
+// Filter sets on fixture databases: the marker and folder names, a save and load that give every
+// row and column back, and sets that cannot be read changing nothing.
+#include "common/TestAppDir.h"
+#include "conditions/FilterSets.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "shell/FiltersCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows FilterRows(TADOConnection& db) {
+    TADOQuery q(&db);
+    q.SetSQL("select * from Filters order by rowid");
+    q.Open();
+    Rows rows;
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::vector<std::string> row;
+        for (int f = 0; f < q.FieldCount(); ++f) row.push_back(q.Fields(f).AsString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class FilterSets : public ::testing::Test {
+protected:
+    TestAppDir app;
+    TADOConnection db;
+    void SetUp() override { db.Open(app / "Data/Quintara_data.mdb"); }
+    std::string Staging() const { return FiltersStagingPath(app.Path()); }
+};
+
+TEST(FilterSetNames, MarkersAndFolders) {
+    const std::vector<std::pair<std::string, std::string>> markers{
+        {"/s/weekday", "/s/weekday.FLT"},   {"/s/weekday.FLT", "/s/weekday.FLT"}, {"/s/weekday.flt", "/s/weekday.flt"},
+        {"/s/weekday.Flt", "/s/weekday.Flt"}, {"/s/weekday.fLt", "/s/weekday.fLt.FLT"}, {"/s/v1.2", "/s/v1.2.FLT"},
+    };
+    for (const auto& [chosen, marker] : markers) EXPECT_EQ(FilterSetMarkerPath(chosen), marker) << chosen;
+    EXPECT_EQ(FilterSetFolder("/s/weekday.FLT"), "/s/weekday");
+    EXPECT_EQ(FilterSetFolder("/s/weekday.flt"), "/s/weekday");
+    // A set's name is one plain path component.
+    for (const char* bad : {"/s/.FLT", "/s/..FLT", "/s/...FLT", "/s/a\tb.FLT", ".FLT", "/s/.FLT/"})
+        EXPECT_THROW(FilterSetFolder(bad), Exception) << bad;
+}
+
+TEST_F(FilterSets, SaveThenLoadGivesEveryRowAndColumnBack) {
+    db.Execute("update Filters set Checked = '1', \"Condition\" = '......', Condition_Memo = ?, IncludePos = '1 2 3' "
+               "where Condition_Tag = '22'",
+               {std::string("Odd[1 2 3 ][1-2]|$1OR")});
+    db.Execute("update Filters set Remark = 'kept' where Condition_Tag = '6'");
+    const Rows saved = FilterRows(db);
+
+    const std::string marker = SaveFilterSet(db, Staging(), app / "weekday");
+    EXPECT_EQ(marker, app / "weekday.FLT");
+    EXPECT_EQ(app.ReadFile("weekday.FLT"), "");
+    ASSERT_TRUE(FileExists(app / "weekday/Filters_Data.mdb"));
+
+    db.Execute("update Filters set Checked = '0', \"Condition\" = '', Condition_Memo = '', Remark = ''");
+    db.Execute("delete from Filters where Condition_Tag = '56'");
+    LoadFilterSet(db, marker);
+    EXPECT_EQ(FilterRows(db), saved);
+
+    // Saving again under the marker's own name replaces the same pair.
+    EXPECT_EQ(SaveFilterSet(db, Staging(), app / "weekday.FLT"), marker);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.Path() + "weekday"), {}), 1);
+}
+
+TEST_F(FilterSets, AnEmptyTableSavesAndLoadsAsEmpty) {
+    const std::string marker = SaveFilterSet(db, Staging(), app / "full");
+    db.Execute("delete from Filters");
+    const std::string empty = SaveFilterSet(db, Staging(), app / "empty.flt");
+    EXPECT_EQ(empty, app / "empty.flt");
+    LoadFilterSet(db, marker);
+    EXPECT_FALSE(FilterRows(db).empty());
+    LoadFilterSet(db, empty);
+    EXPECT_TRUE(FilterRows(db).empty());
+}
+
+TEST_F(FilterSets, ASetThatCannotBeReadChangesNothing) {
+    const Rows before = FilterRows(db);
+    auto refused = [&](const std::string& marker) {
+        EXPECT_THROW(LoadFilterSet(db, marker), Exception) << marker;
+        EXPECT_EQ(FilterRows(db), before) << marker;
+    };
+    app.WriteFile("lost.FLT", "");  // no folder beside it
+    try {
+        LoadFilterSet(db, app / "lost.FLT");
+        ADD_FAILURE() << "a set without its database loaded";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + app / "lost/Filters_Data.mdb");
+    }
+    app.WriteFile("junk.FLT", "");
+    app.WriteFile("junk/Filters_Data.mdb", "not a database");
+    refused(app / "junk.FLT");
+    // A table that lacks a column.
+    app.WriteFile("short.FLT", "");
+    std::filesystem::create_directory(app / "short");
+    CreateDatabaseFromScript(app / "short/Filters_Data.mdb", "CREATE TABLE Filters (ID INTEGER, Checked TEXT);"
+                                                             "INSERT INTO Filters VALUES (1, '1');");
+    refused(app / "short.FLT");
+    refused(app / "weekday.txt");  // not a marker: not cut to "weekd"
+    // A failure inside the copy undoes it.
+    SaveFilterSet(db, Staging(), app / "good");
+    db.Execute("update Filters set Checked = '1'");
+    const Rows changed = FilterRows(db);
+    EXPECT_THROW(LoadFilterSet(db, app / "good.FLT", [] { throw EDatabaseError("refused"); }), EDatabaseError);
+    EXPECT_EQ(FilterRows(db), changed);
+}
+
+TEST_F(FilterSets, AFolderThatCannotBeMadeIsReportedBeforeTheMarker) {
+    app.WriteFile("taken", "a file where the folder would go");
+    try {
+        SaveFilterSet(db, Staging(), app / "taken");
+        ADD_FAILURE() << "saved over a file";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create " + app / "taken");
+    }
+    EXPECT_FALSE(FileExists(app / "taken.FLT"));
+}
+
+}  // namespace
