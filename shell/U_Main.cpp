@@ -148,6 +148,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     CreatePopupMenus();
     BindDataSources();
     ConnectHandlers();
+    CreateShellCommands();
 
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");

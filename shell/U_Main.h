@@ -7,17 +7,18 @@
 #include "platform/IniFile.h"
 #include "shell/U_FormBase.h"
 
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -91,6 +92,10 @@ public:
     // Default conditions of the base filters from the last `drawings` drawings
     // (conditions/U_Main_filters.cpp).
     void BuildDefaultConditions(int drawings);
+    // Table Filters copies (shell/U_Main_commands.cpp): the current rows to the staging file and
+    // the lottery's own copy; the rows of a Filters_Data.mdb into table Filters, grids reopened.
+    void SaveFiltersData();
+    void LoadFiltersData(const std::string& path);
 
     // ---- Components ------------------------------------------------------------------
     TRzRegIniFile RzRegIniFile;  // pointed at the file each routine reads or writes
@@ -410,6 +415,8 @@ private:
     void CreatePopupMenus();
     void AddBeforeNumbersItems();
     void ConnectHandlers();
+    // Bindings of the shell's commands (shell/U_Main_commands.cpp).
+    void CreateShellCommands();
     // Grids over the data module's queries; the data module may be created after this window.
     void BindDataSources();
     void ShowPositionRow4(bool visible);
@@ -419,3 +426,7 @@ private:
 };
 
 extern QPointer<TfrmMaim> frmMaim;
+
+// The commands' save dialog ("expSaveDialog") or open dialog ("impOpenDialog") with `filter`,
+// fresh for each use (tickets/U_Main_tickets.cpp); the chosen file, or "" on cancel.
+std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter);

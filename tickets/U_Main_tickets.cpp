@@ -239,20 +239,6 @@ void TfrmMaim::BitBtnBuildClick() {
 
 // ---- Selection input and quick picks -------------------------------------------------
 
-namespace {
-
-QPushButton* DigitButton(const TfrmMaim& window, int position, int digit) {
-    for (QPushButton* b : PositionButtons(window, position))
-        if (b->text().toInt() == digit) return b;
-    return nullptr;
-}
-
-// The "Clear" of a row: position 1's is Clear All.
-void ClearRow(TfrmMaim& window, int position) {
-    if (position == 1) window.RzButton83Click();
-    else ClearPosition(window, position);
-}
-
 // The window's save dialog (`expSaveDialog`) or open dialog (`impOpenDialog`) with `filter`;
 // the chosen file, or "" on cancel. A fresh dialog each time, so no choice of an earlier
 // command stays selected. Endings are settled by the commands, and nothing asks before
@@ -267,6 +253,21 @@ std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QS
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
 }
+
+namespace {
+
+QPushButton* DigitButton(const TfrmMaim& window, int position, int digit) {
+    for (QPushButton* b : PositionButtons(window, position))
+        if (b->text().toInt() == digit) return b;
+    return nullptr;
+}
+
+// The "Clear" of a row: position 1's is Clear All.
+void ClearRow(TfrmMaim& window, int position) {
+    if (position == 1) window.RzButton83Click();
+    else ClearPosition(window, position);
+}
+
 
 // "Input" of a row: the typed numbers with a digit button, each marked once, the list in the
 // order typed.

@@ -11,6 +11,7 @@
 #include "shell/U_flash.h"
 
 #include <QCloseEvent>
+#include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -75,6 +76,7 @@ private slots:
     void aboutShowsTheLotteryTexts();
     void linksOpenOnlyWebAndMailAddresses_data();
     void linksOpenOnlyWebAndMailAddresses();
+    void mainWindowLinkCommands();
 
     void splashShowsTheTemplateTexts();
     void splashKeepsItsCaptionsWithoutTemplate();
@@ -412,6 +414,39 @@ void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses() {
         QVERIFY(recorder.opened.isEmpty());
     else
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(opened)});
+}
+
+// The main window's link commands open their texts only as web or mail addresses.
+void ShellWindowsTest::mainWindowLinkCommands() {
+    ProgramFixture app;
+    TfrmMaim& w = app.Start();
+    UrlRecorder urls;
+    w.Websiteurl = "www.example.com";
+    w.Websiteshare = "https://example.com/share";
+    w.Blog = "http://blog.example.com";
+    w.Facebook = "file:///etc/passwd";
+    w.Twritter = "javascript:x";
+    w.Websitehelpurl = "https://example.com/help";
+    w.Websitemylotto = "https://example.com/play";
+    w.Mailtourl = "";
+    for (QAction* item : {w.VisitHomepage1, w.Share1, w.VisitUsBlog1, w.VisitUsOnFacebook1, w.VisitUsOnTwitter1,
+                          w.ContactUs1})
+        item->trigger();
+    w.onlineToolButtonClick();
+    w.playRzBitBtnClick();
+    w.BtnInternetClick();
+    w.Mailtourl = "help@example.com";
+    w.SubmitBug1->trigger();
+    w.Manual1->trigger();  // no Manual.Chm: nothing
+    app.WriteFile("Manual.Chm", "help");
+    w.Manual1->trigger();
+    QStringList opened;
+    for (const QUrl& url : urls.opened) opened << url.toString();
+    QCOMPARE(opened,
+             (QStringList{"http://www.example.com", "https://example.com/share", "http://blog.example.com",
+                          "mailto:", "https://example.com/help", "https://example.com/play",
+                          "https://www.corvane.com/", "mailto:help@example.com",
+                          QUrl::fromLocalFile(QString::fromStdString(app / "Manual.Chm")).toString()}));
 }
 
 void ShellWindowsTest::splashShowsTheTemplateTexts() {

@@ -1,0 +1,244 @@
+// Projects and tools of the main window: Save Project and Load Project, Notepad, Counter and
+// Check Update, the about and video commands and the first-run
+// offer.
+#include "common/UiTestSupport.h"
+#include "platform/SafeFile.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_AboutForm.h"
+#include "shell/U_Video.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPick3Drawings = "1/2/2014 1 2 3\r\n1/3/2014 5 6 7\r\n1/4/2014 0 0 1\r\n";
+
+// Every Pick-3 ticket 000 to 999, 100 a page.
+std::string AllPick3Tickets() {
+    std::string file;
+    for (int n = 0; n < 1000; ++n) {
+        for (int d : {n / 100, n / 10 % 10, n % 10}) file += std::to_string(d) + "k";
+        file += "tw";
+        if (n % 100 == 99) file += "p";
+    }
+    return file;
+}
+
+QString Checked(const char* caption) {
+    TADOQuery q(&DataMod->daConnect);
+    q.SetSQL("select Checked from Filters where Condition_Caption=?");
+    q.Open({SqlValue{std::string(caption)}});
+    return QString::fromStdString(q.Fields(0).AsString());
+}
+
+// An executable shell script.
+void WriteProgram(const std::string& path, const std::string& marker) {
+    WriteFileAtomically(path, "#!/bin/sh\necho ran > '" + marker + "'\n");
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+}  // namespace
+
+class ProjectsAndToolsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+    std::unique_ptr<TempDir> work_;
+
+    // Answers the file dialog with `chosen` typed into its name box ("" cancels it).
+    static void AnswerFileDialog(MessageBoxAnswerer& watch, const QString& chosen) {
+        watch.otherWindow = [chosen](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || dialog->property("answered").toBool()) return;
+            dialog->setProperty("answered", true);
+            QTimer::singleShot(0, dialog, [dialog, chosen] {
+                if (chosen.isEmpty()) return dialog->reject();
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        work_ = std::make_unique<TempDir>();
+        WriteDrawings(*app_, "Arizona_Pick-3.dat", kPick3Drawings);
+        WritePlayLottery(*app_, "Arizona Pick-3", 3, "Arizona_Pick-3.dat");
+    }
+    void cleanup() {
+        app_.reset();
+        work_.reset();
+    }
+
+    void saveAndLoadProject() {
+        TfrmMaim& w = app_->Start();
+        const std::string tickets = AllPick3Tickets();
+        WriteFileAtomically(Lottery().TicketsFile, tickets);
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='1' where Condition_Caption='Odd'");
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12"));
+            w.BtnSave->click();
+            QCOMPARE(watch.Shown(), QStringList{"Tip! | Project has been saved to: " +
+                                                QString::fromStdString(*work_ / "week12")});
+        }
+        QVERIFY(FileExists(*work_ / "week12.pr2"));
+        std::string saved;
+        QVERIFY(ReadFileBytes(*work_ / "week12/Tickets.Txt", saved));
+        QVERIFY(saved == tickets);
+
+        // A dotted folder keeps the project beside its file.
+        fs::create_directories(*work_ / "v1.2");
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "v1.2/w.pr2"));
+            w.SaveProject1->trigger();
+        }
+        QVERIFY(FileExists(*work_ / "v1.2/w/Tickets.Txt"));
+        QVERIFY(!FileExists(*work_ / "v1.2/w.pr2.pr2"));
+
+        // Saving again over the same name asks first; No writes nothing.
+        fs::remove(*work_ / "week12/Tickets.Txt");
+        {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::No};
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12.pr2"));
+            w.BtnSave->click();
+            QCOMPARE(watch.Shown(), QStringList{"Tip! | File already exists, overwrite" + QString(QChar(0xFF1F))});
+        }
+        QVERIFY(!FileExists(*work_ / "week12/Tickets.Txt"));
+        {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::Yes};
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12.pr2"));
+            w.BtnSave->click();
+        }
+        QVERIFY(FileExists(*work_ / "week12/Tickets.Txt"));
+
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='0'");
+        QCOMPARE(Lottery().TicketCount, 0);
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12.pr2"));
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(), QStringList{"Tip! | Project has been open from: " +
+                                                QString::fromStdString(*work_ / "week12.pr2")});
+        }
+        QCOMPARE(Lottery().TicketCount, 1000);
+        QCOMPARE(Lottery().TotalPages, 10);
+        QCOMPARE(Checked("Odd"), QString("1"));
+        QCOMPARE(w.DBGridEhTickets->model()->rowCount(), 100);
+    }
+
+    void loadProjectMissingAFileChangesNothing() {
+        TfrmMaim& w = app_->Start();
+        WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
+        w.FullReload();
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p"));
+            w.BtnSave->click();
+        }
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        w.FullReload();
+        w.DigitButtons[4]->click();
+        const auto chosen = Lottery().PosSelection1;
+        fs::remove(*work_ / "p/Tickets.Txt");
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            w.LoadProject1->trigger();  // the menu item runs the command too
+            QCOMPARE(watch.boxes.size(), 1);
+            QCOMPARE(watch.boxes[0].text, "Cannot find file:  " + QString::fromStdString(*work_ / "p/Tickets.Txt"));
+        }
+        QCOMPARE(Lottery().TicketCount, 0);
+        QCOMPARE(Lottery().PosSelection1, chosen);
+
+        // A cancelled dialog changes nothing either.
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString());
+            w.BtnOpen->click();
+            QVERIFY(watch.boxes.isEmpty());
+        }
+        QCOMPARE(Lottery().PosSelection1, chosen);
+    }
+
+    void toolsRunTheFirstProgramFound() {
+        TfrmMaim& w = app_->Start();
+        const QByteArray path = qgetenv("PATH");
+        const std::string bin = *work_ / "bin";
+        fs::create_directories(bin);
+        qputenv("PATH", QByteArray::fromStdString(bin));
+        w.Notepad1->trigger();  // none found: nothing happens
+        w.calculatorcounter1->trigger();
+        w.CheckUpdate1->trigger();
+        WriteProgram(bin + "/mousepad", *work_ / "editor.ran");
+        WriteProgram(bin + "/xcalc", *work_ / "calc.ran");
+        WriteProgram(*app_ / "update", *work_ / "update.ran");
+        w.Notepad1->trigger();
+        w.calculatorcounter1->trigger();
+        w.CheckUpdate1->trigger();
+        qputenv("PATH", path);
+        QTRY_VERIFY(FileExists(*work_ / "editor.ran"));
+        QTRY_VERIFY(FileExists(*work_ / "calc.ran"));
+        QTRY_VERIFY(FileExists(*work_ / "update.ran"));
+    }
+
+    void aboutVideoAndFirstRun() {
+        TfrmMaim& w = app_->Start();
+        w.ProgramName = "Corvane Test";
+        MessageBoxAnswerer watch;
+        QStringList windows;
+        watch.otherWindow = [&windows](QWidget* window) {
+            if (auto* about = qobject_cast<TaboutForm*>(window)) {
+                windows << about->windowTitle() + ": " + about->Label4->text();
+                about->reject();
+            } else if (auto* video = qobject_cast<TFormVideo*>(window)) {
+                windows << video->windowTitle();
+                video->reject();
+            }
+        };
+        w.About1->trigger();
+        w.RunCount = 0;
+        w.videoButton->click();  // no read2.ini: nothing
+        w.TimerTimer();          // and no offer
+        QCOMPARE(w.RunCount, 1);
+        QVERIFY(watch.boxes.isEmpty());
+
+        app_->WriteFile("read2.ini", "Start|https://example.com/v1\r\n");
+        w.videoButton->click();
+        w.RunCount = 0;
+        watch.answers = {QMessageBox::Yes};
+        w.TimerTimer();
+        QCOMPARE(w.RunCount, 1);
+        QCOMPARE(watch.Shown(), QStringList{"Tip! | This is your first time to run the program, do you want to "
+                                            "watch the video tutorial ?"});
+        w.TimerTimer();  // only on the first run
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(windows, (QStringList{"About: Corvane Test", "Watch Video Tutorial", "Watch Video Tutorial"}));
+        QVERIFY(!w.Timer->isActive());
+        QVERIFY(!w.Prediction1->isEnabled());
+    }
+};
+
+QTEST_MAIN(ProjectsAndToolsTest)
+#include "ProjectsAndToolsTest.moc"
