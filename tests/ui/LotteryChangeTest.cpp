@@ -69,7 +69,8 @@ private:
 
     // Runs the Select Lottery command; `act` works the dialog while it is up (a failed check
     // leaves it open, so it is closed afterwards).
-    void SelectLottery(const std::function<void(TLotteryForm*)>& act, MessageBoxAnswerer* watch = nullptr) {
+    void SelectLottery(const std::function<void(TLotteryForm*)>& act, MessageBoxAnswerer* watch = nullptr,
+                       bool fromToolButton = false) {
         std::unique_ptr<MessageBoxAnswerer> own;
         if (!watch) watch = (own = std::make_unique<MessageBoxAnswerer>()).get();
         bool acted = false;
@@ -94,7 +95,10 @@ private:
                 if (form->isVisible()) form->reject();
             });
         };
-        app_->Window().MnuWelcome->trigger();
+        if (fromToolButton)
+            app_->Window().BtnNew->click();
+        else
+            app_->Window().MnuWelcome->trigger();
         QVERIFY(acted);
     }
 
@@ -147,10 +151,12 @@ private slots:
 
         // The tool button runs the same command.
         bool shown = false;
-        SelectLottery([&shown](TLotteryForm* form) {
-            shown = true;
-            form->RzBitBtn3->click();
-        });
+        SelectLottery(
+            [&shown](TLotteryForm* form) {
+                shown = true;
+                form->RzBitBtn3->click();
+            },
+            nullptr, true);
         QVERIFY(shown);
     }
 
@@ -235,6 +241,7 @@ private slots:
                 Choose(add->RzComboBox3, "4");
             }
             // Each refusal's message box is answered while the click runs.
+            if (qEnvironmentVariableIsSet("CORVANE_SHOTS")) add->grab().save(qgetenv("CORVANE_SHOTS") + "/new.png");
             while (!names.isEmpty() && add->isVisible()) {
                 add->Edit1->setText(names.takeFirst());
                 add->RzBitBtn2->click();
