@@ -1,5 +1,7 @@
 #include "conditions/U_FilterGridSource.h"
 
+#include "shell/U_WindowParts.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -29,13 +31,10 @@ bool TFiltersGridSource::setData(const QModelIndex& index, const QVariant& value
 }
 
 void LayOutFilterGrid(QTableView* grid) {
-    static const int widths[] = {20, 48, 93, 55, 0, 0, 70, 0};
-    for (int c = 0; c < kFilterFields.size(); ++c) {
-        const bool shown = !kFilterTitles[c].isEmpty();
-        grid->setColumnHidden(c, !shown);
-        // Never narrower than the column's title.
-        if (shown) grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
-    }
+    for (int c = 0; c < kFilterFields.size(); ++c) grid->setColumnHidden(c, kFilterTitles[c].isEmpty());
+    // Names are never cut; the name column takes the width the others leave. A long condition
+    // shows its start (the condition edit shows the rest).
+    FitColumns(grid, static_cast<int>(kFilterFields.indexOf("Condition_Caption")), {20, 48, 93, 55, 0, 0, 70, 0}, 70);
 }
 
 void MoveOffConditionCell(QTableView* grid) {

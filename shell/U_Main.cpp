@@ -125,9 +125,11 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     RzSplitter->setObjectName("RzSplitter");
     RzSplitter->addWidget(CreateSecondStage());
     RzSplitter->addWidget(CreateThirdStage());
-    RzSplitter->setStretchFactor(0, 0);
+    // Wide enough for whole filter names beside their conditions; a larger window widens both
+    // grids, whose name columns take the extra width.
+    RzSplitter->setStretchFactor(0, 1);
     RzSplitter->setStretchFactor(1, 1);
-    RzSplitter->setSizes({278, 352});
+    RzSplitter->setSizes({385, 245});
     stages->addWidget(RzSplitter, 1);
     column->addLayout(stages, 1);
     column->addWidget(CreateBottomBar());

@@ -4,11 +4,16 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTableView>
 #include <QVariant>
+
+#include <algorithm>
 
 void SetHint(QWidget* control, const QString& hint) {
     const bool changed = control->statusTip() != hint;
@@ -20,6 +25,61 @@ void SetHint(QWidget* control, const QString& hint) {
         QStatusTipEvent tip(hint);
         QCoreApplication::sendEvent(control, &tip);
     }
+}
+
+namespace {
+
+// Refits the columns of its grid whenever the grid's viewport changes size.
+class TColumnFitter : public QObject {
+public:
+    TColumnFitter(QTableView* grid) : QObject(grid), grid_(grid) {
+        setObjectName("ColumnFitter");
+        grid->viewport()->installEventFilter(this);
+    }
+    int Stretch = 0;
+    QList<int> MinimumWidths;
+    int Widest = 200;
+
+    void Fit() {
+        QHeaderView* header = grid_->horizontalHeader();
+        header->setStretchLastSection(false);
+        auto content = [&](int c) {
+            // Public on the base class only.
+            const QAbstractItemView* view = grid_;
+            int w = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+            if (c < MinimumWidths.size()) w = std::max(w, MinimumWidths[c]);
+            return w;
+        };
+        int used = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (c == Stretch || grid_->isColumnHidden(c)) continue;
+            const int w = std::min(content(c), std::max(Widest, c < MinimumWidths.size() ? MinimumWidths[c] : 0));
+            grid_->setColumnWidth(c, w);
+            used += w;
+        }
+        if (Stretch < header->count() && !grid_->isColumnHidden(Stretch))
+            grid_->setColumnWidth(Stretch, std::max(content(Stretch), grid_->viewport()->width() - used));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    QTableView* grid_;
+};
+
+}  // namespace
+
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths, int widest) {
+    auto* fitter = grid->findChild<TColumnFitter*>("ColumnFitter", Qt::FindDirectChildrenOnly);
+    if (!fitter) fitter = new TColumnFitter(grid);
+    fitter->Stretch = stretch;
+    fitter->MinimumWidths = minimumWidths;
+    fitter->Widest = widest;
+    fitter->Fit();
 }
 
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QObject;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 // A control's hint: its tool tip and the status pane's text while the pointer is over it.
@@ -30,5 +31,11 @@ QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::Standard
 // A drop-down list of `items` with entry `selected` chosen (-1: none).
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected);
 QFrame* MakePanel(QWidget* parent, const char* name);
+// Sizes a grid's shown columns to their titles and contents, each at least its entry of
+// `minimumWidths` (when given) and, but for `stretch`, at most `widest`; column `stretch` is
+// never cut and takes all the width left over. Kept up as the grid is resized; call it again
+// when the rows change.
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths = {}, int widest = 200);
+
 // The ground of an edit, list or grid, as a Windows colour value (BGR).
 void SetBackground(QWidget* w, int bgr);

@@ -19,6 +19,7 @@
 #include "tickets/U_GotoPage.h"
 #include "tickets/U_NumbersFrequency.h"
 #include "tickets/U_random.h"
+#include "shell/U_WindowParts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -153,8 +154,8 @@ void TfrmMaim::SelectAllNumbers1Click() { ClickUnmarked(*this, 1, 4); }
 // ---- Showing the tickets --------------------------------------------------------------
 
 void TfrmMaim::LayOutTicketsGrid() {
-    static const int widths[] = {45, 96, 26};
-    for (int c = 0; c < 3; ++c) DBGridEhTickets->setColumnWidth(c, widths[c]);
+    // The tickets take the extra width, not the Tag column.
+    FitColumns(DBGridEhTickets, 1, {45, 96, 26});
     DBGridEhTickets->viewport()->update();
 }
 

@@ -202,6 +202,24 @@ private slots:
         QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: %1 Filters").arg(ticked));
     }
 
+    void filterNamesAreNeverCutAndFillTheGrid() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        for (QTableView* grid : {w.DBGridEhFBase, w.DBGridEhAdv1}) {
+            w.RzPageControl2->setCurrentWidget(grid == w.DBGridEhFBase ? w.TabSheet4 : w.TabSheet5);
+            QTRY_VERIFY(grid->isVisible());
+            const int name = 2;  // Filter Name
+            const QAbstractItemView* view = grid;
+            QVERIFY2(grid->columnWidth(name) >= view->sizeHintForColumn(name),
+                     qPrintable(QString("%1 < %2").arg(grid->columnWidth(name)).arg(view->sizeHintForColumn(name))));
+            // The name column fills the grid: no empty band, no other column stretched.
+            int shown = 0;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) shown += grid->columnWidth(c);
+            QVERIFY(shown >= grid->viewport()->width());
+        }
+    }
+
     void theStatusPaneFollowsTheHintOfTheControlUnderThePointer() {
         WriteTestLottery(*app_, 4, TwentyFiveDrawings());
         TfrmMaim& w = app_->Start();

@@ -207,8 +207,15 @@ private slots:
         QCOMPARE(Cell(w, 15, 0), QString("16"));
         QCOMPARE(Cell(w, 15, 1), QString("2 2 2 2"));
         QCOMPARE(Cell(w, 15, 2), QString(" "));
-        QCOMPARE(w.DBGridEhTickets->columnWidth(0), 45);
-        QCOMPARE(w.DBGridEhTickets->columnWidth(1), 96);
+        // The tickets take the width the ID and Tag columns leave, on a wider window too.
+        QTableView* grid = w.DBGridEhTickets;
+        const int tag = grid->columnWidth(2);
+        QCOMPARE(grid->columnWidth(0), 45);
+        QVERIFY(grid->columnWidth(1) >= 96);
+        QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1) + tag, grid->viewport()->width());
+        w.resize(w.width() + 400, w.height());
+        QTRY_COMPARE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2), grid->viewport()->width());
+        QCOMPARE(grid->columnWidth(2), tag);
         QCOMPARE(w.Label1->text(), QString("Positon 1:"));
         QCOMPARE(w.Label4->text(), QString("Positon 4:"));
     }
