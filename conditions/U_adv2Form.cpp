@@ -125,7 +125,7 @@ void Tadv2Form::ShowLineHead(const TConditionLineFields& f) {
 void Tadv2Form::senumberRzBitBtnClick() {
     bool isNumber = false;
     const int locked = lockedComboBox->currentText().toInt(&isNumber);
-    if (!isNumber) throw EConvertError("'" + lockedComboBox->currentText().toStdString() + "' is not a valid integer value");
+    if (!isNumber) ThrowNotAnInteger(lockedComboBox->currentText().toStdString());
     auto* panel = new TnumPanelForm(this);
     numPanelForm = panel;
     panel->TargetForm = 2;

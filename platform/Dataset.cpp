@@ -237,7 +237,7 @@ double TField::AsFloat() const {
         if (used == s.size()) return d;
     } catch (...) {
     }
-    throw EConvertError("'" + s + "' is not a valid floating point value");
+    throw EConvertError(QuotedInput(s) + " is not a valid floating point value");
 }
 
 void TField::SetValue(const SqlValue& v) { owner_->SetBuffer(index_, v); }

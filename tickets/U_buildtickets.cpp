@@ -34,7 +34,7 @@ std::vector<std::string> CheckedDigits(const TicketBuildSpec& spec, int position
     for (const auto& text : *PositionDigits(spec, position)) {
         int v = 0;
         if (!ReadDigitText(text, spec.MaxNumber, v))
-            throw Exception("Position " + std::to_string(position) + ": '" + text + "' is not a number from 0 to " +
+            throw Exception("Position " + std::to_string(position) + ": " + QuotedInput(text) + " is not a number from 0 to " +
                             std::to_string(spec.MaxNumber) + ".");
         std::string digit = std::to_string(v);
         // Each digit once: a repeated one would multiply the tickets, not add any.
