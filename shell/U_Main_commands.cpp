@@ -140,11 +140,6 @@ void TfrmMaim::BtnOpenClick() {
 // ---- Prediction window (wired with that window) ---------------------------------------
 
 void TfrmMaim::BttPredictionClick() {}
-
-// ---- Windows of other stages ---------------------------------------------------------
-
-void TfrmMaim::BtnOKClick() {}
-void TfrmMaim::RzBitBtn11Click() {}
 void TfrmMaim::RzBitBtn13Click() {
     TforexpForm form(this);
     forexpForm = &form;

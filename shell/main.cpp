@@ -16,8 +16,6 @@
 #include "statistics/U_ExportForm.h"
 #include "statistics/U_PredictionForm.h"
 #include "statistics/U_getnumForm.h"
-#include "tickets/U_CheckWinningForm.h"
-#include "tickets/U_UumberStat.h"
 #include "tickets/U_formateexp.h"
 
 #include <QDeadlineTimer>
@@ -38,10 +36,8 @@ struct LongLivedWindows {
     std::unique_ptr<TDrawingsForm> drawings;
     std::unique_ptr<TAddInsertForm> addInsert;
     std::unique_ptr<TnumPanelForm> numPanel;
-    std::unique_ptr<TcheckForm> check;
     std::unique_ptr<TfilterrepForm> filterrep;
     std::unique_ptr<TforexpForm> forexp;
-    std::unique_ptr<TnumstatForm> numstat;
     std::unique_ptr<TFormVideo> video;
     std::unique_ptr<TexportForm> exportWindow;
     std::unique_ptr<TgetmnuForm> getmnu;
@@ -54,10 +50,8 @@ struct LongLivedWindows {
         getmnu.reset();
         exportWindow.reset();
         video.reset();
-        numstat.reset();
         forexp.reset();
         filterrep.reset();
-        check.reset();
         numPanel.reset();
         addInsert.reset();
         drawings.reset();
@@ -118,12 +112,10 @@ int main(int argc, char* argv[]) {
         Create(windows.drawings, DrawingsForm);
         Create(windows.addInsert, AddInsertForm);
         Create(windows.numPanel, numPanelForm);
-        Create(windows.check, checkForm);
         // Owned by the main window: above it, never above other programs' windows. Freed
         // before it (see ~LongLivedWindows), so the two owners never both delete it.
         Create(windows.filterrep, filterrepForm, windows.main.get());
         Create(windows.forexp, forexpForm);
-        Create(windows.numstat, numstatForm);
         Create(windows.video, FormVideo);
         Create(windows.exportWindow, exportForm);
         Create(windows.getmnu, getmnuForm);

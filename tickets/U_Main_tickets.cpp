@@ -635,6 +635,5 @@ void TfrmMaim::RzBitBtn15Click() {}
 void TfrmMaim::RzBitBtn16Click() {}
 void TfrmMaim::RzBitBtn17Click() {}
 void TfrmMaim::assistantRzBitBtn2Click() {}
-void TfrmMaim::BitBtnPrintClick() {}
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}

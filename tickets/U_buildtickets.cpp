@@ -47,6 +47,8 @@ bool IsFormatByte(char c) {
     return c == 'k' || c == 't' || c == 'y' || c == 'w' || c == 'p';
 }
 
+}  // namespace
+
 void AppendNumbersText(std::string& out, const std::vector<int>& numbers, bool blankAfterEach) {
     char text[16];
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -56,6 +58,8 @@ void AppendNumbersText(std::string& out, const std::vector<int>& numbers, bool b
         if (blankAfterEach) out.push_back(' ');
     }
 }
+
+namespace {
 
 // The rewrite all five ticket commands share: decode the file, let the rule write each ticket
 // (or drop it), and put the result in place only when it is complete.

@@ -44,6 +44,9 @@ int CountBuildTickets(TicketBuildSpec spec);
 // The text without its blanks (0x20 only).
 std::string StripBlanks(const std::string& text);
 
+// A ticket's numbers in decimal, separated by single blanks, or each followed by one blank.
+void AppendNumbersText(std::string& out, const std::vector<int>& numbers, bool blankAfterEach);
+
 // Page marks / ticket ends in the file; 0 for a missing or empty file. Throw Exception
 // "Failed to create a mapping file!" / "File read error!" when it cannot be read.
 int CountTicketPages(const std::string& fileName);
