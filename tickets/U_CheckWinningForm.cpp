@@ -90,7 +90,7 @@ TcheckForm::TcheckForm(QWidget* owner) : TForm<QDialog>(owner) {
     checkDBGridEh->setSelectionBehavior(QAbstractItemView::SelectRows);
     checkDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
     checkDBGridEh->verticalHeader()->setDefaultSectionSize(18);
-    checkDBGridEh->verticalHeader()->setFixedWidth(12);
+    checkDBGridEh->verticalHeader()->hide();  // the first column numbers the rows
     checkDBGridEh->horizontalHeader()->setStretchLastSection(true);
     // Bold orange-red text (Windows colour 17919).
     checkDBGridEh->setStyleSheet(QString("QTableView { color: %1; font-weight: bold; }")

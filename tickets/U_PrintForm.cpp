@@ -76,6 +76,8 @@ TprintForm::TprintForm(QWidget* owner)
     CheckBox3 = new QCheckBox("Print Date/Time", RzGroupBox1);
     CheckBox3->setObjectName("CheckBox3");
     CheckBox3->setChecked(true);
+    for (QComboBox* list : {ComboBox1, ComboBox2}) list->setFixedWidth(56);
+    RzEdit1->setMinimumWidth(96);
     auto* paper = new QGridLayout(RzGroupBox1);
     paper->addWidget(MakeLabel(RzGroupBox1, "Label1", "Columns:"), 0, 0);
     paper->addWidget(ComboBox1, 0, 1);

@@ -90,7 +90,7 @@ TnumstatForm::TnumstatForm(QWidget* owner) : TForm<QDialog>(owner) {
     nsDBGridEh->setSelectionBehavior(QAbstractItemView::SelectRows);
     nsDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
     nsDBGridEh->verticalHeader()->setDefaultSectionSize(18);
-    nsDBGridEh->verticalHeader()->setFixedWidth(12);
+    nsDBGridEh->verticalHeader()->hide();  // the first column numbers the rows
     SetBackground(nsDBGridEh, kGround);
     nsDBGridEh->setStyleSheet("QTableView { color: navy; }");
     nsDBGridEh->setItemDelegate(new TnsCellDelegate(nsDBGridEh));

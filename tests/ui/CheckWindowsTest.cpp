@@ -1,0 +1,365 @@
+// The check winning, printing and tickets numbers statistics windows: opened from the main
+// window, run on small ticket sets and on the whole real history, saved and printed to PDF.
+#include "common/UiTestSupport.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "platform/TDataSource.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_Application.h"
+#include "shell/U_Main.h"
+#include "tickets/U_CheckWinningForm.h"
+#include "tickets/U_PrintForm.h"
+#include "tickets/U_UumberStat.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::string bytes;
+    ReadFileBytes(path, bytes);
+    return bytes;
+}
+
+// The full Pick-3 set, 000 to 999, as a build writes it.
+std::string FullPick3Bytes() {
+    std::string out;
+    for (int i = 0; i < 1000; ++i) {
+        out += std::to_string(i / 100) + "k" + std::to_string(i / 10 % 10) + "k" + std::to_string(i % 10) + "ktw";
+        if ((i + 1) % 100 == 0) out += "p";
+    }
+    return out;
+}
+
+// Standard output of a tool the install script provides.
+QString Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "<" + program + " failed>";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const std::string& pdf) {
+    for (const QString& line : Run("pdfinfo", {QString::fromStdString(pdf)}).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Types `name` into the next "Save As" dialog and accepts it.
+void SaveAs(MessageBoxAnswerer& boxes, const std::string& name) {
+    boxes.otherWindow = [name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return;
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+}
+
+}  // namespace
+
+class CheckWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    TfrmMaim& Shown(int digitCount, const std::string& drawings, int bonus = 0) {
+        WriteDrawings(*app_, "Test.dat", drawings);
+        WritePlayLottery(*app_, digitCount == 3 ? "Test Pick-3" : "Test Pick-4", digitCount, "Test.dat");
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteInteger("PlayLottery", "Bouns", bonus);
+        return app_->Start();
+    }
+    TfrmMaim& WithTickets(const std::string& bytes, const std::string& drawings = "1/1/2000 1 2 3\n1/2/2000 7 9 3\n") {
+        TfrmMaim& w = Shown(3, drawings);
+        WriteFileAtomically(Lottery().TicketsFile, bytes);
+        w.FullReload();
+        return w;
+    }
+    QString Screenshot(QWidget& w, const char* name) {
+        const QString path = QString::fromStdString(*app_ / name);
+        w.grab().save(path);
+        if (qEnvironmentVariableIsSet("CORVANE_SHOTS")) w.grab().save(qEnvironmentVariable("CORVANE_SHOTS") + "/" + name);
+        return path;
+    }
+
+private slots:
+    void init() { app_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { app_.reset(); }
+
+    void commandsOpenTheWindows() {
+        TfrmMaim& w = WithTickets(FullPick3Bytes());
+        MessageBoxAnswerer boxes;
+        QStringList opened;
+        boxes.otherWindow = [&opened](QWidget* window) {
+            if (!window->isVisible()) return;
+            opened << window->objectName() + " " + window->windowTitle();
+            window->close();
+        };
+        w.CheckWinning1->trigger();
+        w.RzBitBtn5->click();
+        w.PrintTickets2->trigger();
+        w.NumbersStatistics1->trigger();
+        w.RzBitBtn11->click();
+        QCOMPARE(opened, (QStringList{"checkForm Check Winning", "checkForm Check Winning", "printForm Print to Paper",
+                                      "numstatForm Tickets Numbers Statistics",
+                                      "numstatForm Tickets Numbers Statistics"}));
+        // Each opening is a new window, gone when it closes.
+        QVERIFY(!checkForm);
+
+        // No ticket on display: no print dialog.
+        std::filesystem::remove(Lottery().TicketsFile);
+        w.FullReload();
+        w.RzBitBtn7->click();
+        QCOMPARE(boxes.Shown(), QStringList{"Information | Tickets is emptry!"});
+        QCOMPARE(opened.size(), 5);
+    }
+
+    void checkCountsHitsOfTheFullSet() {
+        WithTickets(FullPick3Bytes());
+        MessageBoxAnswerer boxes;
+        TcheckForm form;
+        form.show();
+        QCOMPARE(form.fromComboBox->count(), 2);
+        QCOMPARE(form.fromComboBox->currentText(), QString("1/2/2000"));
+        QCOMPARE(form.winRzEdit->text(), QString("7 9 3"));
+        QCOMPARE(form.winfhRzComboBox->currentText(), QString("="));
+        QStringList counts;
+        for (int i = 0; i < form.winRzComboBox->count(); ++i) counts << form.winRzComboBox->itemText(i);
+        QCOMPARE(counts, (QStringList{"3", "2", "1", "0"}));
+
+        for (int i = 0; i < 4; ++i) {
+            form.winRzComboBox->setCurrentIndex(i);
+            form.BtnPost->click();
+        }
+        QCOMPARE(boxes.Shown(), (QStringList{"Information | Total: 1 tickets.", "Information | Total: 27 tickets.",
+                                            "Information | Total: 243 tickets.", "Information | Total: 729 tickets."}));
+        QCOMPARE(form.DataSource->rowCount(), 729);
+        QCOMPARE(form.DataSource->index(0, 2).data().toString(), QString("0 0 0 "));
+
+        // Another drawing from the list; ">" 2 lists the one ticket with three hits.
+        form.fromComboBox->setCurrentIndex(0);
+        form.fromComboBoxChange();
+        QCOMPARE(form.winRzEdit->text(), QString("1 2 3"));
+        form.winfhRzComboBox->setCurrentIndex(0);
+        form.winRzComboBox->setCurrentIndex(1);
+        form.CheckTickets();
+        QCOMPARE(form.DataSource->index(0, 1).data().toString(), QString("124"));
+        Screenshot(form, "check.png");
+
+        // Typed numbers that are no list; then no tickets at all.
+        form.winRzEdit->setText("7 x 3");
+        form.CheckTickets();
+        QCOMPARE(boxes.Shown().last(), QString("Error | Win number formate error!"));
+        QCOMPARE(form.DataSource->rowCount(), 1);
+        std::filesystem::remove(Lottery().TicketsFile);
+        form.CheckTickets();
+        QCOMPARE(boxes.Shown().last(), QString("Information | Tickets is emptry!"));
+
+        form.Clear1->trigger();
+        QCOMPARE(form.DataSource->rowCount(), 0);
+    }
+
+    void checkRowsSavedAsWorkbookTextAndPage() {
+        WithTickets(FullPick3Bytes());
+        MessageBoxAnswerer boxes;
+        TcheckForm form;
+        form.show();
+        form.winRzComboBox->setCurrentIndex(1);  // "=" 2: 27 tickets
+        form.CheckTickets();
+        SaveAs(boxes, *app_ / "check");
+        form.SaveToExcel1->trigger();
+        const QString sheet = Run("unzip", {"-p", QString::fromStdString(*app_ / "check.xlsx"), "xl/worksheets/sheet1.xml"});
+        const QString strings = Run("unzip", {"-p", QString::fromStdString(*app_ / "check.xlsx"), "xl/sharedStrings.xml"});
+        QCOMPARE(sheet.count("<row "), 1 + 27);
+        QVERIFY2(strings.contains("Ticket_No") && strings.contains("7 9 0 "), qPrintable(strings.left(400)));
+        form.SaveGridToTxtT1->trigger();
+        QVERIFY(ReadAll(*app_ / "check.txt").starts_with("ID\tTicket_No\tTickets\tHits\r\n1\t"));
+        form.SaveGridToHtmlH1->trigger();
+        QVERIFY(ReadAll(*app_ / "check.html").find("7 9 0 ") != std::string::npos);
+    }
+
+    void emptyDrawingsFileStillChecksTypedNumbers() {
+        WithTickets(FullPick3Bytes(), "");
+        MessageBoxAnswerer boxes;
+        TcheckForm form;
+        form.show();
+        QTRY_COMPARE(boxes.Shown(), QStringList{"Information | There is no drawing to check."});
+        QCOMPARE(form.fromComboBox->count(), 0);
+        form.winRzEdit->setText("1 2 3");
+        form.CheckTickets();
+        QCOMPARE(boxes.Shown().last(), QString("Information | Total: 1 tickets."));
+    }
+
+    void realHistoryChecksEighteenTickets() {
+        const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (nj.empty()) QSKIP("the shared drawing histories are absent");
+        TfrmMaim& w = Shown(3, ReadAll(nj));
+        w.AllDrawings1->trigger();
+        QCOMPARE(Lottery().TicketCount, 17872);
+        MessageBoxAnswerer boxes;
+        TcheckForm form;
+        form.show();
+        QCOMPARE(form.winRzEdit->text(), QString("7 9 3"));
+        form.BtnPost->click();
+        QCOMPARE(boxes.Shown(), QStringList{"Information | Total: 18 tickets."});
+        QCOMPARE(form.DataSource->index(17, 1).data().toString(), QString("17872"));
+    }
+
+    void printedPdfAndPreviewShowTheLayout() {
+        const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (nj.empty()) QSKIP("the shared drawing histories are absent");
+        TfrmMaim& w = Shown(3, ReadAll(nj));
+        w.Last10Drawings1->trigger();
+        MessageBoxAnswerer boxes;
+        {
+            TprintForm form;
+            form.show();
+            // First opening: the design values.
+            QCOMPARE(form.ComboBox1->currentText(), QString("1"));
+            QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+            QVERIFY(form.CheckBox1->isChecked() && form.CheckBox3->isChecked() && form.CheckBox4->isChecked());
+            QVERIFY(form.ComboBox2->isEnabled());
+            form.ComboBox1->setCurrentIndex(2);  // 3 columns
+            form.RzEdit1->setText("My Tickets");
+            const std::string pdf = *app_ / "tickets.pdf";
+            form.Printer()->setOutputFileName(QString::fromStdString(pdf));
+            form.RzBitBtn2->click();
+            const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+            QVERIFY2(text.contains("My Tickets") && text.contains("Print datetime"), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("1\\. 0 9 0 +2\\. 0 6 0 +3\\. 3 9 7")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("\\n *10\\. 7 9 3")), qPrintable(text));
+            QCOMPARE(PdfPages(pdf), 1);
+            if (qEnvironmentVariableIsSet("CORVANE_SHOTS"))
+                QFile::copy(QString::fromStdString(pdf), qEnvironmentVariable("CORVANE_SHOTS") + "/tickets.pdf");
+            QCOMPARE(form.PrintText().size(), size_t{3 + 1 + 1 + 4});  // the last block of 4 rows has no empty line
+            QCOMPARE(QString::fromStdString(form.PrintText()[5]),
+                     QString("    1. 0 9 0       2. 0 6 0       3. 3 9 7   "));
+
+            // The preview paints the same pages.
+            int previewPages = -1;
+            boxes.otherWindow = [&previewPages](QWidget* window) {
+                auto* preview = window->findChild<QPrintPreviewWidget*>();
+                if (!preview || previewPages >= 0) return;
+                preview->updatePreview();
+                previewPages = preview->pageCount();
+                window->close();
+            };
+            form.RzBitBtn1->click();
+            QCOMPARE(previewPages, 1);
+            form.CheckBox1->setChecked(false);
+            QVERIFY(!form.ComboBox2->isEnabled());
+            Screenshot(form, "print.png");
+            form.BitBtnOk->click();
+        }
+        // The choices come back; the file was written whole with its six keys.
+        const std::string ini = ReadAll(*app_ / "Print_Set.ini");
+        QVERIFY2(ini.find("ComboBox1=2") != std::string::npos && ini.find("RzEdit1=My Tickets") != std::string::npos &&
+                     ini.find("CheckBox1=0") != std::string::npos,
+                 ini.c_str());
+        {
+            TprintForm form;
+            form.show();
+            QCOMPARE(form.ComboBox1->currentText(), QString("3"));
+            QCOMPARE(form.RzEdit1->text(), QString("My Tickets"));
+            QVERIFY(!form.CheckBox1->isChecked() && !form.ComboBox2->isEnabled());
+        }
+        // A stored file with only the title: every box unchecked.
+        WriteFileAtomically(*app_ / "Print_Set.ini", "[Print_Set]\r\nRzEdit1=x\r\n");
+        TprintForm form;
+        form.show();
+        QVERIFY(!form.CheckBox1->isChecked() && !form.CheckBox3->isChecked() && !form.CheckBox4->isChecked());
+        QVERIFY(!form.ComboBox2->isEnabled());
+        QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+
+        // Many tickets make many pages, in the preview and on paper alike.
+        w.AllDrawings1->trigger();
+        form.CheckBox1->setChecked(true);
+        const std::string pdf = *app_ / "all.pdf";
+        form.Printer()->setOutputFileName(QString::fromStdString(pdf));
+        form.RzBitBtn2->click();
+        const int pages = PdfPages(pdf);
+        QVERIFY2(pages > 100, qPrintable(QString::number(pages)));
+        QVERIFY(Run("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), "-layout",
+                                  QString::fromStdString(pdf), "-"})
+                    .contains("17872. 7 9 3"));
+    }
+
+    void numbersStatisticsOfTheFullSet() {
+        WithTickets(FullPick3Bytes());
+        MessageBoxAnswerer boxes;
+        {
+            TnumstatForm form;
+            form.show();
+            QVERIFY(form.nsRadioButton2->isChecked() && form.onlyCheckBox->isChecked());
+            form.nsRadioButton1->setChecked(true);
+            form.statBitBtn->click();
+            QCOMPARE(form.DataSource->rowCount(), 10);
+            for (int r = 0; r < 10; ++r) {
+                QCOMPARE(form.DataSource->index(r, 2).data().toString(), QString("271"));
+                QCOMPARE(form.DataSource->index(r, 3).data().toString(), QString("10.00%"));
+            }
+            QCOMPARE(form.DataSource->headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
+            QCOMPARE(form.nsDBGridEh->columnWidth(1), 110);
+
+            // Pairs of only a few tickets: the check box hides the pairs that never occur.
+            WriteFileAtomically(Lottery().TicketsFile, "1k2k3k4ktw4k3k2k1ktwp");
+            form.nsRadioButton2->setChecked(true);
+            form.statBitBtn->click();
+            QCOMPARE(form.DataSource->rowCount(), 6);
+            QCOMPARE(form.DataSource->index(0, 1).data().toString(), QString("1 2"));
+            QCOMPARE(form.DataSource->index(0, 3).data().toString(), QString("16.67%"));
+            form.onlyCheckBox->click();
+            QCOMPARE(form.DataSource->rowCount(), 100);
+            QCOMPARE(form.DataSource->index(0, 3).data().toString(), QString("0.00%"));
+            QCOMPARE(form.DataSource->index(99, 1).data().toString(), QString("9 9"));
+            form.nsDBGridEh->setCurrentIndex(form.DataSource->index(12, 2));
+            Screenshot(form, "numstat.png");
+
+            // The grid saved as a workbook.
+            SaveAs(boxes, *app_ / "pairs.xlsx");
+            form.SaveToExcel1->trigger();
+            QCOMPARE(Run("unzip", {"-p", QString::fromStdString(*app_ / "pairs.xlsx"), "xl/worksheets/sheet1.xml"})
+                         .count("<row "),
+                     101);
+            form.nsRadioButton3->setChecked(true);
+            form.RzBitBtn3->click();
+        }
+        QVERIFY(boxes.Shown().isEmpty());
+        TnumstatForm form;
+        form.show();
+        QVERIFY(form.nsRadioButton3->isChecked() && !form.nsRadioButton2->isChecked());
+        QVERIFY(!form.onlyCheckBox->isChecked());
+
+        // A missing tickets file counts as empty: every share 0.00%.
+        std::filesystem::remove(Lottery().TicketsFile);
+        form.nsRadioButton1->setChecked(true);
+        form.statBitBtn->click();
+        QCOMPARE(form.DataSource->rowCount(), 10);
+        QCOMPARE(form.DataSource->index(9, 3).data().toString(), QString("0.00%"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    SetApplicationTitle("Corvane");
+    CheckWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CheckWindowsTest.moc"
