@@ -1,6 +1,10 @@
 #include "shell/U_GridExport.h"
 
+#include "shell/U_Application.h"
+
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QMenu>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -80,4 +84,21 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     }
     // The file is written beside the old one and replaces it only when complete.
     WriteGridFile(path, GridTableOf(*grid->model(), grid, saveAll, rows), kind);
+}
+
+TGridSavePopup MakeGridSavePopup(QWidget* owner, QTableView* grid) {
+    TGridSavePopup popup;
+    popup.Menu = new QMenu(owner);
+    popup.Menu->setObjectName("editPopupMenu");
+    popup.Html = popup.Menu->addAction("Save To Html");
+    popup.Html->setObjectName("SaveGridToHtmlH1");
+    popup.Text = popup.Menu->addAction("Save To Txt");
+    popup.Text->setObjectName("SaveGridToTxtT1");
+    popup.Excel = popup.Menu->addAction("Save To Excel");
+    popup.Excel->setObjectName("SaveToExcel1");
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QMenu* menu = popup.Menu;
+    ConnectGuarded(grid, &QWidget::customContextMenuRequested, menu,
+                   [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    return popup;
 }

@@ -104,20 +104,14 @@ TcheckForm::TcheckForm(QWidget* owner) : TForm<QDialog>(owner) {
         checkDBGridEh->setModel(DataSource);
     }
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction("Save To Html");
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction("Save To Txt");
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction("Save To Excel");
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    const TGridSavePopup popup = MakeGridSavePopup(this, checkDBGridEh);
+    editPopupMenu = popup.Menu;
+    SaveGridToHtmlH1 = popup.Html;
+    SaveGridToTxtT1 = popup.Text;
+    SaveToExcel1 = popup.Excel;
     editPopupMenu->addSeparator();
     Clear1 = editPopupMenu->addAction("Clear...");
     Clear1->setObjectName("Clear1");
-    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    ConnectGuarded(checkDBGridEh, &QWidget::customContextMenuRequested, this,
-                   [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -102,18 +102,12 @@ TnumstatForm::TnumstatForm(QWidget* owner) : TForm<QDialog>(owner) {
         nsDBGridEh->setModel(DataSource);
     }
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction("Save To Html");
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction("Save To Txt");
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction("Save To Excel");
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    const TGridSavePopup popup = MakeGridSavePopup(this, nsDBGridEh);
+    editPopupMenu = popup.Menu;
+    SaveGridToHtmlH1 = popup.Html;
+    SaveGridToTxtT1 = popup.Text;
+    SaveToExcel1 = popup.Excel;
     MenuButtonOne->setMenu(editPopupMenu);
-    nsDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    ConnectGuarded(nsDBGridEh, &QWidget::customContextMenuRequested, this,
-                   [this](const QPoint& at) { editPopupMenu->popup(nsDBGridEh->viewport()->mapToGlobal(at)); });
 
     auto* modes = new QHBoxLayout;
     modes->addWidget(nsRadioButton1);
