@@ -44,10 +44,10 @@ protected:
         if (index.column() == kCountColumn && index.data().toLongLong() > 0)
             option->palette.setColor(QPalette::Text, WindowsColor(kAppearing));
         if (option->state & QStyle::State_HasFocus) {
+            // The focused cell stands out of its selected row.
+            option->state &= ~QStyle::State_Selected;
             option->backgroundBrush = WindowsColor(kFocusGround);
             option->palette.setColor(QPalette::Text, Qt::white);
-            option->palette.setColor(QPalette::HighlightedText, Qt::white);
-            option->palette.setColor(QPalette::Highlight, WindowsColor(kFocusGround));
         }
     }
 };

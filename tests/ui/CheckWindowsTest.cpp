@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -262,6 +264,23 @@ private slots:
             };
             form.RzBitBtn1->click();
             QCOMPARE(previewPages, 1);
+            // "Select Printer" sets up the very printer Print uses; a cancelled set-up keeps it.
+            bool setUp = false;
+            boxes.otherWindow = [&setUp, &form](QWidget* window) {
+                auto* dialog = qobject_cast<QPrintDialog*>(window);
+                if (!dialog || setUp) return;
+                setUp = dialog->printer() == form.Printer();
+                dialog->reject();
+            };
+            form.RzBitBtn3->click();
+            QVERIFY(setUp);
+            QCOMPARE(form.Printer()->outputFileName(), QString::fromStdString(pdf));
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                // Without a printer and without a PDF file chosen there is nothing to print on.
+                form.Printer()->setOutputFileName({});
+                form.RzBitBtn2->click();
+                QCOMPARE(boxes.Shown(), QStringList{"Error! | Please install the printer!"});
+            }
             form.CheckBox1->setChecked(false);
             QVERIFY(!form.ComboBox2->isEnabled());
             Screenshot(form, "print.png");
@@ -328,6 +347,8 @@ private slots:
             QCOMPARE(form.DataSource->rowCount(), 100);
             QCOMPARE(form.DataSource->index(0, 3).data().toString(), QString("0.00%"));
             QCOMPARE(form.DataSource->index(99, 1).data().toString(), QString("9 9"));
+            QApplication::setActiveWindow(&form);
+            form.nsDBGridEh->setFocus();
             form.nsDBGridEh->setCurrentIndex(form.DataSource->index(12, 2));
             Screenshot(form, "numstat.png");
 
