@@ -82,6 +82,10 @@ std::string PrepareLotteryFolder(const TLotterySettings& settings) {
     if (FileExists(target)) return {};
     try {
         CopyFileAtomically(CurrentSetPath(settings.AppDir), target);
+        // The prediction window keeps its range in the template; a new lottery starts without a
+        // drawing of its own, so the main window chooses the newest one.
+        TRzRegIniFile copy(target);
+        if (copy.ValueExists("LotteryParam", "DraingsIndex")) copy.DeleteKey("LotteryParam", "DraingsIndex");
     } catch (const Exception&) {
         // No template: the lottery simply has no working-state file yet.
     }

@@ -53,10 +53,6 @@ void ShowTip(QWidget* owner, const QString& text) {
 void TfrmMaim::CreateShellCommands() {
     // The menu's "Load Project" runs the same command as the tool button.
     ConnectGuarded(LoadProject1, &QAction::triggered, this, &TfrmMaim::BtnOpenClick);
-
-    // The prediction window is not wired yet: its commands stay disabled.
-    Prediction1->setEnabled(false);
-    BttPrediction->setEnabled(false);
 }
 
 // ---- Lottery change and drawings -----------------------------------------------------
@@ -137,9 +133,8 @@ void TfrmMaim::BtnOpenClick() {
     FormShow();
 }
 
-// ---- Prediction window (wired with that window) ---------------------------------------
+// ---- Windows of other stages ---------------------------------------------------------
 
-void TfrmMaim::BttPredictionClick() {}
 void TfrmMaim::RzBitBtn13Click() {
     TforexpForm form(this);
     forexpForm = &form;

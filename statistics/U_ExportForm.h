@@ -4,11 +4,23 @@
 
 #include <QDialog>
 
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
 class TexportForm : public TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TexportForm(QWidget* owner = nullptr);
     ~TexportForm() override;
+
+    QTabWidget* RzPageControl1;
+    QRadioButton *htmlRadioButton, *txtRadioButton, *excelRadioButton;
+    QPushButton *RzBitBtn2, *RzBitBtn3;
+
+public slots:
+    void RzBitBtn2Click();
+    void RzBitBtn3Click();
 };
 
 extern QPointer<TexportForm> exportForm;

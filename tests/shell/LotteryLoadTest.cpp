@@ -123,6 +123,15 @@ TEST(LotteryLoad, LotteryFolderIsSeededFromTheTemplateOnce) {
         EXPECT_EQ(copy.ReadString("LotteryParam", key, "?"), "") << key;
     }
 
+    // The prediction window keeps its range in the template; a new lottery's copy starts
+    // without a drawing of its own, so the newest is chosen.
+    TLotterySettings other = s;
+    other.LotteryDir = app.Path() + "Other/";
+    TRzRegIniFile(app / "Current_Set.ini").WriteInteger("LotteryParam", "DraingsIndex", 0);
+    PrepareLotteryFolder(other);
+    EXPECT_FALSE(TRzRegIniFile(other.LotteryDir + "Current_Set.ini").ValueExists("LotteryParam", "DraingsIndex"));
+    EXPECT_EQ(TRzRegIniFile(other.LotteryDir + "Current_Set.ini").ReadString("LotteryParam", "ProgramName", "?"), "Corvane");
+
     // An existing working-state file is the lottery's own: never replaced.
     copy.WriteInteger("LotteryParam", "Run", 7);
     EXPECT_EQ(PrepareLotteryFolder(s), "");

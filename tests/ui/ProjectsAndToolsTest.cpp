@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(watch.boxes.size(), 1);
         QCOMPARE(windows, (QStringList{"About: Corvane Test", "Watch Video Tutorial", "Watch Video Tutorial"}));
         QVERIFY(!w.Timer->isActive());
-        QVERIFY(!w.Prediction1->isEnabled());
+        QVERIFY(w.Prediction1->isEnabled() && w.BttPrediction->isEnabled());
     }
 };
 

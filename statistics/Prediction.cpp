@@ -1,0 +1,192 @@
+#include "statistics/Prediction.h"
+
+#include "evaluation/U_filters.h"
+#include "shell/CountRanking.h"
+
+#include <algorithm>
+#include <array>
+
+// ---- Drawings trend map
+
+int TrendDigitColumns(int digitCount) { return digitCount == 4 ? 40 : 30; }
+
+std::vector<std::vector<std::string>> BuildTrendRows(const TDrawingHistory& drawings, const TTrendOptions& options) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(static_cast<size_t>(drawings.Count()));
+    const TPositionList positions(options.Positions);
+    for (int i = 0; i < drawings.Count(); ++i) {
+        std::vector<std::string> row{drawings.Labels()[static_cast<size_t>(i)],
+                                     drawings.NumbersTexts()[static_cast<size_t>(i)]};
+        const TSelection picked(drawings.Numbers()[static_cast<size_t>(i)], positions);
+        int b = 0;
+        for (int v : picked.View()) {
+            if (b >= kTrendBlocks) break;
+            if (v >= 0 && v <= 9) {
+                const size_t field = static_cast<size_t>(2 + 10 * b + v);
+                // Only the marked cells are written; a row ends at its last one.
+                if (row.size() <= field) row.resize(field + 1);
+                row[field] = options.Sign ? options.SignText : std::to_string(v);
+            }
+            ++b;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> NextDrawingCells(const std::string* fileText, int digitColumns) {
+    std::vector<std::string> cells(static_cast<size_t>(std::max(0, digitColumns)));
+    if (!fileText || fileText->empty()) {
+        std::fill(cells.begin(), cells.end(), "=");
+        return cells;
+    }
+    const std::string line = fileText->substr(0, fileText->find_first_of("\r\n"));
+    for (size_t k = 0; k < cells.size() && k < line.size(); ++k) cells[k] = std::string(1, line[k]);
+    return cells;
+}
+
+std::vector<std::string> NextDrawingRow(const std::vector<std::string>& cells) {
+    std::vector<std::string> row{kNextDrawingLabel, ""};
+    row.insert(row.end(), cells.begin(), cells.end());
+    return row;
+}
+
+std::string NextDrawingFileText(const std::vector<std::string>& cells) {
+    std::string text;
+    for (const std::string& cell : cells) text += cell;
+    return text + "\r\n";
+}
+
+std::string ToggledNextDrawingCell(const std::string& cell, const std::string& caption) {
+    return cell.empty() || cell == "=" ? caption : "=";
+}
+
+std::vector<std::string> PickedNextDrawingLines(const std::vector<std::string>& cells) {
+    std::array<std::string, kTrendBlocks> picked;
+    for (size_t k = 0; k < cells.size() && k < 10 * kTrendBlocks; ++k)
+        if (!cells[k].empty() && cells[k] != "=") picked[k / 10] += cells[k] + " ";
+    const int blocks = cells.size() >= 40 ? 4 : 3;
+    std::vector<std::string> lines;
+    for (int b = 0; b < blocks; ++b)
+        lines.push_back("Position " + std::to_string(b + 1) + " Numbers: " + picked[static_cast<size_t>(b)]);
+    return lines;
+}
+
+// ---- Verification
+
+namespace {
+
+// The values 0..counts.size()-1 by count, highest first; equal counts in ascending order.
+std::vector<int> RankCounts(const std::vector<int>& counts) {
+    std::vector<CountPair> pairs(counts.size());
+    for (size_t d = 0; d < counts.size(); ++d) pairs[d] = {counts[d], static_cast<int>(d)};
+    SortCountPairs(pairs);
+    std::vector<int> order;
+    order.reserve(pairs.size());
+    for (const CountPair& p : pairs) order.push_back(p.Number);
+    return order;
+}
+
+std::string JoinDigits(const std::vector<int>& digits) {
+    std::string text;
+    for (int d : digits) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(d);
+    }
+    return text;
+}
+
+}  // namespace
+
+int FormulaWindow(int formulaIndex) { return formulaIndex >= 0 && formulaIndex <= 4 ? 10 * (formulaIndex + 1) : 10; }
+
+std::vector<int> RankDigits(const std::vector<std::vector<int>>& drawings, int maxNumber) {
+    std::vector<int> counts(static_cast<size_t>(std::max(0, maxNumber + 1)));
+    for (const auto& numbers : drawings)
+        for (int v : numbers)
+            if (v >= 0 && v <= maxNumber) ++counts[static_cast<size_t>(v)];
+    return RankCounts(counts);
+}
+
+std::vector<int> PredictDigits(const std::vector<std::vector<int>>& window, int count, int maxNumber) {
+    std::vector<int> ranking = RankDigits(window, maxNumber);
+    ranking.resize(std::min(ranking.size(), static_cast<size_t>(std::max(0, count))));
+    return ranking;
+}
+
+int VerificationSteps(const TDrawingHistory& history, const TVerificationOptions& o) {
+    if (o.From < 0 || o.From >= history.Count() || o.From > o.To || o.From < o.Window) return 0;
+    return std::min(o.To, history.Count() - 1) - o.From + 1;
+}
+
+TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificationOptions& o,
+                                const std::function<void()>& step) {
+    TVerification result;
+    if (o.From < 0 || o.From >= history.Count() || o.From > o.To) return result;
+    const int window = std::max(1, o.Window);
+    if (o.From < window) {
+        result.Message = "Drawings data must >=" + std::to_string(window) + ".";
+        return result;
+    }
+    const int last = std::min(o.To, history.Count() - 1);
+    const int positions = std::clamp(o.DigitCount, 1, 4);
+    const int highest = std::max(0, o.MaxNumber);
+    const auto& numbers = history.Numbers();
+    // Per position, how often each value stands in the window; the window slides one drawing
+    // at a time instead of being counted again for every drawing.
+    std::vector<std::vector<int>> counts(static_cast<size_t>(positions), std::vector<int>(static_cast<size_t>(highest) + 1));
+    auto count = [&](int drawing, int delta) {
+        const std::vector<int>& n = numbers[static_cast<size_t>(drawing)];
+        for (int p = 0; p < positions && p < static_cast<int>(n.size()); ++p) {
+            const int v = n[static_cast<size_t>(p)];
+            if (v >= 0 && v <= highest) counts[static_cast<size_t>(p)][static_cast<size_t>(v)] += delta;
+        }
+    };
+    for (int j = o.From - window; j < o.From; ++j) count(j, +1);
+
+    result.Rows.reserve(static_cast<size_t>(last - o.From + 1));
+    for (int i = o.From; i <= last; ++i) {
+        if (i > o.From) {
+            count(i - 1, +1);
+            count(i - 1 - window, -1);
+        }
+        const std::vector<int>& drawn = numbers[static_cast<size_t>(i)];
+        std::vector<std::string> row(8);
+        row[0] = history.Labels()[static_cast<size_t>(i)];
+        std::string hits;
+        int hitCount = 0;
+        std::vector<int> drawnDigits;
+        for (int p = 0; p < positions; ++p) {
+            std::vector<int> predicted = RankCounts(counts[static_cast<size_t>(p)]);
+            predicted.resize(std::min(predicted.size(), static_cast<size_t>(std::max(0, o.Count))));
+            row[static_cast<size_t>(2 + p)] = JoinDigits(predicted);
+            // A drawing with fewer numbers than positions: the missing ones are skipped.
+            if (p >= static_cast<int>(drawn.size())) continue;
+            const int d = drawn[static_cast<size_t>(p)];
+            drawnDigits.push_back(d);
+            if (std::find(predicted.begin(), predicted.end(), d) != predicted.end()) {
+                hits += std::to_string(d) + " ";
+                ++hitCount;
+            } else {
+                hits += "X ";
+            }
+        }
+        row[1] = JoinDigits(drawnDigits);
+        if (!hits.empty()) hits.pop_back();
+        row[6] = hits;
+        row[7] = std::to_string(hitCount);
+        result.Rows.push_back(std::move(row));
+        if (step) step();
+    }
+    return result;
+}
+
+int CorrectCountField(int digitCount) { return digitCount == 4 ? 7 : 6; }
+
+std::string ValidationSelect(int digitCount) {
+    if (digitCount == 4)
+        return "select Verification, Drawings, PerdictionPos1, PerdictionPos2, PerdictionPos3, PerdictionPos4, "
+               "CorrectNumbers, CorrectCount from Validation";
+    return "select Verification,Drawings,PerdictionPos1,PerdictionPos2,PerdictionPos3,CorrectNumbers,CorrectCount "
+           "from Validation";
+}

@@ -1,0 +1,391 @@
+// The prediction window over a small history: range and settings, the trend map and its
+// next-drawing row, the verification page with its chart and frequency rows, the companion
+// dialogs; and the main window's Prediction command over the real New Jersey history.
+#include "common/UiTestSupport.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+#include "statistics/U_DrawingsDisplay.h"
+#include "statistics/U_ExportForm.h"
+#include "statistics/U_PredictionForm.h"
+#include "statistics/U_getnumForm.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits i, i+1, i+2 (mod 10).
+std::string History(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + "\r\n";
+    return text;
+}
+
+QString Cell(const QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    ReadFileBytes(path, text);
+    return text;
+}
+
+// Saves what the window shows when CORVANE_SCREENSHOTS names a folder.
+void Screenshot(QWidget* w, const QString& name) {
+    const QByteArray folder = qgetenv("CORVANE_SCREENSHOTS");
+    if (!folder.isEmpty()) w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+}  // namespace
+
+class PredictionWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+    std::unique_ptr<TPredictionForm> form_;
+
+    void UseHistory(const std::string& text) {
+        WriteDrawings(*app_, "t.dat", text);
+        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
+    }
+    TPredictionForm* Open() {
+        form_ = std::make_unique<TPredictionForm>();
+        PredictionForm = form_.get();
+        form_->show();
+        return form_.get();
+    }
+    void CloseForm() {
+        if (form_) form_->close();
+        form_.reset();
+    }
+    std::string NextFile() const { return Lottery().LotteryDir + "Num_Dis_Next.nxt"; }
+    QTableView* Map() { return form_->distributingDBGridEh; }
+    int LastRow() { return Map()->model()->rowCount() - 1; }
+    void ClickMap(int row, int column) { form_->distributingDBGridEhCellClick(Map()->model()->index(row, column)); }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        Lottery().DigitCount = 3;
+        Lottery().BonusCount = 1;
+        Lottery().MaxNumber = 9;
+        Lottery().LotteryDir = *app_ / "Pick 3/";
+        UseHistory(History(25));
+    }
+    void cleanup() {
+        CloseForm();
+        app_.reset();
+    }
+
+    void firstOpeningShowsTheLastTwentyAndSettingsComeBack() {
+        TPredictionForm* f = Open();
+        QCOMPARE(f->RzPageControl->currentIndex(), 0);
+        QCOMPARE(f->fromComboBox->currentText(), QString("1/6/2020"));
+        QCOMPARE(f->toComboBox->currentText(), QString("1/25/2020"));
+        QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 20"));
+        QCOMPARE(f->precountComboBox->currentText(), QString("3"));  // the settings file has no key
+        QVERIFY(fs::is_directory(Lottery().LotteryDir));
+        QCOMPARE(Map()->model()->rowCount(), 21);
+        QCOMPARE(Cell(Map(), 0, 1), QString("5 6 7"));
+        QCOMPARE(Cell(Map(), 0, 2 + 5), QString("5"));       // position 1 in block 1
+        QCOMPARE(Cell(Map(), 0, 12 + 6), QString("6"));      // position 2 in block 2
+        QCOMPARE(Cell(Map(), LastRow(), 0), QString("Next Drawing"));
+        QCOMPARE(Cell(Map(), LastRow(), 31), QString("="));
+        QVERIFY(!Map()->isColumnHidden(31));
+        QVERIFY(Map()->isColumnHidden(32));
+        QCOMPARE(Map()->model()->headerData(13, Qt::Horizontal).toString(), QString("1"));
+        QCOMPARE(Map()->model()->index(0, 13).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+        QCOMPARE(f->seposCheckList->count(), 4);
+        QCOMPARE(f->seposCheckList->item(3)->checkState(), Qt::Unchecked);
+        QVERIFY(!f->BitBtnBuild->isVisible());
+        Screenshot(f, "prediction-trend");
+
+        f->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 25"));
+        QCOMPARE(Map()->model()->rowCount(), 26);
+        f->formulaComboBox->setCurrentIndex(2);
+        f->signRadioButton->click();
+        QVERIFY(f->signComboBox->isEnabled());
+        f->signComboBox->setCurrentIndex(8);  // "b"
+        QCOMPARE(Cell(Map(), 0, 2), QString("b"));
+        QCOMPARE(Cell(Map(), LastRow(), 2), QString("="));  // the next-drawing row keeps its marks
+        CloseForm();
+
+        TRzRegIniFile ini(*app_ / "Current_Set.ini");
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -5), 0);
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex2", -5), 24);
+        QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Corvane"));
+        QVERIFY(ini.ValueExists("LotteryParam", "DBGridEh-Color"));
+
+        f = Open();
+        QCOMPARE(f->fromComboBox->currentIndex(), 0);
+        QCOMPARE(f->formulaComboBox->currentText(), QString("Formula-3"));
+        QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 25"));
+        QVERIFY(f->signRadioButton->isChecked());
+        QVERIFY(f->signComboBox->isEnabled());
+        QCOMPARE(Cell(Map(), 0, 2), QString("b"));
+    }
+
+    void positionsChoseTheBlocks() {
+        TPredictionForm* f = Open();
+        f->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(SelectedPositions, (std::vector<int>{2, 3}));
+        QCOMPARE(Cell(Map(), 0, 2 + 6), QString("6"));   // position 2 now in block 1
+        QCOMPARE(Cell(Map(), 0, 12 + 7), QString("7"));
+        QCOMPARE(Cell(Map(), 0, 22 + 7), QString(""));
+    }
+
+    void nextDrawingMarksArePickedAndClearedForGood() {
+        TPredictionForm* f = Open();
+        QVERIFY(!fs::exists(NextFile()));
+        ClickMap(LastRow(), 2 + 10 + 7);  // "7" of block 2
+        QCOMPARE(Cell(Map(), LastRow(), 19), QString("7"));
+        std::string expected(30, '=');
+        expected[17] = '7';
+        QCOMPARE(ReadText(NextFile()), expected + "\r\n");
+        ClickMap(0, 19);  // a drawing row: no mark
+        QCOMPARE(ReadText(NextFile()), expected + "\r\n");
+
+        MessageBoxAnswerer watch;
+        QStringList picked;
+        watch.otherWindow = [&picked](QWidget* w) {
+            if (w != getmnuForm) return;
+            picked = getmnuForm->Memo->toPlainText().split('\n');
+            getmnuForm->RzBitBtn2->click();
+        };
+        f->getnumSpeedButtonClick();
+        QCOMPARE(picked, (QStringList{"Position 1 Numbers: ", "Position 2 Numbers: 7 ", "Position 3 Numbers: "}));
+
+        // A rebuild brings the marks back from the file; Clear rewrites the file too.
+        f->fromComboBox->setCurrentIndex(3);
+        QCOMPARE(Cell(Map(), LastRow(), 19), QString("7"));
+        f->ClearNextDrawingsNumbers1Click();
+        QCOMPARE(Cell(Map(), LastRow(), 19), QString("="));
+        f->fromComboBox->setCurrentIndex(4);
+        QCOMPARE(Cell(Map(), LastRow(), 19), QString("="));
+        QCOMPARE(ReadText(NextFile()), std::string(30, '=') + "\r\n");
+    }
+
+    void aMissingDrawingsFileIsLaidDownEmpty() {
+        std::remove(Lottery().DrawingsFile.c_str());
+        TPredictionForm* f = Open();
+        QVERIFY(fs::exists(Lottery().DrawingsFile));
+        QCOMPARE(fs::file_size(Lottery().DrawingsFile), 0u);
+        QCOMPARE(f->fromComboBox->count(), 0);
+        QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 0"));
+        QCOMPARE(Map()->model()->rowCount(), 0);
+        MessageBoxAnswerer watch;
+        QStringList picked;
+        watch.otherWindow = [&picked](QWidget* w) {
+            if (w != getmnuForm) return;
+            picked = getmnuForm->Memo->toPlainText().split('\n');
+            getmnuForm->close();
+        };
+        f->PickNestDrawingNumbers1Click();
+        QCOMPARE(picked.size(), 3);
+        f->ClearNextDrawingsNumbers1Click();
+        QVERIFY(!fs::exists(NextFile()));
+    }
+
+    void verificationPageRunsAtOnceWithChartAndFrequencyRows() {
+        TPredictionForm* f = Open();
+        // From on the sixth drawing: fewer than ten before it.
+        {
+            MessageBoxAnswerer watch;
+            f->RzPageControl->setCurrentIndex(2);
+            QCOMPARE(watch.Shown(), QStringList{ApplicationTitle() + " | Drawings data must >=10."});
+        }
+        QCOMPARE(f->BitBtnBuild->text(), QString("Verification"));
+        QVERIFY(f->BitBtnBuild->isVisible());
+        QVERIFY(!f->seposCheckList->isEnabled());
+        QCOMPARE(f->validationDBGridEh->model()->rowCount(), 0);
+
+        f->fromComboBox->setCurrentIndex(12);
+        f->precountComboBox->setCurrentIndex(0);  // 3 digits
+        f->BitBtnBuildClick();
+        QTableView* grid = f->validationDBGridEh;
+        QCOMPARE(grid->model()->rowCount(), 13);
+        QCOMPARE(grid->model()->columnCount(), 7);
+        // 1/13/2020 draws 2 3 4; its window 1/3..1/12 has each digit once per position, so
+        // every position predicts 0 1 2: position 1 hits.
+        QCOMPARE(Cell(grid, 0, 0), QString("1/13/2020"));
+        QCOMPARE(Cell(grid, 0, 1), QString("2 3 4"));
+        QCOMPARE(Cell(grid, 0, 2), QString("0 1 2"));
+        QCOMPARE(Cell(grid, 0, 5), QString("2 X X"));
+        QCOMPARE(Cell(grid, 0, 6), QString("1"));
+        QCOMPARE(grid->columnWidth(0), 70);
+        QCOMPARE(grid->columnWidth(5), 80);
+
+        // The chart's points read back: one blue point per row, the Correct Count as Y.
+        QCOMPARE(f->comChart2->chart()->title(), QString("Correct Count"));
+        QCOMPARE(f->BarSeries1->color(), QColor(0, 0, 255));
+        QCOMPARE(f->BarSeries1->count(), 13);
+        for (int r = 0; r < 13; ++r) {
+            QCOMPARE(f->BarSeries1->at(r).x(), double(r));
+            QCOMPARE(f->BarSeries1->at(r).y(), Cell(grid, r, 6).toDouble());
+        }
+        QTableView* freq = f->DBGridEh1;
+        QVERIFY(freq->model()->rowCount() >= 7);
+        int total = 0;
+        for (int r = 0; r < freq->model()->rowCount(); ++r)
+            if (Cell(freq, r, 0) == "Total") total = Cell(freq, r, 1).toInt();
+        QCOMPARE(total, 13);
+        Screenshot(f, "prediction-verification");
+
+        // From later than To: nothing verified, the chart and tmp drawn from the empty table.
+        f->toComboBox->setCurrentIndex(11);
+        f->BitBtnBuildClick();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(f->BarSeries1->count(), 0);
+        QCOMPARE(Cell(freq, 0, 0), QString("Total"));
+    }
+
+    void displayDialogDefaultsAndClose() {
+        TPredictionForm* f = Open();
+        const int before = f->GridColor();
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [](QWidget* w) {
+            if (w != drdisForm) return;
+            drdisForm->RzBitBtn1Click();
+            drdisForm->RzBitBtn3Click();
+        };
+        f->setSpeedButtonClick();
+        QCOMPARE(f->GridColor(), before);
+
+        watch.otherWindow = [](QWidget* w) {
+            if (w != drdisForm) return;
+            QCOMPARE(TdrdisForm::BackColor(drdisForm->bcPanel), PredictionForm->GridColor());
+            drdisForm->RzBitBtn1Click();
+            drdisForm->RzBitBtn2Click();
+        };
+        f->setSpeedButtonClick();
+        QCOMPARE(f->GridColor(), 14286847);
+        QCOMPARE(f->CellFontColor(), 0x0000FF);
+        QCOMPARE(f->CellFont().pointSize(), 8);
+        QCOMPARE(f->TitleFont().pointSize(), 8);
+        QCOMPARE(Map()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+        CloseForm();
+        TRzRegIniFile ini(*app_ / "Current_Set.ini");
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Color", 0), 255);
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 8);
+    }
+
+    void exportDialogWritesOnlyWhenAsked() {
+        TPredictionForm* f = Open();
+        const std::string target = *app_ / "map";
+        MessageBoxAnswerer watch;
+        bool cancel = true;
+        QPointer<QWidget> handled;
+        watch.otherWindow = [&](QWidget* w) {
+            if (w == exportForm && w != handled) {
+                handled = w;
+                exportForm->txtRadioButton->setChecked(true);
+                // Out of the answerer's own call, so it can answer the Save As dialog.
+                QTimer::singleShot(0, exportForm->RzBitBtn2, &QPushButton::click);
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) return;
+            if (cancel) return dialog->reject();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(QString::fromStdString(target));
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+        f->expSpeedButtonClick();
+        QVERIFY(!fs::exists(target + ".txt"));
+        cancel = false;
+        f->expSpeedButtonClick();
+        QVERIFY(fs::exists(target + ".txt"));
+        const std::string text = ReadText(target + ".txt");
+        QVERIFY(text.find("1/25/2020") != std::string::npos);
+        QVERIFY(text.find("Next Drawing") != std::string::npos);
+    }
+
+    // The main window's command over the real history: the figures a player sees.
+    void predictionCommandOverTheRealHistory() {
+        const std::string real = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (real.empty()) QSKIP("shared histories absent");
+        fs::copy_file(real, *app_ / "Drawings/NJ.dat");
+        Lottery().DrawingsFile = *app_ / "Drawings/NJ.dat";
+        TfrmMaim& main = app_->Window();
+        MessageBoxAnswerer watch;
+        int step = 0;
+        int rowsAfterMessage = -1;
+        QPointer<TPredictionForm> handled;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* f = qobject_cast<TPredictionForm*>(w);
+            if (!f || f != PredictionForm || f == handled) return;
+            handled = f;
+            if (step++ == 0) {
+                QCOMPARE(f->parent(), &main);
+                QCOMPARE(f->fromComboBox->currentText(), QString("8/2/2026"));
+                QCOMPARE(f->toComboBox->currentText(), QString("8/21/2026"));
+                QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 20"));
+                QCOMPARE(f->distributingDBGridEh->model()->rowCount(), 21);
+                f->precountComboBox->setCurrentIndex(3);
+                f->RzPageControl->setCurrentIndex(2);
+                QTableView* grid = f->validationDBGridEh;
+                QCOMPARE(grid->model()->rowCount(), 20);
+                QCOMPARE(Cell(grid, 19, 0), QString("8/21/2026"));
+                QCOMPARE(Cell(grid, 19, 5), QString("7 9 3"));
+                QCOMPARE(Cell(grid, 19, 6), QString("3"));
+                f->fromComboBox->setCurrentIndex(10);
+                f->BitBtnBuildClick();
+                QCOMPARE(grid->model()->rowCount(), 17862);
+                f->fromComboBox->setCurrentIndex(0);
+                QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 17872"));
+                // Out of the answerer's own call, so it can answer the message that follows.
+                QTimer::singleShot(0, f, [f, &rowsAfterMessage] {
+                    f->RzPageControl->setCurrentIndex(2);
+                    rowsAfterMessage = f->validationDBGridEh->model()->rowCount();
+                    f->close();
+                });
+            } else {
+                QCOMPARE(f->fromComboBox->currentIndex(), 0);
+                QCOMPARE(f->precountComboBox->currentText(), QString("6"));
+                QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 17872"));
+                // Out of the answerer's own call, so it can answer the message that follows.
+                QTimer::singleShot(0, f, [f, &rowsAfterMessage] {
+                    f->RzPageControl->setCurrentIndex(2);
+                    rowsAfterMessage = f->validationDBGridEh->model()->rowCount();
+                    f->close();
+                });
+            }
+        };
+        main.BttPredictionClick();
+        QVERIFY(!PredictionForm);
+        main.BttPredictionClick();
+        QCOMPARE(step, 2);
+        QCOMPARE(rowsAfterMessage, 0);
+        // From the first drawing: the Part's message and no rows.
+        QCOMPARE(watch.Shown(), QStringList{ApplicationTitle() + " | Drawings data must >=10."});
+    }
+};
+
+QTEST_MAIN(PredictionWindowTest)
+#include "PredictionWindowTest.moc"
