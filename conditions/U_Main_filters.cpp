@@ -7,6 +7,7 @@
 #include "conditions/FilterGridRows.h"
 #include "conditions/FilterSets.h"
 #include "conditions/U_ConditionEditorParts.h"
+#include "conditions/U_AssistantFilter.h"
 #include "conditions/U_FilterGridSource.h"
 #include "evaluation/FilterKinds.h"
 #include "conditions/U_ConditionEditors.h"
@@ -154,8 +155,17 @@ void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& index) {
 
 void TfrmMaim::DBGridEhAdv2CellClick(const QModelIndex& /*index*/) {}
 
-// Opens the Filters Assistant, which comes with its own window.
-void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& /*index*/) {}
+// The Filters Assistant on the current base filter; the row is not changed.
+void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& index) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    if (index.isValid()) FollowGridRow(index.row());
+    TADOQuery& filters = DataMod->QueFilters;
+    if (filters.RecordCount() == 0) return;
+    const int tag = filters.FieldByName("Condition_Tag").AsInteger();
+    const TLotterySettings& lottery = Lottery();
+    RunFiltersAssistant(this, GridAssistantOpening(tag, filters.FieldByName("Condition_Caption").AsString(),
+                                                   lottery.DigitCount, lottery.BonusCount));
+}
 
 void TfrmMaim::condDBEditEhEditButtons0Click() {
     if (!OpenConditionEditor(this)) return;
@@ -248,3 +258,11 @@ void TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click() { BuildDefaultCond
 void TfrmMaim::GenerateDefaultConditionLeast20Drawings1Click() { BuildDefaultConditions(10); }
 void TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click() { BuildDefaultConditions(30); }
 void TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click() { BuildDefaultConditions(50); }
+
+// ---- Assistant buttons of the digit pad and the digit-sum page ----------------------------
+
+void TfrmMaim::gensteRzBitBtnClick() { RunFiltersAssistant(this, PlaceAssistantOpening(1, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn15Click() { RunFiltersAssistant(this, PlaceAssistantOpening(2, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn16Click() { RunFiltersAssistant(this, PlaceAssistantOpening(3, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn17Click() { RunFiltersAssistant(this, PlaceAssistantOpening(4, Lottery().DigitCount)); }
+void TfrmMaim::assistantRzBitBtn2Click() { RunFiltersAssistant(this, SumAssistantOpening(Lottery().DigitCount)); }

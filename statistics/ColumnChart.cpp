@@ -1,7 +1,7 @@
 #include "statistics/ColumnChart.h"
 
 #include "platform/Dataset.h"
-#include "statistics/FrequencyTable.h"
+#include "calculators/FrequencyTable.h"
 
 #include <variant>
 

@@ -16,7 +16,8 @@ namespace {
 
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
-    if (table != "tmp" && table != "Validation" && !IsStatisticWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
+    if (table != "tmp" && table != "Validation" && table != "tmpDrawings" && !IsStatisticWorkTable(table))
+        throw EDatabaseError("Not a work table: " + table);
     const std::string quoted = "\"" + table + "\"";
     sqlite3_stmt* shape = connection.Prepare("select * from " + quoted + " limit 0");
     const int fields = sqlite3_column_count(shape);

@@ -10,7 +10,7 @@
 #include "shell/U_GridExport.h"
 #include "shell/U_ProgressForm.h"
 #include "shell/U_WindowParts.h"
-#include "statistics/FrequencyTable.h"
+#include "calculators/FrequencyTable.h"
 #include "statistics/Prediction.h"
 #include "statistics/StatisticTables.h"
 #include "statistics/U_DrawingsDisplay.h"

@@ -630,10 +630,5 @@ void TfrmMaim::AllDrawings1Click() { LoadLastDrawingsAsTickets(*this, kAllDrawin
 
 // ---- Commands still to come -------------------------------------------------------------
 
-void TfrmMaim::gensteRzBitBtnClick() {}
-void TfrmMaim::RzBitBtn15Click() {}
-void TfrmMaim::RzBitBtn16Click() {}
-void TfrmMaim::RzBitBtn17Click() {}
-void TfrmMaim::assistantRzBitBtn2Click() {}
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}

@@ -4,7 +4,7 @@
 
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
-#include "statistics/FrequencyTable.h"
+#include "calculators/FrequencyTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "statistics/FrequencyTable.h"
+#include "calculators/FrequencyTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +28,7 @@ long long FrequencyValueOf(const std::string& text) {
     return negative ? -v : v;
 }
 
-std::vector<std::vector<std::string>> FrequencyRows(const std::vector<std::string>& values) {
+std::vector<std::vector<std::string>> FrequencyRows(const std::vector<std::string>& values, bool frequencyExtremes) {
     // std::string orders by unsigned bytes, a prefix first: the order the table shows.
     std::map<std::string, long long> counts;
     for (const std::string& v : values) ++counts[v];
@@ -51,8 +51,10 @@ std::vector<std::vector<std::string>> FrequencyRows(const std::vector<std::strin
     }
     rows.push_back({"Total", std::to_string(n), "100%"});
     if (counts.empty()) return rows;
-    rows.push_back({"Max Frequency", std::to_string(maxCount), ""});
-    rows.push_back({"Min Frequency", std::to_string(minCount), ""});
+    if (frequencyExtremes) {
+        rows.push_back({"Max Frequency", std::to_string(maxCount), ""});
+        rows.push_back({"Min Frequency", std::to_string(minCount), ""});
+    }
     rows.push_back({"Max", std::to_string(maxValue), ""});
     rows.push_back({"Min", std::to_string(minValue), ""});
     rows.push_back({"Average", Fixed2(sum / static_cast<double>(counts.size())), ""});

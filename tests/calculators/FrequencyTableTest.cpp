@@ -1,5 +1,5 @@
 // The frequency rows of a column: order, counts, shares and the closing rows.
-#include "statistics/FrequencyTable.h"
+#include "calculators/FrequencyTable.h"
 
 #include <gtest/gtest.h>
 
