@@ -76,8 +76,14 @@ QTableView* Grid(QWidget* parent, const char* name) {
 void ScaleValueAxis(QValueAxis* axis, long long low, long long high) {
     const double bottom = static_cast<double>(std::min<long long>(0, low));
     const double top = static_cast<double>(high) + std::max(1.0, static_cast<double>(high - bottom) * 0.15);
+    // Whole-number ticks: 1, 2 or 5 times a power of ten, at most about six of them.
+    double step = 1;
+    for (int i = 0; (top - bottom) / step > 6; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(std::max(step, axis->tickInterval()));
     axis->setRange(bottom, top);
-    axis->setTickCount(std::clamp(static_cast<int>(top - bottom) + 1, 2, 6));
+    axis->setTickInterval(step);
 }
 
 void ReopenTable(TADOQuery& query, const char* table) {
@@ -91,7 +97,7 @@ void ReopenTable(TADOQuery& query, const char* table) {
 TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
-    resize(960, 640);
+    resize(1000, 680);
     // Every opening starts without a proposal, so an earlier kind's value never reaches this one.
     Lottery().AssistantValue.clear();
 
@@ -123,10 +129,12 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     range->addWidget(MakeLabel(rangePanel, "Label1", "From:"));
     fromComboBox = MakeList(rangePanel, "fromComboBox", {}, -1);
     fromComboBox->setMaxVisibleItems(20);
+    fromComboBox->setMinimumContentsLength(10);
     range->addWidget(fromComboBox);
     range->addWidget(MakeLabel(rangePanel, "Label2", "To:"));
     toComboBox = MakeList(rangePanel, "toComboBox", {}, -1);
     toComboBox->setMaxVisibleItems(20);
+    toComboBox->setMinimumContentsLength(10);
     range->addWidget(toComboBox);
     Label = MakeLabel(rangePanel, "Label", "");
     Label->setMinimumWidth(130);
@@ -206,8 +214,9 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     chartColumn->addWidget(Chart2);
     body->addWidget(left);
     body->addWidget(charts);
-    body->setStretchFactor(0, 2);
-    body->setStretchFactor(1, 3);
+    body->setStretchFactor(0, 0);
+    body->setStretchFactor(1, 1);
+    body->setSizes({330, 630});
     column->addWidget(body, 1);
 
     auto* bottom = MakePanel(this, "BottomPanel");

@@ -1,0 +1,276 @@
+// The Filters Assistant window over a small history: its range and positions, the bar and line
+// views as their series hold them, chart pages, the hand-back of its value, picture and print,
+// and the main window's openers.
+#include "common/UiTestSupport.h"
+#include "conditions/U_AssistantFilter.h"
+#include "evaluation/FilterKinds.h"
+#include "shell/LotterySettings.h"
+#include "shell/U_DataMod.h"
+#include "shell/U_Main.h"
+#include "shell/U_WindowParts.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// `count` drawings labelled 1/1/2020, 1/2/2020, ...: digits i, i+1, i+2 (mod 10), so drawing
+// i has the sum 3 * (i % 10) + 3 (mod-10 wraps aside).
+std::string History(int count, int firstDay = 1) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "1/" + std::to_string(firstDay + i) + "/2020 " + std::to_string(i % 10) + " " +
+                std::to_string((i + 1) % 10) + " " + std::to_string((i + 2) % 10) + "\r\n";
+    return text;
+}
+
+QStringList Column(const QTableView* grid, int column) {
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
+    return out;
+}
+
+// A picture of the window for a person to look at, when CORVANE_SHOTS names a folder.
+void Shot(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (!folder.isEmpty()) window.grab().save(folder + "/" + name);
+}
+
+}  // namespace
+
+class AssistantWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    void UseHistory(const std::string& text) {
+        WriteDrawings(*app_, "t.dat", text);
+        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
+    }
+
+    // Opens the assistant as `opening` says, runs `act` on it while it is up, and returns the
+    // value it handed back.
+    std::string Run(const TAssistantOpening& opening, const std::function<void(TassistantfilterForm&)>& act,
+                    QWidget* owner = nullptr) {
+        QTimer::singleShot(0, [act] {
+            TassistantfilterForm* form = assistantfilterForm.data();
+            if (!form) return;
+            act(*form);
+            if (form->isVisible()) form->close();
+        });
+        return RunFiltersAssistant(owner, opening);
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        Lottery().DigitCount = 3;
+        Lottery().BonusCount = 1;
+        Lottery().MaxNumber = 9;
+        UseHistory(History(25));
+    }
+    void cleanup() { app_.reset(); }
+
+    void barViewOfTheLastTwentyDrawings() {
+        Lottery().AssistantValue = "0-99";  // an earlier kind's proposal never reaches this one
+        const std::string value = Run(SumAssistantOpening(3), [](TassistantfilterForm& f) {
+            QCOMPARE(f.windowTitle(), QString("Filters Assistant - Number Sum"));
+            QCOMPARE(f.fromComboBox->count(), 25);
+            QCOMPARE(f.fromComboBox->currentText(), QString("1/6/2020"));
+            QCOMPARE(f.toComboBox->currentText(), QString("1/25/2020"));
+            QCOMPARE(f.Label->text(), QString("Total: 20 Drawings"));
+            QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 20);
+            QCOMPARE(f.DBGridEhdrawings->model()->index(0, 1).data().toString(), QString("5 6 7"));
+            QCOMPARE(AssistantPositions, (std::vector<int>{1, 2, 3}));
+            QVERIFY(f.Chart->isVisibleTo(&f));
+            QVERIFY(!f.Chart2->isVisibleTo(&f));
+            // Drawings 5..24: the sums 3 to 24 (and 17, 10 where the digits wrap).
+            const QStringList values = Column(f.DBGridEhFBase, 0);
+            const QStringList counts = Column(f.DBGridEhFBase, 1);
+            QCOMPARE(f.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
+            const int total = static_cast<int>(values.indexOf("Total"));
+            QVERIFY(total > 0);
+            QCOMPARE(counts[total], QString("20"));
+            QCOMPARE(values.mid(total), (QStringList{"Total", "Max", "Min", "Average"}));
+            // A bar per distinct value, as high as its count, labelled with the value.
+            QCOMPARE(f.Series31->count(), total);
+            for (int i = 0; i < total; ++i) QCOMPARE(QString::number(f.Series31->at(i)), counts[i]);
+            QCOMPARE(f.Chart->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
+            QCOMPARE(f.EditDefaultValue->text(), counts[total + 2] + "-" + counts[total + 1]);
+            Shot(f, "bar.png");
+            f.BitBtnOkDefault->click();
+        });
+        QCOMPARE(value, std::string("3-24"));
+        QCOMPARE(Lottery().AssistantValue, std::string("3-24"));
+    }
+
+    void lineViewHasAPointPerDrawingAndPages() {
+        UseHistory(History(120));
+        Run(SumAssistantOpening(3), [](TassistantfilterForm& f) {
+            SetItemIndex(f.fromComboBox, 0);
+            f.fromComboBoxChange();
+            QCOMPARE(f.Label->text(), QString("Total: 120 Drawings"));
+            f.RzToolButtonLine->click();
+            QVERIFY(f.Chart2->isVisibleTo(&f));
+            QVERIFY(!f.Chart->isVisibleTo(&f));
+            QCOMPARE(Column(f.DBGridEhFBase, 0).mid(Column(f.DBGridEhFBase, 0).indexOf("Total")),
+                     (QStringList{"Total", "Max Frequency", "Min Frequency", "Max", "Min", "Average"}));
+            // The first page: drawings 0..49 at their sums.
+            QCOMPARE(f.BarSeries1->count(), 50);
+            QCOMPARE(f.BarSeries1->at(0), QPointF(0, 3));
+            QCOMPARE(f.BarSeries1->at(7), QPointF(7, 7 + 8 + 9));
+            QCOMPARE(f.ChartPages(f.Chart2), 3);
+            QCOMPARE(f.Chart2->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
+            f.BtnLeft->click();  // on the first page nothing changes
+            QCOMPARE(f.ChartPage(f.Chart2), 1);
+            f.BtnRight->click();
+            f.BtnRight->click();
+            QCOMPARE(f.ChartPage(f.Chart2), 3);
+            QCOMPARE(f.BarSeries1->count(), 20);
+            QCOMPARE(f.BarSeries1->at(0).x(), 100.0);
+            f.BtnRight->click();
+            QCOMPARE(f.ChartPage(f.Chart2), 3);
+            Shot(f, "line.png");
+            // Back to bars: the hidden line chart keeps its points.
+            f.RzToolButtonBar->click();
+            QVERIFY(f.Chart->isVisibleTo(&f));
+            QCOMPARE(f.BarSeries1->count(), 20);
+        });
+    }
+
+    void rangeByTheChosenDrawings() {
+        // Labels repeat: the range starts at the chosen drawing, not the first of its label.
+        UseHistory("a 1 1 1\r\nb 2 2 2\r\na 3 3 3\r\nb 4 4 4\r\nc 5 5 5\r\n");
+        Run(GridAssistantOpening(TagNumber(TConditionTag::NumberSum), "Number Sum", 3, 1),
+            [](TassistantfilterForm& f) {
+                QCOMPARE(f.fromComboBox->currentIndex(), -1);  // fewer than 20 drawings
+                QCOMPARE(f.Label->text(), QString("Total: 0 Drawings"));
+                QCOMPARE(f.EditDefaultValue->text(), QString());
+                struct Case {
+                    int from, to;
+                    QString first;
+                    int count;
+                } cases[] = {{2, 3, "a", 2}, {3, 1, "b", 2}, {1, 1, "b", 4}, {0, 4, "a", 5}};
+                for (const Case& c : cases) {
+                    SetItemIndex(f.fromComboBox, c.from);
+                    SetItemIndex(f.toComboBox, c.to);
+                    f.fromComboBoxChange();
+                    QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), c.count);
+                    QCOMPARE(f.DBGridEhdrawings->model()->index(0, 0).data().toString(), c.first);
+                }
+                SetItemIndex(f.fromComboBox, 2);
+                SetItemIndex(f.toComboBox, 3);
+                f.fromComboBoxChange();
+                QCOMPARE(f.EditDefaultValue->text(), QString("9-12"));
+                // Unticking position 2 recomputes over positions 1 and 3.
+                f.seposCheckList->item(1)->setCheckState(Qt::Unchecked);
+                QCOMPARE(AssistantPositions, (std::vector<int>{1, 3}));
+                QCOMPARE(f.EditDefaultValue->text(), QString("6-8"));
+                QCOMPARE(f.Chart->chart()->title(), QString("Number Sum (Position: 1,3)"));
+            });
+    }
+
+    void handBack() {
+        // "Closel(&C)" hands back nothing, the tool bar's Close the proposal shown.
+        QCOMPARE(Run(SumAssistantOpening(3), [](TassistantfilterForm& f) { f.BitBtnCnacel->click(); }), std::string());
+        QCOMPARE(Run(SumAssistantOpening(3), [](TassistantfilterForm& f) { f.BtnCancel->click(); }),
+                 std::string("3-24"));
+        // A kind without a statistic shows no proposal, whatever an earlier opening left.
+        Lottery().AssistantValue = "3-24";
+        const std::string none = Run(GridAssistantOpening(TagNumber(TConditionTag::LockedNumbers), "Locked Numbers", 3, 1),
+                                     [](TassistantfilterForm& f) {
+                                         QCOMPARE(f.EditDefaultValue->text(), QString());
+                                         QCOMPARE(f.DBGridEhFBase->model()->rowCount(), 0);
+                                         f.BitBtnOkDefault->click();
+                                     });
+        QCOMPARE(none, std::string());
+    }
+
+    void codeSelectionsStartNoRefill() {
+        Run(SumAssistantOpening(3), [](TassistantfilterForm& f) {
+            f.fromComboBox->setCurrentIndex(0);
+            QCOMPARE(f.Label->text(), QString("Total: 20 Drawings"));
+        });
+    }
+
+    void pictureAndPrint() {
+        const std::string picture = *app_ / "chart";
+        Run(SumAssistantOpening(3), [&](TassistantfilterForm& f) {
+            f.SaveChartPicture(QString::fromStdString(picture));
+            QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+            // An existing name asks; No writes nothing.
+            std::filesystem::resize_file(picture + ".Bmp", 10);
+            {
+                MessageBoxAnswerer answerer;
+                answerer.answers = {QMessageBox::No};
+                f.SaveChartPicture(QString::fromStdString(picture + ".Bmp"));
+                QCOMPARE(answerer.Shown(), QStringList{"Replace? | File exists replace it? "});
+            }
+            QCOMPARE(std::filesystem::file_size(picture + ".Bmp"), std::uintmax_t{10});
+            {
+                MessageBoxAnswerer answerer;
+                answerer.answers = {QMessageBox::Yes};
+                f.SaveChartPicture(QString::fromStdString(picture));
+            }
+            QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(*app_ / "chart.pdf"));
+            f.PrintChart(printer);
+        });
+        QVERIFY(std::filesystem::file_size(*app_ / "chart.pdf") > 1000);
+    }
+
+    void mainWindowOpeners() {
+        TfrmMaim& main = app_->Window();
+        QString title;
+        bool positionsShown = true;
+        QString editText;
+        const auto look = [&] {
+            TassistantfilterForm* f = assistantfilterForm.data();
+            QVERIFY(f);
+            title = f->windowTitle();
+            positionsShown = f->seposCheckList->isVisibleTo(f);
+            editText = f->EditDefaultValue->text();
+            f->close();
+        };
+        QTimer::singleShot(0, look);
+        main.gensteRzBitBtnClick();
+        QCOMPARE(title, QString("Hundred"));  // a three-digit lottery's first place
+        QVERIFY(!positionsShown);
+        QCOMPARE(editText, QString("0-9"));
+        QTimer::singleShot(0, look);
+        main.RzBitBtn17Click();
+        QCOMPARE(title, QString("Units"));
+        Lottery().DigitCount = 4;
+        UseHistory("d1 1 2 3 4\r\n");
+        QTimer::singleShot(0, look);
+        main.gensteRzBitBtnClick();
+        QCOMPARE(title, QString("Filters Assistant - Position 1"));
+        QTimer::singleShot(0, look);
+        main.assistantRzBitBtn2Click();
+        QCOMPARE(title, QString("Filters Assistant - Number Sum"));
+        QVERIFY(positionsShown);
+    }
+};
+
+QTEST_MAIN(AssistantWindowTest)
+#include "AssistantWindowTest.moc"
