@@ -97,7 +97,7 @@ std::vector<int> TickedPositions(const std::vector<std::pair<std::string, bool>>
     return positions;
 }
 
-std::string PositionsText(const std::vector<int>& positions) {
+std::string AssistantPositionsText(const std::vector<int>& positions) {
     std::string text = "Position: ";
     for (size_t i = 0; i < positions.size(); ++i) text += (i ? "," : "") + std::to_string(positions[i]);
     return text;
@@ -109,7 +109,7 @@ TAssistantStatistic AssistantStatistic(const TAssistantInput& input) {
     args.MaxNumber = input.MaxNumber;
     args.DigitCount = input.DigitCount;
     int function = 0;
-    std::string caption, positionsText = PositionsText(input.Positions);
+    std::string caption, positionsText = AssistantPositionsText(input.Positions);
 
     if (IsPlaceCode(input.ConditionTag)) {
         const TFilterKind* place = KindOfStatistic(input.ConditionTag);

@@ -43,7 +43,7 @@ TAssistantOpening SumAssistantOpening(int digitCount);
 // The 1-based positions of the ticked items, in list order.
 std::vector<int> TickedPositions(const std::vector<std::pair<std::string, bool>>& items);
 // "Position: " and the positions joined by "," ("Position: 1,2,3,4"; "Position: " for none).
-std::string PositionsText(const std::vector<int>& positions);
+std::string AssistantPositionsText(const std::vector<int>& positions);
 
 struct TAssistantInput {
     int ConditionTag = 0;

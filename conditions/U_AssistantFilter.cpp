@@ -306,14 +306,16 @@ void TassistantfilterForm::CopyRange() {
     Label->setText("Total: " + QString::number(range_.Count()) + " Drawings");
 }
 
-void TassistantfilterForm::RebuildPositions() {
+std::vector<std::pair<std::string, bool>> CheckListItems(const QListWidget* list) {
     std::vector<std::pair<std::string, bool>> items;
-    for (int i = 0; i < seposCheckList->count(); ++i) {
-        const QListWidgetItem* item = seposCheckList->item(i);
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
         items.emplace_back(item->text().toStdString(), item->checkState() == Qt::Checked);
     }
-    AssistantPositions = TickedPositions(items);
+    return items;
 }
+
+void TassistantfilterForm::RebuildPositions() { AssistantPositions = TickedPositions(CheckListItems(seposCheckList)); }
 
 void TassistantfilterForm::fromComboBoxChange() {
     CopyRange();

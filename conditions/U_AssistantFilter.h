@@ -105,6 +105,9 @@ extern std::vector<int> AssistantPositions;
 // The assistant while it is open.
 extern QPointer<TassistantfilterForm> assistantfilterForm;
 
+// The items of a positions check list with their ticks, as an opener hands them over.
+std::vector<std::pair<std::string, bool>> CheckListItems(const QListWidget* list);
+
 // Opens the assistant modally over `owner` as `opening` says and returns the value it hands
 // back (AssistantValue; empty for none).
 std::string RunFiltersAssistant(QWidget* owner, const TAssistantOpening& opening);

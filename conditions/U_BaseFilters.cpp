@@ -1,9 +1,11 @@
 #include "conditions/U_BaseFilters.h"
 
 #include "conditions/ConditionLists.h"
+#include "conditions/U_AssistantFilter.h"
 #include "conditions/U_ConditionEditorParts.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_generalunit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,7 +95,13 @@ void TbasefiltersForm::BitBtnOkClick() {
 
 void TbasefiltersForm::BitBtnCnacelClick() { reject(); }
 
-// The Filters Assistant is wired to this button with the assistant window.
-void TbasefiltersForm::RzBitBtn1Click() {}
+// The Filters Assistant over this dialog's positions as they stand; its value replaces the
+// edit's text (only Ok writes the row).
+void TbasefiltersForm::RzBitBtn1Click() {
+    const int tag = NumberFromText(CurrentFilterField("Condition_Tag"));
+    const std::string value = RunFiltersAssistant(
+        this, EditorAssistantOpening(tag, CurrentFilterField("Condition_Caption"), CheckListItems(seposCheckList)));
+    if (!value.empty()) filterEdit->setText(QString::fromStdString(value));
+}
 
 void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(); }

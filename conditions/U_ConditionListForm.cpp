@@ -1,8 +1,10 @@
 #include "conditions/U_ConditionListForm.h"
 
+#include "conditions/U_AssistantFilter.h"
 #include "conditions/U_ConditionEditorParts.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
+#include "shell/U_generalunit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,7 +250,20 @@ void TConditionListForm::BitBtnOkClick() {
 void TConditionListForm::BitBtnCnacelClick() { reject(); }
 void TConditionListForm::RzBitBtn2Click() { OpenVideoTutorial(); }
 
-// The Filters Assistant is wired to this button with the assistant window.
-void TConditionListForm::assitBtnClick() {}
+TAssistantEditorChoice TConditionListForm::AssistantChoice() const {
+    TAssistantEditorChoice choice;
+    choice.Numbers = RzEdit1->text().toStdString();
+    return choice;
+}
+
+// The Filters Assistant over this editor's positions and choices, handed over as values; its
+// value replaces the condition edit's text.
+void TConditionListForm::assitBtnClick() {
+    const int tag = NumberFromText(CurrentFilterField("Condition_Tag"));
+    const std::string value = RunFiltersAssistant(this, EditorAssistantOpening(tag, CurrentFilterField("Condition_Caption"),
+                                                                              CheckListItems(seposCheckList),
+                                                                              AssistantChoice()));
+    if (!value.empty()) fconditionEdit->setText(QString::fromStdString(value));
+}
 
 void TConditionListForm::RzEdit1Click() { RzEdit1->setToolTip(RzEdit1->text()); }

@@ -2,6 +2,7 @@
 // What the two condition-list editors share: the positions, the numbers and condition fields,
 // the list of lines with its commands, the logic of the list, .Ffl files and Ok. Each editor
 // adds the controls of its kinds and composes and reads its lines.
+#include "conditions/AssistantStatistics.h"
 #include "conditions/ConditionLists.h"
 
 #include <QDialog>
@@ -78,6 +79,8 @@ protected:
     // Refuses an empty field with "[<name>] can't empty!" and the focus on it.
     bool Refuse(QLineEdit* field, const QString& name);
     void SetLineForm(TConditionLineForm form) { form_ = form; }
+    // What the Filters Assistant computes from: the numbers field, and each editor's own choices.
+    virtual TAssistantEditorChoice AssistantChoice() const;
     // Where an editor lays out the controls of its kinds, above the numbers field.
     QGridLayout* KindArea;
 

@@ -115,3 +115,12 @@ void Tadv1Form::senumberRzBitBtnClick() {
     panel->exec();
     delete panel;
 }
+
+// The chosen sub-statistic and the range ends as they stand.
+TAssistantEditorChoice Tadv1Form::AssistantChoice() const {
+    TAssistantEditorChoice choice = TConditionListForm::AssistantChoice();
+    choice.Function = fnameRzComboBox->currentIndex();
+    choice.RangeFrom = Intervalt1ComboBox->currentText().toStdString();
+    choice.RangeTo = Intervalt2ComboBox->currentText().toStdString();
+    return choice;
+}

@@ -139,3 +139,11 @@ void Tadv2Form::senumberRzBitBtnClick() {
 
 // The statistics window is the main window's: it stays open after this editor is gone.
 void Tadv2Form::StatisticBitBtnClick() { OpenStatisticFormFor(parentWidget(), windowTitle()); }
+
+// The ticked remainders or multiples name the statistic; the numbers field is its group.
+TAssistantEditorChoice Tadv2Form::AssistantChoice() const {
+    TAssistantEditorChoice choice = TConditionListForm::AssistantChoice();
+    for (const QCheckBox* box : ResidueBoxes)
+        if (box->isChecked()) choice.Ticks += (choice.Ticks.empty() ? "" : ",") + box->text().toStdString();
+    return choice;
+}

@@ -34,6 +34,7 @@ public slots:
 
 protected:
     std::optional<std::string> ComposeLine() override;
+    TAssistantEditorChoice AssistantChoice() const override;
     void ShowLineHead(const TConditionLineFields& fields) override;
 };
 

@@ -223,8 +223,8 @@ TEST(AssistantOpenings, EveryOpener) {
     const TAssistantOpening digitSum = SumAssistantOpening(3);
     EXPECT_EQ(digitSum.ConditionTag, Tag(TConditionTag::NumberSum));
     EXPECT_EQ(TickedPositions(digitSum.Positions), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(PositionsText({}), "Position: ");
-    EXPECT_EQ(PositionsText({1, 2, 3, 4}), "Position: 1,2,3,4");
+    EXPECT_EQ(AssistantPositionsText({}), "Position: ");
+    EXPECT_EQ(AssistantPositionsText({1, 2, 3, 4}), "Position: 1,2,3,4");
 }
 
 TEST(AssistantOpenings, PictureFileName) {

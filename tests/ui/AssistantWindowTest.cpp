@@ -3,6 +3,12 @@
 // and the main window's openers.
 #include "common/UiTestSupport.h"
 #include "conditions/U_AssistantFilter.h"
+#include "conditions/U_BaseFilters.h"
+#include "conditions/U_ConditionEditorParts.h"
+#include "conditions/U_adv1filtersForm.h"
+#include "conditions/U_adv2Form.h"
+#include "evaluation/ConditionParsers.h"
+#include "evaluation/FilterEvaluation.h"
 #include "evaluation/FilterKinds.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
@@ -10,6 +16,7 @@
 #include "shell/U_WindowParts.h"
 
 #include <QBarSet>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -44,6 +51,40 @@ QStringList Column(const QTableView* grid, int column) {
     QStringList out;
     for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
     return out;
+}
+
+// Makes the Filters row of `tag` the current row, as the grid does before an editor opens.
+void MakeCurrent(int tag) {
+    TADOQuery& q = DataMod->QueFilters;
+    q.Close();
+    q.SetSQL("select * from Filters");
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("Condition_Tag").AsString() == std::to_string(tag)) return;
+    QFAIL("no row of the tag");
+}
+
+std::string ConditionOfTag(int tag) {
+    MakeCurrent(tag);
+    return DataMod->QueFilters.FieldByName("Condition").AsString();
+}
+
+// What the assistant showed when an editor opened it; it closes with `close`.
+struct Seen {
+    QString title, chartTitle, firstColumn, proposal;
+    std::vector<int> positions;
+};
+void WatchAssistant(Seen& seen, std::function<void(TassistantfilterForm&)> close) {
+    QTimer::singleShot(0, [&seen, close] {
+        TassistantfilterForm* f = assistantfilterForm.data();
+        if (!f) return;
+        seen.title = f->windowTitle();
+        seen.chartTitle = f->Chart->chart()->title();
+        seen.firstColumn = f->DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString();
+        seen.proposal = f->EditDefaultValue->text();
+        seen.positions = AssistantPositions;
+        close(*f);
+    });
 }
 
 // A picture of the window for a person to look at, when CORVANE_SHOTS names a folder.
@@ -237,6 +278,110 @@ private slots:
             f.PrintChart(printer);
         });
         QVERIFY(std::filesystem::file_size(*app_ / "chart.pdf") > 1000);
+    }
+
+    void baseEditorTakesTheProposal() {
+        MakeCurrent(6);
+        TbasefiltersForm form;
+        form.show();
+        form.seposCheckList->SetChecked(2, false);
+        form.filterEdit->setText("1-2");
+        Seen seen;
+        WatchAssistant(seen, [](TassistantfilterForm& f) { f.BitBtnCnacel->click(); });
+        form.RzBitBtn1->click();
+        QCOMPARE(form.filterEdit->text(), QString("1-2"));  // "Closel(&C)" hands back nothing
+        QCOMPARE(seen.title, QString("Filters Assistant - Number Sum"));
+        QCOMPARE(seen.positions, (std::vector<int>{1, 3}));
+        WatchAssistant(seen, [](TassistantfilterForm& f) { f.BitBtnOkDefault->click(); });
+        form.RzBitBtn1->click();
+        QCOMPARE(form.filterEdit->text(), seen.proposal);
+        QVERIFY(!seen.proposal.isEmpty());
+        form.BitBtnOk->click();
+        QCOMPARE(ConditionOfTag(6), seen.proposal.toStdString());
+
+        // A digit-place row: its place statistic, without the positions list.
+        MakeCurrent(TagNumber(TConditionTag::Position3Number));
+        TbasefiltersForm place;
+        place.show();
+        WatchAssistant(seen, [](TassistantfilterForm& f) { f.BtnCancel->click(); });
+        place.RzBitBtn1->click();
+        QCOMPARE(seen.title, QString("Ten"));
+        QCOMPARE(seen.chartTitle, QString("Position 3 Number (Position 3)"));
+        QCOMPARE(place.filterEdit->text(), seen.proposal);  // the tool bar's Close hands it back too
+    }
+
+    void listEditorsHandTheirChoicesOver() {
+        Seen seen;
+        const auto take = [](TassistantfilterForm& f) { f.BitBtnOkDefault->click(); };
+        MakeCurrent(TagNumber(TConditionTag::SuccessiveNumberFilter));
+        {
+            Tadv1Form form;
+            adv1Form = &form;
+            form.setWindowTitle("Successive Number Filter");
+            form.PrepareForKind();
+            form.show();
+            form.fnameRzComboBox->setCurrentIndex(5);
+            WatchAssistant(seen, take);
+            form.assitBtn->click();
+            QCOMPARE(seen.title, QString("Filters Assistant - Successive Number Filter"));
+            QCOMPARE(seen.firstColumn, QString("Successive 3"));
+            QCOMPARE(form.fconditionEdit->text(), seen.proposal);
+        }
+        MakeCurrent(TagNumber(TConditionTag::RangeFilter));
+        {
+            Tadv1Form form;
+            form.setWindowTitle("Range Filter");
+            form.PrepareForKind();
+            form.show();
+            form.Intervalt1ComboBox->setCurrentText("0");
+            form.Intervalt2ComboBox->setCurrentText("4");
+            WatchAssistant(seen, take);
+            form.assitBtn->click();
+            QCOMPARE(seen.chartTitle, QString("Range Filter (0-4) (Position: 1,2,3)"));
+            QCOMPARE(form.fconditionEdit->text(), seen.proposal);
+        }
+        MakeCurrent(TagNumber(TConditionTag::DividedBy3));
+        {
+            Tadv2Form form;
+            adv2Form = &form;
+            form.setWindowTitle("Divided by 3");
+            form.PrepareForKind();
+            form.show();
+            form.ResidueBoxes.at(0)->click();
+            form.ResidueBoxes.at(2)->click();
+            WatchAssistant(seen, take);
+            form.assitBtn->click();
+            QCOMPARE(seen.firstColumn, QString("Divided by 3 (0,2)"));
+            QCOMPARE(form.fconditionEdit->text(), seen.proposal);
+        }
+    }
+
+    // The New Jersey evening history: the base editor's assistant proposes 4-20 for Number Sum
+    // over the last 20 drawings, Ok writes it, and the row alone passes 896 of 1,000 tickets.
+    void newJerseyNumberSumThroughTheBaseEditor() {
+        const std::string file = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
+        if (!std::filesystem::exists(file)) QSKIP("no real history");
+        Lottery().DrawingsFile = file;
+        MakeCurrent(6);
+        TbasefiltersForm form;
+        form.show();
+        form.seposCheckList->SetChecked(4, false);
+        Seen seen;
+        WatchAssistant(seen, [](TassistantfilterForm& f) { f.BitBtnOkDefault->click(); });
+        form.RzBitBtn1->click();
+        form.BitBtnOk->click();
+        QCOMPARE(ConditionOfTag(6), std::string("4-20"));
+        const TFilterRow row{"1", "6", "Number Sum", "4-20", DataMod->QueFilters.FieldByName("IncludePos").AsString(), "",
+                             "1"};
+        const TPreparedFilter filter(*BuildFilterRecord(row));
+        TFilterSnapshot snapshot;
+        snapshot.DigitCount = 3;
+        int passed = 0;
+        for (int n = 0; n < 1000; ++n) {
+            const int ticket[] = {n / 100, n / 10 % 10, n % 10};
+            passed += ConditionMet(filter, ticket, snapshot);
+        }
+        QCOMPARE(passed, 896);
     }
 
     void mainWindowOpeners() {
