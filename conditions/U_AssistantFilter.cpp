@@ -335,11 +335,14 @@ void TassistantfilterForm::RefreshAssistant() {
     const bool line = RzToolButtonLine->isChecked();
     Chart->setVisible(!line);
     Chart2->setVisible(line);
-    if (DataMod) {
+    DBGridEhdrawings->scrollToTop();
+    // The result table is emptied unless a view refills it: a failing or absent statistic
+    // leaves it empty.
+    const auto emptyResults = [] {
+        if (!DataMod) return;
         ReplaceWorkTableRows(DataMod->daConnect, "tmp", {});
         ReopenTable(DataMod->tmpQuery, "tmp");
-    }
-    DBGridEhdrawings->scrollToTop();
+    };
 
     TAssistantInput input;
     input.ConditionTag = ConditionTag;
@@ -348,8 +351,15 @@ void TassistantfilterForm::RefreshAssistant() {
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;
     input.Editor = EditorChoice;
-    const TAssistantStatistic statistic = AssistantStatistic(input);
+    TAssistantStatistic statistic;
+    try {
+        statistic = AssistantStatistic(input);
+    } catch (...) {
+        emptyResults();
+        throw;
+    }
     if (!statistic.WindowCaption.empty()) setWindowTitle(QString::fromStdString(statistic.WindowCaption));
+    if (!statistic.Computed) emptyResults();
     if (statistic.Computed) {
         const TValueView view =
             line ? ValueFrequency(statistic.Values, range_.Labels(), statistic.Caption, statistic.PositionsText)
