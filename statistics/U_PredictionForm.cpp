@@ -540,7 +540,8 @@ void TPredictionForm::BuildDrawingsTrend() {
         options.DigitCount = Lottery().DigitCount;
         rows = BuildTrendRows(ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex()), options);
         std::string marks;
-        const bool haveMarks = FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
+        const bool haveMarks =
+            !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
     ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
@@ -578,6 +579,8 @@ std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
 }
 
 void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells) {
+    // Without a lottery folder there is no place for the marks.
+    if (Lottery().LotteryDir.empty()) return;
     WriteFileAtomically(NextDrawingPath(), NextDrawingFileText(cells));
 }
 

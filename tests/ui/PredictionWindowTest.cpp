@@ -357,14 +357,13 @@ private slots:
                 f->fromComboBox->setCurrentIndex(10);
                 f->BitBtnBuildClick();
                 QCOMPARE(grid->model()->rowCount(), 17862);
+                Screenshot(f, "prediction-real-verification");
                 f->fromComboBox->setCurrentIndex(0);
                 QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 17872"));
-                // Out of the answerer's own call, so it can answer the message that follows.
-                QTimer::singleShot(0, f, [f, &rowsAfterMessage] {
-                    f->RzPageControl->setCurrentIndex(2);
-                    rowsAfterMessage = f->validationDBGridEh->model()->rowCount();
-                    f->close();
-                });
+                QCOMPARE(f->distributingDBGridEh->model()->rowCount(), 17873);
+                f->RzPageControl->setCurrentIndex(0);
+                Screenshot(f, "prediction-real-trend");
+                f->close();
             } else {
                 QCOMPARE(f->fromComboBox->currentIndex(), 0);
                 QCOMPARE(f->precountComboBox->currentText(), QString("6"));
@@ -382,7 +381,7 @@ private slots:
         main.BttPredictionClick();
         QCOMPARE(step, 2);
         QCOMPARE(rowsAfterMessage, 0);
-        // From the first drawing: the Part's message and no rows.
+        // From the first drawing: the message and no rows.
         QCOMPARE(watch.Shown(), QStringList{ApplicationTitle() + " | Drawings data must >=10."});
     }
 };
