@@ -14,21 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c);
-        }
-    }
-    return out;
-}
-
 // A plain decimal number: an optional minus, digits without a leading zero (or a lone 0), and
 // optionally a point and digits. Texts such as "01" or "1 2 3" stay texts.
 bool IsPlainNumber(const std::string& text) {
@@ -73,10 +58,23 @@ void WriteGridText(const std::string& path, const TGridTable& grid) {
     WriteFileAtomically(path, out);
 }
 
-void WriteGridHtml(const std::string& path, const TGridTable& grid) {
-    std::string out =
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>";
+std::string HtmlEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string GridHtmlTable(const TGridTable& grid) {
+    std::string out = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>";
     for (const auto& title : grid.Titles) out += "<th>" + HtmlEscaped(title) + "</th>";
     out += "</tr>\n";
     for (const auto& row : grid.Rows) {
@@ -84,7 +82,12 @@ void WriteGridHtml(const std::string& path, const TGridTable& grid) {
         for (const auto& cell : row) out += "<td>" + HtmlEscaped(cell) + "</td>";
         out += "</tr>\n";
     }
-    out += "</table>\n</body>\n</html>\n";
+    return out + "</table>\n";
+}
+
+void WriteGridHtml(const std::string& path, const TGridTable& grid) {
+    const std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n" +
+                            GridHtmlTable(grid) + "</body>\n</html>\n";
     WriteFileAtomically(path, out);
 }
 

@@ -17,11 +17,16 @@ struct TGridTable {
 
 // Text: titles and rows, cells separated by tabs, lines ended by CR LF.
 void WriteGridText(const std::string& path, const TGridTable& grid);
+// The grid as one HTML table element: titles as header cells, texts escaped (the HTML file
+// and the printed grid reports share it).
+std::string GridHtmlTable(const TGridTable& grid);
 // HTML: one table, titles as header cells, texts escaped.
 void WriteGridHtml(const std::string& path, const TGridTable& grid);
 // An .xlsx workbook with one sheet: bold titles, then the rows; a cell that is a plain
 // decimal number is written as a number, any other as text.
 void WriteGridExcel(const std::string& path, const TGridTable& grid);
+// `text` with &, <, > and " written as HTML entities.
+std::string HtmlEscaped(const std::string& text);
 // By kind; an unknown kind writes nothing. Throws EFileError when the file cannot be written.
 void WriteGridFile(const std::string& path, const TGridTable& grid, int kind);
 

@@ -8,6 +8,26 @@
 #include "shell/U_ProgressForm.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/StatisticTables.h"
+#include "shell/LotteryLoad.h"
+#include "shell/U_GridExport.h"
+#include "shell/WorkingState.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "statistics/GridStyle.h"
+#include "statistics/U_GridReport.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -42,6 +62,56 @@ std::string WorkTableName;
 namespace {
 
 const QColor kGridColour(255, 255, 217);
+const char* const kDesignFont = "MS Sans Serif";
+constexpr int kDesignFontSize = 9;
+constexpr int kDesignRowHeight = 20;
+
+QColor ColourOf(const TStatisticColour& c) { return QColor(c.R, c.G, c.B); }
+
+// The grid and, for a page grid, the view of its frozen columns: both show the same cells.
+std::vector<QTableView*> ViewsOf(QTableView* grid) {
+    std::vector<QTableView*> views{grid};
+    if (auto* page = qobject_cast<TStatisticGrid*>(grid)) views.push_back(page->Frozen());
+    return views;
+}
+
+void SetGridFont(QTableView* grid, const QFont& font) {
+    for (QTableView* view : ViewsOf(grid)) {
+        view->setFont(font);
+        // Rows follow the font, as the grids' own rows would; the design font keeps its 20 pixels.
+        const bool design = font.family() == kDesignFont && font.pointSize() == kDesignFontSize;
+        view->verticalHeader()->setDefaultSectionSize(design ? kDesignRowHeight : QFontMetrics(font).height() + 6);
+    }
+}
+
+void SetTitleFont(QTableView* grid, const QFont& font) {
+    for (QTableView* view : ViewsOf(grid)) view->horizontalHeader()->setFont(font);
+}
+
+void SetGridBackground(QTableView* grid, const QColor& colour) {
+    for (QTableView* view : ViewsOf(grid)) {
+        QPalette pal = view->palette();
+        pal.setColor(QPalette::Base, colour);
+        view->setPalette(pal);
+    }
+}
+
+QFont DesignFont() {
+    QFont font(kDesignFont);
+    font.setPointSize(kDesignFontSize);
+    return font;
+}
+
+// The colour combo's items: "Default" (the grid's own design colour), then the sixteen basic colours.
+const std::pair<const char*, QColor> kColourItems[] = {
+    {"Black", QColor(0, 0, 0)},        {"Maroon", QColor(128, 0, 0)},    {"Green", QColor(0, 128, 0)},
+    {"Olive", QColor(128, 128, 0)},    {"Navy", QColor(0, 0, 128)},      {"Purple", QColor(128, 0, 128)},
+    {"Teal", QColor(0, 128, 128)},     {"Gray", QColor(128, 128, 128)},  {"Silver", QColor(192, 192, 192)},
+    {"Red", QColor(255, 0, 0)},        {"Lime", QColor(0, 255, 0)},      {"Yellow", QColor(255, 255, 0)},
+    {"Blue", QColor(0, 0, 255)},       {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
+    {"White", QColor(255, 255, 255)},
+};
+constexpr int kWhiteItem = 16;
 
 // Steps the shared progress window, painting it only when the shown percentage changes.
 class TRefreshProgress {
@@ -219,6 +289,32 @@ void TStatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (index.column() >= kFrozenColumns) QTableView::scrollTo(index, hint);
 }
 
+// ---- TGridCellColours -----------------------------------------------------------------
+
+TGridCellColours::TGridCellColours(TStatisticPage page, QTableView* grid)
+    : QStyledItemDelegate(grid), page_(page), grid_(grid) {}
+
+void TGridCellColours::ColourCell(QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const std::optional<TGridColouring> colouring = StatisticGridColouring(page_);
+    if (!colouring) return;
+    if (grid_->hasFocus() && index == grid_->currentIndex()) {
+        // The focused cell shows the page's own colour instead of the selection's.
+        option.state.setFlag(QStyle::State_Selected, false);
+        option.backgroundBrush = ColourOf(colouring->Focused);
+    }
+    const std::optional<TStatisticColour> font = StatisticCellFontColour(
+        page_, index.column(), index.data().toString().toStdString(), Lottery().DigitCount);
+    if (font) {
+        option.palette.setColor(QPalette::Text, ColourOf(*font));
+        option.palette.setColor(QPalette::HighlightedText, ColourOf(*font));
+    }
+}
+
+void TGridCellColours::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    ColourCell(*option, index);
+}
+
 // ---- TStatisticSource -----------------------------------------------------------------
 
 void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
@@ -258,6 +354,26 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     stayRzCheckBox->setChecked(true);
     stayRzCheckBox->hide();
     top->addWidget(stayRzCheckBox);
+    BtnInsertImage = new QPushButton("Chart", TopBar);
+    BtnInsertImage->setObjectName("BtnInsertImage");
+    BtnInsertImage->setFocusPolicy(Qt::NoFocus);
+    top->insertWidget(0, BtnInsertImage);
+    auto* fontLabel = new QLabel("Font:", TopBar);
+    fontLabel->hide();
+    top->insertWidget(1, fontLabel);
+    RzFontComboBox1 = new QComboBox(TopBar);
+    RzFontComboBox1->setObjectName("RzFontComboBox1");
+    RzFontComboBox1->setFocusPolicy(Qt::NoFocus);
+    {
+        // The design font is offered by name even where it is not installed.
+        QStringList families = QFontDatabase::families();
+        if (!families.contains(kDesignFont)) families << kDesignFont;
+        families.sort(Qt::CaseInsensitive);
+        RzFontComboBox1->addItems(families);
+        RzFontComboBox1->setCurrentText(kDesignFont);
+    }
+    RzFontComboBox1->hide();
+    top->insertWidget(2, RzFontComboBox1);
     TopBar->hide();
     column->addWidget(TopBar);
 
@@ -269,18 +385,16 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     column->addWidget(RzPageControl, 1);
     CreatePages();
     CreateBottomBar(column);
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
 
     ToolColumn = new QFrame(this);
     ToolColumn->setObjectName("ToolColumn");
     ToolColumnLayout = new QVBoxLayout(ToolColumn);
     ToolColumnLayout->setContentsMargins(0, 0, 0, 0);
-    ToolColumnLayout->addStretch(1);
-    ExitButton = new QPushButton("Exit", ToolColumn);
-    ExitButton->setObjectName("BtnExit");
-    ToolColumnLayout->addWidget(ExitButton);
+    CreateMenus();
+    CreateTools();
     outer->addWidget(ToolColumn);
-
-    ConnectGuarded(ExitButton, &QPushButton::clicked, this, &QWidget::close);
     ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
     ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
     ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
@@ -310,6 +424,36 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     }
     ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
                    &TstatisticForm::hotcoldDBGridEhDblClick);
+
+    // Every grid: the design font, titles that return to it whenever the grid's table is
+    // reopened (its columns are built anew then), the page's cell colours and the Save menu.
+    for (QTableView* grid : AllGrids()) {
+        SetGridFont(grid, DesignFont());
+        SetTitleFont(grid, DesignFont());
+        if (grid->model())
+            connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SetTitleFont(grid, DesignFont()); });
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
+                       [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const auto page = static_cast<TStatisticPage>(p);
+        if (!StatisticGridColouring(page)) continue;
+        // Named as the page grid's draw handler.
+        static const char* const handlers[kStatisticPageCount] = {
+            "comDBGridEhDrawColumnCell",     "distributingDBGridEhDrawColumnCell", "",
+            "hotcoldDBGridEhDrawColumnCell", "oddevenDBGridEhDrawColumnCell",      "bigsmallDBGridEhDrawColumnCell",
+            "bejoinedDBGridEhDrawColumnCell", "sumDBGridEhDrawColumnCell",         "apartDBGridEhDrawColumnCell",
+            "intervalDBGridEhDrawColumnCell", "acDBGridEhDrawColumnCell",          "divDBGridEhDrawColumnCell",
+            "multipleDBGridEhDrawColumnCell", "",                                  "beforedrawingsDBGridEhDrawColumnCell"};
+        QTableView* grid = Grid(p);
+        auto* colours = new TGridCellColours(page, grid);
+        colours->setObjectName(handlers[p]);
+        for (QTableView* view : ViewsOf(grid)) view->setItemDelegate(colours);
+    }
+    RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConnectGuarded(RzPageControl, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
 
     if (owner) move(owner->geometry().center() - rect().center());
 }
@@ -430,6 +574,247 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     split->setStretchFactor(1, 3);
     w.Layout->addWidget(split, 1);
 }
+
+void TstatisticForm::CreateMenus() {
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    SaveGridToHtmlH1 = editPopupMenu->addAction("Save To Html");
+    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
+    SaveGridToTxtT1 = editPopupMenu->addAction("Save To Txt");
+    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
+    SaveToExcel1 = editPopupMenu->addAction("Save To Excel");
+    SaveToExcel1->setObjectName("SaveToExcel1");
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TstatisticForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TstatisticForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TstatisticForm::SaveToExcel1Click);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    struct Item {
+        QAction* TstatisticForm::*Member;
+        const char* Name;
+        const char* Caption;
+        void (TstatisticForm::*Handler)();
+        bool Visible;
+    };
+    const Item items[] = {
+        {&TstatisticForm::Base1, "Base1", "Base", &TstatisticForm::Base1Click, true},
+        {&TstatisticForm::DrawingsDistributing1, "DrawingsDistributing1", "Drawings Distributing",
+         &TstatisticForm::DrawingsDistributing1Click, true},
+        {&TstatisticForm::Drawings1, "Drawings1", "Drawings", &TstatisticForm::Drawings1Click, true},
+        {&TstatisticForm::HotCold1, "HotCold1", "Hot-Cold", &TstatisticForm::HotCold1Click, false},
+        {&TstatisticForm::OddEven1, "OddEven1", "Odd-Even", &TstatisticForm::OddEven1Click, true},
+        {&TstatisticForm::LowHigh1, "LowHigh1", "Low-High", &TstatisticForm::LowHigh1Click, true},
+        {&TstatisticForm::Successive1, "Successive1", "Successive", &TstatisticForm::Successive1Click, true},
+        {&TstatisticForm::Sum1, "Sum1", "Sum", &TstatisticForm::Sum1Click, true},
+        {&TstatisticForm::Distance1, "Distance1", "Distance", &TstatisticForm::Distance1Click, true},
+        {&TstatisticForm::Range1, "Range1", "Range", &TstatisticForm::Range1Click, true},
+        {&TstatisticForm::AC1, "AC1", "AC", &TstatisticForm::AC1Click, true},
+        {&TstatisticForm::Divided1, "Divided1", "Divided", &TstatisticForm::Divided1Click, true},
+        {&TstatisticForm::Multiple1, "Multiple1", "Multiple", &TstatisticForm::Multiple1Click, true},
+        {&TstatisticForm::LockedNumber1, "LockedNumber1", "Locked Number", &TstatisticForm::LockedNumber1Click, false},
+        {&TstatisticForm::PriorDrawing1, "PriorDrawing1", "Prior Drawing", &TstatisticForm::PriorDrawing1Click, true},
+        {&TstatisticForm::UnitsNumber1, "UnitsNumber1", "Units Number", nullptr, false},
+    };
+    for (const Item& item : items) {
+        QAction* action = PopupMenu->addAction(item.Caption);
+        action->setObjectName(item.Name);
+        action->setVisible(item.Visible);
+        this->*item.Member = action;
+        if (item.Handler) ConnectGuarded(action, &QAction::triggered, this, item.Handler);
+    }
+}
+
+void TstatisticForm::CreateTools() {
+    // The tool buttons take no focus: Save writes the grid that had it.
+    auto button = [this](const char* name, const QString& caption, void (TstatisticForm::*handler)()) {
+        auto* b = new QPushButton(caption, ToolColumn);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        ToolColumnLayout->addWidget(b);
+        ConnectGuarded(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    BtnPrint = button("BtnPrint", "Print", &TstatisticForm::BtnPrintClick);
+    BtnInsertRecord = button("BtnInsertRecord", "Zoom In", &TstatisticForm::BtnInsertRecordClick);
+    BtnDeleteRecord = button("BtnDeleteRecord", "Zoom Out", &TstatisticForm::BtnDeleteRecordClick);
+    BtnUndo = button("BtnUndo", "Undo", &TstatisticForm::BtnUndoClick);
+    BtnSave = new QToolButton(ToolColumn);
+    BtnSave->setObjectName("BtnSave");
+    BtnSave->setText("Save");
+    BtnSave->setFocusPolicy(Qt::NoFocus);
+    BtnSave->setPopupMode(QToolButton::InstantPopup);
+    BtnSave->setMenu(editPopupMenu);
+    BtnSave->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ToolColumnLayout->addWidget(BtnSave);
+    RzColorComboBox1 = new QComboBox(ToolColumn);
+    RzColorComboBox1->setObjectName("RzColorComboBox1");
+    RzColorComboBox1->setFocusPolicy(Qt::NoFocus);
+    RzColorComboBox1->addItem("Default");
+    for (const auto& [name, colour] : kColourItems) {
+        QPixmap swatch(12, 12);
+        swatch.fill(colour);
+        RzColorComboBox1->addItem(QIcon(swatch), name, colour);
+    }
+    ToolColumnLayout->addWidget(RzColorComboBox1);
+    ConnectGuarded(RzColorComboBox1, &QComboBox::activated, this, &TstatisticForm::RzColorComboBox1Change);
+    ConnectGuarded(RzFontComboBox1, &QComboBox::activated, this, &TstatisticForm::RzFontComboBox1Change);
+    BtnHelp = button("BtnHelp", "Help", &TstatisticForm::BtnHelpClick);
+    ToolColumnLayout->addStretch(1);
+    ExitButton = button("BtnExit", "Exit", &TstatisticForm::BtnExitClick);
+    ConnectGuarded(BtnInsertImage, &QPushButton::clicked, this, &TstatisticForm::BtnInsertImageClick);
+    switchMenuButton->setMenu(PopupMenu);
+}
+
+std::vector<QTableView*> TstatisticForm::AllGrids() const {
+    std::vector<QTableView*> grids;
+    for (const TStatisticPageWidgets& w : Pages)
+        for (QTableView* grid : {w.Grid, w.FrequencyGrid})
+            if (grid && !grid->isHidden()) grids.push_back(grid);
+    return grids;
+}
+
+QTableView* TstatisticForm::FocusedGrid() const {
+    const std::vector<QTableView*> grids = AllGrids();
+    // The window's focus widget: the grid that has the focus, or had it before a menu took it.
+    for (QTableView* grid : grids)
+        if (grid->hasFocus() || grid == focusWidget()) return grid;
+    return grids.empty() ? nullptr : grids.back();
+}
+
+void TstatisticForm::SaveGridToHtmlH1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportHtml);
+}
+void TstatisticForm::SaveGridToTxtT1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportText);
+}
+void TstatisticForm::SaveToExcel1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportExcel);
+}
+
+TGridReport TstatisticForm::PrintReport() const {
+    // The program name and website as the main window shows them: from the lottery's settings.
+    TLinkTexts links;
+    const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
+    if (!Lottery().LotteryDir.empty() && FileExists(currentSet)) {
+        TRzRegIniFile ini;
+        ini.SetPath(currentSet);
+        links = ReadWorkingState(ini).Links;
+    }
+    const QTableView* grid = nullptr;
+    for (QTableView* g : AllGrids()) {
+        grid = g;
+        break;
+    }
+    const QString caption = RzPageControl->Page(RzPageControl->ActivePageIndex())->property("Caption").toString();
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    TGridReport report;
+    report.Header = QString::fromStdString(links.ProgramName) + " - Lottery Software";
+    report.Title = QString::fromStdString(Lottery().LotteryName) + ": " + caption + " Analysis Report";
+    report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
+                         locale.toString(now.date(), QLocale::ShortFormat);
+    report.FooterLeft = QString::fromStdString(links.Websiteurl);
+    if (grid && grid->model()) report.Grid = GridTableOf(*grid->model(), grid, true);
+    return report;
+}
+
+void TstatisticForm::BtnPrintClick() {
+    // The preview must be able to cover the window: it stays a normal window from now on.
+    if (stayRzCheckBox->isChecked()) {
+        stayRzCheckBox->setChecked(false);
+        stayRzCheckBoxClick();
+    }
+    const TGridReport report = PrintReport();
+    QPrintPreviewDialog preview(printer_.get(), this);
+    preview.setObjectName("PrintPreviewDialog");
+    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
+                   [&report](QPrinter* printer) { PaintGridReport(printer, report); });
+    preview.exec();
+}
+
+void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        if (font.pointSize() > kZoomLimit) continue;
+        font.setPointSize(zoomed(font.pointSize()));
+        SetGridFont(grid, font);
+        QFont title = grid->horizontalHeader()->font();
+        title.setPointSize(zoomed(title.pointSize()));
+        SetTitleFont(grid, title);
+    }
+}
+
+void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(&ZoomedInSize); }
+void TstatisticForm::BtnDeleteRecordClick() { ZoomGrids(&ZoomedOutSize); }
+
+void TstatisticForm::RzFontComboBox1Change() {
+    const QString name = RzFontComboBox1->currentText();
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        font.setFamily(name);
+        SetGridFont(grid, font);
+        QFont title = grid->horizontalHeader()->font();
+        title.setFamily(name);
+        SetTitleFont(grid, title);
+    }
+}
+
+void TstatisticForm::RzColorComboBox1Change() {
+    const QString name = RzFontComboBox1->currentText();
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        font.setFamily(name);
+        SetGridFont(grid, font);
+        if (!grid->model() || grid->model()->columnCount() < 1) continue;
+        QColor colour = RzColorComboBox1->currentData().value<QColor>();
+        if (!colour.isValid()) {
+            // "Default": the grid's colour as the window was made.
+            const bool white = grid == Grid(static_cast<int>(TStatisticPage::HotCold)) ||
+                               grid == Grid(static_cast<int>(TStatisticPage::AppearCount));
+            colour = white ? QColor(Qt::white) : kGridColour;
+        }
+        SetGridBackground(grid, colour);
+    }
+}
+
+void TstatisticForm::BtnUndoClick() {
+    for (QTableView* grid : AllGrids()) {
+        SetGridFont(grid, DesignFont());
+        SetTitleFont(grid, DesignFont());
+        SetGridBackground(grid, Qt::white);
+    }
+    const QSignalBlocker blockFont(RzFontComboBox1), blockColour(RzColorComboBox1);
+    RzFontComboBox1->setCurrentText(kDesignFont);
+    RzColorComboBox1->setCurrentIndex(kWhiteItem);
+}
+
+void TstatisticForm::BtnHelpClick() {
+    // Whether the manual opens is the desktop's business; nothing is reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Lottery().AppDir + "Manual.Chm")));
+}
+
+void TstatisticForm::BtnExitClick() { close(); }
+
+void TstatisticForm::SelectPage(TStatisticPage page) {
+    if (statisticForm) statisticForm->RzPageControl->SetActivePageIndex(static_cast<int>(page));
+}
+
+void TstatisticForm::Base1Click() { SelectPage(TStatisticPage::Base); }
+void TstatisticForm::DrawingsDistributing1Click() { SelectPage(TStatisticPage::DrawingsDistributing); }
+void TstatisticForm::Drawings1Click() { SelectPage(TStatisticPage::Drawings); }
+void TstatisticForm::HotCold1Click() { SelectPage(TStatisticPage::HotCold); }
+void TstatisticForm::OddEven1Click() { SelectPage(TStatisticPage::OddEven); }
+void TstatisticForm::LowHigh1Click() { SelectPage(TStatisticPage::HighLow); }
+void TstatisticForm::Successive1Click() { SelectPage(TStatisticPage::Successive); }
+void TstatisticForm::Sum1Click() { SelectPage(TStatisticPage::Sum); }
+void TstatisticForm::Distance1Click() { SelectPage(TStatisticPage::Distance); }
+void TstatisticForm::Range1Click() { SelectPage(TStatisticPage::Range); }
+void TstatisticForm::AC1Click() { SelectPage(TStatisticPage::AC); }
+void TstatisticForm::Divided1Click() { SelectPage(TStatisticPage::Divided); }
+void TstatisticForm::Multiple1Click() { SelectPage(TStatisticPage::Multiple); }
+void TstatisticForm::LockedNumber1Click() { SelectPage(TStatisticPage::AppearCount); }
+void TstatisticForm::PriorDrawing1Click() { SelectPage(TStatisticPage::PriorDrawings); }
 
 void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     auto* bar = new QHBoxLayout;

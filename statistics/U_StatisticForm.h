@@ -4,16 +4,22 @@
 // every change of page, range, positions or option refills the active page's work table.
 #include "platform/TDataSource.h"
 #include "statistics/ColumnChart.h"
+#include "statistics/StatisticPages.h"
 
 #include <QColor>
 #include <QMap>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QPrinter;
 class QChartView;
 class QLineSeries;
 class QScrollBar;
@@ -31,6 +37,7 @@ class QHBoxLayout;
 class QFrame;
 class TstatisticForm;
 struct TStatisticPageInfo;
+struct TGridReport;
 
 // A page control whose pages can have hidden tabs: a tab bar over a stack of pages. A page
 // with a hidden tab is still selected from code, and selecting it changes the page as a tab
@@ -77,6 +84,24 @@ private:
     QTableView* frozen_;
     void SyncFrozen();
     void UpdateFrozenGeometry();
+};
+
+// The cell colours of one page's grid: the focused cell's background and the font colour of a
+// cell by its value (GridStyle.h), then the cell drawn as usual. Also set on the grid's frozen
+// columns, which share the grid's focus and current cell.
+class TGridCellColours : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TGridCellColours(TStatisticPage page, QTableView* grid);
+    // The colours the rule gives the cell, put into `option`.
+    void ColourCell(QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    TStatisticPage page_;
+    QTableView* grid_;
 };
 
 // The shared model of the page grids: the work table of the last refresh, with the titles
@@ -126,8 +151,34 @@ public:
     QFrame* ToolColumn;              // the right tool column
     QVBoxLayout* ToolColumnLayout;
     QPushButton* ExitButton;
+    QPushButton* BtnPrint;
+    QPushButton* BtnInsertRecord;    // "Zoom In"
+    QPushButton* BtnDeleteRecord;    // "Zoom Out"
+    QPushButton* BtnUndo;
+    QToolButton* BtnSave;            // drops down editPopupMenu
+    QComboBox* RzColorComboBox1;     // grid background: "Default", then the sixteen basic colours
+    QPushButton* BtnHelp;
     QFrame* TopBar;                  // hidden in the layout
     QCheckBox* stayRzCheckBox;
+    QPushButton* BtnInsertImage;     // "Chart"
+    QComboBox* RzFontComboBox1;      // font names, hidden
+    // "Save To Html", "Save To Txt", "Save To Excel"; also the context menu of the pages and grids.
+    QMenu* editPopupMenu;
+    QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1;
+    QMenu* PopupMenu;                // the Switch menu
+    QAction *Base1, *DrawingsDistributing1, *Drawings1, *HotCold1, *OddEven1, *LowHigh1, *Successive1, *Sum1,
+        *Distance1, *Range1, *AC1, *Divided1, *Multiple1, *LockedNumber1, *PriorDrawing1, *UnitsNumber1;
+
+    // Every grid of the window whose own visible flag is set, in creation order: each page's
+    // grid, then its frequency grid.
+    std::vector<QTableView*> AllGrids() const;
+    // The grid Save writes: the first in creation order with the keyboard focus, else the last
+    // (the Prior Drawings page's frequency grid).
+    QTableView* FocusedGrid() const;
+    // What Print previews: the Base page's grid under the header, title and footers.
+    TGridReport PrintReport() const;
+    // The printer the preview shows and prints on.
+    QPrinter* Printer() const { return printer_.get(); }
 
     // The grid of page `page`.
     QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
@@ -168,6 +219,33 @@ public slots:
     // The Chart button: the double-click action of the active page's grid. Only the hot-cold
     // grid has one, and it does nothing, so neither does the button.
     void BtnInsertImageClick() {}
+    void BtnPrintClick();
+    void BtnInsertRecordClick();  // Zoom In
+    void BtnDeleteRecordClick();  // Zoom Out
+    void BtnUndoClick();
+    void RzColorComboBox1Change();
+    void RzFontComboBox1Change();
+    void BtnHelpClick();
+    void BtnExitClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+    // The Switch menu: each selects its page of the statistics window.
+    void Base1Click();
+    void DrawingsDistributing1Click();
+    void Drawings1Click();
+    void HotCold1Click();
+    void OddEven1Click();
+    void LowHigh1Click();
+    void Successive1Click();
+    void Sum1Click();
+    void Distance1Click();
+    void Range1Click();
+    void AC1Click();
+    void Divided1Click();
+    void Multiple1Click();
+    void LockedNumber1Click();
+    void PriorDrawing1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -175,8 +253,13 @@ protected:
 
 private:
     bool shown_ = false;
+    std::unique_ptr<QPrinter> printer_;
     void CreatePages();
     void CreateBottomBar(QVBoxLayout* column);
+    void CreateTools();
+    void CreateMenus();
+    void ZoomGrids(int (*zoomed)(int));
+    void SelectPage(TStatisticPage page);
     void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
     void ReadPositions();
     void CreateChart(TStatisticPageWidgets& page, const TStatisticPageInfo& info);

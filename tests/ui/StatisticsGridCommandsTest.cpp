@@ -1,0 +1,403 @@
+// The statistics window's grid commands: cell colours, Save of the focused grid, the printed
+// report, zoom, font, colour and undo, the Switch menu and Exit.
+#include "common/UiTestSupport.h"
+#include "shell/LotterySettings.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/U_GridReport.h"
+#include "statistics/U_StatisticForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
+std::string History(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + "\r\n";
+    return text;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The colours the grid's delegate gives the cell.
+QStyleOptionViewItem CellStyle(QTableView* grid, int row, int column) {
+    auto* colours = qobject_cast<TGridCellColours*>(grid->itemDelegate());
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.state |= QStyle::State_Selected;
+    option.palette.setColor(QPalette::Text, Qt::black);
+    if (colours) colours->ColourCell(option, grid->model()->index(row, column));
+    return option;
+}
+
+// The player clicks into the grid's window and the grid takes the focus.
+bool FocusGrid(QTableView* grid) {
+    grid->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(grid->window())) return false;
+    grid->setFocus();
+    return QTest::qWaitFor([grid] { return grid->hasFocus(); });
+}
+
+int RowOf(QTableView* grid, const QString& label) {
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 0).data().toString() == label) return r;
+    return -1;
+}
+
+// Prints the report from the preview into `pdf`, as the preview's Print does, and closes it.
+void PrintPreviewToPdf(TstatisticForm* form, const std::string& pdf, bool* shown) {
+    form->Printer()->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer()->setOutputFileName(QString::fromStdString(pdf));
+    QTimer::singleShot(0, form, [form, shown] {
+        auto* preview = form->findChild<QPrintPreviewDialog*>("PrintPreviewDialog");
+        if (!preview) return;
+        *shown = true;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) widget->print();
+        preview->reject();
+    });
+    form->BtnPrintClick();
+}
+
+// Answers the Save As dialog with `chosen`.
+struct SaveAnswer {
+    MessageBoxAnswerer watch;
+    QString chosen;
+    SaveAnswer() {
+        watch.otherWindow = [this](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) return;
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    }
+};
+
+}  // namespace
+
+class StatisticsGridCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    void UseHistory(const std::string& text) {
+        WriteDrawings(*app_, "t.dat", text);
+        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
+    }
+    TstatisticForm* Open(TStatisticPage page) {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(page));
+        if (form) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form)) qWarning("the statistics window is not active");
+        }
+        return form;
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        Lottery().DigitCount = 3;
+        Lottery().BonusCount = 0;
+        Lottery().MaxNumber = 9;
+        Lottery().LotteryName = "Test Pick-3";
+        Lottery().LotteryDir = *app_ / "Test Pick-3/";
+        app_->WriteFile("Test Pick-3/Current_Set.ini",
+                        "[LotteryParam]\r\nProgramName=Corvane Plus\r\nWebsiteurl=www.corvane.example\r\n");
+        UseHistory(History(25));
+    }
+    void cleanup() {
+        CloseStatisticForm();
+        app_.reset();
+    }
+
+    void cellsTakeThePaletteAndTheFocusedColour() {
+        TstatisticForm* form = Open(TStatisticPage::Sum);
+        QTableView* grid = form->Grid(static_cast<int>(TStatisticPage::Sum));
+        QVERIFY(grid->findChild<TGridCellColours*>("sumDBGridEhDrawColumnCell"));
+        // Row 0 is 5 6 7: sum 18 keeps the font colour; find a column whose value is 0..6.
+        const int columns = grid->model()->columnCount();
+        int checked = 0;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 2; c < columns; ++c) {
+                bool ok = false;
+                const int v = grid->model()->index(r, c).data().toString().toInt(&ok);
+                const QColor text = CellStyle(grid, r, c).palette.color(QPalette::Text);
+                if (ok && v >= 0 && v <= 6) {
+                    const TStatisticColour& want = kStatisticPalette[v];
+                    QCOMPARE(text, QColor(want.R, want.G, want.B));
+                    ++checked;
+                } else if (ok) {
+                    QCOMPARE(text, QColor(Qt::black));
+                }
+            }
+        QVERIFY(checked > 0);
+        QCOMPARE(CellStyle(grid, 0, 1).palette.color(QPalette::Text), QColor(Qt::black));
+
+        // The focused cell: green ground, not the selection's, only while the grid has the focus.
+        grid->setCurrentIndex(grid->model()->index(3, 2));
+        QStyleOptionViewItem unfocused = CellStyle(grid, 3, 2);
+        QVERIFY(unfocused.state & QStyle::State_Selected);
+        QVERIFY(FocusGrid(grid));
+        QStyleOptionViewItem focused = CellStyle(grid, 3, 2);
+        QVERIFY(!(focused.state & QStyle::State_Selected));
+        QCOMPARE(focused.backgroundBrush.color(), QColor(0, 128, 0));
+        QCOMPARE(CellStyle(grid, 4, 2).backgroundBrush.style(), Qt::NoBrush);
+
+        // The Drawings Distributing page of a Pick-3: columns 2 to 11 maroon whatever they hold;
+        // the Base grid's focused cell light blue; the Drawings grid plain.
+        form->Base1Click();
+        QTableView* base = form->Grid(0);
+        base->setCurrentIndex(base->model()->index(0, 0));
+        QVERIFY(FocusGrid(base));
+        QCOMPARE(CellStyle(base, 0, 0).backgroundBrush.color(), QColor(166, 202, 240));
+        form->DrawingsDistributing1Click();
+        QTableView* map = form->Grid(1);
+        QCOMPARE(CellStyle(map, 0, 2).palette.color(QPalette::Text), QColor(128, 0, 0));
+        QCOMPARE(CellStyle(map, 0, 11).palette.color(QPalette::Text), QColor(128, 0, 0));
+        QCOMPARE(CellStyle(map, 0, 12).palette.color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(!qobject_cast<TGridCellColours*>(form->Grid(2)->itemDelegate()));
+
+        form->Sum1Click();
+        QVERIFY(FocusGrid(grid));
+        if (const char* keep = std::getenv("CORVANE_SCREENSHOT_DIR"))
+            form->grab().save(QString(keep) + "/statistics-sum.png");
+    }
+
+    void saveWritesTheFocusedGrid() {
+        TstatisticForm* form = Open(TStatisticPage::OddEven);
+        // The tool buttons and combos take no focus, so they leave Save the grid's focus.
+        for (QWidget* w : std::initializer_list<QWidget*>{form->BtnPrint, form->BtnInsertRecord, form->BtnDeleteRecord,
+                                                          form->BtnUndo, form->BtnSave, form->RzColorComboBox1,
+                                                          form->BtnHelp, form->ExitButton})
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QStringList items;
+        for (QAction* a : form->editPopupMenu->actions()) items << a->text();
+        QCOMPARE(items, (QStringList{"Save To Html", "Save To Txt", "Save To Excel"}));
+        QCOMPARE(form->BtnSave->menu(), form->editPopupMenu);
+
+        // Nothing focused: the Prior Drawings page's frequency grid.
+        form->Grid(4)->clearFocus();
+        form->setFocus();
+        QCOMPARE(form->FocusedGrid(), form->Pages[14].FrequencyGrid);
+        QCOMPARE(form->AllGrids().size(), size_t{27});
+
+        QTableView* frequency = form->Pages[4].FrequencyGrid;
+        QVERIFY(FocusGrid(frequency));
+        QCOMPARE(form->FocusedGrid(), frequency);
+        SaveAnswer answer;
+        answer.chosen = QString::fromStdString(*app_ / "odd");
+        QTest::mouseClick(form->BtnUndo, Qt::LeftButton);  // a tool button click keeps the grid's focus
+        QCOMPARE(form->FocusedGrid(), frequency);
+        form->SaveGridToTxtT1->trigger();
+        const std::string text = app_->ReadFile("odd.txt");
+        // The frequency table, not the page grid: its "Total" line is there, no drawing label.
+        QVERIFY2(text.find("Total") != std::string::npos, text.c_str());
+        QVERIFY(text.find("1/25/2020") == std::string::npos);
+
+        QTableView* page = form->Grid(4);
+        QVERIFY(FocusGrid(page));
+        answer.chosen = QString::fromStdString(*app_ / "odd");
+        form->SaveGridToHtmlH1->trigger();
+        QVERIFY(app_->ReadFile("odd.html").find("<td>1/25/2020</td>") != std::string::npos);
+        form->SaveToExcel1->trigger();
+        const QString sheet = Run("unzip", {"-p", QString::fromStdString(*app_ / "odd.xlsx"), "xl/worksheets/sheet1.xml"});
+        QVERIFY2(sheet.count("<row ") == 21, qPrintable(sheet.left(400)));  // titles and 20 drawings
+    }
+
+    void printPreviewsTheBaseGridUnderTheTitle() {
+        TstatisticForm* form = Open(TStatisticPage::Range);
+        QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        QTableView* range = form->Grid(static_cast<int>(TStatisticPage::Range));
+        int hidden = 0;
+        for (int c = 0; c < range->model()->columnCount(); ++c) hidden += range->isColumnHidden(c);
+        QVERIFY(hidden > 0);
+
+        // The report shows the Base grid: the Range table with every column.
+        const TGridReport report = form->PrintReport();
+        QCOMPARE(report.Title, QString("Test Pick-3: Range Analysis Report"));
+        QCOMPARE(report.Header, QString("Corvane Plus - Lottery Software"));
+        QCOMPARE(report.FooterLeft, QString("www.corvane.example"));
+        QVERIFY(report.FooterRight.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QCOMPARE(static_cast<int>(report.Grid.Titles.size()), range->model()->columnCount());
+        QCOMPARE(report.Grid.Rows.size(), size_t{20});
+
+        const std::string pdf = *app_ / "range.pdf";
+        bool shown = false;
+        PrintPreviewToPdf(form, pdf, &shown);
+        QVERIFY(shown);
+        QVERIFY(!(form->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!form->stayRzCheckBox->isChecked());
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QVERIFY2(text.contains("Test Pick-3: Range Analysis Report"), qPrintable(text.left(600)));
+        QVERIFY(text.contains("Corvane Plus - Lottery Software"));
+        QVERIFY(text.contains("www.corvane.example"));
+        QVERIFY(text.contains("1/6/2020") && text.contains("1/25/2020"));
+    }
+
+    void zoomFontColourAndUndoRestyleEveryGrid() {
+        TstatisticForm* form = Open(TStatisticPage::Sum);
+        const std::vector<QTableView*> grids = form->AllGrids();
+        QCOMPARE(grids.front()->font().pointSize(), 9);
+        QList<int> sizes;
+        for (int i = 0; i < 3; ++i) {
+            form->BtnInsertRecord->click();
+            sizes << grids.back()->font().pointSize();
+        }
+        QCOMPARE(sizes, (QList<int>{10, 12, 14}));
+        for (QTableView* g : grids) {
+            QCOMPARE(g->font().pointSize(), 14);
+            QCOMPARE(g->horizontalHeader()->font().pointSize(), 14);
+        }
+        // A refresh builds the columns anew: their titles return to the design size, the cells keep theirs.
+        form->Distance1Click();
+        QCOMPARE(grids.front()->horizontalHeader()->font().pointSize(), 9);
+        QCOMPARE(grids.front()->font().pointSize(), 14);
+
+        // Zoom Out: 14 -> 11 -> 8 -> 6 -> 4 -> 3 -> 2 -> 1, then stays at 1.
+        sizes.clear();
+        for (int i = 0; i < 9; ++i) {
+            form->BtnDeleteRecord->click();
+            sizes << grids.front()->font().pointSize();
+        }
+        QCOMPARE(sizes, (QList<int>{11, 8, 6, 4, 3, 2, 1, 1, 1}));
+
+        // Past 105 points neither command changes a grid until Undo.
+        form->BtnUndoClick();
+        for (int i = 0; i < 16; ++i) form->BtnInsertRecordClick();
+        QCOMPARE(grids.front()->font().pointSize(), 126);
+        form->BtnDeleteRecordClick();
+        form->BtnInsertRecordClick();
+        QCOMPARE(grids.front()->font().pointSize(), 126);
+
+        // Font and colour choosers act on all grids.
+        form->RzFontComboBox1->setCurrentText("Courier");
+        if (form->RzFontComboBox1->currentText() != "Courier") form->RzFontComboBox1->setCurrentIndex(0);
+        const QString family = form->RzFontComboBox1->currentText();
+        form->RzFontComboBox1Change();
+        for (QTableView* g : grids) {
+            QCOMPARE(g->font().family(), family);
+            QCOMPARE(g->horizontalHeader()->font().family(), family);
+        }
+        form->RzColorComboBox1->setCurrentIndex(form->RzColorComboBox1->findText("Aqua"));
+        form->RzColorComboBox1Change();
+        for (QTableView* g : grids) QCOMPARE(g->palette().color(QPalette::Base), QColor(0, 255, 255));
+        auto* frozen = static_cast<TStatisticGrid*>(form->Grid(7))->Frozen();
+        QCOMPARE(frozen->palette().color(QPalette::Base), QColor(0, 255, 255));
+
+        form->BtnUndo->click();
+        for (QTableView* g : grids) {
+            QCOMPARE(g->font().pointSize(), 9);
+            QCOMPARE(g->font().family(), QString("MS Sans Serif"));
+            QCOMPARE(g->horizontalHeader()->font().pointSize(), 9);
+            QCOMPARE(g->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        QCOMPARE(form->RzColorComboBox1->currentIndex(), 16);
+        QCOMPARE(form->RzColorComboBox1->currentText(), QString("White"));
+        QCOMPARE(form->RzFontComboBox1->currentText(), QString("MS Sans Serif"));
+    }
+
+    void switchMenuSelectsPagesAndExitCloses() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        QCOMPARE(form->switchMenuButton->menu(), form->PopupMenu);
+        QStringList shown, hidden;
+        for (QAction* a : form->PopupMenu->actions()) (a->isVisible() ? shown : hidden) << a->text();
+        QCOMPARE(shown, (QStringList{"Base", "Drawings Distributing", "Drawings", "Odd-Even", "Low-High", "Successive",
+                                     "Sum", "Distance", "Range", "AC", "Divided", "Multiple", "Prior Drawing"}));
+        QCOMPARE(hidden, (QStringList{"Hot-Cold", "Locked Number", "Units Number"}));
+        const std::pair<QAction*, int> items[] = {{form->Sum1, 7},          {form->LowHigh1, 5},
+                                                  {form->HotCold1, 3},      {form->LockedNumber1, 13},
+                                                  {form->PriorDrawing1, 14}, {form->Base1, 0}};
+        for (const auto& [action, page] : items) {
+            action->trigger();
+            QCOMPARE(form->RzPageControl->ActivePageIndex(), page);
+        }
+        // The window's own rows follow the page chosen.
+        form->Divided1->trigger();
+        QCOMPARE(WorkTableName, std::string("Residue"));
+        form->UnitsNumber1->trigger();
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), 11);
+
+        form->BtnInsertImage->click();  // the Chart button changes nothing
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), 11);
+        form->ExitButton->click();
+        QTRY_VERIFY(!statisticForm);
+        QVERIFY(!Lottery().StatisticsFormOpen);
+    }
+
+    // The New Jersey evening history: the Sum page over the last 20 drawings to 8/30/2026.
+    void realHistorySumPage() {
+        const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (nj.empty()) QSKIP("the shared histories are absent");
+        std::ifstream in(nj, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        UseHistory(all.str());
+        Lottery().LotteryName = "NJ Evening Pick-3";
+        TstatisticForm* form = Open(TStatisticPage::Sum);
+        QTableView* grid = form->Grid(7);
+        const int row = RowOf(grid, "8/21/2026");
+        if (row < 0) QSKIP("the history does not reach 8/21/2026");
+        QCOMPARE(grid->model()->rowCount(), 20);
+        for (int c = 2; c < grid->model()->columnCount(); ++c) {
+            const QString cell = grid->model()->index(row, c).data().toString();
+            bool ok = false;
+            const int v = cell.toInt(&ok);
+            const int palette = !ok ? 0 : (v >= 0 && v <= 6 ? v : -1);
+            const QColor want = palette < 0 ? QColor(Qt::black)
+                                            : QColor(kStatisticPalette[palette].R, kStatisticPalette[palette].G,
+                                                     kStatisticPalette[palette].B);
+            QCOMPARE(CellStyle(grid, row, c).palette.color(QPalette::Text), want);
+        }
+        QVERIFY(FocusGrid(grid));
+        SaveAnswer answer;
+        answer.chosen = QString::fromStdString(*app_ / "sum");
+        form->SaveToExcel1->trigger();
+        const QString strings = Run("unzip", {"-p", QString::fromStdString(*app_ / "sum.xlsx"), "xl/sharedStrings.xml"});
+        QVERIFY(strings.contains("8/21/2026"));
+
+        const std::string pdf = *app_ / "sum.pdf";
+        bool shown = false;
+        PrintPreviewToPdf(form, pdf, &shown);
+        QVERIFY(shown);
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QVERIFY2(text.contains("NJ Evening Pick-3: Sum Analysis Report"), qPrintable(text.left(600)));
+        QVERIFY(text.contains("Corvane Plus - Lottery Software"));
+        QVERIFY(text.contains("8/21/2026"));
+        if (const char* keep = std::getenv("CORVANE_SCREENSHOT_DIR")) {
+            form->grab().save(QString(keep) + "/statistics-nj-sum.png");
+            fs::copy_file(pdf, std::string(keep) + "/statistics-nj-sum.pdf", fs::copy_options::overwrite_existing);
+        }
+    }
+};
+
+QTEST_MAIN(StatisticsGridCommandsTest)
+#include "StatisticsGridCommandsTest.moc"
