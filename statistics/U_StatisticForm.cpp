@@ -432,6 +432,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
         SetTitleFont(grid, DesignFont());
         if (grid->model())
             connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SetTitleFont(grid, DesignFont()); });
+        if (grid == Grid(0)) continue;
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
                        [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
@@ -576,14 +577,12 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
 }
 
 void TstatisticForm::CreateMenus() {
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    SaveGridToHtmlH1 = editPopupMenu->addAction("Save To Html");
-    SaveGridToHtmlH1->setObjectName("SaveGridToHtmlH1");
-    SaveGridToTxtT1 = editPopupMenu->addAction("Save To Txt");
-    SaveGridToTxtT1->setObjectName("SaveGridToTxtT1");
-    SaveToExcel1 = editPopupMenu->addAction("Save To Excel");
-    SaveToExcel1->setObjectName("SaveToExcel1");
+    // Also the context menu of the Base grid; the other grids and the pages get it below.
+    const TGridSavePopup save = MakeGridSavePopup(this, Grid(0));
+    editPopupMenu = save.Menu;
+    SaveGridToHtmlH1 = save.Html;
+    SaveGridToTxtT1 = save.Text;
+    SaveToExcel1 = save.Excel;
     ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TstatisticForm::SaveGridToHtmlH1Click);
     ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TstatisticForm::SaveGridToTxtT1Click);
     ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TstatisticForm::SaveToExcel1Click);

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 ProgramFixture::ProgramFixture() {
@@ -52,6 +54,23 @@ void WritePlayLottery(const TestAppDir& app, const std::string& name, int match,
     ini.WriteInteger("PlayLottery", "Match", match);
     if (!drawingsFile.empty()) ini.WriteString("PlayLottery", "LotteryFile", drawingsFile);
     ini.EndUpdate();
+}
+
+std::string DigitRunHistory(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + "\r\n";
+    return text;
+}
+
+std::function<void(QWidget*)> ChooseFile(const QString& path) {
+    return [path](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) return;
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
 }
 
 void WriteDrawings(const TestAppDir& app, const std::string& file, const std::string& lines) {

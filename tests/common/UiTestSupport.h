@@ -45,6 +45,12 @@ void WritePlayLottery(const TestAppDir& app, const std::string& name, int match,
 // Drawings/<file> with the given lines.
 void WriteDrawings(const TestAppDir& app, const std::string& file, const std::string& lines);
 
+// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
+std::string DigitRunHistory(int count);
+
+// For MessageBoxAnswerer::otherWindow: answers a file dialog with `path` typed into its name box.
+std::function<void(QWidget*)> ChooseFile(const QString& path);
+
 // Counts the events of one type that reach `target` while it lives.
 class EventCounter : public QObject {
 public:

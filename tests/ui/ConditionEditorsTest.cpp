@@ -91,16 +91,6 @@ void SelectLine(QListWidget* list, int row) {
     list->item(row)->setSelected(true);
 }
 
-// Answers the .Ffl dialog with `path` typed into its name box.
-std::function<void(QWidget*)> ChooseFile(const QString& path) {
-    return [path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) return;
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
-
 }  // namespace
 
 class ConditionEditorsTest : public QObject {

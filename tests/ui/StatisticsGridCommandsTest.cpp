@@ -32,15 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
-std::string History(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
-                " " + std::to_string((i + 2) % 10) + "\r\n";
-    return text;
-}
-
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -87,20 +78,6 @@ void PrintPreviewToPdf(TstatisticForm* form, const std::string& pdf, bool* shown
     form->BtnPrintClick();
 }
 
-// Answers the Save As dialog with `chosen`.
-struct SaveAnswer {
-    MessageBoxAnswerer watch;
-    QString chosen;
-    SaveAnswer() {
-        watch.otherWindow = [this](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog) return;
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
-            QMetaObject::invokeMethod(dialog, "accept");
-        };
-    }
-};
-
 }  // namespace
 
 class StatisticsGridCommandsTest : public QObject {
@@ -132,7 +109,7 @@ private slots:
         Lottery().LotteryDir = *app_ / "Test Pick-3/";
         app_->WriteFile("Test Pick-3/Current_Set.ini",
                         "[LotteryParam]\r\nProgramName=Corvane Plus\r\nWebsiteurl=www.corvane.example\r\n");
-        UseHistory(History(25));
+        UseHistory(DigitRunHistory(25));
     }
     void cleanup() {
         CloseStatisticForm();
@@ -213,8 +190,8 @@ private slots:
         QTableView* frequency = form->Pages[4].FrequencyGrid;
         QVERIFY(FocusGrid(frequency));
         QCOMPARE(form->FocusedGrid(), frequency);
-        SaveAnswer answer;
-        answer.chosen = QString::fromStdString(*app_ / "odd");
+        MessageBoxAnswerer answer;
+        answer.otherWindow = ChooseFile(QString::fromStdString(*app_ / "odd"));
         QTest::mouseClick(form->BtnUndo, Qt::LeftButton);  // a tool button click keeps the grid's focus
         QCOMPARE(form->FocusedGrid(), frequency);
         form->SaveGridToTxtT1->trigger();
@@ -225,7 +202,6 @@ private slots:
 
         QTableView* page = form->Grid(4);
         QVERIFY(FocusGrid(page));
-        answer.chosen = QString::fromStdString(*app_ / "odd");
         form->SaveGridToHtmlH1->trigger();
         QVERIFY(app_->ReadFile("odd.html").find("<td>1/25/2020</td>") != std::string::npos);
         form->SaveToExcel1->trigger();
@@ -378,8 +354,8 @@ private slots:
             QCOMPARE(CellStyle(grid, row, c).palette.color(QPalette::Text), want);
         }
         QVERIFY(FocusGrid(grid));
-        SaveAnswer answer;
-        answer.chosen = QString::fromStdString(*app_ / "sum");
+        MessageBoxAnswerer answer;
+        answer.otherWindow = ChooseFile(QString::fromStdString(*app_ / "sum"));
         form->SaveToExcel1->trigger();
         const QString strings = Run("unzip", {"-p", QString::fromStdString(*app_ / "sum.xlsx"), "xl/sharedStrings.xml"});
         QVERIFY(strings.contains("8/21/2026"));

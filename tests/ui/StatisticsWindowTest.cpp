@@ -28,15 +28,6 @@
 
 namespace {
 
-// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
-std::string History(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
-                " " + std::to_string((i + 2) % 10) + "\r\n";
-    return text;
-}
-
 QString Cell(const QTableView* grid, int row, int column) {
     return grid->model()->index(row, column).data().toString();
 }
@@ -82,7 +73,7 @@ private slots:
         Lottery().DigitCount = 3;
         Lottery().BonusCount = 1;
         Lottery().MaxNumber = 9;
-        UseHistory(History(25));
+        UseHistory(DigitRunHistory(25));
     }
     void cleanup() {
         CloseStatisticForm();
@@ -270,7 +261,7 @@ private slots:
     }
 
     void shortHistoryLeavesFromEmpty() {
-        UseHistory(History(19));
+        UseHistory(DigitRunHistory(19));
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QCOMPARE(form->fromComboBox->currentIndex(), -1);
         QCOMPARE(form->fromComboBox->currentText(), QString());
@@ -281,7 +272,7 @@ private slots:
     void aFailedRefreshKeepsTheRows() {
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
-        UseHistory(History(24) + "1/25/2020 1 x 3\r\n");
+        UseHistory(DigitRunHistory(24) + "1/25/2020 1 x 3\r\n");
         bool failed = false;
         try {
             const QSignalBlocker block(form->fromComboBox);
@@ -360,7 +351,7 @@ private slots:
         QCOMPARE(Cell(freq, freq->model()->rowCount() - 6, 1), QString("25"));
 
         // A long range shows one page of points; the scroll bar pans over the rest.
-        UseHistory(History(120));
+        UseHistory(DigitRunHistory(120));
         form->FormShow();
         form->fromComboBox->setCurrentIndex(0);
         QCOMPARE(page.Series->count(), kChartPointsPerPage);
