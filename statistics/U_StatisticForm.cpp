@@ -215,7 +215,9 @@ void TRzPageControl::SyncTab() {
 
 TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
     frozen_->setObjectName("FrozenColumns");
-    frozen_->setFocusPolicy(Qt::NoFocus);
+    // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
+    frozen_->setFocusPolicy(Qt::ClickFocus);
+    frozen_->setFocusProxy(this);
     frozen_->verticalHeader()->hide();
     frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -200,8 +200,15 @@ private slots:
         QVERIFY2(text.find("Total") != std::string::npos, text.c_str());
         QVERIFY(text.find("1/25/2020") == std::string::npos);
 
+        // A click on the page grid's frozen label column gives that grid the focus.
         QTableView* page = form->Grid(4);
-        QVERIFY(FocusGrid(page));
+        QTableView* labels = static_cast<TStatisticGrid*>(page)->Frozen();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                          labels->visualRect(labels->model()->index(0, 0)).center());
+        QTRY_VERIFY(page->hasFocus());
+        QCOMPARE(form->FocusedGrid(), page);
         form->SaveGridToHtmlH1->trigger();
         QVERIFY(app_->ReadFile("odd.html").find("<td>1/25/2020</td>") != std::string::npos);
         form->SaveToExcel1->trigger();
