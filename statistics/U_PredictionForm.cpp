@@ -359,7 +359,7 @@ void TPredictionForm::SetMapDisplay(const QFont& title, int titleColor, const QF
 
 // ---- Opening and closing
 
-void TPredictionForm::LoadDrawingLabels() {
+TDrawingHistory TPredictionForm::LoadDrawingLabels() {
     {
         const QSignalBlocker block(RzPageControl);
         RzPageControl->setCurrentIndex(0);
@@ -383,6 +383,7 @@ void TPredictionForm::LoadDrawingLabels() {
         std::filesystem::create_directories(dir, ec);
     }
     RebuildPositions();
+    return drawings;
 }
 
 void TPredictionForm::RebuildPositions() {
@@ -405,8 +406,13 @@ void TPredictionForm::ReadSelectedPositions() {
 }
 
 void TPredictionForm::FormShow() {
+    // The controls are set up first; the map is built once, at the end.
     building_ = true;
-    LoadDrawingLabels();
+    struct Built {
+        bool& flag;
+        ~Built() { flag = false; }
+    } built{building_};
+    const TDrawingHistory drawings = LoadDrawingLabels();
     if (FileExists(SettingsPath())) {
         RzMemo->clear();
         QStringList memo;
@@ -440,8 +446,7 @@ void TPredictionForm::FormShow() {
         SetMapDisplay(title, titleColor, cell, cellColor, ini.ReadInteger(kSection, "DBGridEh-Color", kDefaultGridColor));
     }
     building_ = false;
-    // One build for the range, positions and mode now set.
-    fromComboBoxChange();
+    ShowRange(drawings);
     RzPageControlChange();
 }
 
@@ -475,11 +480,13 @@ void TPredictionForm::FormClose() {
 // ---- Range, positions, mode and page
 
 void TPredictionForm::fromComboBoxChange() {
-    if (building_) return;
-    const TDrawingHistory drawings = ReadDrawings();
+    if (!building_) ShowRange(ReadDrawings());
+}
+
+void TPredictionForm::ShowRange(const TDrawingHistory& drawings) {
     const int count = drawings.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).Count();
     LabelTotal->setText(QString("Total Drawings: %1").arg(count));
-    BuildDrawingsTrend();
+    BuildDrawingsTrendOf(&drawings);
 }
 
 void TPredictionForm::seposCheckListChange(QListWidgetItem*) {
@@ -519,7 +526,9 @@ void TPredictionForm::RzPageControlChange() {
 
 std::string TPredictionForm::NextDrawingPath() const { return Lottery().LotteryDir + kNextDrawingFile; }
 
-void TPredictionForm::BuildDrawingsTrend() {
+void TPredictionForm::BuildDrawingsTrend() { BuildDrawingsTrendOf(nullptr); }
+
+void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
     if (building_ || !DataMod) return;
     TADOQuery& query = DataMod->tmpStatistic;
     const std::string& path = Lottery().DrawingsFile;
@@ -538,7 +547,9 @@ void TPredictionForm::BuildDrawingsTrend() {
         options.Sign = signRadioButton->isChecked();
         options.SignText = signComboBox->currentText().toStdString();
         options.DigitCount = Lottery().DigitCount;
-        rows = BuildTrendRows(ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex()), options);
+        const TDrawingHistory read = drawings ? TDrawingHistory() : ReadDrawings();
+        const TDrawingHistory& all = drawings ? *drawings : read;
+        rows = BuildTrendRows(all.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()), options);
         std::string marks;
         const bool haveMarks =
             !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);

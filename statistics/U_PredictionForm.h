@@ -4,6 +4,7 @@
 // statistics/Prediction.h; the settings live in the program folder's Current_Set.ini.
 #include "platform/IniFile.h"
 #include "platform/TDataSource.h"
+#include "shell/DrawingHistory.h"
 #include "shell/U_FormBase.h"
 #include "statistics/ColumnChart.h"
 
@@ -82,7 +83,9 @@ public:
     const std::vector<TChartPoint>& ChartPoints() const { return points_; }
     void ShowChartPoints(int first);
 
-    void LoadDrawingLabels();
+    // Fills From and To with the drawings' labels (the last twenty chosen) and the positions;
+    // returns the drawings read.
+    TDrawingHistory LoadDrawingLabels();
     void BuildDrawingsTrend();
     void BuildVerificationStats(QTableView* grid, QChartView* chart, const QString& title, int column);
 
@@ -113,6 +116,9 @@ private:
     int gridColor_ = 14286847;
     bool building_ = false;
     void RebuildPositions();
+    // The count of the range and its map, from drawings already read.
+    void ShowRange(const TDrawingHistory& drawings);
+    void BuildDrawingsTrendOf(const TDrawingHistory* drawings);  // null: reads them
     void ReadSelectedPositions();
     std::vector<std::string> NextDrawingRowCells() const;  // empty when the map has no such row
     void WriteNextDrawingFile(const std::vector<std::string>& cells);
