@@ -4,6 +4,9 @@ JOBS ?= $(shell nproc)
 # Extra CMake settings, e.g. CMAKE_ARGS=-DCORVANE_WERROR=ON
 CMAKE_ARGS ?=
 SANITIZE_BUILD ?= build-sanitize
+# Benchmarks are timed in a Release build of their own: the other builds keep debug info and
+# leave some loops unvectorised.
+BENCH_BUILD ?= build-bench
 # Extra environment of the test run
 TEST_ENV ?=
 
@@ -23,8 +26,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	cd $(BUILD) && for b in bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+bench:
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	cd $(BENCH_BUILD) && for b in bench/bench_* bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, in a folder of its own.
@@ -33,4 +38,4 @@ sanitize:
 	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1"
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

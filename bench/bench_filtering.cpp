@@ -1,10 +1,13 @@
 // Whole filtering runs: every condition kind over all 10,000 four-digit tickets, and 20
-// conditions over 1,000,000 tickets. The run streams the file: its memory is one ticket and
-// the output buffer, whatever the number of tickets.
+// conditions over 1,000,000 tickets, beside the floor of any run: reading, writing, syncing and
+// renaming the same file. The run streams the file: its memory is one read block, the output
+// buffer and the remembered answers, whatever the number of tickets.
 #include "bench/FilterRecordsOfEveryKind.h"
 #include "conditions/DrawingsConditions.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_ThreadFiltering.h"
+#include "platform/FileView.h"
+#include "platform/SafeFile.h"
 #include "shell/DrawingHistory.h"
 #include "tickets/TicketsFile.h"
 
@@ -45,6 +48,7 @@ std::string WriteTickets(const std::string& name, int count) {
 }
 
 void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int tickets) {
+    int64_t failed = 0;
     for (auto _ : state) {
         TFilteringState run;
         RunFiltering(snapshot, run);
@@ -52,8 +56,51 @@ void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int ti
             state.SkipWithError(run.Error.c_str());
             break;
         }
+        failed = run.Failed;
     }
+    state.counters["passed"] = static_cast<double>(tickets - failed) / tickets;
     state.SetItemsProcessed(state.iterations() * tickets);
+}
+
+// The 20 base statistics, each keeping some tickets and removing others; the logic lets about
+// a tenth of the tickets pass.
+TFilteringSnapshot TwentyConditions(const std::string& file) {
+    TFilteringSnapshot snapshot;
+    for (int kind = 1; kind <= 20; ++kind) {
+        TFilters_Structure r = RecordOf(kind);
+        r.Values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+        snapshot.FiltersList.push_back(r);
+    }
+    snapshot.LogicalCondition = "15-20";
+    snapshot.LastDrawn = {3, 1, 4, 1, 5};
+    snapshot.TicketsFile = file;
+    return snapshot;
+}
+
+// The same run as it was made before: the file mapped whole, each ticket decoded, tested record
+// by record, and its body copied in a second scan. Kept to measure the run against.
+void TicketByTicketRun(const TFilteringSnapshot& snapshot) {
+    const LogicList logic = LogicalConditionFromText(snapshot.LogicalCondition);
+    std::vector<TPreparedFilter> filters = PrepareFilters(snapshot.FiltersList);
+    const TFilterSnapshot tests{snapshot.MaxNumber, snapshot.DigitCount, snapshot.LastDrawn};
+    FileView view(snapshot.TicketsFile);
+    TicketsFileWriter out(snapshot.TicketsFile);
+    TicketsFileReader in(view.Bytes());
+    while (in.Next()) {
+        int met = 0;
+        for (TPreparedFilter& f : filters)
+            if (ConditionMet(f, in.Numbers(), tests)) {
+                ++f.Record.Hits;
+                ++met;
+            }
+        out.PutBody(in);
+        out.EndTicket(LogicAccepts(logic, met, static_cast<int>(filters.size())) ? TicketMark::Pass
+                                                                                 : TicketMark::Fail);
+    }
+    std::string trailing;
+    AppendWithoutMarks(in.Trailing(), trailing);
+    out.PutRaw(trailing);
+    out.Commit();
 }
 
 void BM_FilteringAllPick4EveryKind(benchmark::State& state) {
@@ -68,19 +115,33 @@ BENCHMARK(BM_FilteringAllPick4EveryKind)->Unit(benchmark::kMillisecond);
 
 void BM_Filtering1MTickets20Conditions(benchmark::State& state) {
     constexpr int kTickets = 1000000;
-    TFilteringSnapshot snapshot;
-    // The base statistics, each keeping some tickets and removing others.
-    for (int kind = 1; kind <= 20; ++kind) {
-        TFilters_Structure r = RecordOf(kind);
-        r.Values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-        snapshot.FiltersList.push_back(r);
-    }
-    snapshot.LogicalCondition = "15-20";
-    snapshot.LastDrawn = {3, 1, 4, 1, 5};
-    snapshot.TicketsFile = WriteTickets("million.Txt", kTickets);
-    RunOnce(state, snapshot, kTickets);
+    RunOnce(state, TwentyConditions(WriteTickets("million.Txt", kTickets)), kTickets);
 }
 BENCHMARK(BM_Filtering1MTickets20Conditions)->Unit(benchmark::kMillisecond);
+
+void BM_Filtering1MTickets20ConditionsTicketByTicket(benchmark::State& state) {
+    constexpr int kTickets = 1000000;
+    const TFilteringSnapshot snapshot = TwentyConditions(WriteTickets("million-old.Txt", kTickets));
+    for (auto _ : state) TicketByTicketRun(snapshot);
+    state.SetItemsProcessed(state.iterations() * kTickets);
+}
+BENCHMARK(BM_Filtering1MTickets20ConditionsTicketByTicket)->Unit(benchmark::kMillisecond);
+
+// The floor of any run over the same file: read it in blocks, write it beside itself, sync and
+// rename it over the old one.
+void BM_CopyFloor1MTickets(benchmark::State& state) {
+    constexpr int kTickets = 1000000;
+    const std::string file = WriteTickets("floor.Txt", kTickets);
+    for (auto _ : state) {
+        FileBlockReader in(file);
+        SafeFileWriter out(file);
+        std::string_view block;
+        while (in.Next(block)) out.Write(block);
+        out.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kTickets);
+}
+BENCHMARK(BM_CopyFloor1MTickets)->Unit(benchmark::kMillisecond);
 
 // One Number Sum condition over 1,000,000 tickets, read from its Condition text as Start
 // Filtering reads it: a run with a legal list of a million values ("0-999999") must cost about

@@ -129,3 +129,78 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
     const TSelection selection(ticket, filter.Positions);
     return filter.Allowed.Contains(BaseStatistic(filter, selection.View(), snapshot));
 }
+
+TConditionEvaluator::TConditionEvaluator(std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot,
+                                         LogicList logic)
+    : filters_(filters), snapshot_(snapshot), logic_(std::move(logic)), words_((filters.size() + 63) / 64),
+      scratch_(words_ == 0 ? 1 : words_) {}
+
+bool TConditionEvaluator::KeyOf(std::span<const int> ticket, std::uint64_t& key) {
+    // Up to 12 numbers of 0..31 each, and their count: a ticket of digits with bonus numbers.
+    // The count keeps "1 2" apart from "1 2 0"; it is never 0, so 0 marks an empty slot.
+    if (ticket.size() > 12) return false;
+    std::uint64_t k = ticket.size() + 1;
+    int shift = 4;
+    for (int x : ticket) {
+        if (x < 0 || x > 31) return false;
+        k |= static_cast<std::uint64_t>(x) << shift;
+        shift += 5;
+    }
+    key = k;
+    return true;
+}
+
+bool TConditionEvaluator::Decide(std::span<const int> ticket, std::uint64_t* metBits) {
+    int met = 0;
+    for (std::size_t i = 0; i < filters_.size(); ++i)
+        if (ConditionMet(filters_[i], ticket, snapshot_)) {
+            metBits[i / 64] |= std::uint64_t{1} << (i % 64);
+            ++met;
+        }
+    return LogicAccepts(logic_, met, static_cast<int>(filters_.size()));
+}
+
+bool TConditionEvaluator::Passes(std::span<const int> ticket) {
+    std::uint64_t key = 0;
+    if (KeyOf(ticket, key)) {
+        if (keys_.empty()) {
+            keys_.assign(2 * kCachedTickets, 0);
+            answerOf_.assign(2 * kCachedTickets, 0);
+        }
+        const std::size_t mask = keys_.size() - 1;
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+        while (keys_[slot] != 0 && keys_[slot] != key) slot = (slot + 1) & mask;
+        if (keys_[slot] == key) {
+            Answer& a = answers_[answerOf_[slot]];
+            ++a.Tickets;
+            return a.Passes;
+        }
+        if (answers_.size() < kCachedTickets) {
+            const std::size_t at = metBits_.size();
+            metBits_.resize(at + words_, 0);
+            const bool passes = Decide(ticket, metBits_.data() + at);
+            keys_[slot] = key;
+            answerOf_[slot] = static_cast<std::uint32_t>(answers_.size());
+            answers_.push_back({1, passes});
+            return passes;
+        }
+    }
+    // Not remembered: counted at once.
+    std::fill(scratch_.begin(), scratch_.end(), 0);
+    const bool passes = Decide(ticket, scratch_.data());
+    for (std::size_t i = 0; i < filters_.size(); ++i)
+        if (scratch_[i / 64] >> (i % 64) & 1) ++filters_[i].Record.Hits;
+    return passes;
+}
+
+void TConditionEvaluator::CountHits() {
+    for (std::size_t a = 0; a < answers_.size(); ++a) {
+        const std::uint64_t* bits = metBits_.data() + a * words_;
+        for (std::size_t i = 0; i < filters_.size(); ++i)
+            if (bits[i / 64] >> (i % 64) & 1) filters_[i].Record.Hits += static_cast<int>(answers_[a].Tickets);
+    }
+    answers_.clear();
+    metBits_.clear();
+    std::fill(keys_.begin(), keys_.end(), 0);
+}

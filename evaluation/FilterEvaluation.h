@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -89,3 +90,41 @@ inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> tic
     if (filter.Test == TFilterTest::None) return false;
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
 }
+
+// The conditions of a run made ready once, with what each ticket's numbers decided remembered:
+// an answer depends only on the numbers (the snapshot is fixed for the run), and a tickets file
+// repeats its tickets (a Pick-4 file of more than 10,000 tickets must), so a repeated ticket
+// costs one lookup. The cache holds at most kCachedTickets distinct tickets, so memory stays
+// the same however long the file; tickets beyond it (or with numbers too large to key) are
+// decided condition by condition as ConditionMet does.
+//
+// Use: Passes(ticket) for every ticket in file order, then CountHits() once, which adds each
+// condition's hits to its Record.Hits.
+class TConditionEvaluator {
+public:
+    static constexpr std::size_t kCachedTickets = 1 << 17;
+
+    TConditionEvaluator(std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot, LogicList logic);
+    // Whether LogicAccepts the count of conditions the ticket meets.
+    bool Passes(std::span<const int> ticket);
+    void CountHits();
+
+private:
+    struct Answer {
+        std::int64_t Tickets = 0;  // how many tickets had these numbers
+        bool Passes = false;
+    };
+    bool Decide(std::span<const int> ticket, std::uint64_t* metBits);
+    // The ticket's numbers packed into one word; false when they do not fit.
+    static bool KeyOf(std::span<const int> ticket, std::uint64_t& key);
+
+    std::vector<TPreparedFilter>& filters_;
+    const TFilterSnapshot& snapshot_;
+    LogicList logic_;
+    std::size_t words_;                  // 64-bit words of met bits per answer
+    std::vector<std::uint64_t> keys_;    // open addressing; 0 is an empty slot
+    std::vector<std::uint32_t> answerOf_;
+    std::vector<Answer> answers_;
+    std::vector<std::uint64_t> metBits_;  // words_ per answer
+    std::vector<std::uint64_t> scratch_;
+};

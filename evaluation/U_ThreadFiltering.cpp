@@ -7,6 +7,7 @@
 #include "tickets/TicketsFile.h"
 
 #include <optional>
+#include <span>
 
 std::vector<TFilterReportRow> FilterReportRows(const std::vector<TFilters_Structure>& records, int64_t total,
                                                int64_t failed) {
@@ -48,43 +49,34 @@ bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
     std::vector<TPreparedFilter> filters = PrepareFilters(snapshot.FiltersList, &state.StopFiltering);
     if (state.StopFiltering.load()) return false;
     const TFilterSnapshot tests{snapshot.MaxNumber, snapshot.DigitCount, snapshot.LastDrawn};
-    const int n = static_cast<int>(filters.size());
 
     // Opened before the pass, so a database that cannot take the report fails the run before
     // any work is done.
     std::optional<TADOConnection> report;
     if (!snapshot.ReportDatabase.empty()) report.emplace().Open(snapshot.ReportDatabase);
 
-    // The view stays valid while the new file replaces the old one; nothing is copied aside.
-    FileView view(snapshot.TicketsFile);
-    if (view.GetStatus() == FileView::Status::Unreadable)
+    // Read in blocks from the open file, which stays readable while the new file replaces it.
+    FileBlockReader in(snapshot.TicketsFile);
+    if (in.GetStatus() == FileBlockReader::Status::Unreadable)
         throw EFileError("Cannot read file:  " + snapshot.TicketsFile);
 
     int64_t total = 0;
     int64_t failed = 0;
     std::optional<TicketsFileWriter> out;
-    if (view.Ready()) {
+    if (in.Ready()) {
         // An output that cannot be created fails here, before a single ticket is read.
         out.emplace(snapshot.TicketsFile);
-        TicketsFileReader in(view.Bytes());
-        while (in.Next()) {
-            if (state.StopFiltering.load(std::memory_order_relaxed)) return false;
-            int met = 0;
-            for (TPreparedFilter& f : filters)
-                if (ConditionMet(f, in.Numbers(), tests)) {
-                    ++f.Record.Hits;
-                    ++met;
-                }
-            const bool passes = LogicAccepts(logic, met, n);
+        TConditionEvaluator evaluator(filters, tests, logic);
+        TicketsRemarker remarker(*out);
+        const bool finished = remarker.Remark(in, [&](std::span<const int> numbers) -> std::optional<TicketMark> {
+            if (state.StopFiltering.load(std::memory_order_relaxed)) return std::nullopt;
+            const bool passes = evaluator.Passes(numbers);
             ++total;
             if (!passes) ++failed;
-            out->PutBody(in);
-            out->EndTicket(passes ? TicketMark::Pass : TicketMark::Fail);
-        }
-        // Bytes after the last ticket end are kept, without marks: a ticket that never ended.
-        std::string trailing;
-        AppendWithoutMarks(in.Trailing(), trailing);
-        out->PutRaw(trailing);
+            return passes ? TicketMark::Pass : TicketMark::Fail;
+        });
+        if (!finished) return false;
+        evaluator.CountHits();
     }
     // A missing or empty tickets file has no ticket: it stays as it is and the report counts 0.
 

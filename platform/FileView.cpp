@@ -1,5 +1,7 @@
 #include "platform/FileView.h"
 
+#include "platform/Exceptions.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -52,4 +54,49 @@ FileView::FileView(const std::string& path) {
 
 FileView::~FileView() {
     if (map_) ::munmap(map_, mapSize_);
+}
+
+FileBlockReader::FileBlockReader(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        status_ = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        return;
+    }
+    struct stat st{};
+    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+        status_ = Status::Unreadable;
+        return;
+    }
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // The first block is read now: a pipe or a special file tells its size only by reading.
+    buffer_.resize(kBlock);
+    ssize_t n;
+    do n = ::read(fd_, buffer_.data(), kBlock);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        status_ = Status::Unreadable;
+        return;
+    }
+    pending_ = static_cast<std::size_t>(n);
+    status_ = n == 0 ? Status::Empty : Status::Ready;
+}
+
+FileBlockReader::~FileBlockReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileBlockReader::Next(std::string_view& block) {
+    if (!Ready()) return false;
+    if (pending_) {
+        block = std::string_view(buffer_.data(), pending_);
+        pending_ = 0;
+        return true;
+    }
+    ssize_t n;
+    do n = ::read(fd_, buffer_.data(), kBlock);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw EFileError("Cannot read file:  " + path_);
+    if (n == 0) return false;
+    block = std::string_view(buffer_.data(), static_cast<std::size_t>(n));
+    return true;
 }

@@ -26,3 +26,28 @@ private:
     size_t mapSize_ = 0;
     std::string buffer_;  // when the file could not be mapped
 };
+
+// A file read front to back in large blocks, for one pass that holds a single block however
+// large the file. The open file is read to its end even when it is replaced by rename meanwhile.
+class FileBlockReader {
+public:
+    using Status = FileView::Status;
+    static constexpr std::size_t kBlock = 1 << 20;
+
+    explicit FileBlockReader(const std::string& path);
+    ~FileBlockReader();
+    FileBlockReader(const FileBlockReader&) = delete;
+    FileBlockReader& operator=(const FileBlockReader&) = delete;
+
+    Status GetStatus() const { return status_; }
+    bool Ready() const { return status_ == Status::Ready; }
+    // The next block; false at the end. Throws EFileError when the file cannot be read on.
+    bool Next(std::string_view& block);
+
+private:
+    std::string path_;
+    Status status_ = Status::Missing;
+    int fd_ = -1;
+    std::string buffer_;
+    std::size_t pending_ = 0;  // bytes read ahead to tell an empty file from a full one
+};

@@ -136,16 +136,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     setCentralWidget(central);
     CreateStatusBar();
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName("SaveDialog1");
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName("OpenDialog1");
-    for (QFileDialog* d : {SaveDialog1, OpenDialog1}) {
-        d->setNameFilter("Numbers file(*.Num)");
-        d->setDefaultSuffix("Num");
-    }
-
     CreateMainMenu();
     CreatePopupMenus();
     BindDataSources();
@@ -872,4 +862,17 @@ void TfrmMaim::ShowChosenDrawing(const std::vector<TDrawing>& drawings) {
 void TfrmMaim::ClearChosenDrawing() {
     Lottery().LastDrawn.clear();
     RzGlyphStatus1->clear();
+}
+
+QFileDialog* TfrmMaim::NumbersFileDialog(QFileDialog::AcceptMode mode) {
+    // Made on first use: a file dialog is among the dearest widgets to build at start-up.
+    QFileDialog*& dialog = mode == QFileDialog::AcceptSave ? SaveDialog1 : OpenDialog1;
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(mode == QFileDialog::AcceptSave ? "SaveDialog1" : "OpenDialog1");
+        dialog->setAcceptMode(mode);
+        dialog->setNameFilter("Numbers file(*.Num)");
+        dialog->setDefaultSuffix("Num");
+    }
+    return dialog;
 }

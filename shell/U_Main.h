@@ -179,7 +179,10 @@ public:
     QStatusBar* RzStatusBar1;
     QLabel *RzFieldStatus, *RzGlyphStatus1, *RzClockStatus1, *RzResourceStatus1;
 
-    QFileDialog *SaveDialog1, *OpenDialog1;  // digit selections (*.Num)
+    // Digit selections (*.Num); made by NumbersFileDialog on first use.
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* NumbersFileDialog(QFileDialog::AcceptMode mode);
     QTimer* Timer;
 
     // Main menu.

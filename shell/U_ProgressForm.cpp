@@ -95,8 +95,12 @@ void TprogresForm::ShowAndPaint() {
 
 void TprogresForm::StepIt() {
     // The bar refuses values beyond its range, which keeps it full past Max.
-    if (ProgressBar->value() < ProgressBar->maximum()) ProgressBar->setValue(ProgressBar->value() + 1);
-    PaintNow(ProgressBar);
+    const int before = ProgressBar->value();
+    const int max = ProgressBar->maximum();
+    if (before < max) ProgressBar->setValue(before + 1);
+    // Painting costs far more than a step: paint only when the shown percentage moves.
+    const auto percent = [max](int value) { return max > 0 ? static_cast<long long>(value) * 100 / max : value; };
+    if (percent(ProgressBar->value()) != percent(before)) PaintNow(ProgressBar);
 }
 
 int TprogresForm::Position() const { return ProgressBar->value(); }

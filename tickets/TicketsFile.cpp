@@ -37,11 +37,6 @@ void AppendWithoutMarks(std::string_view bytes, std::string& out) {
 
 // ---- TicketsFileReader -----------------------------------------------------------
 
-namespace {
-// Numbers longer than the format allows stop growing here instead of overflowing.
-constexpr int kLargestNumber = 999999999;
-}  // namespace
-
 bool TicketsFileReader::Next() {
     numbers_.clear();
     ticketStart_ = pos_;
@@ -56,7 +51,7 @@ bool TicketsFileReader::Next() {
     while (pos < n) {
         const char c = data[pos++];
         if (c >= '0' && c <= '9') {  // the most frequent byte, ahead of the switch
-            if (inDigits && value <= (kLargestNumber - 9) / 10) value = value * 10 + (c - '0');
+            if (inDigits && value <= (kLargestTicketNumber - 9) / 10) value = value * 10 + (c - '0');
             continue;
         }
         switch (c) {
@@ -128,7 +123,8 @@ void TicketsFileReader::SeekPage(int page) {
 // ---- TicketsFileWriter -----------------------------------------------------------
 
 namespace {
-constexpr size_t kWriteChunk = 1 << 16;
+// Large writes go past the stream buffer straight to the file.
+constexpr size_t kWriteChunk = 1 << 20;
 }
 
 TicketsFileWriter::TicketsFileWriter(const std::string& fileName) : out_(fileName) {
@@ -152,7 +148,10 @@ void TicketsFileWriter::PutNumberText(std::string_view text) {
     buffer_.push_back('k');
 }
 
-void TicketsFileWriter::PutRaw(std::string_view bytes) { buffer_.append(bytes); }
+void TicketsFileWriter::PutRaw(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kWriteChunk) Flush();
+}
 
 void TicketsFileWriter::EndTicket(TicketMark mark) {
     buffer_.push_back(static_cast<char>(mark));

@@ -7,11 +7,15 @@
 #include "platform/SafeFile.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 constexpr int kTicketsPerPage = 100;
+// Numbers longer than the format allows stop growing here instead of overflowing.
+constexpr int kLargestTicketNumber = 999999999;
 
 enum class TicketMark : char { Pass = 't', Fail = 'y' };
 
@@ -99,4 +103,73 @@ private:
     SafeFileWriter out_;
     std::string buffer_;
     int64_t count_ = 0;
+};
+
+// One pass that gives every ticket of a file a new mark: blocks are decoded by the reading rules
+// of TicketsFileReader, and each ticket's body is copied into the writer while it is decoded, so
+// the bytes are read once and nothing but one block and the write buffer is held. The writer
+// gets exactly what PutBody and EndTicket would give it for each ticket, then the bytes after
+// the last ticket end without their marks (as AppendWithoutMarks).
+//
+// decide(numbers) answers the ticket's mark, or nullopt to stop: Remark then returns false
+// at once and the caller drops the writer.
+class TicketsRemarker {
+public:
+    explicit TicketsRemarker(TicketsFileWriter& out) : out_(out) {}
+
+    template <class Decide>
+    bool Remark(FileBlockReader& in, Decide&& decide) {
+        std::string_view block;
+        while (in.Next(block)) {
+            const char* const data = block.data();
+            const size_t n = block.size();
+            size_t from = 0;  // the first byte of this block not copied yet
+            for (size_t i = 0; i < n; ++i) {
+                const char c = data[i];
+                if (c >= '0' && c <= '9') {
+                    if (inDigits_ && value_ <= (kLargestTicketNumber - 9) / 10) value_ = value_ * 10 + (c - '0');
+                    continue;
+                }
+                switch (c) {
+                    case 'k':
+                    case ' ':
+                    case '\r':
+                        numbers_.push_back(value_);
+                        value_ = 0;
+                        inDigits_ = true;
+                        break;
+                    case 't':
+                    case 'y':
+                    case 'p':
+                        out_.PutRaw(std::string_view(data + from, i - from));
+                        from = i + 1;
+                        break;
+                    case 'w': {
+                        out_.PutRaw(std::string_view(data + from, i - from));
+                        from = i + 1;
+                        const std::optional<TicketMark> mark = decide(std::span<const int>(numbers_));
+                        if (!mark) return false;
+                        out_.EndTicket(*mark);
+                        numbers_.clear();
+                        value_ = 0;
+                        inDigits_ = true;
+                        break;
+                    }
+                    case '\0':
+                    case '\n':
+                        break;
+                    default:
+                        inDigits_ = false;
+                }
+            }
+            out_.PutRaw(std::string_view(data + from, n - from));
+        }
+        return true;
+    }
+
+private:
+    TicketsFileWriter& out_;
+    std::vector<int> numbers_;
+    int value_ = 0;
+    bool inDigits_ = true;
 };

@@ -1,0 +1,250 @@
+// The filtering run decides with remembered answers and rewrites the file in one pass over
+// blocks. Both must give what the per-record test and the per-ticket reader and writer give:
+// random conditions of every kind over random tickets, and random files with every odd byte
+// the reader knows, compared mark by mark, hit by hit and byte by byte.
+#include "evaluation/ConditionParsers.h"
+#include "evaluation/FilterEvaluation.h"
+#include "evaluation/U_ThreadFiltering.h"
+#include "platform/FileView.h"
+#include "platform/SafeFile.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/TicketsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Ints = std::vector<int>;
+
+class RandomConditions {
+public:
+    explicit RandomConditions(unsigned seed) : rng_(seed) {}
+
+    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(int percent) { return Between(1, 100) <= percent; }
+
+    // Mostly digits, now and then a number no cache key holds.
+    int Number() {
+        if (Chance(3)) return Between(-5, 2000000000);
+        return Chance(10) ? Between(0, 40) : Between(0, 9);
+    }
+    Ints Numbers(int lo, int hi) {
+        Ints v(static_cast<std::size_t>(Between(lo, hi)));
+        for (int& x : v) x = Number();
+        return v;
+    }
+    Ints Values() {
+        Ints v(static_cast<std::size_t>(Between(0, 12)));
+        for (int& x : v) x = Chance(5) ? Between(-3, 300) : Between(0, 30);
+        if (Chance(3)) v = {0, 1000000};  // a value beyond the small ones
+        return v;
+    }
+    // Positions inside a ticket mostly, some outside, some repeated.
+    Ints Positions() {
+        if (Chance(40)) return {1, 2, 3, 4};
+        Ints v(static_cast<std::size_t>(Between(0, 6)));
+        for (int& x : v) x = Between(-1, 7);
+        return v;
+    }
+    Ints Ticket() {
+        if (Chance(5)) return Numbers(0, 14);
+        // Few digits half the time, so that tickets repeat and are answered from memory.
+        const int top = Chance(50) ? 3 : 9;
+        Ints t = Numbers(4, 4);
+        for (int& x : t) x = Between(0, top);
+        if (Chance(30)) t.push_back(Between(0, top));  // a bonus number
+        return t;
+    }
+    LogicList Logic(int lines) {
+        switch (Between(0, 3)) {
+        case 0: return {LogicAnd};
+        case 1: return {LogicOr};
+        case 2: return {};
+        default: {
+            LogicList l;
+            for (int i = 0; i <= lines; ++i)
+                if (Chance(50)) l.push_back(i);
+            return l;
+        }
+        }
+    }
+
+    TFilters_Structure Record(int kind) {
+        TFilters_Structure r;
+        r.Kind = kind;
+        r.Hold = Chance(70);
+        r.Values = Values();
+        r.Positions = Positions();
+        const int lines = Between(0, 4);
+        for (int i = 0; i < lines; ++i) {
+            r.SubCodes.push_back(Chance(10) ? Between(0, 12) : Between(1, 8));
+            r.ItemNumbers.push_back(Numbers(0, 4));
+            r.ItemPositions.push_back(Positions());
+            r.ItemValues.push_back(Values());
+        }
+        if (kind == TagNumber(TConditionTag::DeleteHistoryDrawings))
+            for (int i = 0; i < 40; ++i) r.ItemNumbers.push_back(Ticket());
+        r.Logic = Logic(lines);
+        return r;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// Every kind with a test, and tags that are no kind.
+Ints EveryKind() {
+    Ints kinds{0, 40, 57};
+    for (const TFilterKind& k : FilterKinds()) kinds.push_back(k.TagNumber());
+    return kinds;
+}
+
+TEST(RunEquivalence, RememberedAnswersAgreeWithTheTestOfEveryRecord) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomConditions random(seed);
+        const TFilterSnapshot snapshot{random.Between(1, 40), random.Between(2, 5), random.Numbers(0, 6)};
+        std::vector<TFilters_Structure> records;
+        for (int kind : EveryKind())
+            if (random.Chance(40)) records.push_back(random.Record(kind));
+        const LogicList logic = random.Logic(static_cast<int>(records.size()));
+
+        std::vector<TPreparedFilter> reference = PrepareFilters(records);
+        std::vector<TPreparedFilter> remembered = PrepareFilters(records);
+        TConditionEvaluator evaluator(remembered, snapshot, logic);
+        for (int t = 0; t < 3000; ++t) {
+            const Ints ticket = random.Ticket();
+            int met = 0;
+            for (TPreparedFilter& f : reference)
+                if (ConditionMet(f, ticket, snapshot)) {
+                    ++f.Record.Hits;
+                    ++met;
+                }
+            const bool passes = LogicAccepts(logic, met, static_cast<int>(reference.size()));
+            ASSERT_EQ(evaluator.Passes(ticket), passes) << "seed " << seed << " ticket " << t;
+        }
+        evaluator.CountHits();
+        for (std::size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(remembered[i].Record.Hits, reference[i].Record.Hits)
+                << "seed " << seed << " kind " << records[i].Kind;
+    }
+}
+
+TEST(RunEquivalence, EvaluatorWithMoreThan64ConditionsCountsEveryOne) {
+    RandomConditions random(99);
+    std::vector<TFilters_Structure> records;
+    for (int i = 0; i < 150; ++i) {
+        TFilters_Structure r;
+        r.Kind = TagNumber(TConditionTag::Position1Number) + i % 4;
+        r.Values = {i % 10};
+        r.Hold = true;
+        records.push_back(r);
+    }
+    const TFilterSnapshot snapshot{9, 4, {}};
+    std::vector<TPreparedFilter> filters = PrepareFilters(records);
+    TConditionEvaluator evaluator(filters, snapshot, {LogicOr});
+    std::vector<int> expected(records.size(), 0);
+    for (int t = 0; t < 5000; ++t) {
+        const Ints ticket = random.Ticket();
+        evaluator.Passes(ticket);
+        for (std::size_t i = 0; i < records.size(); ++i) expected[i] += ConditionMet(filters[i], ticket, snapshot);
+    }
+    evaluator.CountHits();
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(filters[i].Record.Hits, expected[i]) << i;
+}
+
+// The run as it was: the whole file decoded ticket by ticket, each body copied again.
+std::string ReferenceRun(const std::string& bytes, std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot,
+                         const LogicList& logic, const std::string& file, int64_t& failed) {
+    failed = 0;
+    {
+        TicketsFileWriter out(file);
+        TicketsFileReader in(bytes);
+        while (in.Next()) {
+            int met = 0;
+            for (TPreparedFilter& f : filters)
+                if (ConditionMet(f, in.Numbers(), snapshot)) {
+                    ++f.Record.Hits;
+                    ++met;
+                }
+            const bool passes = LogicAccepts(logic, met, static_cast<int>(filters.size()));
+            failed += !passes;
+            out.PutBody(in);
+            out.EndTicket(passes ? TicketMark::Pass : TicketMark::Fail);
+        }
+        std::string trailing;
+        AppendWithoutMarks(in.Trailing(), trailing);
+        out.PutRaw(trailing);
+        out.Commit();
+    }
+    return tickets_test::ReadAll(file);
+}
+
+// A tickets file with the odd bytes a foreign or damaged file holds, and a ticket that never ends.
+std::string RandomFile(RandomConditions& random, int tickets) {
+    static const std::string odd("kk \r\ntypp\0xA-", 13);
+    std::string bytes;
+    for (int t = 0; t < tickets; ++t) {
+        for (int x : random.Ticket()) {
+            if (random.Chance(2)) bytes += odd[static_cast<std::size_t>(random.Between(0, 12))];
+            bytes += random.Chance(3) ? "0" + std::to_string(x) : std::to_string(x);
+            bytes += random.Chance(95) ? 'k' : odd[static_cast<std::size_t>(random.Between(0, 4))];
+        }
+        bytes += random.Chance(50) ? 't' : 'y';
+        bytes += 'w';
+        if (random.Chance(1)) bytes += 'p';
+    }
+    if (random.Chance(60)) bytes += "12k3t4";
+    return bytes;
+}
+
+TEST(RunEquivalence, OnePassRunWritesTheBytesHitsAndReportOfTheTicketByTicketRun) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-equivalence-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    // The larger files cross the read blocks and the write buffer many times.
+    const std::vector<int> sizes{0, 1, 99, 100, 101, 2500, 400000};
+    for (std::size_t c = 0; c < sizes.size(); ++c) {
+        RandomConditions random(static_cast<unsigned>(1000 + c));
+        const std::string bytes = RandomFile(random, sizes[c]);
+        TFilteringSnapshot run;
+        for (int kind : EveryKind())
+            if (random.Chance(30)) {
+                TFilters_Structure r = random.Record(kind);
+                r.Caption = "Condition " + std::to_string(kind);
+                run.FiltersList.push_back(r);
+            }
+        run.LogicalCondition = random.Chance(50) ? "AND" : "0-" + std::to_string(run.FiltersList.size() / 2);
+        run.MaxNumber = 9;
+        run.DigitCount = 4;
+        run.LastDrawn = {3, 1, 4, 1};
+
+        const std::string reference = (folder / "reference.Txt").string();
+        std::vector<TPreparedFilter> filters = PrepareFilters(run.FiltersList);
+        const TFilterSnapshot tests{run.MaxNumber, run.DigitCount, run.LastDrawn};
+        int64_t failed = 0;
+        const std::string expected =
+            ReferenceRun(bytes, filters, tests, LogicalConditionFromText(run.LogicalCondition), reference, failed);
+
+        run.TicketsFile = (folder / "tickets.Txt").string();
+        WriteFileAtomically(run.TicketsFile, bytes);
+        TFilteringState state;
+        RunFiltering(run, state);
+        ASSERT_EQ(state.Result, TFilteringResult::Finished) << state.Error;
+        ASSERT_EQ(tickets_test::ReadAll(run.TicketsFile), expected) << "file " << c;
+        EXPECT_EQ(state.Failed, failed);
+        std::vector<TFilters_Structure> counted;
+        for (TPreparedFilter& f : filters) counted.push_back(f.Record);
+        EXPECT_EQ(state.Report, FilterReportRows(counted, state.Total, failed)) << "file " << c;
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
