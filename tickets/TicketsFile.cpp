@@ -46,41 +46,22 @@ bool TicketsFileReader::Next() {
     const size_t n = bytes_.size();
     size_t pos = pos_;
     TicketMark mark = TicketMark::Pass;
-    int value = 0;
-    bool inDigits = true;   // still reading the leading digits of the number's text
+    TicketNumberText number;
     while (pos < n) {
         const char c = data[pos++];
-        if (c >= '0' && c <= '9') {  // the most frequent byte, ahead of the switch
-            if (inDigits && value <= (kLargestTicketNumber - 9) / 10) value = value * 10 + (c - '0');
-            continue;
-        }
-        switch (c) {
-            case 'k':
-            case ' ':
-            case '\r':
-                numbers_.push_back(value);
-                value = 0;
-                inDigits = true;
-                break;
-            case 't':
-                mark = TicketMark::Pass;
-                break;
-            case 'y':
-                mark = TicketMark::Fail;
-                break;
-            case 'p':
-                ++pagesRead_;
-                break;
-            case 'w':
+        switch (TicketByteOf(c)) {
+            case TicketByte::Digit: number.Digit(c); break;
+            case TicketByte::NumberEnd: numbers_.push_back(number.End()); break;
+            case TicketByte::Pass: mark = TicketMark::Pass; break;
+            case TicketByte::Fail: mark = TicketMark::Fail; break;
+            case TicketByte::Page: ++pagesRead_; break;
+            case TicketByte::TicketEnd:
                 pos_ = pos;
                 mark_ = mark;
                 ++ordinal_;
                 return true;
-            case '\0':
-            case '\n':
-                break;
-            default:
-                inDigits = false;
+            case TicketByte::Skipped: break;
+            case TicketByte::Text: number.InDigits = false; break;
         }
     }
     pos_ = pos;

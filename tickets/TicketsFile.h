@@ -19,6 +19,35 @@ constexpr int kLargestTicketNumber = 999999999;
 
 enum class TicketMark : char { Pass = 't', Fail = 'y' };
 
+// What one byte of a tickets file means to a reader (the rules of TicketsFileReader).
+enum class TicketByte : unsigned char { Digit, NumberEnd, Pass, Fail, Page, TicketEnd, Skipped, Text };
+constexpr TicketByte TicketByteOf(char c) {
+    if (c >= '0' && c <= '9') return TicketByte::Digit;
+    switch (c) {
+        case 'k': case ' ': case '\r': return TicketByte::NumberEnd;
+        case 't': return TicketByte::Pass;
+        case 'y': return TicketByte::Fail;
+        case 'p': return TicketByte::Page;
+        case 'w': return TicketByte::TicketEnd;
+        case '\0': case '\n': return TicketByte::Skipped;
+        default: return TicketByte::Text;
+    }
+}
+
+// The number being read: the leading digits of its text, capped.
+struct TicketNumberText {
+    int Value = 0;
+    bool InDigits = true;  // still reading the leading digits
+    void Digit(char c) {
+        if (InDigits && Value <= (kLargestTicketNumber - 9) / 10) Value = Value * 10 + (c - '0');
+    }
+    int End() {
+        const int v = Value;
+        *this = {};
+        return v;
+    }
+};
+
 // Counts one byte over the whole view (page marks, ticket ends).
 int64_t CountByte(std::string_view bytes, char c);
 
@@ -126,40 +155,27 @@ public:
             size_t from = 0;  // the first byte of this block not copied yet
             for (size_t i = 0; i < n; ++i) {
                 const char c = data[i];
-                if (c >= '0' && c <= '9') {
-                    if (inDigits_ && value_ <= (kLargestTicketNumber - 9) / 10) value_ = value_ * 10 + (c - '0');
-                    continue;
-                }
-                switch (c) {
-                    case 'k':
-                    case ' ':
-                    case '\r':
-                        numbers_.push_back(value_);
-                        value_ = 0;
-                        inDigits_ = true;
-                        break;
-                    case 't':
-                    case 'y':
-                    case 'p':
+                switch (TicketByteOf(c)) {
+                    case TicketByte::Digit: number_.Digit(c); break;
+                    case TicketByte::NumberEnd: numbers_.push_back(number_.End()); break;
+                    case TicketByte::Pass:
+                    case TicketByte::Fail:
+                    case TicketByte::Page:
                         out_.PutRaw(std::string_view(data + from, i - from));
                         from = i + 1;
                         break;
-                    case 'w': {
+                    case TicketByte::TicketEnd: {
                         out_.PutRaw(std::string_view(data + from, i - from));
                         from = i + 1;
                         const std::optional<TicketMark> mark = decide(std::span<const int>(numbers_));
                         if (!mark) return false;
                         out_.EndTicket(*mark);
                         numbers_.clear();
-                        value_ = 0;
-                        inDigits_ = true;
+                        number_ = {};
                         break;
                     }
-                    case '\0':
-                    case '\n':
-                        break;
-                    default:
-                        inDigits_ = false;
+                    case TicketByte::Skipped: break;
+                    case TicketByte::Text: number_.InDigits = false; break;
                 }
             }
             out_.PutRaw(std::string_view(data + from, n - from));
@@ -170,6 +186,5 @@ public:
 private:
     TicketsFileWriter& out_;
     std::vector<int> numbers_;
-    int value_ = 0;
-    bool inDigits_ = true;
+    TicketNumberText number_;
 };
