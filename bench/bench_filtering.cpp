@@ -71,7 +71,7 @@ TFilteringSnapshot TwentyConditions(const std::string& file) {
         r.Values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
         snapshot.FiltersList.push_back(r);
     }
-    snapshot.LogicalCondition = "15-20";
+    snapshot.LogicalCondition = "7-20";
     snapshot.LastDrawn = {3, 1, 4, 1, 5};
     snapshot.TicketsFile = file;
     return snapshot;

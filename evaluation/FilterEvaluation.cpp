@@ -160,28 +160,42 @@ bool TConditionEvaluator::Decide(std::span<const int> ticket, std::uint64_t* met
     return LogicAccepts(logic_, met, static_cast<int>(filters_.size()));
 }
 
+namespace {
+std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
+    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32 ^ h) & mask;
+}
+}  // namespace
+
+void TConditionEvaluator::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old)
+        if (s.Key != 0) {
+            std::size_t at = SlotOf(s.Key, mask);
+            while (slots_[at].Key != 0) at = (at + 1) & mask;
+            slots_[at] = s;
+        }
+}
+
 bool TConditionEvaluator::Passes(std::span<const int> ticket) {
     std::uint64_t key = 0;
     if (KeyOf(ticket, key)) {
-        if (keys_.empty()) {
-            keys_.assign(2 * kCachedTickets, 0);
-            answerOf_.assign(2 * kCachedTickets, 0);
-        }
-        const std::size_t mask = keys_.size() - 1;
-        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-        std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
-        while (keys_[slot] != 0 && keys_[slot] != key) slot = (slot + 1) & mask;
-        if (keys_[slot] == key) {
-            Answer& a = answers_[answerOf_[slot]];
+        if (answers_.size() < kCachedTickets && 2 * (answers_.size() + 1) > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = SlotOf(key, mask);
+        while (slots_[at].Key != 0 && slots_[at].Key != key) at = (at + 1) & mask;
+        if (slots_[at].Key == key) {
+            Answer& a = answers_[slots_[at].Answer];
             ++a.Tickets;
             return a.Passes;
         }
         if (answers_.size() < kCachedTickets) {
-            const std::size_t at = metBits_.size();
-            metBits_.resize(at + words_, 0);
-            const bool passes = Decide(ticket, metBits_.data() + at);
-            keys_[slot] = key;
-            answerOf_[slot] = static_cast<std::uint32_t>(answers_.size());
+            const std::size_t first = metBits_.size();
+            metBits_.resize(first + words_, 0);
+            const bool passes = Decide(ticket, metBits_.data() + first);
+            slots_[at] = {key, static_cast<std::uint32_t>(answers_.size())};
             answers_.push_back({1, passes});
             return passes;
         }
@@ -202,5 +216,5 @@ void TConditionEvaluator::CountHits() {
     }
     answers_.clear();
     metBits_.clear();
-    std::fill(keys_.begin(), keys_.end(), 0);
+    slots_.clear();
 }

@@ -122,8 +122,14 @@ private:
     const TFilterSnapshot& snapshot_;
     LogicList logic_;
     std::size_t words_;                  // 64-bit words of met bits per answer
-    std::vector<std::uint64_t> keys_;    // open addressing; 0 is an empty slot
-    std::vector<std::uint32_t> answerOf_;
+    void Grow();
+    // Open addressing, kept at most half full and only as large as the answers need, so the
+    // lookups of a Pick-4 file stay in the processor's cache. Key 0 is an empty slot.
+    struct Slot {
+        std::uint64_t Key = 0;
+        std::uint32_t Answer = 0;
+    };
+    std::vector<Slot> slots_;
     std::vector<Answer> answers_;
     std::vector<std::uint64_t> metBits_;  // words_ per answer
     std::vector<std::uint64_t> scratch_;
