@@ -162,8 +162,11 @@ bool TConditionEvaluator::Decide(std::span<const int> ticket, std::uint64_t* met
 
 namespace {
 std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
-    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> 32 ^ h) & mask;
+    // Every bit of the key reaches the low bits: tickets differ in a few bits of it.
+    std::uint64_t h = key;
+    h = (h ^ h >> 30) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ h >> 27) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ h >> 31) & mask;
 }
 }  // namespace
 
