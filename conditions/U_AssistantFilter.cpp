@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "platform/TDataSource.h"
+#include "platform/U_ChartPage.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_DataMod.h"
 #include "shell/U_WindowParts.h"
@@ -70,20 +71,6 @@ QTableView* Grid(QWidget* parent, const char* name) {
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(20);
     return grid;
-}
-
-// A whole-number axis from 0 with room above the highest value for its mark.
-void ScaleValueAxis(QValueAxis* axis, long long low, long long high) {
-    const double bottom = static_cast<double>(std::min<long long>(0, low));
-    const double top = static_cast<double>(high) + std::max(1.0, static_cast<double>(high - bottom) * 0.15);
-    // Whole-number ticks: 1, 2 or 5 times a power of ten, at most about six of them.
-    double step = 1;
-    for (int i = 0; (top - bottom) / step > 6; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(std::max(step, axis->tickInterval()));
-    axis->setRange(bottom, top);
-    axis->setTickInterval(step);
 }
 
 void ReopenTable(TADOQuery& query, const char* table) {
@@ -417,7 +404,7 @@ void TassistantfilterForm::ShowChartPage(QChartView* chart) {
         high = std::max(high, page.Points[static_cast<size_t>(i)].Y);
     }
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
-    if (axisY) ScaleValueAxis(axisY, low, high);
+    if (axisY) ScaleWholeNumberAxis(axisY, low, high);
 
     if (chart == Chart) {
         QList<qreal> heights;
@@ -434,29 +421,8 @@ void TassistantfilterForm::ShowChartPage(QChartView* chart) {
         }
         return;
     }
-    QList<QPointF> points;
-    auto* axisX = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
-    if (axisX)
-        for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
-    for (int i = first; i < end; ++i) {
-        const TValuePoint& p = page.Points[static_cast<size_t>(i)];
-        points.append(QPointF(p.X, static_cast<double>(p.Y)));
-        if (axisX) {
-            // The axis needs unique labels; a repeated drawing label gets an invisible suffix.
-            QString label = QString::fromStdString(p.Label);
-            while (axisX->categoriesLabels().contains(label)) label += QChar(0x200B);
-            axisX->append(label, p.X);
-        }
-    }
-    BarSeries1->replace(points);
-    if (axisX) {
-        if (first < end)
-            axisX->setRange(page.Points[static_cast<size_t>(first)].X - 0.5,
-                            page.Points[static_cast<size_t>(end - 1)].X + 0.5);
-        else
-            axisX->setRange(0, 1);
-        axisX->setStartValue(axisX->min());
-    }
+    ShowCategoryPoints(BarSeries1, qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0)),
+                       page.Points, first, end);
 }
 
 void TassistantfilterForm::BtnLeftClick() {

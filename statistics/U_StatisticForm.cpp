@@ -1,6 +1,7 @@
 #include "statistics/U_StatisticForm.h"
 
 #include "platform/Exceptions.h"
+#include "platform/U_ChartPage.h"
 #include "shell/DrawingHistory.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
@@ -956,19 +957,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     if (axisY && count > 0) {
         const auto [lo, hi] = std::minmax_element(w.Points.begin(), w.Points.end(),
                                                   [](const TChartPoint& a, const TChartPoint& b) { return a.Y < b.Y; });
-        // Room above the highest point for its mark.
-        const double bottom = static_cast<double>(std::min<long long>(0, lo->Y));
-        const double top = static_cast<double>(hi->Y);
-        const double high = top + std::max(1.0, (top - bottom) * 0.15);
-        // Whole-number ticks: 1, 2 or 5 times a power of ten, about five of them. The interval is
-        // set before the range, so a wide range never meets a narrow interval.
-        double step = 1;
-        while ((high - bottom) / step > 6) step *= (std::to_string(static_cast<long long>(step))[0] == '2') ? 2.5 : 2;
-        axisY->setTickType(QValueAxis::TicksDynamic);
-        axisY->setTickAnchor(0);
-        axisY->setTickInterval(std::max(step, axisY->tickInterval()));
-        axisY->setRange(bottom, high);
-        axisY->setTickInterval(step);
+        ScaleWholeNumberAxis(axisY, lo->Y, hi->Y);
     }
     // The latest drawings first come into view; the scroll bar pans back over the others.
     const int last = std::max(0, count - kChartPointsPerPage);
@@ -985,29 +974,8 @@ void TstatisticForm::ShowChartPoints(int page, int first) {
     const int count = static_cast<int>(w.Points.size());
     first = std::clamp(first, 0, std::max(0, count - 1));
     const int end = std::min(count, first + kChartPointsPerPage);
-    QList<QPointF> points;
-    points.reserve(end - first);
-    auto* axisX = qobject_cast<QCategoryAxis*>(w.Chart->chart()->axes(Qt::Horizontal).value(0));
-    if (axisX)
-        for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
-    for (int i = first; i < end; ++i) {
-        const TChartPoint& p = w.Points[static_cast<size_t>(i)];
-        points.append(QPointF(p.X, static_cast<double>(p.Y)));
-        // Category labels must be unique; equal labels are told apart by an invisible suffix.
-        if (axisX) {
-            QString label = QString::fromStdString(p.Label);
-            while (axisX->categoriesLabels().contains(label)) label += QChar(0x200B);
-            axisX->append(label, p.X);
-        }
-    }
-    w.Series->replace(points);
-    if (axisX) {
-        if (first < end)
-            axisX->setRange(w.Points[static_cast<size_t>(first)].X - 0.5, w.Points[static_cast<size_t>(end - 1)].X + 0.5);
-        else
-            axisX->setRange(0, 1);
-        axisX->setStartValue(axisX->min());
-    }
+    ShowCategoryPoints(w.Series, qobject_cast<QCategoryAxis*>(w.Chart->chart()->axes(Qt::Horizontal).value(0)),
+                       w.Points, first, end);
 }
 
 void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {

@@ -90,7 +90,9 @@ void WatchAssistant(Seen& seen, std::function<void(TassistantfilterForm&)> close
 // A picture of the window for a person to look at, when CORVANE_SHOTS names a folder.
 void Shot(QWidget& window, const char* name) {
     const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
-    if (!folder.isEmpty()) window.grab().save(folder + "/" + name);
+    if (folder.isEmpty()) return;
+    QTest::qWait(100);  // the charts lay out their changes in the event loop
+    window.grab().save(folder + "/" + name);
 }
 
 }  // namespace
