@@ -78,6 +78,10 @@ std::string PrepareLotteryFolder(const TLotterySettings& settings) {
     if (!DirectoryExists(settings.LotteryDir)) std::filesystem::create_directory(settings.LotteryDir, ec);
     if (!DirectoryExists(settings.LotteryDir))
         return "Cannot create folder:  " + settings.LotteryDir + (ec ? " (" + ec.message() + ")" : std::string());
+    // The drawings editor writes into the shared drawings folder; a folder the player removed
+    // would make every import and edit fail.
+    const std::filesystem::path drawings = std::filesystem::path(settings.DrawingsFile).parent_path();
+    if (!drawings.empty()) std::filesystem::create_directories(drawings, ec);
     const std::string target = CurrentSetPath(settings.LotteryDir);
     if (FileExists(target)) return {};
     try {

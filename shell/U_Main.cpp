@@ -812,6 +812,8 @@ void TfrmMaim::LoadPlayLottery() {
         QLabel* labels[] = {Label1, Label2, Label3, Label4};
         for (int i = 0; i < lottery.DigitCount; ++i) labels[i]->setText(QString("Position %1:").arg(i + 1));
     }
+    // A lottery without a working state of its own restores nothing, so the memo follows here.
+    ShowSelectedNumbersInfo();
     // Only the sums the lottery's digits can reach have a box.
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
     const std::string folderFault = PrepareLotteryFolder(lottery);

@@ -25,7 +25,7 @@ int64_t CombinationCount(int64_t n, int64_t k);
 constexpr int64_t kMaxBonusTickets = 10000000;
 
 enum class BonusCheck { Ok, TooFewNumbers, TooFewDistinct, TooManyTickets };
-// What Ok of the bonus dialog makes of the spec for a tickets file of `tickets` tickets: a list
+// What Ok of the bonus dialog makes of the settings for a tickets file of `tickets` tickets: a list
 // shorter than Add Count; a random draw that could never find Add Count different values; an
 // expansion beyond kMaxBonusTickets.
 BonusCheck CheckBonusSpec(const TBonusSpec& spec, int64_t tickets);

@@ -111,6 +111,7 @@ TEST(LotteryLoad, LotteryFolderIsSeededFromTheTemplateOnce) {
     PrepareLotteryFolder(s);
     EXPECT_TRUE(std::filesystem::is_directory(s.LotteryDir));
     EXPECT_FALSE(std::filesystem::exists(s.LotteryDir + "Current_Set.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(app / "Drawings"));  // where the drawings editor writes
 
     TestAppDir shipped;  // the built template
     std::filesystem::copy_file(shipped / "Current_Set.ini", app / "Current_Set.ini");

@@ -216,6 +216,12 @@ private slots:
         QCOMPARE(w.Label1->text(), QString("Position 1:"));
         QCOMPARE(w.Label4->text(), QString("Position 4:"));
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Delaware Midday Pick-4"));
+        // The selection memo follows the new lottery's positions, also without a working state.
+        QCOMPARE(w.MemInfo->toPlainText(),
+                 QString("Position 1: \nPosition 2: \nPosition 3: \nPosition 4: \nTotal: 0 Combinations."));
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        w.LoadPlayLottery();
+        QVERIFY(!w.MemInfo->toPlainText().contains("Position 4"));
     }
 
     void listOfDrawingsFollowsTheChosenEntry() {
