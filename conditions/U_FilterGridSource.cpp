@@ -31,7 +31,14 @@ bool TFiltersGridSource::setData(const QModelIndex& index, const QVariant& value
 }
 
 void LayOutFilterGrid(QTableView* grid) {
-    for (int c = 0; c < kFilterFields.size(); ++c) grid->setColumnHidden(c, kFilterTitles[c].isEmpty());
+    for (int c = 0; c < kFilterFields.size(); ++c) {
+        const bool hidden = kFilterTitles[c].isEmpty();
+        // After a model reset the header can keep a section marked hidden while it still takes its
+        // width, which pushes the condition column out of view; showing it first makes the hide
+        // take the width away again.
+        if (hidden) grid->setColumnHidden(c, false);
+        grid->setColumnHidden(c, hidden);
+    }
     // Names are never cut; the name column takes the width the others leave. A long condition
     // shows its start (the condition edit shows the rest).
     FitColumns(grid, static_cast<int>(kFilterFields.indexOf("Condition_Caption")), {20, 48, 93, 55, 0, 0, 70, 0}, 70);

@@ -217,6 +217,12 @@ private slots:
             for (int c = 0; c < grid->model()->columnCount(); ++c)
                 if (!grid->isColumnHidden(c)) shown += grid->columnWidth(c);
             QVERIFY(shown >= grid->viewport()->width());
+            // The condition column stays in view beside the names, with its title.
+            const int condition = 6;
+            QVERIFY(!grid->isColumnHidden(condition));
+            QCOMPARE(grid->model()->headerData(condition, Qt::Horizontal).toString(), QString("Condition"));
+            QVERIFY(grid->columnWidth(condition) >= 70);
+            QVERIFY(grid->columnViewportPosition(condition) + grid->columnWidth(condition) <= grid->viewport()->width());
         }
     }
 
