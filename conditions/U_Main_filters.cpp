@@ -168,8 +168,12 @@ void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& index) {
 }
 
 void TfrmMaim::condDBEditEhEditButtons0Click() {
-    if (!OpenConditionEditor(this)) return;
-    // After a base filter edit the overlay edit stands read-only over the cell again.
+    const bool baseEditor = OpenConditionEditor(this);
+    // The overlay edit shows what the editor wrote into the cell beneath it.
+    if (FiltersConnected() && DataMod->QueFilters.Active() && !DataMod->QueFilters.IsEmpty())
+        condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
+    if (!baseEditor) return;
+    // After a base filter edit it stands read-only over the cell again.
     condDBEditEh->setReadOnly(true);
     condDBEditEh->hide();
     condDBEditEh->show();

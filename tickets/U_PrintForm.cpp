@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -174,6 +175,8 @@ void TprintForm::RzBitBtn1Click() {
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("PrintPreviewDialog");
     ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this, &TprintForm::PaintDocument);
+    // Without a window manager that maximises it, the dialog would open a thin strip.
+    if (const QScreen* screen = this->screen()) preview.resize(screen->availableGeometry().size() * 4 / 5);
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }

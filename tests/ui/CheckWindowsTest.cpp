@@ -255,15 +255,20 @@ private slots:
 
             // The preview paints the same pages.
             int previewPages = -1;
-            boxes.otherWindow = [&previewPages](QWidget* window) {
+            QSize previewSize;
+            boxes.otherWindow = [&previewPages, &previewSize](QWidget* window) {
                 auto* preview = window->findChild<QPrintPreviewWidget*>();
                 if (!preview || previewPages >= 0) return;
                 preview->updatePreview();
                 previewPages = preview->pageCount();
+                previewSize = window->size();
                 window->close();
             };
             form.RzBitBtn1->click();
             QCOMPARE(previewPages, 1);
+            // Readable even where the desktop does not maximise it.
+            QVERIFY2(previewSize.width() >= 600 && previewSize.height() >= 450,
+                     qPrintable(QString("%1 x %2").arg(previewSize.width()).arg(previewSize.height())));
             // "Select Printer" sets up the very printer Print uses; a cancelled set-up keeps it.
             bool setUp = false;
             boxes.otherWindow = [&setUp, &form](QWidget* window) {

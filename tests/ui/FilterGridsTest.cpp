@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -301,6 +302,20 @@ private slots:
             QCOMPARE(caption, QString("Base Filters: Number Sum"));
             QCOMPARE(FilterRows()[6].condition, std::string("1-8"));
             QVERIFY(w.condDBEditEh->isVisible());
+        }
+        {
+            // Ok writes the condition, and the edit over the cell shows it at once.
+            MessageBoxAnswerer watch;
+            watch.otherWindow = [](QWidget* window) {
+                auto* text = window->findChild<QLineEdit*>("filterEdit");
+                auto* ok = window->findChild<QPushButton*>("BitBtnOk");
+                if (!text || !ok) return;
+                text->setText("2-9");
+                ok->click();
+            };
+            w.condDBEditEhEditButton->trigger();
+            QCOMPARE(FilterRows()[6].condition, std::string("2-9"));
+            QCOMPARE(w.condDBEditEh->text(), QString("2-9"));
         }
 
         // The Filter Name cell names the filter in both grids' hints and hides the edit.
