@@ -21,6 +21,17 @@ namespace fs = std::filesystem;
 
 const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
 
+// The whole history, as the window reads it for a refresh.
+TStatisticInput WholeHistory() {
+    TStatisticInput in;
+    in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
+    in.Positions = {1, 2, 3};
+    in.DigitCount = 3;
+    in.RangeGroups = 3;
+    in.Divisor = 5;
+    return in;
+}
+
 void BM_RefreshPage(benchmark::State& state) {
     if (!fs::exists(kHistory)) {
         state.SkipWithError("NJ_Evening_Pick-3.dat absent");
@@ -30,14 +41,10 @@ void BM_RefreshPage(benchmark::State& state) {
     state.SetLabel(StatisticPageInfo(static_cast<int>(page)).Caption);
     DatabaseCopy copy;
     TADOQuery query(&copy.db, "tmpStatistic");
+    query.FetchOnDemand = true;
     const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
     for (auto _ : state) {
-        TStatisticInput in;
-        in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
-        in.Positions = {1, 2, 3};
-        in.DigitCount = 3;
-        in.RangeGroups = 3;
-        in.Divisor = 5;
+        const TStatisticInput in = WholeHistory();
         const TStatisticRows rows = BuildStatisticPage(page, in);
         ReplaceWorkTableRows(copy.db, table, rows.Rows);
         query.SetSQL("select * from " + table);
@@ -46,6 +53,36 @@ void BM_RefreshPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefreshPage)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+
+// The three steps of a refresh apart (rows computed, table written, table reopened), to see
+// where a page's time goes.
+void BM_RefreshStep(benchmark::State& state) {
+    if (!fs::exists(kHistory)) {
+        state.SkipWithError("NJ_Evening_Pick-3.dat absent");
+        return;
+    }
+    const auto page = static_cast<TStatisticPage>(state.range(0));
+    const int step = static_cast<int>(state.range(1));
+    state.SetLabel(std::string(StatisticPageInfo(static_cast<int>(page)).Caption) +
+                   (step == 0 ? ": rows" : step == 1 ? ": write" : ": open"));
+    DatabaseCopy copy;
+    TADOQuery query(&copy.db, "tmpStatistic");
+    query.FetchOnDemand = true;
+    const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
+    const TStatisticInput in = WholeHistory();
+    const TStatisticRows rows = BuildStatisticPage(page, in);
+    ReplaceWorkTableRows(copy.db, table, rows.Rows);
+    query.SetSQL("select * from " + table);
+    for (auto _ : state) {
+        if (step == 0) benchmark::DoNotOptimize(BuildStatisticPage(page, in).Rows.size());
+        if (step == 1) ReplaceWorkTableRows(copy.db, table, rows.Rows);
+        if (step == 2) {
+            query.Open();
+            benchmark::DoNotOptimize(query.RecordCount());
+        }
+    }
+}
+BENCHMARK(BM_RefreshStep)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // A click in the Sum page's sum column over the whole history: the column's points and its
 // frequency rows, written into table tmp and reopened for the frequency grid.
@@ -60,6 +97,7 @@ void BM_ColumnChart(benchmark::State& state) {
     in.Positions = {1, 2, 3};
     ReplaceWorkTableRows(copy.db, "SumA", BuildStatisticPage(TStatisticPage::Sum, in).Rows);
     TADOQuery page(&copy.db, "tmpStatistic");
+    page.FetchOnDemand = true;
     page.SetSQL("select * from SumA");
     page.Open();
     TADOQuery tmp(&copy.db, "tmpQuery");

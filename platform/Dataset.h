@@ -99,6 +99,11 @@ public:
     TADOQuery& operator=(const TADOQuery&) = delete;
 
     TADOConnection* Connection = nullptr;
+    // A plain "select * from <table>" then reads only the row ids when it opens, and the cells
+    // of a block of rows when one of them is first read (a grid reads the rows it shows).
+    // Rows read later show the table as it is then: meant for tables only this program
+    // rewrites, reopened after each rewrite (the statistics work tables).
+    bool FetchOnDemand = false;
     const std::string& Name() const { return name_; }
 
     // The SQL text; a change closes nothing by itself (callers Close first, as usual).
@@ -141,6 +146,9 @@ public:
 
     // Values of row `row` (0-based) without moving the cursor; for grid models.
     const SqlValue& CellValue(int row, int col) const;
+    // Field `col` of every row, in row order; of rows not read yet (FetchOnDemand) only that
+    // field is read.
+    std::vector<SqlValue> ColumnValues(int col) const;
     // Sets one cell of row `row` and posts it at once (grid editing).
     void SetCellValue(int row, int col, const SqlValue& value);
 
@@ -158,8 +166,12 @@ private:
     friend class TField;
     TADOConnection* Conn();
     void Notify(TChange change = TChange::Reset, int row = -1);
+    void OpenOnDemand(TADOConnection& conn, const std::string& table);
+    void Opened();
     void SetCurrent(int index);
     const SqlValue& Current(int col) const;
+    const std::vector<SqlValue>& Row(int row) const;
+    void FetchRows(int first) const;
     void SetBuffer(int col, const SqlValue& v);
     int ColumnIndex(const std::string& name) const;
 
@@ -170,7 +182,8 @@ private:
     std::string table_;
     std::vector<std::string> names_;
     std::vector<TField> fields_;
-    std::vector<std::vector<SqlValue>> rows_;
+    // An empty row is not read yet (FetchOnDemand); a read row has every field.
+    mutable std::vector<std::vector<SqlValue>> rows_;
     std::vector<int64_t> rowids_;
     std::vector<SqlValue> buffer_;
     std::vector<bool> changed_;

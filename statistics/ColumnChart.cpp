@@ -22,14 +22,17 @@ TColumnChart ColumnChartOf(const TADOQuery& query, int column) {
         chart.Frequency = FrequencyRows({});
         return chart;
     }
-    const int rows = query.RecordCount();
+    // Two fields of every row, read without reading the rows the grid has not shown.
+    const std::vector<SqlValue> cells = query.ColumnValues(column);
+    const std::vector<SqlValue> labels = query.ColumnValues(0);
+    const int rows = static_cast<int>(cells.size());
     std::vector<std::string> values;
     values.reserve(static_cast<size_t>(rows));
     chart.Points.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
-        std::string v = TextOf(query.CellValue(i, column));
+        std::string v = TextOf(cells[static_cast<size_t>(i)]);
         if (v.empty()) continue;
-        chart.Points.push_back({i, FrequencyValueOf(v), TextOf(query.CellValue(i, 0))});
+        chart.Points.push_back({i, FrequencyValueOf(v), TextOf(labels[static_cast<size_t>(i)])});
         values.push_back(std::move(v));
     }
     chart.Frequency = FrequencyRows(values);

@@ -29,20 +29,31 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
     for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";
     insert += ")";
     sqlite3_stmt* st = connection.Prepare(insert);
+    // Bindings stay from row to row: only a field set in the row before and empty now is
+    // cleared (most rows of the wide tables are mostly empty, and clearing all costs).
+    sqlite3_clear_bindings(st);
+    std::vector<char> bound(static_cast<size_t>(fields), 0);
     for (const auto& row : rows) {
         if (static_cast<int>(row.size()) > fields)
             throw EDatabaseError("Table " + table + " has " + std::to_string(fields) + " fields, a row needs " +
                                  std::to_string(row.size()));
-        sqlite3_clear_bindings(st);
         // The row outlives the step, so the texts are bound without a copy; an empty text is
         // stored as an empty field (NULL), which reads back as "".
-        for (size_t f = 0; f < row.size(); ++f)
-            if (!row[f].empty())
+        for (size_t f = 0; f < bound.size(); ++f) {
+            const bool text = f < row.size() && !row[f].empty();
+            if (text)
                 sqlite3_bind_text(st, static_cast<int>(f) + 1, row[f].data(), static_cast<int>(row[f].size()),
-                              SQLITE_STATIC);
+                                  SQLITE_STATIC);
+            else if (bound[f])
+                sqlite3_bind_null(st, static_cast<int>(f) + 1);
+            bound[f] = text;
+        }
         const int rc = sqlite3_step(st);
         sqlite3_reset(st);
-        if (rc != SQLITE_DONE) Fail(connection, "Writing table " + table);
+        if (rc != SQLITE_DONE) {
+            sqlite3_clear_bindings(st);
+            Fail(connection, "Writing table " + table);
+        }
         if (step) step();
     }
     sqlite3_clear_bindings(st);

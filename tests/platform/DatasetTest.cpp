@@ -150,3 +150,89 @@ TEST_F(DatasetTest, ADatabaseAnotherProgramWritesIsWaitedForThenReportedClearly)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::vector<SqlValue>> AllCells(TADOQuery& q, bool backwards) {
+    std::vector<std::vector<SqlValue>> cells(static_cast<size_t>(q.RecordCount()));
+    for (int k = 0; k < q.RecordCount(); ++k) {
+        const int r = backwards ? q.RecordCount() - 1 - k : k;
+        for (int c = 0; c < q.FieldCount(); ++c) cells[static_cast<size_t>(r)].push_back(q.CellValue(r, c));
+    }
+    return cells;
+}
+
+}  // namespace
+
+// A query that reads rows when they are shown holds the same cells as one that reads them all
+// at once: over several blocks, rowid gaps, empty fields, and read in any order.
+TEST_F(DatasetTest, RowsReadOnDemandMatchRowsReadAtOnce) {
+    {
+        TTransaction t(conn);
+        for (int i = 0; i < 700; ++i)
+            conn.Execute("insert into Tickets values (?, ?, ?)",
+                         {int64_t{i}, std::to_string(i % 10) + " 2 3", i % 3 ? SqlValue{} : SqlValue{1.5 * i}});
+        conn.Execute("delete from Tickets where ID % 7 = 0 or (ID > 250 and ID < 270)");
+        t.Commit();
+    }
+    TADOQuery eager(&conn, "eager");
+    eager.SetSQL("select * from Tickets");
+    eager.Open();
+    TADOQuery lazy(&conn, "lazy");
+    lazy.FetchOnDemand = true;
+    lazy.SetSQL("select * from Tickets");
+    lazy.Open();
+    ASSERT_EQ(lazy.RecordCount(), eager.RecordCount());
+    ASSERT_EQ(lazy.FieldNames(), eager.FieldNames());
+    EXPECT_EQ(lazy.CellValue(lazy.RecordCount() - 1, 0), eager.CellValue(eager.RecordCount() - 1, 0));
+    EXPECT_EQ(AllCells(lazy, true), AllCells(eager, false));
+    lazy.Close();
+    lazy.Open();
+    lazy.CellValue(300, 0);  // a block read, the rest not
+    for (int c = 0; c < 3; ++c) {
+        std::vector<SqlValue> column;
+        for (int r = 0; r < eager.RecordCount(); ++r) column.push_back(eager.CellValue(r, c));
+        EXPECT_EQ(lazy.ColumnValues(c), column) << c;
+        EXPECT_EQ(eager.ColumnValues(c), column) << c;
+    }
+    lazy.Close();
+    lazy.Open();
+    EXPECT_EQ(AllCells(lazy, false), AllCells(eager, false));
+
+    // Walking with the cursor, editing a row not read yet, adding and deleting rows.
+    lazy.Close();
+    lazy.Open();
+    std::vector<std::string> walked, expected;
+    for (lazy.First(); !lazy.Eof(); lazy.Next()) walked.push_back(lazy.Fields(1).AsString());
+    for (eager.First(); !eager.Eof(); eager.Next()) expected.push_back(eager.Fields(1).AsString());
+    EXPECT_EQ(walked, expected);
+    lazy.Close();
+    lazy.Open();
+    lazy.SetRecNo(600);
+    lazy.Edit();
+    lazy.FieldByName("Tag").SetAsString("edited");
+    lazy.Post();
+    EXPECT_EQ(lazy.CellValue(599, 0), eager.CellValue(599, 0));
+    lazy.Append();
+    lazy.Fields(0).SetAsInteger(1000);
+    lazy.Post();
+    lazy.SetRecNo(1);
+    lazy.Delete();
+    eager.Requery();
+    EXPECT_EQ(eager.CellValue(598, 2), SqlValue{std::string("edited")});
+    EXPECT_EQ(lazy.ColumnValues(2), eager.ColumnValues(2));
+    EXPECT_EQ(lazy.ColumnValues(0), eager.ColumnValues(0));
+    EXPECT_EQ(AllCells(lazy, false), AllCells(eager, false));
+
+    // Rows gone from the table since the open read as empty fields; a select with a
+    // condition reads everything at once as before.
+    lazy.Close();
+    lazy.Open();
+    conn.Execute("delete from Tickets where ID > 600");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(lazy.CellValue(lazy.RecordCount() - 1, 0)));
+    lazy.Close();
+    lazy.SetSQL("select * from Tickets where ID < ?");
+    lazy.Open({int64_t{10}});
+    EXPECT_EQ(lazy.RecordCount(), 8);
+    EXPECT_EQ(lazy.CellValue(7, 0), SqlValue{int64_t{9}});
+}
