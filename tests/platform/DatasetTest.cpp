@@ -208,18 +208,19 @@ TEST_F(DatasetTest, RowsReadOnDemandMatchRowsReadAtOnce) {
     EXPECT_EQ(walked, expected);
     lazy.Close();
     lazy.Open();
-    lazy.SetRecNo(600);
+    ASSERT_EQ(lazy.RecordCount(), 584);
+    lazy.SetRecNo(500);
     lazy.Edit();
     lazy.FieldByName("Tag").SetAsString("edited");
     lazy.Post();
-    EXPECT_EQ(lazy.CellValue(599, 0), eager.CellValue(599, 0));
+    EXPECT_EQ(lazy.CellValue(499, 0), eager.CellValue(499, 0));
     lazy.Append();
     lazy.Fields(0).SetAsInteger(1000);
     lazy.Post();
     lazy.SetRecNo(1);
     lazy.Delete();
     eager.Requery();
-    EXPECT_EQ(eager.CellValue(598, 2), SqlValue{std::string("edited")});
+    EXPECT_EQ(eager.CellValue(498, 2), SqlValue{std::string("edited")});
     EXPECT_EQ(lazy.ColumnValues(2), eager.ColumnValues(2));
     EXPECT_EQ(lazy.ColumnValues(0), eager.ColumnValues(0));
     EXPECT_EQ(AllCells(lazy, false), AllCells(eager, false));
@@ -233,6 +234,6 @@ TEST_F(DatasetTest, RowsReadOnDemandMatchRowsReadAtOnce) {
     lazy.Close();
     lazy.SetSQL("select * from Tickets where ID < ?");
     lazy.Open({int64_t{10}});
-    EXPECT_EQ(lazy.RecordCount(), 8);
-    EXPECT_EQ(lazy.CellValue(7, 0), SqlValue{int64_t{9}});
+    EXPECT_EQ(lazy.RecordCount(), 7);  // 0 and 7 were never there, 1 was deleted above
+    EXPECT_EQ(lazy.CellValue(6, 0), SqlValue{int64_t{9}});
 }
