@@ -164,7 +164,7 @@ TRzPageControl::TRzPageControl(QWidget* parent) : QWidget(parent) {
     stack_ = new QStackedWidget(this);
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    ConnectGuarded(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab < 0 || tab >= static_cast<int>(pageOfTab_.size())) return;
         SetActivePageIndex(pageOfTab_[static_cast<size_t>(tab)]);
     });
