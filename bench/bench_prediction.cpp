@@ -26,6 +26,7 @@ void BM_TrendMap(benchmark::State& state) {
     }
     DatabaseCopy copy;
     TADOQuery query(&copy.db, "tmpStatistic");
+    query.FetchOnDemand = true;  // as the window's query, whose grid reads the rows it shows
     for (auto _ : state) {
         TTrendOptions options;
         options.Positions = {1, 2, 3};

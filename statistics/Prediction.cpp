@@ -18,15 +18,20 @@ std::vector<std::vector<std::string>> BuildTrendRows(const TDrawingHistory& draw
         std::vector<std::string> row{drawings.Labels()[static_cast<size_t>(i)],
                                      drawings.NumbersTexts()[static_cast<size_t>(i)]};
         const TSelection picked(drawings.Numbers()[static_cast<size_t>(i)], positions);
+        // Only the marked cells are written; a row ends at its last one, sized once.
+        size_t end = row.size();
         int b = 0;
         for (int v : picked.View()) {
             if (b >= kTrendBlocks) break;
-            if (v >= 0 && v <= 9) {
-                const size_t field = static_cast<size_t>(2 + 10 * b + v);
-                // Only the marked cells are written; a row ends at its last one.
-                if (row.size() <= field) row.resize(field + 1);
-                row[field] = options.Sign ? options.SignText : std::to_string(v);
-            }
+            if (v >= 0 && v <= 9) end = std::max(end, static_cast<size_t>(2 + 10 * b + v) + 1);
+            ++b;
+        }
+        row.resize(end);
+        b = 0;
+        for (int v : picked.View()) {
+            if (b >= kTrendBlocks) break;
+            if (v >= 0 && v <= 9)
+                row[static_cast<size_t>(2 + 10 * b + v)] = options.Sign ? options.SignText : std::to_string(v);
             ++b;
         }
         rows.push_back(std::move(row));
