@@ -182,28 +182,41 @@ void TConditionEvaluator::Grow() {
         }
 }
 
-bool TConditionEvaluator::Passes(std::span<const int> ticket) {
-    std::uint64_t key = 0;
-    if (KeyOf(ticket, key)) {
-        if (answers_.size() < kCachedTickets && 2 * (answers_.size() + 1) > slots_.size()) Grow();
-        const std::size_t mask = slots_.size() - 1;
-        std::size_t at = SlotOf(key, mask);
-        while (slots_[at].Key != 0 && slots_[at].Key != key) at = (at + 1) & mask;
-        if (slots_[at].Key == key) {
-            Answer& a = answers_[slots_[at].Answer];
-            ++a.Tickets;
-            return a.Passes;
-        }
-        if (answers_.size() < kCachedTickets) {
-            const std::size_t first = metBits_.size();
-            metBits_.resize(first + words_, 0);
-            const bool passes = Decide(ticket, metBits_.data() + first);
-            slots_[at] = {key, static_cast<std::uint32_t>(answers_.size())};
-            answers_.push_back({1, passes});
-            return passes;
-        }
+bool TConditionEvaluator::DigitsIndex(std::span<const int> ticket, std::size_t& index) {
+    static constexpr std::size_t kFirstOfCount[kDigitNumbers + 1] = {0, 1, 11, 111, 1111, 11111};
+    if (ticket.size() > kDigitNumbers) return false;
+    std::size_t value = 0;
+    for (int x : ticket) {
+        if (static_cast<unsigned>(x) > 9) return false;
+        value = value * 10 + static_cast<std::size_t>(x);
     }
-    // Not remembered: counted at once.
+    index = kFirstOfCount[ticket.size()] + value;
+    return true;
+}
+
+void TConditionEvaluator::CountTickets(std::uint32_t answer, std::uint64_t tickets) {
+    const std::uint64_t* bits = metBits_.data() + ((answer >> 1) - 1) * words_;
+    for (std::size_t i = 0; i < filters_.size(); ++i)
+        if (bits[i / 64] >> (i % 64) & 1) filters_[i].Record.Hits += static_cast<int>(tickets);
+}
+
+bool TConditionEvaluator::Seen(Remembered& r) {
+    // A count that wraps is added to the hits at once.
+    if (++r.Tickets == 0) CountTickets(r.Answer, std::uint64_t{1} << 32);
+    return r.Answer & 1;
+}
+
+bool TConditionEvaluator::Remember(std::span<const int> ticket, Remembered& r) {
+    if (answers_ >= kCachedTickets) return DecideNow(ticket);
+    const std::size_t first = metBits_.size();
+    metBits_.resize(first + words_, 0);
+    const bool passes = Decide(ticket, metBits_.data() + first);
+    ++answers_;
+    r = {static_cast<std::uint32_t>(answers_ << 1 | passes), 1};
+    return passes;
+}
+
+bool TConditionEvaluator::DecideNow(std::span<const int> ticket) {
     std::fill(scratch_.begin(), scratch_.end(), 0);
     const bool passes = Decide(ticket, scratch_.data());
     for (std::size_t i = 0; i < filters_.size(); ++i)
@@ -211,13 +224,40 @@ bool TConditionEvaluator::Passes(std::span<const int> ticket) {
     return passes;
 }
 
-void TConditionEvaluator::CountHits() {
-    for (std::size_t a = 0; a < answers_.size(); ++a) {
-        const std::uint64_t* bits = metBits_.data() + a * words_;
-        for (std::size_t i = 0; i < filters_.size(); ++i)
-            if (bits[i / 64] >> (i % 64) & 1) filters_[i].Record.Hits += static_cast<int>(answers_[a].Tickets);
+bool TConditionEvaluator::Passes(std::span<const int> ticket) {
+    std::size_t index = 0;
+    if (DigitsIndex(ticket, index)) {
+        if (digits_.empty()) digits_.resize(kDigitTickets);
+        Remembered& r = digits_[index];
+        return r.Answer != 0 ? Seen(r) : Remember(ticket, r);
     }
-    answers_.clear();
+    std::uint64_t key = 0;
+    if (KeyOf(ticket, key)) {
+        if (answers_ < kCachedTickets && 2 * (hashed_ + 1) > slots_.size()) Grow();
+        if (!slots_.empty()) {
+            const std::size_t mask = slots_.size() - 1;
+            std::size_t at = SlotOf(key, mask);
+            while (slots_[at].Key != 0 && slots_[at].Key != key) at = (at + 1) & mask;
+            Slot& slot = slots_[at];
+            if (slot.Key == key) return Seen(slot.Value);
+            if (answers_ < kCachedTickets) {
+                slot.Key = key;
+                ++hashed_;
+                return Remember(ticket, slot.Value);
+            }
+        }
+    }
+    // Not remembered: counted at once.
+    return DecideNow(ticket);
+}
+
+void TConditionEvaluator::CountHits() {
+    for (const Remembered& r : digits_)
+        if (r.Answer != 0) CountTickets(r.Answer, r.Tickets);
+    for (const Slot& s : slots_)
+        if (s.Key != 0) CountTickets(s.Value.Answer, s.Value.Tickets);
+    answers_ = hashed_ = 0;
     metBits_.clear();
+    digits_.clear();
     slots_.clear();
 }

@@ -94,9 +94,11 @@ inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> tic
 // The conditions of a run made ready once, with what each ticket's numbers decided remembered:
 // an answer depends only on the numbers (the snapshot is fixed for the run), and a tickets file
 // repeats its tickets (a Pick-4 file of more than 10,000 tickets must), so a repeated ticket
-// costs one lookup. The cache holds at most kCachedTickets distinct tickets, so memory stays
-// the same however long the file; tickets beyond it (or with numbers too large to key) are
-// decided condition by condition as ConditionMet does.
+// costs one lookup. Tickets of up to five digits are looked up by their value in a table of all
+// of them, which a file in any order reads close to where it read last; other tickets are
+// hashed. At most kCachedTickets answers are held, so memory stays the same however long the
+// file; tickets beyond them (or with numbers too large to key) are decided condition by
+// condition as ConditionMet does.
 //
 // Use: Passes(ticket) for every ticket in file order, then CountHits() once, which adds each
 // condition's hits to its Record.Hits.
@@ -110,27 +112,39 @@ public:
     void CountHits();
 
 private:
-    struct Answer {
-        std::int64_t Tickets = 0;  // how many tickets had these numbers
-        bool Passes = false;
+    // One remembered answer and how many tickets had it.
+    struct Remembered {
+        std::uint32_t Answer = 0;   // (index of its met bits + 1) * 2, plus 1 when it passes; 0: none
+        std::uint32_t Tickets = 0;  // modulo 2^32 (see Seen)
     };
-    bool Decide(std::span<const int> ticket, std::uint64_t* metBits);
+    // Open addressing, kept at most half full and only as large as the answers need, so the
+    // lookups stay in the processor's cache. Key 0 is an empty slot.
+    struct Slot {
+        std::uint64_t Key = 0;
+        Remembered Value;
+    };
+    static constexpr std::size_t kDigitNumbers = 5;
+    static constexpr std::size_t kDigitTickets = 111111;  // 1 + 10 + ... + 10^5
+
+    // The place in digits_ of a ticket of up to kDigitNumbers numbers 0 to 9.
+    static bool DigitsIndex(std::span<const int> ticket, std::size_t& index);
     // The ticket's numbers packed into one word; false when they do not fit.
     static bool KeyOf(std::span<const int> ticket, std::uint64_t& key);
+    bool Seen(Remembered& r);
+    bool Remember(std::span<const int> ticket, Remembered& r);
+    bool DecideNow(std::span<const int> ticket);
+    bool Decide(std::span<const int> ticket, std::uint64_t* metBits);
+    void Grow();
+    void CountTickets(std::uint32_t answer, std::uint64_t tickets);
 
     std::vector<TPreparedFilter>& filters_;
     const TFilterSnapshot& snapshot_;
     LogicList logic_;
-    std::size_t words_;                  // 64-bit words of met bits per answer
-    void Grow();
-    // Open addressing, kept at most half full and only as large as the answers need, so the
-    // lookups of a Pick-4 file stay in the processor's cache. Key 0 is an empty slot.
-    struct Slot {
-        std::uint64_t Key = 0;
-        std::uint32_t Answer = 0;
-    };
+    std::size_t words_;  // 64-bit words of met bits per answer
+    std::vector<Remembered> digits_;
     std::vector<Slot> slots_;
-    std::vector<Answer> answers_;
+    std::size_t hashed_ = 0;              // keys in slots_
+    std::size_t answers_ = 0;             // remembered, in both
     std::vector<std::uint64_t> metBits_;  // words_ per answer
     std::vector<std::uint64_t> scratch_;
 };

@@ -134,6 +134,16 @@ void TicketsFileWriter::PutRaw(std::string_view bytes) {
     if (buffer_.size() >= kWriteChunk) Flush();
 }
 
+void TicketsFileWriter::PutTickets(std::string_view bytes, int64_t tickets) {
+    count_ += tickets;
+    // A large piece goes to the file without a copy when nothing waits before it.
+    if (buffer_.empty() && bytes.size() >= kWriteChunk) {
+        out_.Write(bytes);
+        return;
+    }
+    PutRaw(bytes);
+}
+
 void TicketsFileWriter::EndTicket(TicketMark mark) {
     buffer_.push_back(static_cast<char>(mark));
     buffer_.push_back('w');

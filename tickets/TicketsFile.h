@@ -6,7 +6,11 @@
 #include "platform/FileView.h"
 #include "platform/SafeFile.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -116,6 +120,9 @@ public:
     void PutNumberText(std::string_view text);
     // Bytes copied unchanged.
     void PutRaw(std::string_view bytes);
+    // Whole tickets, each ended with its mark and "w", and with the page marks due from Count()
+    // on, as EndTicket would have written them; `tickets` is how many end in `bytes`.
+    void PutTickets(std::string_view bytes, int64_t tickets);
     // The body of the reader's current ticket as it was written (numbers and their ends),
     // for rewrites that keep the numbers' written form and only change the mark.
     void PutBody(const TicketsFileReader& in) { in.AppendBody(buffer_); }
@@ -135,10 +142,11 @@ private:
 };
 
 // One pass that gives every ticket of a file a new mark: blocks are decoded by the reading rules
-// of TicketsFileReader, and each ticket's body is copied into the writer while it is decoded, so
-// the bytes are read once and nothing but one block and the write buffer is held. The writer
-// gets exactly what PutBody and EndTicket would give it for each ticket, then the bytes after
-// the last ticket end without their marks (as AppendWithoutMarks).
+// of TicketsFileReader, and each ticket's body is copied into the output block while it is
+// decoded, so the bytes are read once and nothing but one block and its output is held. A
+// ticket of plain numbers, marks and its end is read number by number; any other, byte by byte. The writer gets
+// exactly what PutBody and EndTicket would give it for each ticket, then the bytes after the
+// last ticket end without their marks (as AppendWithoutMarks).
 //
 // decide(numbers) answers the ticket's mark, or nullopt to stop: Remark then returns false
 // at once and the caller drops the writer.
@@ -148,43 +156,135 @@ public:
 
     template <class Decide>
     bool Remark(FileBlockReader& in, Decide&& decide) {
+        // The state lives in locals: the output is written through a char pointer, which may
+        // alias any member, so members would be reloaded and stored again at every byte.
+        std::int64_t toPage = kTicketsPerPage - out_.Count() % kTicketsPerPage;
+        int fixed[kFixedNumbers];
+        int* numbers = fixed;
+        std::size_t count = 0;
+        std::size_t capacity = kFixedNumbers;
+        std::vector<int> heap;  // a ticket of more numbers than fixed holds
+        TicketNumberText number;
+        bool atTicketStart = true;  // nothing of the ticket at hand read yet
         std::string_view block;
         while (in.Next(block)) {
-            const char* const data = block.data();
-            const size_t n = block.size();
-            size_t from = 0;  // the first byte of this block not copied yet
-            for (size_t i = 0; i < n; ++i) {
-                const char c = data[i];
-                switch (TicketByteOf(c)) {
-                    case TicketByte::Digit: number_.Digit(c); break;
-                    case TicketByte::NumberEnd: numbers_.push_back(number_.End()); break;
-                    case TicketByte::Pass:
-                    case TicketByte::Fail:
-                    case TicketByte::Page:
-                        out_.PutRaw(std::string_view(data + from, i - from));
-                        from = i + 1;
-                        break;
-                    case TicketByte::TicketEnd: {
-                        out_.PutRaw(std::string_view(data + from, i - from));
-                        from = i + 1;
-                        const std::optional<TicketMark> mark = decide(std::span<const int>(numbers_));
-                        if (!mark) return false;
-                        out_.EndTicket(*mark);
-                        numbers_.clear();
-                        number_ = {};
-                        break;
+            // A lone "w" becomes mark, "w" and "p": three bytes out for one in at most.
+            if (output_.size() < 3 * block.size() + kCopyWidth) output_.resize(3 * block.size() + kCopyWidth);
+            char* const first = output_.data();
+            char* o = first;
+            std::int64_t ended = 0;
+            const char* p = block.data();
+            const char* const end = p + block.size();
+            auto endTicket = [&]() -> bool {
+                const std::optional<TicketMark> mark = decide(std::span<const int>(numbers, count));
+                if (!mark) return false;
+                *o++ = static_cast<char>(*mark);
+                *o++ = 'w';
+                if (--toPage == 0) {
+                    *o++ = 'p';
+                    toPage = kTicketsPerPage;
+                }
+                ++ended;
+                count = 0;
+                return true;
+            };
+            while (p != end) {
+                if (atTicketStart) {
+                    // The usual ticket, whole in this block: numbers of up to 9 digits, each
+                    // ended, then marks and its "w". Its value is then plain decimal.
+                    const char* q = p;
+                    for (;;) {
+                        if (count == capacity) Grow(numbers, count, capacity, heap);
+                        // A single digit, the number of every digit lottery.
+                        if (end - q >= 2) {
+                            const unsigned digit = static_cast<unsigned char>(q[0]) - unsigned{'0'};
+                            if (digit <= 9 && (Role(q[1]) & kEndsNumber)) {
+                                numbers[count++] = static_cast<int>(digit);
+                                q += 2;
+                                continue;
+                            }
+                        }
+                        const char* const digits = q;
+                        int v = 0;
+                        while (q != end && IsDigit(*q) && q - digits < 9) v = v * 10 + (*q++ - '0');
+                        if (q == digits || q == end || !(Role(*q) & kEndsNumber)) {
+                            q = digits;
+                            break;
+                        }
+                        ++q;
+                        numbers[count++] = v;
                     }
-                    case TicketByte::Skipped: break;
-                    case TicketByte::Text: number_.InDigits = false; break;
+                    const char* const bodyEnd = q;
+                    while (q != end && Role(*q) == 0) ++q;  // marks and page marks
+                    if (q != end && *q == 'w') {
+                        const std::size_t body = static_cast<std::size_t>(bodyEnd - p);
+                        if (body <= kCopyWidth && end - p >= static_cast<std::ptrdiff_t>(kCopyWidth))
+                            std::memcpy(o, p, kCopyWidth);  // a fixed width copies without a call
+                        else
+                            std::memcpy(o, p, body);
+                        o += body;
+                        if (!endTicket()) return false;
+                        p = q + 1;
+                        continue;
+                    }
+                    // Anything else is read byte by byte up to the ticket's end.
+                    count = 0;
+                    atTicketStart = false;
+                }
+                const char c = *p++;
+                const unsigned char what = Role(c);
+                *o = c;
+                o += what & kCopied;
+                if (what & kDigit) {
+                    number.Digit(c);
+                } else if (what & kEndsNumber) {
+                    if (count == capacity) Grow(numbers, count, capacity, heap);
+                    numbers[count++] = number.End();
+                } else if (what & kEndsTicket) {
+                    if (!endTicket()) return false;
+                    number = {};
+                    atTicketStart = true;
+                } else if (what & kText) {
+                    number.InDigits = false;
                 }
             }
-            out_.PutRaw(std::string_view(data + from, n - from));
+            out_.PutTickets(std::string_view(first, static_cast<std::size_t>(o - first)), ended);
         }
         return true;
     }
 
 private:
+    // What each byte does, from TicketByteOf: bit flags, so a byte costs one table read.
+    static constexpr unsigned char kCopied = 1, kDigit = 2, kEndsNumber = 4, kEndsTicket = 8, kText = 16;
+    static constexpr std::array<unsigned char, 256> kByteRoles = [] {
+        std::array<unsigned char, 256> roles{};
+        for (int b = 0; b < 256; ++b) {
+            unsigned char r = 0;
+            switch (TicketByteOf(static_cast<char>(b))) {
+            case TicketByte::Digit: r = kCopied | kDigit; break;
+            case TicketByte::NumberEnd: r = kCopied | kEndsNumber; break;
+            case TicketByte::Pass:
+            case TicketByte::Fail:
+            case TicketByte::Page: r = 0; break;
+            case TicketByte::TicketEnd: r = kEndsTicket; break;
+            case TicketByte::Skipped: r = kCopied; break;
+            case TicketByte::Text: r = kCopied | kText; break;
+            }
+            roles[static_cast<std::size_t>(b)] = r;
+        }
+        return roles;
+    }();
+    static constexpr unsigned char Role(char c) { return kByteRoles[static_cast<unsigned char>(c)]; }
+    static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static void Grow(int*& numbers, std::size_t count, std::size_t& capacity, std::vector<int>& heap) {
+        std::vector<int> larger(2 * capacity);
+        std::copy(numbers, numbers + count, larger.data());
+        heap.swap(larger);
+        numbers = heap.data();
+        capacity = heap.size();
+    }
+    static constexpr std::size_t kCopyWidth = 16;
+    static constexpr std::size_t kFixedNumbers = 32;
     TicketsFileWriter& out_;
-    std::vector<int> numbers_;
-    TicketNumberText number_;
+    std::vector<char> output_;
 };

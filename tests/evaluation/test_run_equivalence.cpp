@@ -206,6 +206,64 @@ std::string RandomFile(RandomConditions& random, int tickets) {
     return bytes;
 }
 
+// Tickets of every form the one pass reads, each standing across the end of a read block at
+// every place: the numbers decoded and the bytes written are those of the ticket reader.
+TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-blocks-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "tickets.Txt").string();
+    const std::string forms = std::string("1k2k3k4ktw12k7k30ktpw0005k7 8\r9kyw123456789k1234567890k99999999999kw") +
+                              "w1kxk2k3ktwk1kw1k2k3" + std::string(1, '\0') + "k4\nktw1k2k3k4ky";
+    auto mark = [](std::span<const int> numbers) {
+        int sum = 0;
+        for (int x : numbers) sum += x % 7;
+        return sum % 2 ? TicketMark::Fail : TicketMark::Pass;
+    };
+    for (std::size_t shift = 0; shift <= forms.size(); ++shift) {
+        // Whole tickets, the last one's number as long as it takes to end the first block
+        // `shift` bytes before the forms.
+        std::string bytes;
+        while (bytes.size() + shift + 13 < FileBlockReader::kBlock) bytes += "1k2k3k4ktw";
+        bytes += std::string(FileBlockReader::kBlock - shift - bytes.size() - 2, '7') + "kw";
+        bytes += forms + forms;
+
+        // The numbers of the tickets around the block end, one by one.
+        const std::size_t prefix = bytes.size() / 10 - 2 * forms.size();
+        std::vector<Ints> expectedNumbers;
+        const std::string expected = [&] {
+            TicketsFileWriter out(file);
+            TicketsFileReader in(bytes);
+            while (in.Next()) {
+                if (static_cast<std::size_t>(in.Ordinal()) > prefix) expectedNumbers.push_back(in.Numbers());
+                out.PutBody(in);
+                out.EndTicket(mark(in.Numbers()));
+            }
+            std::string trailing;
+            AppendWithoutMarks(in.Trailing(), trailing);
+            out.PutRaw(trailing);
+            out.Commit();
+            return tickets_test::ReadAll(file);
+        }();
+
+        WriteFileAtomically(file, bytes);
+        std::vector<Ints> numbers;
+        std::size_t ordinal = 0;
+        {
+            FileBlockReader in(file);
+            TicketsFileWriter out(file);
+            TicketsRemarker remarker(out);
+            ASSERT_TRUE(remarker.Remark(in, [&](std::span<const int> n) -> std::optional<TicketMark> {
+                if (++ordinal > prefix) numbers.emplace_back(n.begin(), n.end());
+                return mark(n);
+            }));
+            out.Commit();
+        }
+        ASSERT_EQ(numbers, expectedNumbers) << "shift " << shift;
+        ASSERT_EQ(tickets_test::ReadAll(file), expected) << "shift " << shift;
+    }
+    fs::remove_all(folder);
+}
+
 TEST(RunEquivalence, OnePassRunWritesTheBytesHitsAndReportOfTheTicketByTicketRun) {
     const fs::path folder = fs::temp_directory_path() / ("corvane-equivalence-" + std::to_string(::getpid()));
     fs::create_directories(folder);
