@@ -5,6 +5,7 @@
 // 200 ms). Both read the drawings file as the window does.
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
+#include "platform/HeapSettings.h"
 #include "shell/DrawingHistory.h"
 #include "statistics/ColumnChart.h"
 #include "statistics/Prediction.h"
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace {
+
+// Freed memory is kept for the next refresh, as the program sets it at start-up.
+[[maybe_unused]] const bool kHeapKept = (KeepFreedHeapForReuse(), true);
 
 const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
 

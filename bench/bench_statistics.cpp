@@ -4,6 +4,7 @@
 // reopening the table for the grid. Goal: under 100 ms a page.
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
+#include "platform/HeapSettings.h"
 #include "shell/DrawingHistory.h"
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace {
+
+// Freed memory is kept for the next refresh, as the program sets it at start-up.
+[[maybe_unused]] const bool kHeapKept = (KeepFreedHeapForReuse(), true);
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,7 @@
 // message loop until the main window closes.
 #include "conditions/U_NumberPanel.h"
 #include "evaluation/U_FilterRepForm.h"
+#include "platform/HeapSettings.h"
 #include "platform/IniFile.h"
 #include "shell/LotteryLoad.h"
 #include "shell/LotterySettings.h"
@@ -87,6 +88,7 @@ void ShowSplashFor(int ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    KeepFreedHeapForReuse();
     TApplication app(argc, argv);
     SetApplicationTitle("Corvane");
     Lottery().AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";

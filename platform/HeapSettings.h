@@ -1,0 +1,7 @@
+#pragma once
+// A statistics page or the trend map over a whole history builds and frees tens of megabytes
+// of short-lived rows at every refresh. By default the C library hands such memory back to the
+// system at once, and the next refresh faults it in again page by page, which costs more than
+// the work itself. Called once at start-up (and by the benchmarks that time a refresh), this
+// keeps freed memory in the process for the next refresh.
+void KeepFreedHeapForReuse();
