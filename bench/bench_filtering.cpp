@@ -13,8 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,8 +51,35 @@ std::string WriteTickets(const std::string& name, int count) {
     return file;
 }
 
+// A line "Key:   1234 kB" of /proc/self/status, in kB; 0 where there is none.
+double StatusKilobytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::atof(line.c_str() + prefix.size());
+    return 0;
+}
+
+// How far the process's peak resident memory rose above what it held before the runs: the peak
+// is reset first where the system allows, so an earlier benchmark's peak does not count.
+class PeakGrowth {
+public:
+    PeakGrowth() {
+        // Memory freed before is handed back first, so the run's own blocks count in full.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        before_ = StatusKilobytes("VmRSS");
+    }
+    double Kilobytes() const { return std::max(0.0, StatusKilobytes("VmHWM") - before_); }
+
+private:
+    double before_ = 0;
+};
+
 void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int tickets) {
     int64_t failed = 0;
+    const PeakGrowth peak;
     for (auto _ : state) {
         TFilteringState run;
         RunFiltering(snapshot, run);
@@ -59,6 +90,7 @@ void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int ti
         failed = run.Failed;
     }
     state.counters["passed"] = static_cast<double>(tickets - failed) / tickets;
+    state.counters["peak_growth_kB"] = peak.Kilobytes();
     state.SetItemsProcessed(state.iterations() * tickets);
 }
 
@@ -118,6 +150,30 @@ void BM_Filtering1MTickets20Conditions(benchmark::State& state) {
     RunOnce(state, TwentyConditions(WriteTickets("million.Txt", kTickets)), kTickets);
 }
 BENCHMARK(BM_Filtering1MTickets20Conditions)->Unit(benchmark::kMillisecond);
+
+// The same run over 100,000 tickets: its peak memory is that of the 1,000,000-ticket run.
+void BM_Filtering100kTickets20Conditions(benchmark::State& state) {
+    constexpr int kTickets = 100000;
+    RunOnce(state, TwentyConditions(WriteTickets("100k.Txt", kTickets)), kTickets);
+}
+BENCHMARK(BM_Filtering100kTickets20Conditions)->Unit(benchmark::kMillisecond);
+
+// Tickets of four digits and two bonus numbers, no two alike: no answer is ever asked again, so
+// every ticket is decided condition by condition.
+void BM_Filtering1MBonusTickets20Conditions(benchmark::State& state) {
+    constexpr int kTickets = 1000000;
+    const std::string file = Folder() + "bonus.Txt";
+    {
+        TicketsFileWriter out(file);
+        for (int i = 0; i < kTickets; ++i) {
+            const int n = i % 10000;
+            out.WriteTicket({n / 1000, n / 100 % 10, n / 10 % 10, n % 10, i / 10000 % 10 + 1, i / 100000 + 1});
+        }
+        out.Commit();
+    }
+    RunOnce(state, TwentyConditions(file), kTickets);
+}
+BENCHMARK(BM_Filtering1MBonusTickets20Conditions)->Unit(benchmark::kMillisecond);
 
 void BM_Filtering1MTickets20ConditionsTicketByTicket(benchmark::State& state) {
     constexpr int kTickets = 1000000;

@@ -3,7 +3,9 @@
 #include "evaluation/U_filters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 std::size_t THistoryIndex::KeyHash::operator()(std::span<const int> key) const {
@@ -62,38 +64,127 @@ namespace {
 namespace FS = FilterStatistic;
 using FS::RunStep;
 using T = TFilterTest;
+using Value = TFlatConditions::Value;
+using Statistic = TFlatConditions::Statistic;
+using StatisticFunction = Value (*)(FilterNumbers numbers, const Statistic& s);
+constexpr Value kNone = TFlatConditions::kNone;
 
-// The statistic a base filter's test allows values of (as its Check function of U_filters.h
-// does), over the numbers selected at the record's positions; none for other tests.
-std::optional<FS::SumValue> BaseStatistic(const TPreparedFilter& filter, FilterNumbers selected,
-                                 const TFilterSnapshot& snapshot) {
-    switch (filter.Test) {
-    case T::OddCount: return FS::OddCount(selected);
-    case T::EvenCount: return FS::EvenCount(selected);
-    case T::HighCount: return FS::HighCount(selected, snapshot.MaxNumber);
-    case T::LowCount: return FS::LowCount(selected);
-    case T::PrimeCount: return FS::PrimeCount(selected);
-    case T::Sum: return FS::Sum(selected);
-    case T::Average: return FS::Average(selected);
-    case T::UnitNumberSum: return FS::UnitNumberSum(selected);
-    case T::UnitNumberDifferent: return FS::UnitNumberDifferent(selected);
-    case T::LongestAscendingRun: return FS::LongestRun(selected, RunStep::Ascending);
-    case T::AscendingRunCount: return FS::RunCount(selected, RunStep::Ascending);
-    case T::LongestOddRun: return FS::LongestRun(selected, RunStep::Odd);
-    case T::LongestEvenRun: return FS::LongestRun(selected, RunStep::Even);
-    case T::Minimum: return FS::Minimum(selected);
-    case T::Maximum: return FS::Maximum(selected);
-    case T::FirstLastDistance: return FS::FirstLastDistance(selected);
-    case T::MaxDistance: return FS::MaxDistance(selected);
-    case T::SmallestDistance: return FS::SmallestDistance(selected);
-    case T::DifferentDistance: return FS::DifferentDistance(selected);
-    case T::AC: return FS::AC(selected);
-    case T::SameLastDrawn: return FS::SameLastDrawn(selected, snapshot.LastDrawn);
-    case T::DifferentNumberCount: return FS::DifferentNumberCount(selected);
-    case T::UnitsNumberCount: return FS::UnitsNumberCount(selected, filter.Argument);
-    case T::RootSum: return FS::RootSum(selected);
+Value Of(std::optional<int> v) { return v ? *v : kNone; }
+
+// How many distinct values `forEach` gives, counted in a bit mask while they lie in 0 to 63;
+// -1 once one does not (the caller then counts them in a set).
+template <class ForEach>
+int DistinctInMask(ForEach forEach) {
+    std::uint64_t mask = 0;
+    bool inMask = true;
+    forEach([&](int x) {
+        if (static_cast<unsigned>(x) < 64)
+            mask |= std::uint64_t{1} << x;
+        else
+            inMask = false;
+    });
+    return inMask ? std::popcount(mask) : -1;
+}
+
+Value DifferentNumberCount(FilterNumbers v) {
+    const int n = DistinctInMask([&](auto put) {
+        for (int x : v) put(x);
+    });
+    return n >= 0 ? n : FS::DifferentNumberCount(v);
+}
+
+Value UnitNumberDifferent(FilterNumbers v) {
+    const int n = DistinctInMask([&](auto put) {
+        for (int x : v) put(UnitValue(x));
+    });
+    return n >= 0 ? n : FS::UnitNumberDifferent(v);
+}
+
+Value DifferentDistance(FilterNumbers v) {
+    const int n = DistinctInMask([&](auto put) {
+        for (std::size_t i = 1; i < v.size(); ++i) put(std::abs(v[i] - v[i - 1]));
+    });
+    return n >= 0 ? n : FS::DifferentDistance(v);
+}
+
+Value AC(FilterNumbers v) {
+    const int n = DistinctInMask([&](auto put) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = i + 1; j < v.size(); ++j) put(std::abs(v[j] - v[i]));
+    });
+    return n >= 0 ? n : FS::AC(v);
+}
+
+Value PrimeCount(FilterNumbers v) {
+    static const std::uint64_t primes = [] {
+        std::uint64_t mask = 0;
+        for (int x = 0; x < 64; ++x)
+            if (IsPrime(x)) mask |= std::uint64_t{1} << x;
+        return mask;
+    }();
+    int count = 0;
+    for (int x : v) count += static_cast<unsigned>(x) < 64 ? static_cast<int>(primes >> x & 1) : IsPrime(x);
+    return count;
+}
+
+// The statistic a base test allows values of (as its Check function of U_filters.h does),
+// over the numbers selected at the record's positions; null for the other tests.
+StatisticFunction StatisticOf(TFilterTest test) {
+    switch (test) {
+    case T::OddCount: return [](FilterNumbers v, const Statistic&) -> Value { return FS::OddCount(v); };
+    case T::EvenCount: return [](FilterNumbers v, const Statistic&) -> Value { return FS::EvenCount(v); };
+    case T::HighCount: return [](FilterNumbers v, const Statistic& s) -> Value { return FS::HighCount(v, s.Argument); };
+    case T::LowCount: return [](FilterNumbers v, const Statistic&) -> Value { return FS::LowCount(v); };
+    case T::PrimeCount: return [](FilterNumbers v, const Statistic&) { return PrimeCount(v); };
+    case T::Sum: return [](FilterNumbers v, const Statistic&) { return FS::Sum(v); };
+    case T::Average: return [](FilterNumbers v, const Statistic&) { return Of(FS::Average(v)); };
+    case T::UnitNumberSum: return [](FilterNumbers v, const Statistic&) { return FS::UnitNumberSum(v); };
+    case T::UnitNumberDifferent: return [](FilterNumbers v, const Statistic&) { return UnitNumberDifferent(v); };
+    case T::LongestAscendingRun:
+        return [](FilterNumbers v, const Statistic&) -> Value { return FS::LongestRun(v, RunStep::Ascending); };
+    case T::AscendingRunCount:
+        return [](FilterNumbers v, const Statistic&) -> Value { return FS::RunCount(v, RunStep::Ascending); };
+    case T::LongestOddRun:
+        return [](FilterNumbers v, const Statistic&) -> Value { return FS::LongestRun(v, RunStep::Odd); };
+    case T::LongestEvenRun:
+        return [](FilterNumbers v, const Statistic&) -> Value { return FS::LongestRun(v, RunStep::Even); };
+    case T::Minimum: return [](FilterNumbers v, const Statistic&) { return Of(FS::Minimum(v)); };
+    case T::Maximum: return [](FilterNumbers v, const Statistic&) { return Of(FS::Maximum(v)); };
+    case T::FirstLastDistance: return [](FilterNumbers v, const Statistic&) { return Of(FS::FirstLastDistance(v)); };
+    case T::MaxDistance: return [](FilterNumbers v, const Statistic&) { return Of(FS::MaxDistance(v)); };
+    case T::SmallestDistance: return [](FilterNumbers v, const Statistic&) { return Of(FS::SmallestDistance(v)); };
+    case T::DifferentDistance: return [](FilterNumbers v, const Statistic&) { return DifferentDistance(v); };
+    case T::AC: return [](FilterNumbers v, const Statistic&) { return AC(v); };
+    case T::SameLastDrawn:
+        return [](FilterNumbers v, const Statistic& s) -> Value { return FS::SameLastDrawn(v, s.LastDrawn); };
+    case T::DifferentNumberCount: return [](FilterNumbers v, const Statistic&) { return DifferentNumberCount(v); };
+    case T::UnitsNumberCount:
+        return [](FilterNumbers v, const Statistic& s) -> Value { return FS::UnitsNumberCount(v, s.Argument); };
+    case T::RootSum: return [](FilterNumbers v, const Statistic&) -> Value { return FS::RootSum(v); };
+    default: return nullptr;
+    }
+}
+
+// What a statistic reads besides the numbers.
+int StatisticArgument(const TPreparedFilter& filter, const TFilterSnapshot& snapshot) {
+    if (filter.Test == T::HighCount) return snapshot.MaxNumber;
+    return filter.Argument;
+}
+
+// The index of the digit a place test reads (as CheckPosition1 to 4 do); none for other tests.
+std::optional<int> PlaceOf(TFilterTest test, int digitCount) {
+    switch (test) {
+    case T::Position1: return 0;
+    case T::Position2: return PlaceIndex(2, digitCount);
+    case T::Position3: return PlaceIndex(3, digitCount);
+    case T::Position4: return PlaceIndex(4, digitCount);
     default: return std::nullopt;
     }
+}
+
+Value PlaceValue(FilterNumbers ticket, const Statistic& s) {
+    if (s.Argument < 0 || s.Argument >= static_cast<int>(ticket.size())) return kNone;
+    return ticket[static_cast<std::size_t>(s.Argument)];
 }
 
 }  // namespace
@@ -126,13 +217,93 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
     }
 
     // Tests over the numbers at the record's positions.
+    const StatisticFunction statistic = StatisticOf(filter.Test);
+    if (!statistic) return false;
     const TSelection selection(ticket, filter.Positions);
-    return filter.Allowed.Contains(BaseStatistic(filter, selection.View(), snapshot));
+    const Value v =
+        statistic(selection.View(), {statistic, 0, StatisticArgument(filter, snapshot), snapshot.LastDrawn});
+    return v != kNone && filter.Allowed.Contains(v);
+}
+
+TFlatConditions::TFlatConditions(const std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot)
+    : snapshot_(snapshot) {
+    auto statisticOf = [&](Statistic s) {
+        for (std::size_t i = 0; i < statistics_.size(); ++i) {
+            const Statistic& t = statistics_[i];
+            if (t.Compute == s.Compute && t.Selection == s.Selection && t.Argument == s.Argument) return i;
+        }
+        statistics_.push_back(s);
+        return statistics_.size() - 1;
+    };
+    std::vector<std::vector<int>> positions;  // of each selection
+    auto selectionOf = [&](const std::vector<int>& p) {
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            if (positions[i] == p) return i;
+        positions.push_back(p);
+        selections_.emplace_back(p);
+        return positions.size() - 1;
+    };
+    for (const TPreparedFilter& f : filters) {
+        Condition c;
+        c.Hold = f.Record.Hold;
+        if (const StatisticFunction compute = StatisticOf(f.Test)) {
+            c.How = Condition::Way::Statistic;
+            c.Statistic = statisticOf(
+                {compute, selectionOf(f.Record.Positions), StatisticArgument(f, snapshot), snapshot.LastDrawn});
+        } else if (const std::optional<int> place = PlaceOf(f.Test, snapshot.DigitCount)) {
+            c.How = Condition::Way::Statistic;
+            c.Statistic = statisticOf({PlaceValue, kWholeTicket, *place, {}});
+        } else if (f.Test != T::None) {
+            c.How = Condition::Way::Whole;
+            c.Filter = &f;
+        }
+        if (c.How == Condition::Way::Statistic)
+            for (int v : f.Record.Values) {
+                if (static_cast<unsigned>(v) < 64)
+                    c.Mask |= std::uint64_t{1} << v;
+                else
+                    c.Others = &f.Allowed;
+            }
+        conditions_.push_back(c);
+    }
+    selected_ = std::make_unique<std::optional<TSelection>[]>(selections_.size());
+    values_.resize(statistics_.size());
+}
+
+int TFlatConditions::Decide(std::span<const int> ticket, std::uint64_t* metBits) {
+    for (std::size_t i = 0; i < selections_.size(); ++i) selected_[i].emplace(ticket, selections_[i]);
+    for (std::size_t i = 0; i < statistics_.size(); ++i) {
+        const Statistic& s = statistics_[i];
+        values_[i] = s.Compute(s.Selection == kWholeTicket ? ticket : selected_[s.Selection]->View(), s);
+    }
+    int met = 0;
+    for (std::size_t i = 0; i < conditions_.size(); ++i) {
+        const Condition& c = conditions_[i];
+        bool holds = false;
+        switch (c.How) {
+        case Condition::Way::Never: continue;
+        case Condition::Way::Statistic: {
+            const Value v = values_[c.Statistic];
+            holds = static_cast<std::uint64_t>(v) < 64 ? (c.Mask >> v & 1) != 0
+                                                       : c.Others && v != kNone && c.Others->Contains(v);
+            break;
+        }
+        case Condition::Way::Whole: holds = FilterHolds(*c.Filter, ticket, snapshot_); break;
+        }
+        if (holds == c.Hold) {
+            metBits[i / 64] |= std::uint64_t{1} << (i % 64);
+            ++met;
+        }
+    }
+    return met;
 }
 
 TConditionEvaluator::TConditionEvaluator(std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot,
                                          LogicList logic)
-    : filters_(filters), snapshot_(snapshot), logic_(std::move(logic)), words_((filters.size() + 63) / 64),
+    : filters_(filters),
+      flat_(filters, snapshot),
+      logic_(std::move(logic)),
+      words_((filters.size() + 63) / 64),
       scratch_(words_ == 0 ? 1 : words_) {}
 
 bool TConditionEvaluator::KeyOf(std::span<const int> ticket, std::uint64_t& key) {
@@ -151,13 +322,7 @@ bool TConditionEvaluator::KeyOf(std::span<const int> ticket, std::uint64_t& key)
 }
 
 bool TConditionEvaluator::Decide(std::span<const int> ticket, std::uint64_t* metBits) {
-    int met = 0;
-    for (std::size_t i = 0; i < filters_.size(); ++i)
-        if (ConditionMet(filters_[i], ticket, snapshot_)) {
-            metBits[i / 64] |= std::uint64_t{1} << (i % 64);
-            ++met;
-        }
-    return LogicAccepts(logic_, met, static_cast<int>(filters_.size()));
+    return LogicAccepts(logic_, flat_.Decide(ticket, metBits), static_cast<int>(filters_.size()));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 //     for (TPreparedFilter& f : filters)
 //         if (ConditionMet(f, ticket, snapshot)) { ++f.Record.Hits; ++met; }
 //     bool passes = LogicAccepts(runLogic, met, static_cast<int>(filters.size()));
+// A run asks TConditionEvaluator, which answers the same for far less work per ticket.
 //
 // Nothing here throws or reads a global, whatever the ticket: a ticket too short for a test
 // makes that test answer false. The prepared filters are read-only during the run (except the
@@ -18,8 +19,11 @@
 #include "evaluation/U_filters.h"
 
 #include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -91,14 +95,54 @@ inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> tic
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
 }
 
+// The conditions of a run as flat tests, for deciding many tickets: each condition's test is
+// chosen once; each statistic a ticket needs is computed once and shared by every condition
+// that tests it over the same positions; allowed values from 0 to 63 are a bit mask. Answers
+// exactly as ConditionMet for every condition. Tests over the whole ticket other than the
+// digit places are asked of FilterHolds.
+class TFlatConditions {
+public:
+    TFlatConditions(const std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot);
+    // Sets bit i of metBits (zeroed by the caller) for every condition i the ticket meets, and
+    // answers how many it meets.
+    int Decide(std::span<const int> ticket, std::uint64_t* metBits);
+
+    // A statistic's value; kNone when it has none for the numbers.
+    using Value = std::int64_t;
+    static constexpr Value kNone = INT64_MIN;
+    struct Statistic {
+        Value (*Compute)(FilterNumbers numbers, const Statistic& s) = nullptr;
+        std::size_t Selection = 0;  // into selections_; kWholeTicket for the digit places
+        int Argument = 0;           // the digit counted, MaxNumber, or the place's index
+        FilterNumbers LastDrawn;
+    };
+
+private:
+    static constexpr std::size_t kWholeTicket = SIZE_MAX;
+    struct Condition {
+        enum class Way : unsigned char { Never, Statistic, Whole } How = Way::Never;
+        bool Hold = false;
+        std::size_t Statistic = 0;
+        std::uint64_t Mask = 0;                   // the allowed values from 0 to 63
+        const TNumberSet* Others = nullptr;       // the allowed values when any lies outside 0 to 63
+        const TPreparedFilter* Filter = nullptr;  // Way::Whole
+    };
+    const TFilterSnapshot& snapshot_;
+    std::vector<TPositionList> selections_;
+    std::unique_ptr<std::optional<TSelection>[]> selected_;  // per selection, this ticket's numbers
+    std::vector<Statistic> statistics_;
+    std::vector<Value> values_;  // per statistic, this ticket's value
+    std::vector<Condition> conditions_;
+};
+
 // The conditions of a run made ready once, with what each ticket's numbers decided remembered:
 // an answer depends only on the numbers (the snapshot is fixed for the run), and a tickets file
 // repeats its tickets (a Pick-4 file of more than 10,000 tickets must), so a repeated ticket
 // costs one lookup. Tickets of up to five digits are looked up by their value in a table of all
 // of them, which a file in any order reads close to where it read last; other tickets are
 // hashed. At most kCachedTickets answers are held, so memory stays the same however long the
-// file; tickets beyond them (or with numbers too large to key) are decided condition by
-// condition as ConditionMet does.
+// file; tickets beyond them (or with numbers too large to key) are decided each time. Every
+// answer is decided by TFlatConditions.
 //
 // Use: Passes(ticket) for every ticket in file order, then CountHits() once, which adds each
 // condition's hits to its Record.Hits.
@@ -138,7 +182,7 @@ private:
     void CountTickets(std::uint32_t answer, std::uint64_t tickets);
 
     std::vector<TPreparedFilter>& filters_;
-    const TFilterSnapshot& snapshot_;
+    TFlatConditions flat_;
     LogicList logic_;
     std::size_t words_;  // 64-bit words of met bits per answer
     std::vector<Remembered> digits_;

@@ -136,12 +136,14 @@ void TicketsFileWriter::PutRaw(std::string_view bytes) {
 
 void TicketsFileWriter::PutTickets(std::string_view bytes, int64_t tickets) {
     count_ += tickets;
-    // A large piece goes to the file without a copy when nothing waits before it.
-    if (buffer_.empty() && bytes.size() >= kWriteChunk) {
-        out_.Write(bytes);
+    // Small pieces gather in the buffer; a large one goes to the file without a copy, so the
+    // buffer never grows past its first size.
+    if (buffer_.size() + bytes.size() < kWriteChunk) {
+        buffer_.append(bytes);
         return;
     }
-    PutRaw(bytes);
+    if (!buffer_.empty()) Flush();
+    out_.Write(bytes);
 }
 
 void TicketsFileWriter::EndTicket(TicketMark mark) {

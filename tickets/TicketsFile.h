@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -169,8 +170,12 @@ public:
         std::string_view block;
         while (in.Next(block)) {
             // A lone "w" becomes mark, "w" and "p": three bytes out for one in at most.
-            if (output_.size() < 3 * block.size() + kCopyWidth) output_.resize(3 * block.size() + kCopyWidth);
-            char* const first = output_.data();
+            if (outputSize_ < 3 * block.size() + kCopyWidth) {
+                // Not filled: only the bytes written are ever touched.
+                outputSize_ = 3 * block.size() + kCopyWidth;
+                output_ = std::make_unique_for_overwrite<char[]>(outputSize_);
+            }
+            char* const first = output_.get();
             char* o = first;
             std::int64_t ended = 0;
             const char* p = block.data();
@@ -286,5 +291,6 @@ private:
     static constexpr std::size_t kCopyWidth = 16;
     static constexpr std::size_t kFixedNumbers = 32;
     TicketsFileWriter& out_;
-    std::vector<char> output_;
+    std::unique_ptr<char[]> output_;
+    std::size_t outputSize_ = 0;
 };

@@ -1,9 +1,11 @@
 // The per-ticket entry point of a filtering run: dispatch by Kind, Hold, short tickets, and
 // records reached from the memos the editors write.
+#include "bench/FilterRecordsOfEveryKind.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/FilterEvaluation.h"
 #include "evaluation/U_filters.h"
 #include "shell/U_generalunit.h"
+#include "tickets/TicketsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,113 @@ TEST(FilterEvaluation, HistoryIndexAnswersAsTheDrawingByDrawingRule) {
             const Ints ticket = list(5, 3, 0);
             ASSERT_EQ(FilterHolds(prepared, ticket, kPick4), CheckHistoryDrawings(ticket, r.ItemNumbers, r.Positions))
                 << "round " << round << " ticket " << t;
+        }
+    }
+}
+
+// Numbers that reach every branch of the statistics: digits, numbers past the bit masks of
+// small values, negatives, and the largest number a tickets file holds; tickets of every
+// length up to seven.
+std::vector<Ints> TicketsOfEverySize() {
+    std::vector<Ints> tickets;
+    for (int n = 0; n < 10000; ++n) tickets.push_back({n / 1000, n / 100 % 10, n / 10 % 10, n % 10});
+    const Ints odd{0, 1, 2, 9, 13, 31, 61, 63, 64, 65, 100, 127, -1, -64, kLargestTicketNumber};
+    TRandomSequence random;
+    for (int t = 0; t < 3000; ++t) {
+        Ints ticket(static_cast<std::size_t>(random.Next() % 8));
+        for (int& x : ticket) x = random.Next() % 3 ? random.Next() % 70 : odd[random.Next() % odd.size()];
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+// Each base kind's test is the Check function of U_filters.h over the numbers at the positions.
+TEST(FilterEvaluation, BaseKindsAnswerAsTheirCheckFunction) {
+    using Check = bool (*)(FilterNumbers numbers, FilterNumbers allowed, const TFilterSnapshot& s);
+    const std::vector<std::pair<int, Check>> kinds{
+        {1, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckOdd(n, a); }},
+        {2, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckEven(n, a); }},
+        {3, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot& s) { return CheckHigh(n, a, s.MaxNumber); }},
+        {4, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckLow(n, a); }},
+        {5, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckPrime(n, a); }},
+        {6, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckNumberSum(n, a); }},
+        {7, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckAverageValue(n, a); }},
+        {8, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckUnitNumberSum(n, a); }},
+        {9, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckUnitNumberDifferent(n, a); }},
+        {10, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckSuccessive(n, a); }},
+        {11, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckSuccessiveGroups(n, a); }},
+        {12, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckOddSuccessive(n, a); }},
+        {13, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckEvenSuccessive(n, a); }},
+        {14, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckMinimumNumber(n, a); }},
+        {15, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckMaximumNumber(n, a); }},
+        {16, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckFirstLastDistance(n, a); }},
+        {17, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckMaxDistance(n, a); }},
+        {18, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckSmallestDistance(n, a); }},
+        {19, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckDifferentDistance(n, a); }},
+        {20, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckAC(n, a); }},
+        {21, [](FilterNumbers n, FilterNumbers a,
+                const TFilterSnapshot& s) { return CheckSameLastDrawn(n, a, s.LastDrawn); }},
+        {45, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckDifferentNumberCount(n, a); }},
+        {47, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckUnitsNumberCount(n, a, 1); }},
+        {55, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckUnitsNumberCount(n, a, 9); }},
+        {56, [](FilterNumbers n, FilterNumbers a, const TFilterSnapshot&) { return CheckRootSum(n, a); }},
+    };
+    const std::vector<Ints> tickets = TicketsOfEverySize();
+    const TFilterSnapshot snapshot{13, 4, {2, 63, 64, -1}};
+    for (const auto& [kind, check] : kinds)
+        for (const Ints& positions : {Ints{1, 2, 3, 4, 5, 6, 7}, Ints{3, 1, 3}})
+            for (int value = -1; value <= 66; ++value) {
+                const TFilters_Structure record = BaseRecord(kind, {value, 1000000}, positions);
+                const TPreparedFilter filter(record);
+                for (std::size_t t = 0; t < tickets.size(); t += value < 10 ? 1 : 97) {
+                    const Ints selected = SelectPositions(tickets[t], positions);
+                    ASSERT_EQ(FilterHolds(filter, tickets[t], snapshot), check(selected, record.Values, snapshot))
+                        << "kind " << kind << " value " << value << " ticket " << t;
+                }
+            }
+}
+
+// The flat tests of a run answer as ConditionMet, condition by condition, for every kind with
+// allowed values inside and beyond the mask, odd positions, both Holds and every digit count.
+TEST(FlatConditions, AnswerAsConditionMetForEveryKind) {
+    struct Variant {
+        Ints values;
+        Ints positions;
+    };
+    const std::vector<Variant> variants{
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4}},
+        {{1, 3, 17, 63}, {2, 4}},
+        {{0, 64, 1000000, -1, kLargestTicketNumber}, {4, 3, 3, 9}},
+        {{}, {}},
+        {{2, 5, 30, 200}, {1, 2, 3, 4, 5, 6, 7}},
+    };
+    std::vector<TFilters_Structure> records;
+    for (int kind : {0, 40, 57})
+        for (const Variant& v : variants) records.push_back(BaseRecord(kind, v.values, v.positions));
+    for (const TFilterKind& kind : FilterKinds())
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            TFilters_Structure r = BaseRecord(kind.TagNumber(), variants[i].values, variants[i].positions, i % 2 == 0);
+            if (kind.Type != TConditionType::Base) r = RecordOf(kind.TagNumber());
+            r.Hold = i % 2 == 0;
+            records.push_back(r);
+        }
+    const std::vector<Ints> tickets = TicketsOfEverySize();
+    for (const TFilterSnapshot& snapshot :
+         {TFilterSnapshot{9, 4, {2, 2, 9, 1, 0}}, TFilterSnapshot{9, 3, {70, 1}}, TFilterSnapshot{40, 5, {}}}) {
+        const std::vector<TPreparedFilter> filters = PrepareFilters(records);
+        TFlatConditions flat(filters, snapshot);
+        std::vector<std::uint64_t> bits((filters.size() + 63) / 64);
+        for (std::size_t t = 0; t < tickets.size(); ++t) {
+            std::fill(bits.begin(), bits.end(), 0);
+            int expected = 0;
+            const int met = flat.Decide(tickets[t], bits.data());
+            for (std::size_t i = 0; i < filters.size(); ++i) {
+                const bool conditionMet = ConditionMet(filters[i], tickets[t], snapshot);
+                expected += conditionMet;
+                ASSERT_EQ((bits[i / 64] >> (i % 64) & 1) != 0, conditionMet)
+                    << "kind " << records[i].Kind << " record " << i << " ticket " << t;
+            }
+            ASSERT_EQ(met, expected) << "ticket " << t;
         }
     }
 }
