@@ -26,7 +26,6 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QThread>
 
 #include <memory>
 #include <optional>
@@ -244,11 +243,11 @@ void TfrmMaim::BuildDefaultConditions(int drawings) {
                 RzPageControl2->setCurrentWidget(TabSheet4);
                 frozen.emplace(*this);
                 progress = TprogresForm::Create(this, 23, "Building filters default value now, please wait...");
-                QThread::msleep(100);
+                FixedPause(100);
             },
             [&](int tag) {
                 if (tag == TagNumber(TConditionTag::UnitNumberSum) || tag == TagNumber(TConditionTag::DifferentDistance))
-                    QThread::msleep(200);
+                    FixedPause(200);
                 progress->StepIt();
             });
     });

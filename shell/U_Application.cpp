@@ -1,8 +1,13 @@
 #include "shell/U_Application.h"
 
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+bool fixedPauses = true;
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -42,6 +47,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 QString ApplicationTitle() { return QCoreApplication::applicationName(); }
 
 void SetApplicationTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+
+void SetFixedPauses(bool on) { fixedPauses = on; }
+
+bool FixedPausesOn() { return fixedPauses; }
+
+void FixedPause(int ms) {
+    if (fixedPauses && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 void ShowExceptionMessage(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);

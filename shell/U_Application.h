@@ -37,6 +37,14 @@ private:
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
+// The fixed pauses the program makes so its player can read a window: the splash's second at
+// start-up, the waits of the default conditions' progress. On in the program; benchmarks and
+// tests that time or drive the start-up turn them off.
+void SetFixedPauses(bool on);
+bool FixedPausesOn();
+// Sleeps `ms` milliseconds while the fixed pauses are on.
+void FixedPause(int ms);
+
 // Shows one exception the way every handler's failure is shown: a modal message box with
 // the application title as caption and the exception's text. Exceptions not derived from
 // std::exception show an empty text.

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -223,6 +225,15 @@ void TfrmMaim::CreateFirstStage() {
     LabelLastDrawing = MakeLabel(RzPanel4, "LabelLastDrawing", "Last Drawing:");
     ComboDrawndata = MakeList(RzPanel4, "ComboDrawndata", {}, -1);
     ComboDrawndata->setMaxVisibleItems(20);
+    // A decades-long daily game has tens of thousands of drawings: the labels go in as one
+    // list, the drop-down lays out rows of one height, and the width is that of the longest
+    // label a date can have rather than measured over every entry.
+    DrawingLabels = new QStringListModel(ComboDrawndata);
+    ComboDrawndata->setModel(DrawingLabels);
+    if (auto* rows = qobject_cast<QListView*>(ComboDrawndata->view())) rows->setUniformItemSizes(true);
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDrawndata->setMinimumContentsLength(8);
+    ComboDrawndata->setIconSize(QSize(0, 0));
     SetHint(ComboDrawndata, "Last Drawn Index");
     RzButton50 = MakeButton(RzPanel4, "RzButton50", "Edit");
     RzButton50->setFixedWidth(40);
@@ -840,7 +851,7 @@ bool TfrmMaim::LoadDrawnIndexList() {
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(drawings.size()));
     for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
-    ComboDrawndata->addItems(labels);
+    DrawingLabels->setStringList(labels);
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
     ShowChosenDrawing(drawings);
     return true;

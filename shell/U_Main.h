@@ -32,6 +32,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStatusBar;
+class QStringListModel;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -111,6 +112,7 @@ public:
     QLabel* LabelLotteryName;
     QLabel* LabelLastDrawing;
     QComboBox* ComboDrawndata;
+    QStringListModel* DrawingLabels;  // ComboDrawndata's entries
     QPushButton* RzButton50;
     QComboBox* RzComboBox5;
     QLabel *LabelWheel1, *LabelWheel2;

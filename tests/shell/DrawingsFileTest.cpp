@@ -52,6 +52,38 @@ TEST(DrawingsFile, ABadLineNamesTheFileAndItsLine) {
     }
 }
 
+// Plain lines are read by a quicker path than the other ways of writing numbers; both must
+// agree with the number list's own rules, and each drawing keeps its text as written.
+TEST(DrawingsFile, EveryWayOfWritingNumbersReadsAsTheNumberListDoes) {
+    TempDir dir;
+    for (const std::string numbers :
+         {"8 1 0", "08 1 0", "0 80", "80 0 79", "81",   "1  2",      " 1 2\t",
+          "1-3 5", "+1 2",   "1\t2", "100",     "080",  "007",       "1 2 3 4 5 6 7 8 9 10 11",
+          "1 x",   "1,2",    "null", "-",       "1 2 ", "2147483648"}) {
+        WriteFileAtomically(dir / "D.dat", "1/2/2014 " + numbers + "\n");
+        std::vector<int> expected;
+        std::string error;
+        try {
+            expected = DrawingNumbers(numbers);
+            if (expected.empty()) error = "the line holds no numbers";
+        } catch (const EConvertError& e) {
+            error = e.what();
+        }
+        std::vector<TDrawing> drawings;
+        std::vector<std::vector<int>> read;
+        try {
+            ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &read));
+            EXPECT_EQ(error, "") << numbers;
+            ASSERT_EQ(drawings.size(), 1u);
+            EXPECT_EQ(drawings[0].Label, "1/2/2014");
+            EXPECT_EQ(drawings[0].Numbers, numbers);
+            EXPECT_EQ(read, std::vector<std::vector<int>>{expected}) << numbers;
+        } catch (const EDrawingsFileError& e) {
+            EXPECT_EQ(std::string(e.what()), dir / ("D.dat, line 1 '1/2/2014 " + numbers + "': " + error));
+        }
+    }
+}
+
 TEST(DrawingsFile, AHugeLineIsReportedInAFewWords) {
     // A 10 MB line without a blank once went whole into the message box.
     TempDir dir;

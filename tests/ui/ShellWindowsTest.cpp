@@ -1,14 +1,19 @@
 // Start-up windows: the exception display, the progress window, the splash, about and video
 // windows.
 #include "common/UiTestSupport.h"
+#include "evaluation/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
+#include "shell/LotterySettings.h"
 #include "shell/U_AboutForm.h"
 #include "shell/U_Application.h"
+#include "shell/U_EditDrawings.h"
+#include "shell/U_FormBase.h"
 #include "shell/U_Links.h"
+#include "shell/U_Main_startup.h"
 #include "shell/U_ProgressForm.h"
 #include "shell/U_Video.h"
-#include "shell/U_FormBase.h"
 #include "shell/U_flash.h"
+#include "statistics/U_PredictionForm.h"
 
 #include <QCloseEvent>
 #include <QAction>
@@ -80,6 +85,8 @@ private slots:
 
     void splashShowsTheTemplateTexts();
     void splashKeepsItsCaptionsWithoutTemplate();
+
+    void startUpMakesTheMainWindowDataModuleAndReportOnly();
 };
 
 void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn_data() {
@@ -470,6 +477,31 @@ void ShellWindowsTest::splashKeepsItsCaptionsWithoutTemplate() {
     splash.setAttribute(Qt::WA_DeleteOnClose, false);
     splash.show();
     QCOMPARE(splash.LMDLabel1->text(), QString("Corvane 2014"));
+}
+
+void ShellWindowsTest::startUpMakesTheMainWindowDataModuleAndReportOnly() {
+    TestAppDir dir;
+    SetFixedPauses(false);
+    std::unique_ptr<TProgramWindows> windows = StartProgram(dir.Path());
+    SetFixedPauses(true);
+    QVERIFY(windows);
+    QTRY_VERIFY(!frmflash);  // closed and freed
+    QCOMPARE(frmMaim.data(), windows->main.get());
+    QVERIFY(!frmMaim->isVisible());  // the message loop shows it
+    QCOMPARE(DataMod, windows->dataMod.get());
+    QVERIFY(DataMod->daConnect.Connected());
+    QCOMPARE(filterrepForm.data(), windows->filterrep.get());
+    QCOMPARE(filterrepForm->parentWidget(), frmMaim.data());
+    // The other windows come with the commands that show them.
+    QVERIFY(!DrawingsForm && !PredictionForm);
+
+    frmMaim->show();
+    frmMaim->ShowLastFilteringReport1->trigger();
+    QVERIFY(filterrepForm->isVisible());
+    frmMaim->close();
+    windows.reset();
+    QVERIFY(!frmMaim && !DataMod && !filterrepForm);
+    Lottery() = TLotterySettings();
 }
 
 int main(int argc, char** argv) {

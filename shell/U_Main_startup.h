@@ -1,0 +1,29 @@
+#pragma once
+// The program's start-up up to the message loop: the splash, the main window, the data module
+// and the filters report, which live as long as the program. The entry point runs it, then
+// shows the main window from the loop; the start-up benchmark runs it the same way.
+#include <memory>
+#include <string>
+
+class TDataMod;
+class TfilterrepForm;
+class TfrmMaim;
+
+// The windows that live as long as the program, destroyed in reverse order of creation while
+// the application object still exists.
+struct TProgramWindows {
+    std::unique_ptr<TfrmMaim> main;
+    std::unique_ptr<TDataMod> dataMod;
+    std::unique_ptr<TfilterrepForm> filterrep;
+
+    TProgramWindows();
+    ~TProgramWindows();
+    TProgramWindows(const TProgramWindows&) = delete;
+    TProgramWindows& operator=(const TProgramWindows&) = delete;
+};
+
+// Runs start-up on the program folder `appDir` (ends with "/"): stale temporary files removed,
+// the splash shown for its second (no wait with the fixed pauses off), then the main window,
+// the data module and the filters report created and the splash closed. The main window is
+// left hidden. Null when an exception escaped; it has been shown.
+std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir);
