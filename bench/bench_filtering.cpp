@@ -7,6 +7,7 @@
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/U_ThreadFiltering.h"
 #include "platform/FileView.h"
+#include "platform/HeapSettings.h"
 #include "platform/SafeFile.h"
 #include "shell/DrawingHistory.h"
 #include "tickets/TicketsFile.h"
@@ -25,6 +26,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Freed memory is kept for the next run, as the program sets it at start-up.
+[[maybe_unused]] const bool kHeapKept = (KeepFreedHeapForReuse(), true);
 
 const std::string& Folder() {
     static const std::string folder = [] {

@@ -243,58 +243,59 @@ TFlatConditions::TFlatConditions(const std::vector<TPreparedFilter>& filters, co
         selections_.emplace_back(p);
         return positions.size() - 1;
     };
-    for (const TPreparedFilter& f : filters) {
-        Condition c;
-        c.Hold = f.Record.Hold;
-        if (const StatisticFunction compute = StatisticOf(f.Test)) {
-            c.How = Condition::Way::Statistic;
-            c.Statistic = statisticOf(
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const TPreparedFilter& f = filters[i];
+        const auto condition = static_cast<std::uint32_t>(i);
+        std::optional<std::size_t> statistic;
+        if (const StatisticFunction compute = StatisticOf(f.Test))
+            statistic = statisticOf(
                 {compute, selectionOf(f.Record.Positions), StatisticArgument(f, snapshot), snapshot.LastDrawn});
-        } else if (const std::optional<int> place = PlaceOf(f.Test, snapshot.DigitCount)) {
-            c.How = Condition::Way::Statistic;
-            c.Statistic = statisticOf({PlaceValue, kWholeTicket, *place, {}});
-        } else if (f.Test != T::None) {
-            c.How = Condition::Way::Whole;
-            c.Filter = &f;
-        }
-        if (c.How == Condition::Way::Statistic)
+        else if (const std::optional<int> place = PlaceOf(f.Test, snapshot.DigitCount))
+            statistic = statisticOf({PlaceValue, kWholeTicket, *place, {}});
+        if (statistic) {
+            ValueTest t{0, nullptr, static_cast<std::uint32_t>(*statistic), condition, f.Record.Hold};
             for (int v : f.Record.Values) {
                 if (static_cast<unsigned>(v) < 64)
-                    c.Mask |= std::uint64_t{1} << v;
+                    t.Mask |= std::uint64_t{1} << v;
                 else
-                    c.Others = &f.Allowed;
+                    t.Others = &f.Allowed;
             }
-        conditions_.push_back(c);
+            valueTests_.push_back(t);
+        } else if (f.Test != T::None) {
+            wholeTests_.push_back({&f, condition, f.Record.Hold});
+        }
     }
+    for (Statistic& s : statistics_)
+        if (s.Selection == kWholeTicket) s.Selection = selections_.size();
     selected_ = std::make_unique<std::optional<TSelection>[]>(selections_.size());
+    views_.resize(selections_.size() + 1);
     values_.resize(statistics_.size());
 }
 
 int TFlatConditions::Decide(std::span<const int> ticket, std::uint64_t* metBits) {
-    for (std::size_t i = 0; i < selections_.size(); ++i) selected_[i].emplace(ticket, selections_[i]);
-    for (std::size_t i = 0; i < statistics_.size(); ++i) {
-        const Statistic& s = statistics_[i];
-        values_[i] = s.Compute(s.Selection == kWholeTicket ? ticket : selected_[s.Selection]->View(), s);
-    }
+    const std::size_t selections = selections_.size();
+    for (std::size_t i = 0; i < selections; ++i) views_[i] = selected_[i].emplace(ticket, selections_[i]).View();
+    views_[selections] = ticket;
+    const FilterNumbers* const views = views_.data();
+    Value* value = values_.data();
+    for (const Statistic& s : statistics_) *value++ = s.Compute(views[s.Selection], s);
+
     int met = 0;
-    for (std::size_t i = 0; i < conditions_.size(); ++i) {
-        const Condition& c = conditions_[i];
-        bool holds = false;
-        switch (c.How) {
-        case Condition::Way::Never: continue;
-        case Condition::Way::Statistic: {
-            const Value v = values_[c.Statistic];
-            holds = static_cast<std::uint64_t>(v) < 64 ? (c.Mask >> v & 1) != 0
-                                                       : c.Others && v != kNone && c.Others->Contains(v);
-            break;
-        }
-        case Condition::Way::Whole: holds = FilterHolds(*c.Filter, ticket, snapshot_); break;
-        }
-        if (holds == c.Hold) {
-            metBits[i / 64] |= std::uint64_t{1} << (i % 64);
+    const Value* const values = values_.data();
+    for (const ValueTest& t : valueTests_) {
+        const Value v = values[t.Statistic];
+        const bool holds = static_cast<std::uint64_t>(v) < 64 ? (t.Mask >> v & 1) != 0
+                                                              : t.Others && v != kNone && t.Others->Contains(v);
+        if (holds == t.Hold) {
+            metBits[t.Condition / 64] |= std::uint64_t{1} << (t.Condition % 64);
             ++met;
         }
     }
+    for (const WholeTest& t : wholeTests_)
+        if (FilterHolds(*t.Filter, ticket, snapshot_) == t.Hold) {
+            metBits[t.Condition / 64] |= std::uint64_t{1} << (t.Condition % 64);
+            ++met;
+        }
     return met;
 }
 

@@ -112,27 +112,35 @@ public:
     static constexpr Value kNone = INT64_MIN;
     struct Statistic {
         Value (*Compute)(FilterNumbers numbers, const Statistic& s) = nullptr;
-        std::size_t Selection = 0;  // into selections_; kWholeTicket for the digit places
+        std::size_t Selection = 0;  // into the selections, the last of which is the whole ticket
         int Argument = 0;           // the digit counted, MaxNumber, or the place's index
         FilterNumbers LastDrawn;
     };
 
 private:
     static constexpr std::size_t kWholeTicket = SIZE_MAX;
-    struct Condition {
-        enum class Way : unsigned char { Never, Statistic, Whole } How = Way::Never;
+    // A condition whose test is a statistic's value among the allowed ones.
+    struct ValueTest {
+        std::uint64_t Mask = 0;              // the allowed values from 0 to 63
+        const TNumberSet* Others = nullptr;  // the allowed values, when any lies outside 0 to 63
+        std::uint32_t Statistic = 0;
+        std::uint32_t Condition = 0;  // its bit
         bool Hold = false;
-        std::size_t Statistic = 0;
-        std::uint64_t Mask = 0;                   // the allowed values from 0 to 63
-        const TNumberSet* Others = nullptr;       // the allowed values when any lies outside 0 to 63
-        const TPreparedFilter* Filter = nullptr;  // Way::Whole
+    };
+    // A condition asked of FilterHolds.
+    struct WholeTest {
+        const TPreparedFilter* Filter = nullptr;
+        std::uint32_t Condition = 0;
+        bool Hold = false;
     };
     const TFilterSnapshot& snapshot_;
     std::vector<TPositionList> selections_;
     std::unique_ptr<std::optional<TSelection>[]> selected_;  // per selection, this ticket's numbers
+    std::vector<FilterNumbers> views_;                       // per selection, then the whole ticket
     std::vector<Statistic> statistics_;
     std::vector<Value> values_;  // per statistic, this ticket's value
-    std::vector<Condition> conditions_;
+    std::vector<ValueTest> valueTests_;
+    std::vector<WholeTest> wholeTests_;
 };
 
 // The conditions of a run made ready once, with what each ticket's numbers decided remembered:
