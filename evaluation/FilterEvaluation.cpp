@@ -390,6 +390,19 @@ bool TConditionEvaluator::DecideNow(std::span<const int> ticket) {
     return passes;
 }
 
+bool TConditionEvaluator::LooksUp() {
+    if (answers_ < kCachedTickets) return true;
+    if (++roundLookups_ < kRound) return roundsSkipped_ == 0;
+    // A round ends: after one of lookups that found less than one ticket in eight, the next
+    // seven go without.
+    if (roundsSkipped_ > 0)
+        --roundsSkipped_;
+    else if (roundFound_ < kRound / 8)
+        roundsSkipped_ = 7;
+    roundLookups_ = roundFound_ = 0;
+    return roundsSkipped_ == 0;
+}
+
 bool TConditionEvaluator::Passes(std::span<const int> ticket) {
     std::size_t index = 0;
     if (DigitsIndex(ticket, index)) {
@@ -398,14 +411,17 @@ bool TConditionEvaluator::Passes(std::span<const int> ticket) {
         return r.Answer != 0 ? Seen(r) : Remember(ticket, r);
     }
     std::uint64_t key = 0;
-    if (KeyOf(ticket, key)) {
+    if (KeyOf(ticket, key) && LooksUp()) {
         if (answers_ < kCachedTickets && 2 * (hashed_ + 1) > slots_.size()) Grow();
         if (!slots_.empty()) {
             const std::size_t mask = slots_.size() - 1;
             std::size_t at = SlotOf(key, mask);
             while (slots_[at].Key != 0 && slots_[at].Key != key) at = (at + 1) & mask;
             Slot& slot = slots_[at];
-            if (slot.Key == key) return Seen(slot.Value);
+            if (slot.Key == key) {
+                ++roundFound_;
+                return Seen(slot.Value);
+            }
             if (answers_ < kCachedTickets) {
                 slot.Key = key;
                 ++hashed_;
@@ -423,6 +439,7 @@ void TConditionEvaluator::CountHits() {
     for (const Slot& s : slots_)
         if (s.Key != 0) CountTickets(s.Value.Answer, s.Value.Tickets);
     answers_ = hashed_ = 0;
+    roundLookups_ = roundFound_ = roundsSkipped_ = 0;
     metBits_.clear();
     digits_.clear();
     slots_.clear();

@@ -183,6 +183,8 @@ private:
     // The ticket's numbers packed into one word; false when they do not fit.
     static bool KeyOf(std::span<const int> ticket, std::uint64_t& key);
     bool Seen(Remembered& r);
+    // Whether a ticket with a key should be looked up in slots_ now.
+    bool LooksUp();
     bool Remember(std::span<const int> ticket, Remembered& r);
     bool DecideNow(std::span<const int> ticket);
     bool Decide(std::span<const int> ticket, std::uint64_t* metBits);
@@ -197,6 +199,13 @@ private:
     std::vector<Slot> slots_;
     std::size_t hashed_ = 0;              // keys in slots_
     std::size_t answers_ = 0;             // remembered, in both
+    // Once no more answers are taken, lookups go on in rounds of kRound tickets only while they
+    // find some: tickets that never repeat then cost no lookup in a table far larger than the
+    // processor's cache. What is not looked up is decided, which answers the same.
+    static constexpr std::uint32_t kRound = 1 << 16;
+    std::uint32_t roundLookups_ = 0;
+    std::uint32_t roundFound_ = 0;
+    std::uint32_t roundsSkipped_ = 0;     // rounds left without lookups
     std::vector<std::uint64_t> metBits_;  // words_ per answer
     std::vector<std::uint64_t> scratch_;
 };

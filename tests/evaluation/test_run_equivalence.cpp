@@ -161,6 +161,50 @@ TEST(RunEquivalence, EvaluatorWithMoreThan64ConditionsCountsEveryOne) {
     for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(filters[i].Record.Hits, expected[i]) << i;
 }
 
+// More distinct tickets than answers are held, then tickets seen before and new ones by turns:
+// whether answered from memory, looked up in vain or decided, every answer and hit is that of
+// the test of every record.
+TEST(RunEquivalence, EvaluatorPastItsRememberedAnswersAgrees) {
+    std::vector<TFilters_Structure> records;
+    for (int kind : {1, 6, 20, 45, 43}) {
+        TFilters_Structure r;
+        r.Kind = kind;
+        r.Values = {1, 2, 5, 14, 15, 16};
+        r.Positions = {1, 2, 3, 4, 5, 6};
+        r.Hold = kind != 20;
+        records.push_back(r);
+    }
+    const TFilterSnapshot snapshot{9, 4, {}};
+    const LogicList logic{2, 3};
+    std::vector<TPreparedFilter> reference = PrepareFilters(records);
+    std::vector<TPreparedFilter> remembered = PrepareFilters(records);
+    TConditionEvaluator evaluator(remembered, snapshot, logic);
+    // Ticket n: four digits and two bonus numbers up to 31, no two alike below 1,024,000.
+    auto ticket = [](int n) {
+        return Ints{n % 10, n / 10 % 10, n / 100 % 10, n / 1000 % 10, n / 10000 % 32, n / 320000};
+    };
+    std::vector<int> order;
+    const int held = static_cast<int>(TConditionEvaluator::kCachedTickets);
+    for (int n = 0; n < held + 10000; ++n) order.push_back(n);
+    for (int round = 0; round < 4; ++round) {
+        for (int n = 0; n < 70000; ++n) order.push_back(n * 7 % held);                        // seen before
+        for (int n = 0; n < 300000; ++n) order.push_back(held + 10000 + round * 300000 + n);  // new
+    }
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        const Ints numbers = ticket(order[t]);
+        int met = 0;
+        for (TPreparedFilter& f : reference)
+            if (ConditionMet(f, numbers, snapshot)) {
+                ++f.Record.Hits;
+                ++met;
+            }
+        ASSERT_EQ(evaluator.Passes(numbers), LogicAccepts(logic, met, static_cast<int>(reference.size()))) << t;
+    }
+    evaluator.CountHits();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(remembered[i].Record.Hits, reference[i].Record.Hits) << i;
+}
+
 // The run as it was: the whole file decoded ticket by ticket, each body copied again.
 std::string ReferenceRun(const std::string& bytes, std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot,
                          const LogicList& logic, const std::string& file, int64_t& failed) {
