@@ -17,9 +17,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,37 @@ std::string WriteTickets(const std::string& name, int count) {
     return file;
 }
 
+// The heap in use, and its highest mark since the last reset: every allocation of the program
+// goes through these, so a run's peak is exact, whatever the heap held before.
+std::atomic<std::int64_t> heapInUse{0};
+std::atomic<std::int64_t> heapPeak{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    const std::int64_t inUse = heapInUse += static_cast<std::int64_t>(malloc_usable_size(p));
+    std::int64_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (inUse > peak && !heapPeak.compare_exchange_weak(peak, inUse)) {}
+    return p;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// The replaced operator new takes its memory from malloc, so free is its match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    heapInUse -= static_cast<std::int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
 // A line "Key:   1234 kB" of /proc/self/status, in kB; 0 where there is none.
 double StatusKilobytes(const char* key) {
     std::ifstream status("/proc/self/status");
@@ -65,20 +99,26 @@ double StatusKilobytes(const char* key) {
     return 0;
 }
 
-// How far the process's peak resident memory rose above what it held before the runs: the peak
-// is reset first where the system allows, so an earlier benchmark's peak does not count.
+// How far the heap in use and the process's resident memory rose at their peak above what they
+// held before the runs. The heap's is exact; the resident memory's also counts mappings (a file
+// mapped whole would show), but moves a little with what earlier benchmarks left in the heap.
+// Its peak is reset first where the system allows, so an earlier benchmark's peak does not count.
 class PeakGrowth {
 public:
     PeakGrowth() {
+        heapBefore_ = heapInUse.load();
+        heapPeak.store(heapBefore_);
         // Memory freed before is handed back first, so the run's own blocks count in full.
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
-        before_ = StatusKilobytes("VmRSS");
+        residentBefore_ = StatusKilobytes("VmRSS");
     }
-    double Kilobytes() const { return std::max(0.0, StatusKilobytes("VmHWM") - before_); }
+    double HeapKilobytes() const { return static_cast<double>(heapPeak.load() - heapBefore_) / 1024; }
+    double ResidentKilobytes() const { return std::max(0.0, StatusKilobytes("VmHWM") - residentBefore_); }
 
 private:
-    double before_ = 0;
+    std::int64_t heapBefore_ = 0;
+    double residentBefore_ = 0;
 };
 
 void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int tickets) {
@@ -94,7 +134,8 @@ void RunOnce(benchmark::State& state, const TFilteringSnapshot& snapshot, int ti
         failed = run.Failed;
     }
     state.counters["passed"] = static_cast<double>(tickets - failed) / tickets;
-    state.counters["peak_growth_kB"] = peak.Kilobytes();
+    state.counters["peak_heap_kB"] = peak.HeapKilobytes();
+    state.counters["peak_rss_growth_kB"] = peak.ResidentKilobytes();
     state.SetItemsProcessed(state.iterations() * tickets);
 }
 
