@@ -25,23 +25,6 @@
 
 QPointer<TDrawingsForm> DrawingsForm;
 
-// ---- List model --------------------------------------------------------------------------
-
-void TDrawingsListModel::SetLines(std::vector<std::string> lines) {
-    beginResetModel();
-    lines_ = std::move(lines);
-    endResetModel();
-}
-
-int TDrawingsListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
-}
-
-QVariant TDrawingsListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QString::fromStdString(DrawingListText(lines_[static_cast<size_t>(index.row())]));
-}
-
 // ---- Window ------------------------------------------------------------------------------
 
 namespace {
@@ -79,7 +62,8 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : TForm<QDialog>(owner) {
     LabelLotteryName = MakeLabel(TabSheet1, "LabelLotteryName", "Drawings:");
     left->addWidget(LabelLotteryName);
 
-    drawsModel = new TDrawingsListModel(this);
+    drawsModel = new TDrawingsListModel(
+        [](const std::string& line) { return QString::fromStdString(DrawingListText(line)); }, this);
     drawsListBox = new QListView(TabSheet1);
     drawsListBox->setObjectName("drawsListBox");
     drawsListBox->setModel(drawsModel);
@@ -179,12 +163,12 @@ void TDrawingsForm::ListRefresh() {
     ReadDrawingLines(Lottery().DrawingsFile, lines);  // a missing or unreadable file lists nothing
     const int count = static_cast<int>(lines.size());
     selecting_ = true;
-    drawsModel->SetLines(std::move(lines));
+    drawsModel->SetRows(std::move(lines));
     selecting_ = false;
     totalLabel->setText(QString("Total Drawings: %1.").arg(count));
     if (count == 0) return;
     SetItemIndex(count - 1);
-    RzEdit1->setText(QString::fromStdString(drawsModel->Lines().back()));
+    RzEdit1->setText(QString::fromStdString(drawsModel->Rows().back()));
 }
 
 void TDrawingsForm::RefreshAndSelect(int index) {
@@ -197,7 +181,7 @@ void TDrawingsForm::RefreshAndSelect(int index) {
 void TDrawingsForm::drawsListBoxClick() {
     const int index = ItemIndex();
     if (index < 0) return;
-    RzEdit1->setText(QString::fromStdString(drawsModel->Lines()[static_cast<size_t>(index)]));
+    RzEdit1->setText(QString::fromStdString(drawsModel->Rows()[static_cast<size_t>(index)]));
 }
 
 void TDrawingsForm::RzBitBtn9Click() {

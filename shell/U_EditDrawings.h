@@ -2,8 +2,8 @@
 // The drawings editor of the current lottery: the list of the drawings file's lines with the
 // commands that change it. The list is always rebuilt from the file.
 #include "shell/U_FormBase.h"
+#include "shell/U_RowListModel.h"
 
-#include <QAbstractListModel>
 #include <QDialog>
 #include <QPointer>
 
@@ -20,18 +20,7 @@ class QTabWidget;
 
 // The lines of the drawings file as the editor lists them; texts are made only for the rows
 // on show.
-class TDrawingsListModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    void SetLines(std::vector<std::string> lines);
-    const std::vector<std::string>& Lines() const { return lines_; }
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    std::vector<std::string> lines_;
-};
+using TDrawingsListModel = TRowListModel<std::string>;
 
 class TDrawingsForm : public TForm<QDialog> {
     Q_OBJECT

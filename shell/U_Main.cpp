@@ -9,6 +9,7 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
+#include "shell/U_RowListModel.h"
 #include "shell/U_WindowParts.h"
 #include "shell/WorkingState.h"
 #include "tickets/TicketBuilds.h"
@@ -38,7 +39,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStringListModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -201,7 +201,7 @@ void TfrmMaim::CreateToolBar() {
         auto* button = new QToolButton(TbrMain);
         button->setObjectName(b.name);
         button->setText(b.caption);
-        button->setIcon(style()->standardIcon(b.image));
+        button->setIcon(StandardIcon(this, b.image));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         if (*b.hint) SetHint(button, b.hint);
@@ -225,10 +225,11 @@ void TfrmMaim::CreateFirstStage() {
     LabelLastDrawing = MakeLabel(RzPanel4, "LabelLastDrawing", "Last Drawing:");
     ComboDrawndata = MakeList(RzPanel4, "ComboDrawndata", {}, -1);
     ComboDrawndata->setMaxVisibleItems(20);
-    // A decades-long daily game has tens of thousands of drawings: the labels go in as one
-    // list, the drop-down lays out rows of one height, and the width is that of the longest
-    // label a date can have rather than measured over every entry.
-    DrawingLabels = new QStringListModel(ComboDrawndata);
+    // A decades-long daily game has tens of thousands of drawings: the list takes them in one
+    // go, makes the texts of the rows it shows only, lays its rows out at one height, and takes
+    // the width of the longest label a date can have rather than measuring every entry.
+    DrawingLabels =
+        new TDrawingLabels([](const TDrawing& d) { return QString::fromStdString(d.Label); }, ComboDrawndata);
     ComboDrawndata->setModel(DrawingLabels);
     if (auto* rows = qobject_cast<QListView*>(ComboDrawndata->view())) rows->setUniformItemSizes(true);
     ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -453,8 +454,8 @@ QWidget* TfrmMaim::CreateSecondStage() {
     condDBEditEh->setObjectName("condDBEditEh");
     condDBEditEh->setReadOnly(true);
     SetHint(condDBEditEh, "Set Condition");
-    condDBEditEhEditButton = condDBEditEh->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                                     QLineEdit::TrailingPosition);
+    condDBEditEhEditButton =
+        condDBEditEh->addAction(StandardIcon(this, QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     condDBEditEhEditButton->setObjectName("condDBEditEhEditButton");
     condDBEditEhEditButton->setText("...");
     condDBEditEh->hide();
@@ -848,12 +849,9 @@ bool TfrmMaim::LoadDrawnIndexList() {
     bool read = false;
     if (!RunGuarded([&] { read = ReadDrawingsFile(Lottery().DrawingsFile, drawings); })) return false;
     if (!read || drawings.empty()) return true;
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(drawings.size()));
-    for (const TDrawing& d : drawings) labels << QString::fromStdString(d.Label);
-    DrawingLabels->setStringList(labels);
+    DrawingLabels->SetRows(std::move(drawings));
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
-    ShowChosenDrawing(drawings);
+    ShowChosenDrawing(DrawingLabels->Rows());
     return true;
 }
 

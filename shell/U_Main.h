@@ -32,7 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStatusBar;
-class QStringListModel;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -40,6 +39,9 @@ class QToolBar;
 class QToolButton;
 class TDataSource;
 struct TDrawing;
+template <class Row>
+class TRowListModel;
+using TDrawingLabels = TRowListModel<TDrawing>;
 struct TLinkTexts;
 
 class TfrmMaim : public TForm<QMainWindow> {
@@ -112,7 +114,7 @@ public:
     QLabel* LabelLotteryName;
     QLabel* LabelLastDrawing;
     QComboBox* ComboDrawndata;
-    QStringListModel* DrawingLabels;  // ComboDrawndata's entries
+    TDrawingLabels* DrawingLabels;  // ComboDrawndata's entries
     QPushButton* RzButton50;
     QComboBox* RzComboBox5;
     QLabel *LabelWheel1, *LabelWheel2;

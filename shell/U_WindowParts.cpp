@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -102,9 +103,28 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
+QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image) {
+    // The images of one style, let go with it (the application's style goes before the
+    // application object, which the images need).
+    static QStyle* madeFor = nullptr;
+    static QHash<int, QIcon> made;
+    QStyle* style = control->style();
+    if (madeFor != style) {
+        made.clear();
+        madeFor = style;
+        QObject::connect(style, &QObject::destroyed, [] {
+            made.clear();
+            madeFor = nullptr;
+        });
+    }
+    auto it = made.find(image);
+    if (it == made.end()) it = made.insert(image, style->standardIcon(image));
+    return *it;
+}
+
 QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image, const QString& hint) {
     auto* b = MakeButton(parent, name, QString(), hint);
-    b->setIcon(parent->style()->standardIcon(image));
+    b->setIcon(StandardIcon(parent, image));
     b->setFixedSize(26, 24);
     return b;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces every window builds itself from: named controls (the object name is the
 // component's name), hints, the Tag a component carries, and colours kept as Windows values.
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -25,6 +26,10 @@ void SetItemIndex(QComboBox* list, int index);
 // A plain-text label.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+// One of the style of `control`'s standard images. Each is made once and shared by every
+// control that shows it: making one decodes it in all its sizes, a large part of the cost of
+// building the main window.
+QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image);
 // A 26 x 24 button showing one of the style's images.
 QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image,
                              const QString& hint = {});

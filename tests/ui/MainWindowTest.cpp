@@ -7,6 +7,7 @@
 #include "shell/U_DataMod.h"
 #include "shell/U_Main.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +248,34 @@ private slots:
         Lottery().LastDrawn = {7};
         Choose(w.RzComboBox5, -1);
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));
+    }
+
+    // The New Jersey Pick-3 history (17,872 drawings): the drop-down opens at the chosen
+    // drawing, and a click on a row chooses that drawing.
+    void dropDownOfARealHistoryOpensAtTheChosenDrawing() {
+        const std::string history = SharedDataPath("NJ_Evening_Pick-3.dat");
+        if (history.empty()) QSKIP("the shared histories are absent");
+        std::filesystem::copy_file(history, *app_ / "Drawings/NJ_Evening_Pick-3.dat");
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(w.ComboDrawndata->count(), 17872);
+        QCOMPARE(w.ComboDrawndata->itemText(0), QString("5/22/1975"));
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("8/21/2026"));
+
+        w.ComboDrawndata->showPopup();
+        QAbstractItemView* rows = w.ComboDrawndata->view();
+        QTRY_VERIFY(rows->isVisible());
+        QCOMPARE(rows->currentIndex().row(), 17871);
+        // A row's rectangle may run past the list's right edge: only its height is checked.
+        const QRect shown = rows->viewport()->rect();
+        QVERIFY(shown.contains(QPoint(0, rows->visualRect(rows->currentIndex()).bottom())));
+        const QRect above = rows->visualRect(rows->model()->index(17869, 0));
+        QVERIFY(shown.contains(QPoint(0, above.top())));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(shown.width() / 2, above.center().y()));
+        QTRY_VERIFY(!rows->isVisible());
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 17869);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("8/19/2026 - 5 6 4"));
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 4}));
     }
 
     void badDrawingLineIsReportedWithFileAndLineAndLeavesNoStaleNumbers() {
