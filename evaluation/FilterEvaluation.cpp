@@ -225,6 +225,18 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
     return v != kNone && filter.Allowed.Contains(v);
 }
 
+bool DigitListIndex(std::span<const int> numbers, std::size_t& index) {
+    static constexpr std::size_t kFirstOfCount[] = {0, 1, 11, 111, 1111, 11111};
+    if (numbers.size() > 5) return false;
+    std::size_t value = 0;
+    for (int x : numbers) {
+        if (static_cast<unsigned>(x) > 9) return false;
+        value = value * 10 + static_cast<std::size_t>(x);
+    }
+    index = kFirstOfCount[numbers.size()] + value;
+    return true;
+}
+
 TFlatConditions::TFlatConditions(const std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot)
     : snapshot_(snapshot) {
     auto statisticOf = [&](Statistic s) {
@@ -265,37 +277,57 @@ TFlatConditions::TFlatConditions(const std::vector<TPreparedFilter>& filters, co
             wholeTests_.push_back({&f, condition, f.Record.Hold});
         }
     }
-    for (Statistic& s : statistics_)
+    groups_.resize(selections_.size() + 1);
+    for (std::size_t i = 0; i < statistics_.size(); ++i) {
+        Statistic& s = statistics_[i];
         if (s.Selection == kWholeTicket) s.Selection = selections_.size();
+        groups_[s.Selection].Statistics.push_back(static_cast<std::uint32_t>(i));
+    }
+    for (std::size_t i = 0; i < valueTests_.size(); ++i)
+        groups_[statistics_[valueTests_[i].Statistic].Selection].Tests.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t g = 0; g < selections_.size() && g < kRememberingGroups; ++g)
+        groups_[g].Remembers = groups_[g].Tests.size() < 64;
     selected_ = std::make_unique<std::optional<TSelection>[]>(selections_.size());
-    views_.resize(selections_.size() + 1);
     values_.resize(statistics_.size());
 }
 
 int TFlatConditions::Decide(std::span<const int> ticket, std::uint64_t* metBits) {
-    const std::size_t selections = selections_.size();
-    for (std::size_t i = 0; i < selections; ++i) views_[i] = selected_[i].emplace(ticket, selections_[i]).View();
-    views_[selections] = ticket;
-    const FilterNumbers* const views = views_.data();
-    Value* value = values_.data();
-    for (const Statistic& s : statistics_) *value++ = s.Compute(views[s.Selection], s);
-
     int met = 0;
-    const Value* const values = values_.data();
-    for (const ValueTest& t : valueTests_) {
-        const Value v = values[t.Statistic];
-        const bool holds = static_cast<std::uint64_t>(v) < 64 ? (t.Mask >> v & 1) != 0
-                                                              : t.Others && v != kNone && t.Others->Contains(v);
-        if (holds == t.Hold) {
-            metBits[t.Condition / 64] |= std::uint64_t{1} << (t.Condition % 64);
-            ++met;
+    auto meet = [&](std::uint32_t condition) {
+        metBits[condition / 64] |= std::uint64_t{1} << (condition % 64);
+        ++met;
+    };
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        Group& group = groups_[g];
+        const FilterNumbers numbers =
+            g < selections_.size() ? selected_[g].emplace(ticket, selections_[g]).View() : ticket;
+        std::uint64_t* known = nullptr;
+        std::size_t index = 0;
+        if (group.Remembers && DigitListIndex(numbers, index)) {
+            if (group.Known.empty()) group.Known.resize(kDigitLists);
+            known = &group.Known[index];
+            if (*known & kKnown) {
+                for (std::uint64_t bits = *known & ~kKnown; bits != 0; bits &= bits - 1)
+                    meet(valueTests_[group.Tests[static_cast<std::size_t>(std::countr_zero(bits))]].Condition);
+                continue;
+            }
         }
+        for (std::uint32_t i : group.Statistics) values_[i] = statistics_[i].Compute(numbers, statistics_[i]);
+        std::uint64_t bits = kKnown;
+        for (std::size_t j = 0; j < group.Tests.size(); ++j) {
+            const ValueTest& t = valueTests_[group.Tests[j]];
+            const Value v = values_[t.Statistic];
+            const bool holds = static_cast<std::uint64_t>(v) < 64 ? (t.Mask >> v & 1) != 0
+                                                                  : t.Others && v != kNone && t.Others->Contains(v);
+            if (holds == t.Hold) {
+                if (j < 63) bits |= std::uint64_t{1} << j;
+                meet(t.Condition);
+            }
+        }
+        if (known) *known = bits;
     }
     for (const WholeTest& t : wholeTests_)
-        if (FilterHolds(*t.Filter, ticket, snapshot_) == t.Hold) {
-            metBits[t.Condition / 64] |= std::uint64_t{1} << (t.Condition % 64);
-            ++met;
-        }
+        if (FilterHolds(*t.Filter, ticket, snapshot_) == t.Hold) meet(t.Condition);
     return met;
 }
 
@@ -348,18 +380,6 @@ void TConditionEvaluator::Grow() {
         }
 }
 
-bool TConditionEvaluator::DigitsIndex(std::span<const int> ticket, std::size_t& index) {
-    static constexpr std::size_t kFirstOfCount[kDigitNumbers + 1] = {0, 1, 11, 111, 1111, 11111};
-    if (ticket.size() > kDigitNumbers) return false;
-    std::size_t value = 0;
-    for (int x : ticket) {
-        if (static_cast<unsigned>(x) > 9) return false;
-        value = value * 10 + static_cast<std::size_t>(x);
-    }
-    index = kFirstOfCount[ticket.size()] + value;
-    return true;
-}
-
 void TConditionEvaluator::CountTickets(std::uint32_t answer, std::uint64_t tickets) {
     const std::uint64_t* bits = metBits_.data() + ((answer >> 1) - 1) * words_;
     for (std::size_t i = 0; i < filters_.size(); ++i)
@@ -405,8 +425,8 @@ bool TConditionEvaluator::LooksUp() {
 
 bool TConditionEvaluator::Passes(std::span<const int> ticket) {
     std::size_t index = 0;
-    if (DigitsIndex(ticket, index)) {
-        if (digits_.empty()) digits_.resize(kDigitTickets);
+    if (DigitListIndex(ticket, index)) {
+        if (digits_.empty()) digits_.resize(kDigitLists);
         Remembered& r = digits_[index];
         return r.Answer != 0 ? Seen(r) : Remember(ticket, r);
     }

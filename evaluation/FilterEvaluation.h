@@ -95,11 +95,18 @@ inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> tic
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
 }
 
+// Lists of up to five numbers 0 to 9 (the tickets of digit lotteries, and what positions select
+// of them) by their place in a table of all such lists: kDigitLists places. False for others.
+constexpr std::size_t kDigitLists = 111111;  // 1 + 10 + ... + 10^5
+bool DigitListIndex(std::span<const int> numbers, std::size_t& index);
+
 // The conditions of a run as flat tests, for deciding many tickets: each condition's test is
 // chosen once; each statistic a ticket needs is computed once and shared by every condition
-// that tests it over the same positions; allowed values from 0 to 63 are a bit mask. Answers
-// exactly as ConditionMet for every condition. Tests over the whole ticket other than the
-// digit places are asked of FilterHolds.
+// that tests it over the same positions; allowed values from 0 to 63 are a bit mask. What the
+// tests over one position list answered is remembered by the numbers selected when they are
+// digits, so tickets that differ only elsewhere (bonus numbers) cost a lookup per list. Answers
+// exactly as ConditionMet for every condition. Tests over the whole ticket other than the digit
+// places are asked of FilterHolds.
 class TFlatConditions {
 public:
     TFlatConditions(const std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot);
@@ -133,10 +140,20 @@ private:
         std::uint32_t Condition = 0;
         bool Hold = false;
     };
+    // The statistics and value tests over one position list (the last: the whole ticket).
+    struct Group {
+        std::vector<std::uint32_t> Statistics;  // into statistics_
+        std::vector<std::uint32_t> Tests;       // into valueTests_
+        bool Remembers = false;
+        // By DigitListIndex of the numbers selected: kKnown and a bit per entry of Tests met.
+        std::vector<std::uint64_t> Known;
+    };
+    static constexpr std::uint64_t kKnown = std::uint64_t{1} << 63;
+    static constexpr std::size_t kRememberingGroups = 8;  // the memory stays a few megabytes
     const TFilterSnapshot& snapshot_;
     std::vector<TPositionList> selections_;
     std::unique_ptr<std::optional<TSelection>[]> selected_;  // per selection, this ticket's numbers
-    std::vector<FilterNumbers> views_;                       // per selection, then the whole ticket
+    std::vector<Group> groups_;
     std::vector<Statistic> statistics_;
     std::vector<Value> values_;  // per statistic, this ticket's value
     std::vector<ValueTest> valueTests_;
@@ -175,11 +192,6 @@ private:
         std::uint64_t Key = 0;
         Remembered Value;
     };
-    static constexpr std::size_t kDigitNumbers = 5;
-    static constexpr std::size_t kDigitTickets = 111111;  // 1 + 10 + ... + 10^5
-
-    // The place in digits_ of a ticket of up to kDigitNumbers numbers 0 to 9.
-    static bool DigitsIndex(std::span<const int> ticket, std::size_t& index);
     // The ticket's numbers packed into one word; false when they do not fit.
     static bool KeyOf(std::span<const int> ticket, std::uint64_t& key);
     bool Seen(Remembered& r);
