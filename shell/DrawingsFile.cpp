@@ -34,8 +34,11 @@ bool PlainDrawingNumbers(std::string_view text, std::vector<int>& out) {
     size_t i = 0;
     while (true) {
         int value = 0, digits = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) value = value * 10 + (text[i] - '0');
-        if (digits == 0 || digits > 2 || value > kHighestDrawnNumber) return false;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+            if (digits == 2) return false;  // longer numbers take the full rules
+            value = value * 10 + (text[i] - '0');
+        }
+        if (digits == 0 || value > kHighestDrawnNumber) return false;
         out.push_back(value);
         if (i == text.size()) return true;
         if (text[i] != ' ') return false;
