@@ -30,18 +30,23 @@ void SetHint(QWidget* control, const QString& hint) {
 
 namespace {
 
-// Refits the columns of its grid whenever the grid's viewport changes size.
+// Refits the columns of its grid whenever the grid's viewport changes size. A hidden grid (the
+// filter pages not on display) is fitted when it is shown: measuring every row's texts is
+// a large part of a refill.
 class TColumnFitter : public QObject {
 public:
     TColumnFitter(QTableView* grid) : QObject(grid), grid_(grid) {
         setObjectName("ColumnFitter");
         grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
     }
     int Stretch = 0;
     QList<int> MinimumWidths;
     int Widest = 200;
 
     void Fit() {
+        unfitted_ = !grid_->isVisible();
+        if (unfitted_) return;
         QHeaderView* header = grid_->horizontalHeader();
         header->setStretchLastSection(false);
         auto content = [&](int c) {
@@ -63,13 +68,14 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Fit();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_ ? event->type() == QEvent::Show && unfitted_ : event->type() == QEvent::Resize) Fit();
         return false;
     }
 
 private:
     QTableView* grid_;
+    bool unfitted_ = false;
 };
 
 }  // namespace
