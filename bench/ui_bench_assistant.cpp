@@ -1,6 +1,7 @@
 // The Filters Assistant over the whole 17,872-drawing New Jersey Pick-3 history: one recompute
 // (statistic, frequency table written to table tmp, chart filled) for a base kind, an advanced
 // kind and a digit place, in the bar and the line view.
+#include "bench/UiBenchMain.h"
 #include "conditions/U_AssistantFilter.h"
 #include "evaluation/FilterKinds.h"
 #include "shell/LotterySettings.h"
@@ -91,11 +92,4 @@ BENCHMARK(BM_DigitPlaceTens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

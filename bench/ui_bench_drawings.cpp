@@ -1,5 +1,6 @@
 // The drawings editor opened over the 17,872-drawing New Jersey Pick-3 history, and its list
 // refilled from the file as after every command.
+#include "bench/UiBenchMain.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_EditDrawings.h"
 
@@ -47,11 +48,4 @@ BENCHMARK(BM_RefillList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -20,10 +20,15 @@
 
 namespace {
 
-void Embolden(QWidget* w) {
-    QFont f = w->font();
+// A control of the editor's bold fields, under its component name.
+template <class Control>
+Control* BoldControl(const char* name) {
+    auto* control = new Control;
+    control->setObjectName(name);
+    QFont f = control->font();
     f.setBold(true);
-    w->setFont(f);
+    control->setFont(f);
+    return control;
 }
 
 }  // namespace
@@ -35,15 +40,11 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
     selallBitBtn = EditorButton("selallBitBtn", "Sel All");
     clearBitBtn = EditorButton("clearBitBtn", "Clear");
     numberLabel = EditorLabel("numberLabel", "Numbers:");
-    RzEdit1 = new QLineEdit;
-    RzEdit1->setObjectName("RzEdit1");
-    Embolden(RzEdit1);
+    RzEdit1 = BoldControl<QLineEdit>("RzEdit1");
     senumberRzBitBtn = EditorButton("senumberRzBitBtn", "Select Number");
     tjLabel = EditorLabel("tjLabel", "Condition:");
     Label4 = EditorLabel("Label4", "Formate: 1-2 5 7");
-    fconditionEdit = new QLineEdit;
-    fconditionEdit->setObjectName("fconditionEdit");
-    Embolden(fconditionEdit);
+    fconditionEdit = BoldControl<QLineEdit>("fconditionEdit");
     conditionsPopupMenu = new TCountPresetMenu(fconditionEdit, this);
     assitBtn = EditorButton("assitBtn", "Assistant(&A)");
     addBitBtn = EditorButton("addBitBtn", "Add =>");
@@ -51,20 +52,16 @@ TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
     delBitBtn = EditorButton("delBitBtn", "Delete <=");
     delallBitBtn = EditorButton("delallBitBtn", "Del All");
     editBitBtn = EditorButton("editBitBtn", "Edit");
-    conListBox = new QListWidget;
-    conListBox->setObjectName("conListBox");
-    Embolden(conListBox);
+    conListBox = BoldControl<QListWidget>("conListBox");
     totalLabel = EditorLabel("totalLabel", "Total: 0");
     CheckRight = new QCheckBox("Logical Condition:");
     CheckRight->setObjectName("CheckRight");
-    ComboRight = new QComboBox;
-    ComboRight->setObjectName("ComboRight");
+    ComboRight = BoldControl<QComboBox>("ComboRight");
     ComboRight->setEditable(true);
     ComboRight->addItems({"AND", "OR"});
     ComboRight->setCurrentText("AND");
     ComboRight->setToolTip("Formate: N1-N2 N3");
     ComboRight->setEnabled(false);
-    Embolden(ComboRight);
     saveBitBtn = EditorButton("saveBitBtn", "Save");
     loadBitBtn = EditorButton("loadBitBtn", "Load");
     BitBtnOk = EditorButton("BitBtnOk", "Ok(&O)");

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 ProgramFixture::ProgramFixture() {
     ResetLottery();
@@ -56,12 +57,37 @@ void WritePlayLottery(const TestAppDir& app, const std::string& name, int match,
     ini.EndUpdate();
 }
 
-std::string DigitRunHistory(int count) {
+void UseDrawings(const TestAppDir& app, const std::string& lines, const std::string& file) {
+    WriteDrawings(app, file, lines);
+    Lottery().DrawingsFile = app / ("Drawings/" + file);
+}
+
+std::string DigitRunHistory(int count, int firstDay) {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
-                " " + std::to_string((i + 2) % 10) + "\r\n";
+        text += "1/" + std::to_string(firstDay + i) + "/2020 " + std::to_string(i % 10) + " " +
+                std::to_string((i + 1) % 10) + " " + std::to_string((i + 2) % 10) + "\r\n";
     return text;
+}
+
+QString GridCell(const QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+QStringList GridColumn(const QTableView* grid, int column) {
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) out << GridCell(grid, r, column);
+    return out;
+}
+
+void MakeCurrentFilterRow(int tag) {
+    TADOQuery& q = DataMod->QueFilters;
+    q.Close();
+    q.SetSQL("select * from Filters");
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName("Condition_Tag").AsString() == std::to_string(tag)) return;
+    QFAIL("no row of the tag");
 }
 
 std::function<void(QWidget*)> ChooseFile(const QString& path) {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -45,8 +46,19 @@ void WritePlayLottery(const TestAppDir& app, const std::string& name, int match,
 // Drawings/<file> with the given lines.
 void WriteDrawings(const TestAppDir& app, const std::string& file, const std::string& lines);
 
-// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits of i, i+1, i+2 (mod 10).
-std::string DigitRunHistory(int count);
+// Writes Drawings/<file> and makes it the lottery's drawings file.
+void UseDrawings(const TestAppDir& app, const std::string& lines, const std::string& file = "t.dat");
+
+// `count` drawings labelled 1/<firstDay>/2020, 1/<firstDay + 1>/2020, ... with the digits of
+// i, i+1, i+2 (mod 10), so drawing i has the sum 3 * (i % 10) + 3 (mod-10 wraps aside).
+std::string DigitRunHistory(int count, int firstDay = 1);
+
+// The text of a grid's cell, and of a whole column, as the grid shows them.
+QString GridCell(const QTableView* grid, int row, int column);
+QStringList GridColumn(const QTableView* grid, int column);
+
+// Makes the Filters row of `tag` the current row, as the grids do before an editor opens.
+void MakeCurrentFilterRow(int tag);
 
 // For MessageBoxAnswerer::otherWindow: answers a file dialog with `path` typed into its name box.
 std::function<void(QWidget*)> ChooseFile(const QString& path);

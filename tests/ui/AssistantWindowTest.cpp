@@ -37,35 +37,8 @@
 
 namespace {
 
-// `count` drawings labelled 1/1/2020, 1/2/2020, ...: digits i, i+1, i+2 (mod 10), so drawing
-// i has the sum 3 * (i % 10) + 3 (mod-10 wraps aside).
-std::string History(int count, int firstDay = 1) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "1/" + std::to_string(firstDay + i) + "/2020 " + std::to_string(i % 10) + " " +
-                std::to_string((i + 1) % 10) + " " + std::to_string((i + 2) % 10) + "\r\n";
-    return text;
-}
-
-QStringList Column(const QTableView* grid, int column) {
-    QStringList out;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
-    return out;
-}
-
-// Makes the Filters row of `tag` the current row, as the grid does before an editor opens.
-void MakeCurrent(int tag) {
-    TADOQuery& q = DataMod->QueFilters;
-    q.Close();
-    q.SetSQL("select * from Filters");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("Condition_Tag").AsString() == std::to_string(tag)) return;
-    QFAIL("no row of the tag");
-}
-
 std::string ConditionOfTag(int tag) {
-    MakeCurrent(tag);
+    MakeCurrentFilterRow(tag);
     return DataMod->QueFilters.FieldByName("Condition").AsString();
 }
 
@@ -103,10 +76,6 @@ class AssistantWindowTest : public QObject {
 private:
     std::unique_ptr<ProgramFixture> app_;
 
-    void UseHistory(const std::string& text) {
-        WriteDrawings(*app_, "t.dat", text);
-        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
-    }
 
     // Opens the assistant as `opening` says, runs `act` on it while it is up, and returns the
     // value it handed back.
@@ -127,7 +96,7 @@ private slots:
         Lottery().DigitCount = 3;
         Lottery().BonusCount = 1;
         Lottery().MaxNumber = 9;
-        UseHistory(History(25));
+        UseDrawings(*app_, DigitRunHistory(25));
     }
     void cleanup() { app_.reset(); }
 
@@ -145,8 +114,8 @@ private slots:
             QVERIFY(f.Chart->isVisibleTo(&f));
             QVERIFY(!f.Chart2->isVisibleTo(&f));
             // Drawings 5..24: the sums 3 to 24 (and 17, 10 where the digits wrap).
-            const QStringList values = Column(f.DBGridEhFBase, 0);
-            const QStringList counts = Column(f.DBGridEhFBase, 1);
+            const QStringList values = GridColumn(f.DBGridEhFBase, 0);
+            const QStringList counts = GridColumn(f.DBGridEhFBase, 1);
             QCOMPARE(f.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
             const int total = static_cast<int>(values.indexOf("Total"));
             QVERIFY(total > 0);
@@ -165,7 +134,7 @@ private slots:
     }
 
     void lineViewHasAPointPerDrawingAndPages() {
-        UseHistory(History(120));
+        UseDrawings(*app_, DigitRunHistory(120));
         Run(SumAssistantOpening(3), [](TassistantfilterForm& f) {
             SetItemIndex(f.fromComboBox, 0);
             f.fromComboBoxChange();
@@ -173,7 +142,7 @@ private slots:
             f.RzToolButtonLine->click();
             QVERIFY(f.Chart2->isVisibleTo(&f));
             QVERIFY(!f.Chart->isVisibleTo(&f));
-            QCOMPARE(Column(f.DBGridEhFBase, 0).mid(Column(f.DBGridEhFBase, 0).indexOf("Total")),
+            QCOMPARE(GridColumn(f.DBGridEhFBase, 0).mid(GridColumn(f.DBGridEhFBase, 0).indexOf("Total")),
                      (QStringList{"Total", "Max Frequency", "Min Frequency", "Max", "Min", "Average"}));
             // The first page: drawings 0..49 at their sums.
             QCOMPARE(f.BarSeries1->count(), 50);
@@ -200,7 +169,7 @@ private slots:
 
     void rangeByTheChosenDrawings() {
         // Labels repeat: the range starts at the chosen drawing, not the first of its label.
-        UseHistory("a 1 1 1\r\nb 2 2 2\r\na 3 3 3\r\nb 4 4 4\r\nc 5 5 5\r\n");
+        UseDrawings(*app_, "a 1 1 1\r\nb 2 2 2\r\na 3 3 3\r\nb 4 4 4\r\nc 5 5 5\r\n");
         Run(GridAssistantOpening(TagNumber(TConditionTag::NumberSum), "Number Sum", 3, 1),
             [](TassistantfilterForm& f) {
                 QCOMPARE(f.fromComboBox->currentIndex(), -1);  // fewer than 20 drawings
@@ -283,7 +252,7 @@ private slots:
     }
 
     void baseEditorTakesTheProposal() {
-        MakeCurrent(6);
+        MakeCurrentFilterRow(6);
         TbasefiltersForm form;
         form.show();
         form.seposCheckList->SetChecked(2, false);
@@ -302,7 +271,7 @@ private slots:
         QCOMPARE(ConditionOfTag(6), seen.proposal.toStdString());
 
         // A digit-place row: its place statistic, without the positions list.
-        MakeCurrent(TagNumber(TConditionTag::Position3Number));
+        MakeCurrentFilterRow(TagNumber(TConditionTag::Position3Number));
         TbasefiltersForm place;
         place.show();
         WatchAssistant(seen, [](TassistantfilterForm& f) { f.BtnCancel->click(); });
@@ -315,7 +284,7 @@ private slots:
     void listEditorsHandTheirChoicesOver() {
         Seen seen;
         const auto take = [](TassistantfilterForm& f) { f.BitBtnOkDefault->click(); };
-        MakeCurrent(TagNumber(TConditionTag::SuccessiveNumberFilter));
+        MakeCurrentFilterRow(TagNumber(TConditionTag::SuccessiveNumberFilter));
         {
             Tadv1Form form;
             adv1Form = &form;
@@ -329,7 +298,7 @@ private slots:
             QCOMPARE(seen.firstColumn, QString("Successive 3"));
             QCOMPARE(form.fconditionEdit->text(), seen.proposal);
         }
-        MakeCurrent(TagNumber(TConditionTag::RangeFilter));
+        MakeCurrentFilterRow(TagNumber(TConditionTag::RangeFilter));
         {
             Tadv1Form form;
             form.setWindowTitle("Range Filter");
@@ -342,7 +311,7 @@ private slots:
             QCOMPARE(seen.chartTitle, QString("Range Filter (0-4) (Position: 1,2,3)"));
             QCOMPARE(form.fconditionEdit->text(), seen.proposal);
         }
-        MakeCurrent(TagNumber(TConditionTag::DividedBy3));
+        MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy3));
         {
             Tadv2Form form;
             adv2Form = &form;
@@ -364,7 +333,7 @@ private slots:
         const std::string file = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
         if (!std::filesystem::exists(file)) QSKIP("no real history");
         Lottery().DrawingsFile = file;
-        MakeCurrent(6);
+        MakeCurrentFilterRow(6);
         TbasefiltersForm form;
         form.show();
         form.seposCheckList->SetChecked(4, false);
@@ -408,7 +377,7 @@ private slots:
         main.RzBitBtn17Click();
         QCOMPARE(title, QString("Units"));
         Lottery().DigitCount = 4;
-        UseHistory("d1 1 2 3 4\r\n");
+        UseDrawings(*app_, "d1 1 2 3 4\r\n");
         QTimer::singleShot(0, look);
         main.gensteRzBitBtnClick();
         QCOMPARE(title, QString("Filters Assistant - Position 1"));

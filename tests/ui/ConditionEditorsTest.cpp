@@ -51,17 +51,6 @@ void SetRow(int tag, const Row& row) {
         {row.condition, row.memo, row.includePos, std::to_string(tag)});
 }
 
-// Makes the row of `tag` the current filter row, as the grids do.
-void MakeCurrent(int tag) {
-    TADOQuery& q = DataMod->QueFilters;
-    q.Close();
-    q.SetSQL("select * from Filters");
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("Condition_Tag").AsString() == std::to_string(tag)) return;
-    QFAIL("no row of the tag");
-}
-
 // The record Start Filtering builds of the row.
 TFilters_Structure RecordOfTag(int tag, const std::string& type, const std::string& caption) {
     const Row row = RowOfTag(tag);
@@ -70,7 +59,7 @@ TFilters_Structure RecordOfTag(int tag, const std::string& type, const std::stri
 
 template <class Form>
 std::unique_ptr<Form> OpenForm(QPointer<Form>& global, const QString& caption, int tag) {
-    MakeCurrent(tag);
+    MakeCurrentFilterRow(tag);
     auto form = std::make_unique<Form>();
     global = form.get();
     form->setWindowTitle(caption);
@@ -141,7 +130,7 @@ private slots:
         for (const Case& c : cases) {
             Lottery().DigitCount = c.digits;
             SetRow(6, {"1-8", "", ""});
-            MakeCurrent(c.tag);
+            MakeCurrentFilterRow(c.tag);
             MessageBoxAnswerer watch;
             QString opened, caption;
             bool positionsEnabled = false;
@@ -159,7 +148,7 @@ private slots:
             QCOMPARE(RowOfTag(6).condition, std::string("1-8"));  // closing wrote nothing
         }
         // A base row shows its condition in the editor's edit.
-        MakeCurrent(6);
+        MakeCurrentFilterRow(6);
         MessageBoxAnswerer watch;
         QString shown;
         watch.otherWindow = [&shown](QWidget* window) {
@@ -173,7 +162,7 @@ private slots:
     void baseEditorWritesTheConditionAsTypedAndTheTickedPositions() {
         Lottery().DigitCount = 4;
         SetRow(6, {"", "", "2 9"});
-        MakeCurrent(6);
+        MakeCurrentFilterRow(6);
         TbasefiltersForm form;
         form.show();
         QCOMPARE(form.seposCheckList->count(), 5);
@@ -186,7 +175,7 @@ private slots:
         QVERIFY(!form.isVisible());
 
         SetRow(6, {"1", "", " "});  // cleared: the digit positions
-        MakeCurrent(6);
+        MakeCurrentFilterRow(6);
         TbasefiltersForm again;
         again.show();
         QCOMPARE(again.seposCheckList->CheckedPositions(), (std::vector<int>{1, 2, 3, 4}));

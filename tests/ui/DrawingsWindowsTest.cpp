@@ -39,10 +39,11 @@ QStringList Entries(const QComboBox* list) {
     return out;
 }
 
-// The editor as the main window opens it: its closing reaches the main window.
-void Wire(TDrawingsForm& form, TfrmMaim& w) {
+// The editor opened as the main window opens it (its closing reaches the main window), shown.
+void Open(TDrawingsForm& form, TfrmMaim& w) {
     form.MainLoadPlayLottery = [&w] { w.LoadPlayLottery(); };
     form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
+    form.show();
 }
 
 // Saves a picture of the window into the folder CORVANE_SCREENSHOTS names, when it is set.
@@ -148,8 +149,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         QCOMPARE(form.windowTitle(), QString("Edit Drawings"));
         QCOMPARE(Items(form), QStringList({" 1/2/2014     ----  [1 2 3 4]", " 1/3/2014     ----  [5 6 7 8 9]",
                                            " 12/15/2014 ----  [0 0 1 2]"}));
@@ -181,8 +181,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         QCOMPARE(form.ItemCount(), 0);
         QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 0."));
         QCOMPARE(form.ItemIndex(), -1);
@@ -229,8 +228,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         MessageBoxAnswerer watch;
 
         // Insert with the third line chosen: the new drawing takes third place and is chosen.
@@ -289,8 +287,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         form.RzEdit1->setText("12/15/2014 4 4 4 4");
         form.RzBitBtn1->click();
         QVERIFY(!form.Changed);
@@ -304,8 +301,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         // The drawings file turns into a folder: nothing can be renamed over it.
         fs::remove(DrawingsPath());
         fs::create_directory(DrawingsPath());
@@ -324,8 +320,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         w.LoadPlayLottery();
         TDrawingsForm form(&w);
-        Wire(form, w);
-        form.show();
+        Open(form, w);
         MessageBoxAnswerer watch;
 
         const std::string out = *app_ / "out";
@@ -415,8 +410,7 @@ private slots:
         MessageBoxAnswerer watch;
         {
             TDrawingsForm form(&w);
-            Wire(form, w);
-            form.show();
+            Open(form, w);
             QCOMPARE(form.totalLabel->text(), QString("Total Drawings: 17872."));
             QCOMPARE(form.ItemIndex(), 17871);
             QCOMPARE(form.RzEdit1->text(), QString("8/21/2026 7 9 3"));
@@ -430,8 +424,7 @@ private slots:
         QCOMPARE(w.RzGlyphStatus1->text(), QString("8/22/2026 - 1 2 3"));
         {
             TDrawingsForm form(&w);
-            Wire(form, w);
-            form.show();
+            Open(form, w);
             watch.answers = {QMessageBox::Yes};
             form.RzBitBtn4->click();
             QCOMPARE(form.ItemCount(), 17872);

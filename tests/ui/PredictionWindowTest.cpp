@@ -36,17 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `count` drawings labelled 1/1/2020, 1/2/2020, ... with the digits i, i+1, i+2 (mod 10).
-std::string History(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
-                " " + std::to_string((i + 2) % 10) + "\r\n";
-    return text;
-}
-
-QString Cell(const QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
-
 std::string ReadText(const std::string& path) {
     std::string text;
     ReadFileBytes(path, text);
@@ -68,10 +57,6 @@ private:
     std::unique_ptr<ProgramFixture> app_;
     std::unique_ptr<TPredictionForm> form_;
 
-    void UseHistory(const std::string& text) {
-        WriteDrawings(*app_, "t.dat", text);
-        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
-    }
     TPredictionForm* Open() {
         form_ = std::make_unique<TPredictionForm>();
         PredictionForm = form_.get();
@@ -94,7 +79,7 @@ private slots:
         Lottery().BonusCount = 1;
         Lottery().MaxNumber = 9;
         Lottery().LotteryDir = *app_ / "Pick 3/";
-        UseHistory(History(25));
+        UseDrawings(*app_, DigitRunHistory(25));
     }
     void cleanup() {
         CloseForm();
@@ -110,11 +95,11 @@ private slots:
         QCOMPARE(f->precountComboBox->currentText(), QString("3"));  // the settings file has no key
         QVERIFY(fs::is_directory(Lottery().LotteryDir));
         QCOMPARE(Map()->model()->rowCount(), 21);
-        QCOMPARE(Cell(Map(), 0, 1), QString("5 6 7"));
-        QCOMPARE(Cell(Map(), 0, 2 + 5), QString("5"));       // position 1 in block 1
-        QCOMPARE(Cell(Map(), 0, 12 + 6), QString("6"));      // position 2 in block 2
-        QCOMPARE(Cell(Map(), LastRow(), 0), QString("Next Drawing"));
-        QCOMPARE(Cell(Map(), LastRow(), 31), QString("="));
+        QCOMPARE(GridCell(Map(), 0, 1), QString("5 6 7"));
+        QCOMPARE(GridCell(Map(), 0, 2 + 5), QString("5"));       // position 1 in block 1
+        QCOMPARE(GridCell(Map(), 0, 12 + 6), QString("6"));      // position 2 in block 2
+        QCOMPARE(GridCell(Map(), LastRow(), 0), QString("Next Drawing"));
+        QCOMPARE(GridCell(Map(), LastRow(), 31), QString("="));
         QVERIFY(!Map()->isColumnHidden(31));
         QVERIFY(Map()->isColumnHidden(32));
         QCOMPARE(Map()->model()->headerData(13, Qt::Horizontal).toString(), QString("1"));
@@ -131,8 +116,8 @@ private slots:
         f->signRadioButton->click();
         QVERIFY(f->signComboBox->isEnabled());
         f->signComboBox->setCurrentIndex(8);  // "b"
-        QCOMPARE(Cell(Map(), 0, 2), QString("b"));
-        QCOMPARE(Cell(Map(), LastRow(), 2), QString("="));  // the next-drawing row keeps its marks
+        QCOMPARE(GridCell(Map(), 0, 2), QString("b"));
+        QCOMPARE(GridCell(Map(), LastRow(), 2), QString("="));  // the next-drawing row keeps its marks
         CloseForm();
 
         TRzRegIniFile ini(*app_ / "Current_Set.ini");
@@ -147,23 +132,23 @@ private slots:
         QCOMPARE(f->LabelTotal->text(), QString("Total Drawings: 25"));
         QVERIFY(f->signRadioButton->isChecked());
         QVERIFY(f->signComboBox->isEnabled());
-        QCOMPARE(Cell(Map(), 0, 2), QString("b"));
+        QCOMPARE(GridCell(Map(), 0, 2), QString("b"));
     }
 
     void positionsChoseTheBlocks() {
         TPredictionForm* f = Open();
         f->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(SelectedPositions, (std::vector<int>{2, 3}));
-        QCOMPARE(Cell(Map(), 0, 2 + 6), QString("6"));   // position 2 now in block 1
-        QCOMPARE(Cell(Map(), 0, 12 + 7), QString("7"));
-        QCOMPARE(Cell(Map(), 0, 22 + 7), QString(""));
+        QCOMPARE(GridCell(Map(), 0, 2 + 6), QString("6"));   // position 2 now in block 1
+        QCOMPARE(GridCell(Map(), 0, 12 + 7), QString("7"));
+        QCOMPARE(GridCell(Map(), 0, 22 + 7), QString(""));
     }
 
     void nextDrawingMarksArePickedAndClearedForGood() {
         TPredictionForm* f = Open();
         QVERIFY(!fs::exists(NextFile()));
         ClickMap(LastRow(), 2 + 10 + 7);  // "7" of block 2
-        QCOMPARE(Cell(Map(), LastRow(), 19), QString("7"));
+        QCOMPARE(GridCell(Map(), LastRow(), 19), QString("7"));
         std::string expected(30, '=');
         expected[17] = '7';
         QCOMPARE(ReadText(NextFile()), expected + "\r\n");
@@ -182,11 +167,11 @@ private slots:
 
         // A rebuild brings the marks back from the file; Clear rewrites the file too.
         f->fromComboBox->setCurrentIndex(3);
-        QCOMPARE(Cell(Map(), LastRow(), 19), QString("7"));
+        QCOMPARE(GridCell(Map(), LastRow(), 19), QString("7"));
         f->ClearNextDrawingsNumbers1Click();
-        QCOMPARE(Cell(Map(), LastRow(), 19), QString("="));
+        QCOMPARE(GridCell(Map(), LastRow(), 19), QString("="));
         f->fromComboBox->setCurrentIndex(4);
-        QCOMPARE(Cell(Map(), LastRow(), 19), QString("="));
+        QCOMPARE(GridCell(Map(), LastRow(), 19), QString("="));
         QCOMPARE(ReadText(NextFile()), std::string(30, '=') + "\r\n");
     }
 
@@ -232,11 +217,11 @@ private slots:
         QCOMPARE(grid->model()->columnCount(), 7);
         // 1/13/2020 draws 2 3 4; its window 1/3..1/12 has each digit once per position, so
         // every position predicts 0 1 2: position 1 hits.
-        QCOMPARE(Cell(grid, 0, 0), QString("1/13/2020"));
-        QCOMPARE(Cell(grid, 0, 1), QString("2 3 4"));
-        QCOMPARE(Cell(grid, 0, 2), QString("0 1 2"));
-        QCOMPARE(Cell(grid, 0, 5), QString("2 X X"));
-        QCOMPARE(Cell(grid, 0, 6), QString("1"));
+        QCOMPARE(GridCell(grid, 0, 0), QString("1/13/2020"));
+        QCOMPARE(GridCell(grid, 0, 1), QString("2 3 4"));
+        QCOMPARE(GridCell(grid, 0, 2), QString("0 1 2"));
+        QCOMPARE(GridCell(grid, 0, 5), QString("2 X X"));
+        QCOMPARE(GridCell(grid, 0, 6), QString("1"));
         QCOMPARE(grid->columnWidth(0), 70);
         QCOMPARE(grid->columnWidth(5), 80);
 
@@ -246,13 +231,13 @@ private slots:
         QCOMPARE(f->BarSeries1->count(), 13);
         for (int r = 0; r < 13; ++r) {
             QCOMPARE(f->BarSeries1->at(r).x(), double(r));
-            QCOMPARE(f->BarSeries1->at(r).y(), Cell(grid, r, 6).toDouble());
+            QCOMPARE(f->BarSeries1->at(r).y(), GridCell(grid, r, 6).toDouble());
         }
         QTableView* freq = f->DBGridEh1;
         QVERIFY(freq->model()->rowCount() >= 7);
         int total = 0;
         for (int r = 0; r < freq->model()->rowCount(); ++r)
-            if (Cell(freq, r, 0) == "Total") total = Cell(freq, r, 1).toInt();
+            if (GridCell(freq, r, 0) == "Total") total = GridCell(freq, r, 1).toInt();
         QCOMPARE(total, 13);
         Screenshot(f, "prediction-verification");
 
@@ -261,7 +246,7 @@ private slots:
         f->BitBtnBuildClick();
         QCOMPARE(grid->model()->rowCount(), 0);
         QCOMPARE(f->BarSeries1->count(), 0);
-        QCOMPARE(Cell(freq, 0, 0), QString("Total"));
+        QCOMPARE(GridCell(freq, 0, 0), QString("Total"));
     }
 
     void displayDialogDefaultsAndClose() {
@@ -351,9 +336,9 @@ private slots:
                 f->RzPageControl->setCurrentIndex(2);
                 QTableView* grid = f->validationDBGridEh;
                 QCOMPARE(grid->model()->rowCount(), 20);
-                QCOMPARE(Cell(grid, 19, 0), QString("8/21/2026"));
-                QCOMPARE(Cell(grid, 19, 5), QString("7 9 3"));
-                QCOMPARE(Cell(grid, 19, 6), QString("3"));
+                QCOMPARE(GridCell(grid, 19, 0), QString("8/21/2026"));
+                QCOMPARE(GridCell(grid, 19, 5), QString("7 9 3"));
+                QCOMPARE(GridCell(grid, 19, 6), QString("3"));
                 f->fromComboBox->setCurrentIndex(10);
                 f->BitBtnBuildClick();
                 QCOMPARE(grid->model()->rowCount(), 17862);

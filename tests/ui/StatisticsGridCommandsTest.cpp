@@ -86,10 +86,6 @@ class StatisticsGridCommandsTest : public QObject {
 private:
     std::unique_ptr<ProgramFixture> app_;
 
-    void UseHistory(const std::string& text) {
-        WriteDrawings(*app_, "t.dat", text);
-        Lottery().DrawingsFile = *app_ / "Drawings/t.dat";
-    }
     TstatisticForm* Open(TStatisticPage page) {
         TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(page));
         if (form) {
@@ -109,7 +105,7 @@ private slots:
         Lottery().LotteryDir = *app_ / "Test Pick-3/";
         app_->WriteFile("Test Pick-3/Current_Set.ini",
                         "[LotteryParam]\r\nProgramName=Corvane Plus\r\nWebsiteurl=www.corvane.example\r\n");
-        UseHistory(DigitRunHistory(25));
+        UseDrawings(*app_, DigitRunHistory(25));
     }
     void cleanup() {
         CloseStatisticForm();
@@ -343,7 +339,7 @@ private slots:
         std::ifstream in(nj, std::ios::binary);
         std::stringstream all;
         all << in.rdbuf();
-        UseHistory(all.str());
+        UseDrawings(*app_, all.str());
         Lottery().LotteryName = "NJ Evening Pick-3";
         TstatisticForm* form = Open(TStatisticPage::Sum);
         QTableView* grid = form->Grid(7);

@@ -28,16 +28,6 @@
 
 namespace {
 
-QString Cell(const QTableView* grid, int row, int column) {
-    return grid->model()->index(row, column).data().toString();
-}
-
-QStringList ColumnTexts(const QTableView* grid, int column) {
-    QStringList out;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) out << Cell(grid, r, column);
-    return out;
-}
-
 // The player clicks the cell of the grid.
 void ClickCell(QTableView* grid, int row, int column) {
     QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
@@ -61,10 +51,6 @@ class StatisticsWindowTest : public QObject {
 private:
     std::unique_ptr<ProgramFixture> app_;
 
-    void UseHistory(const std::string& text, const std::string& file = "t.dat") {
-        WriteDrawings(*app_, file, text);
-        Lottery().DrawingsFile = *app_ / ("Drawings/" + file);
-    }
     TstatisticForm* Form() { return statisticForm.data(); }
 
 private slots:
@@ -73,7 +59,7 @@ private slots:
         Lottery().DigitCount = 3;
         Lottery().BonusCount = 1;
         Lottery().MaxNumber = 9;
-        UseHistory(DigitRunHistory(25));
+        UseDrawings(*app_, DigitRunHistory(25));
     }
     void cleanup() {
         CloseStatisticForm();
@@ -100,9 +86,9 @@ private slots:
         QCOMPARE(StatisticPositions, (std::vector<int>{1, 2, 3}));
         QTableView* grid = form->Grid(0);
         QCOMPARE(grid->model()->rowCount(), 20);
-        QCOMPARE(Cell(grid, 0, 0), QString("1/6/2020"));
-        QCOMPARE(Cell(grid, 0, 1), QString("5 6 7"));
-        QCOMPARE(Cell(grid, 0, 17), QString("18"));  // sum
+        QCOMPARE(GridCell(grid, 0, 0), QString("1/6/2020"));
+        QCOMPARE(GridCell(grid, 0, 1), QString("5 6 7"));
+        QCOMPARE(GridCell(grid, 0, 17), QString("18"));  // sum
         QCOMPARE(grid->columnWidth(1), 60);
         QVERIFY(!progresForm);
 
@@ -111,7 +97,7 @@ private slots:
         QCOMPARE(Form(), form);
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Sum));
         QCOMPARE(WorkTableName, std::string("SumA"));
-        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("18"));
+        QCOMPARE(GridCell(form->Grid(7), 0, 2), QString("18"));
         QCOMPARE(form->RzPageControl->Tabs()->tabText(form->RzPageControl->Tabs()->currentIndex()), QString("Sum"));
     }
 
@@ -148,7 +134,7 @@ private slots:
         QCOMPARE(form->RzPageControl->TabVisible(page), StatisticPageInfo(page).TabVisible);
         QTableView* grid = form->Grid(page);
         QCOMPARE(grid->model()->rowCount(), rows);
-        QCOMPARE(Cell(grid, 0, page == 13 ? 1 : 2), firstValue);
+        QCOMPARE(GridCell(grid, 0, page == 13 ? 1 : 2), firstValue);
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         QVERIFY(!progresForm);
     }
@@ -174,7 +160,7 @@ private slots:
         QTableView* div = form->Grid(11);
         QCOMPARE(Titles(div, true), (QStringList{"Drawing", "Numbers", "Residue_Pattern", "Residue_0", "Residue_1",
                                                  "Residue_2", "Residue_3", "Residue_4"}));
-        QCOMPARE(Cell(div, 0, 2), QString("11100"));  // 5 6 7
+        QCOMPARE(GridCell(div, 0, 2), QString("11100"));  // 5 6 7
         form->divRzComboBox->setCurrentText("10");
         QCOMPARE(Titles(div, true).size(), 13);
 
@@ -231,10 +217,10 @@ private slots:
         TstatisticForm* form = OpenStatisticFormFor(main, "Divided by 5");
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Divided));
         QCOMPARE(form->divRzComboBox->currentText(), QString("5"));
-        QCOMPARE(Cell(form->Grid(11), 0, 2), QString("11100"));  // 5 6 7 by 5
+        QCOMPARE(GridCell(form->Grid(11), 0, 2), QString("11100"));  // 5 6 7 by 5
         // Already open: the same window, the page of the next editor.
         QCOMPARE(OpenStatisticFormFor(main, "Divided by 7"), form);
-        QCOMPARE(Cell(form->Grid(11), 0, 2), QString("1000011"));
+        QCOMPARE(GridCell(form->Grid(11), 0, 2), QString("1000011"));
         QCOMPARE(OpenStatisticFormFor(main, "Locked Numbers"), form);
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::AppearCount));
         QCOMPARE(form->Grid(13)->model()->rowCount(), 10);
@@ -251,17 +237,17 @@ private slots:
         // To before From: to the end of the file.
         form->fromComboBox->setCurrentIndex(23);
         QCOMPARE(form->totalLabel->text(), QString("Total: 2 Drawings"));
-        QCOMPARE(Cell(form->Grid(7), 0, 0), QString("1/24/2020"));
+        QCOMPARE(GridCell(form->Grid(7), 0, 0), QString("1/24/2020"));
         form->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(StatisticPositions, (std::vector<int>{2, 3}));
-        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("9"));  // 3 4 5 without the 3
+        QCOMPARE(GridCell(form->Grid(7), 0, 2), QString("9"));  // 3 4 5 without the 3
         for (int i = 1; i < 3; ++i) form->seposCheckList->item(i)->setCheckState(Qt::Unchecked);
         QVERIFY(StatisticPositions.empty());
-        QCOMPARE(Cell(form->Grid(7), 0, 2), QString("0"));
+        QCOMPARE(GridCell(form->Grid(7), 0, 2), QString("0"));
     }
 
     void shortHistoryLeavesFromEmpty() {
-        UseHistory(DigitRunHistory(19));
+        UseDrawings(*app_, DigitRunHistory(19));
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QCOMPARE(form->fromComboBox->currentIndex(), -1);
         QCOMPARE(form->fromComboBox->currentText(), QString());
@@ -272,7 +258,7 @@ private slots:
     void aFailedRefreshKeepsTheRows() {
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
-        UseHistory(DigitRunHistory(24) + "1/25/2020 1 x 3\r\n");
+        UseDrawings(*app_, DigitRunHistory(24) + "1/25/2020 1 x 3\r\n");
         bool failed = false;
         try {
             const QSignalBlocker block(form->fromComboBox);
@@ -333,25 +319,25 @@ private slots:
         // 1/6/2020 5 6 7: sum 18, root 9.
         QCOMPARE(page.Series->at(0), QPointF(0, 9));
         QTableView* freq = page.FrequencyGrid;
-        QCOMPARE(ColumnTexts(freq, 0).mid(freq->model()->rowCount() - 6),
+        QCOMPARE(GridColumn(freq, 0).mid(freq->model()->rowCount() - 6),
                  (QStringList{"Total", "Max Frequency", "Min Frequency", "Max", "Min", "Average"}));
-        QCOMPARE(Cell(freq, freq->model()->rowCount() - 6, 1), QString("20"));
+        QCOMPARE(GridCell(freq, freq->model()->rowCount() - 6, 1), QString("20"));
 
         // The label and numbers columns change neither the chart nor the table.
-        const QStringList before = ColumnTexts(freq, 1);
+        const QStringList before = GridColumn(freq, 1);
         ClickCell(grid, 0, 1);
         QCOMPARE(page.Chart->chart()->title(), QString("Sum Analyze (Root_Sum)"));
-        QCOMPARE(ColumnTexts(freq, 1), before);
+        QCOMPARE(GridColumn(freq, 1), before);
 
         // A refresh charts the still-selected column from the new rows.
         ClickCell(grid, 3, 8);
         form->fromComboBox->setCurrentIndex(0);
         QCOMPARE(grid->currentIndex().column(), 8);
         QCOMPARE(page.Series->count(), 25);
-        QCOMPARE(Cell(freq, freq->model()->rowCount() - 6, 1), QString("25"));
+        QCOMPARE(GridCell(freq, freq->model()->rowCount() - 6, 1), QString("25"));
 
         // A long range shows one page of points; the scroll bar pans over the rest.
-        UseHistory(DigitRunHistory(120));
+        UseDrawings(*app_, DigitRunHistory(120));
         form->FormShow();
         form->fromComboBox->setCurrentIndex(0);
         QCOMPARE(page.Series->count(), kChartPointsPerPage);
@@ -387,7 +373,7 @@ private slots:
         QTableView* freq = form->Pages[7].FrequencyGrid;
         const int n = freq->model()->rowCount();
         QStringList closing;
-        for (int r = n - 6; r < n; ++r) closing << Cell(freq, r, 0) + " " + Cell(freq, r, 1);
+        for (int r = n - 6; r < n; ++r) closing << GridCell(freq, r, 0) + " " + GridCell(freq, r, 1);
         QCOMPARE(closing, (QStringList{"Total 20", "Max Frequency 3", "Min Frequency 1", "Max 20", "Min 4",
                                        "Average 11.92"}));
         form->grab().save("/tmp/stats_sum.png");
@@ -396,20 +382,20 @@ private slots:
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::HotCold));
         QTableView* hot = form->Grid(3);
         QCOMPARE(hot->model()->rowCount(), 21);
-        QCOMPARE(Cell(hot, 20, 0), QString("Next Drawing"));
-        QStringList digits = (Cell(hot, 20, 2) + " " + Cell(hot, 20, 3) + " " + Cell(hot, 20, 4)).split(' ');
-        QCOMPARE(Cell(hot, 20, 2).split(' ').size(), 3);
-        QCOMPARE(Cell(hot, 20, 3).split(' ').size(), 3);
+        QCOMPARE(GridCell(hot, 20, 0), QString("Next Drawing"));
+        QStringList digits = (GridCell(hot, 20, 2) + " " + GridCell(hot, 20, 3) + " " + GridCell(hot, 20, 4)).split(' ');
+        QCOMPARE(GridCell(hot, 20, 2).split(' ').size(), 3);
+        QCOMPARE(GridCell(hot, 20, 3).split(' ').size(), 3);
         digits.sort();
         QCOMPARE(digits, (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09"}));
 
         // Drawings Distributing: 8/21/2026 7 9 3 marks 7, 9 and 3.
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::DrawingsDistributing));
         QTableView* dist = form->Grid(1);
-        QCOMPARE(Cell(dist, 19, 0), QString("8/21/2026"));
+        QCOMPARE(GridCell(dist, 19, 0), QString("8/21/2026"));
         QStringList marks;
         for (int c = 2; c < dist->model()->columnCount(); ++c)
-            if (!Cell(dist, 19, c).isEmpty()) marks << QString("%1:%2").arg(c).arg(Cell(dist, 19, c));
+            if (!GridCell(dist, 19, c).isEmpty()) marks << QString("%1:%2").arg(c).arg(GridCell(dist, 19, c));
         QCOMPARE(marks, (QStringList{"9:7", "21:9", "25:3"}));
         form->grab().save("/tmp/stats_dist.png");
 

@@ -1,0 +1,15 @@
+#pragma once
+// The main of a window benchmark: its windows run offscreen in one QApplication.
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
