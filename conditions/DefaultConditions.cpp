@@ -137,8 +137,10 @@ void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& condit
 
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
                                const std::function<void()>& beforeWalk, const std::function<void(int tag)>& step) {
-    std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(request.DrawingsFile, drawings) || drawings.empty()) return false;
+    std::vector<TDrawing> read;
+    if (!request.Drawings && !ReadDrawingsFile(request.DrawingsFile, read)) return false;
+    const std::vector<TDrawing>& drawings = request.Drawings ? *request.Drawings : read;
+    if (drawings.empty()) return false;
     const TDefaultConditions conditions(ChooseDefaultConditionWindow(drawings, request.Chosen, request.Count),
                                         request.DigitCount);
     if (beforeWalk) beforeWalk();

@@ -89,6 +89,8 @@ struct TDefaultConditionsRequest {
     int Chosen = -1;  // line of the drawing chosen as the latest; -1 for none
     int Count = 20;   // N, at least 1
     int DigitCount = 4;
+    // The file's drawings when the caller has just read them; null: DrawingsFile is read.
+    const std::vector<TDrawing>* Drawings = nullptr;
 };
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
                                const std::function<void()>& beforeWalk = {},

@@ -831,7 +831,8 @@ void TfrmMaim::LoadPlayLottery() {
     const std::string folderFault = PrepareLotteryFolder(lottery);
     if (!folderFault.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(folderFault));
     // A bad line of the drawings file is shown once, here; the rest of the load goes on.
-    if (LoadDrawnIndexList()) BuildDefaultConditions(20);
+    // The list has just read the drawings file: the defaults take its rows.
+    if (LoadDrawnIndexList()) BuildDefaultConditions(20, &DrawingLabels->Rows());
 }
 
 void TfrmMaim::ShowPositionRow4(bool visible) {
@@ -857,10 +858,10 @@ bool TfrmMaim::LoadDrawnIndexList() {
 
 void TfrmMaim::ComboDrawndataChange() {
     // An empty list (no drawings, or a bad line already shown) has nothing to choose.
+    // The index is one of the list's rows: the drawing shown is that row, never a line of a
+    // file changed since the list was read.
     if (ComboDrawndata->count() == 0) return;
-    std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(Lottery().DrawingsFile, drawings)) return;
-    ShowChosenDrawing(drawings);
+    ShowChosenDrawing(DrawingLabels->Rows());
 }
 
 void TfrmMaim::ShowChosenDrawing(const std::vector<TDrawing>& drawings) {

@@ -94,7 +94,8 @@ public:
     void LayOutTicketsGrid();
     // Default conditions of the base filters from the last `drawings` drawings
     // (conditions/U_Main_filters.cpp).
-    void BuildDefaultConditions(int drawings);
+    // `read`: the drawings file as just read, which spares reading it again.
+    void BuildDefaultConditions(int drawings, const std::vector<TDrawing>* read = nullptr);
     // Table Filters copies (shell/U_Main_commands.cpp): the current rows to the staging file and
     // the lottery's own copy; the rows of a Filters_Data.mdb into table Filters, grids reopened.
     void SaveFiltersData();

@@ -239,6 +239,13 @@ private slots:
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 7, 8, 9}));  // the bonus number too
         QCOMPARE(w.RzGlyphStatus1->text(), QString("1/3/2014 - 5 6 7 8 9"));
 
+        // A file changed behind the list's back: an entry chosen is still the row it names.
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", "12/31/2013 9 9 9 9\r\n" + std::string(kThreeDrawings));
+        Choose(w.ComboDrawndata, 0);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/2/2014 - 1 2 3 4"));
+        Choose(w.ComboDrawndata, 1);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/3/2014 - 5 6 7 8 9"));
+
         // "Random Count:" and the hidden list rerun the handler on the entry of the list of drawings.
         Lottery().LastDrawn = {7};
         w.RzGlyphStatus1->clear();
