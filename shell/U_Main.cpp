@@ -172,7 +172,7 @@ void TfrmMaim::CreateToolBar() {
     TbrMain->setObjectName("TbrMain");
     TbrMain->setMovable(false);
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    TbrMain->setIconSize(QSize(20, 20));
+    TbrMain->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, TbrMain);
     struct Button {
         QToolButton* TfrmMaim::*member;

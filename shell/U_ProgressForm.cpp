@@ -5,9 +5,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 TprogresForm* progresForm = nullptr;
 
@@ -15,6 +18,28 @@ namespace {
 constexpr int kClientWidth = 401;
 constexpr int kClientHeight = 68;
 constexpr int kExposeWaitMs = 500;
+
+// A bar that paints a plain frame and its filled part. The window repaints the bar at every
+// step with no event loop running, and the style's own groove costs a sizeable share of a
+// short computation's time (about 0.3 ms a paint against 0.02).
+class TProgressBar final : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.setPen(colours.color(QPalette::Mid));
+        painter.setBrush(colours.color(QPalette::Base));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect inner = rect().adjusted(2, 2, -2, -2);
+        const long long span = static_cast<long long>(maximum()) - minimum();
+        const long long done = std::clamp<long long>(static_cast<long long>(value()) - minimum(), 0, span);
+        const int width = span > 0 ? static_cast<int>(inner.width() * done / span) : 0;
+        if (width > 0) painter.fillRect(QRect(inner.left(), inner.top(), width, inner.height()), colours.color(QPalette::Highlight));
+    }
+};
 }  // namespace
 
 TprogresForm::TprogresForm(QWidget* owner)
@@ -37,7 +62,7 @@ TprogresForm::TprogresForm(QWidget* owner)
     Label->setAlignment(Qt::AlignCenter);
     Label->setGeometry(8, 12, kClientWidth - 16, 18);
 
-    ProgressBar = new QProgressBar(RzPanel1);
+    ProgressBar = new TProgressBar(RzPanel1);
     ProgressBar->setObjectName("ProgressBar");
     ProgressBar->setGeometry(9, 40, 385, 17);
     ProgressBar->setRange(0, 100);

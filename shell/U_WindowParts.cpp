@@ -124,7 +124,13 @@ QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image) {
         });
     }
     auto it = made.find(image);
-    if (it == made.end()) it = made.insert(image, style->standardIcon(image));
+    if (it == made.end()) {
+        // On a screen of one device pixel a pixel the style's small image is the one shown:
+        // made alone it spares decoding the image in every size and scaling a larger one down.
+        const bool sharp = control->devicePixelRatioF() > 1;
+        it = made.insert(image, sharp ? style->standardIcon(image, nullptr, control)
+                                      : QIcon(style->standardPixmap(image, nullptr, control)));
+    }
     return *it;
 }
 

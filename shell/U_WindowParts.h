@@ -26,9 +26,9 @@ void SetItemIndex(QComboBox* list, int index);
 // A plain-text label.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
-// One of the style of `control`'s standard images. Each is made once and shared by every
-// control that shows it: making one decodes it in all its sizes, a large part of the cost of
-// building the main window.
+// One of the style of `control`'s standard images, at its small size where the screen shows
+// no more. Each is made once and shared by every control that shows it: making the images
+// is a large part of the cost of building the main window.
 QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image);
 // A 26 x 24 button showing one of the style's images.
 QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image,
