@@ -19,7 +19,7 @@
 namespace {
 
 // Freed memory is kept for the next refresh, as the program sets it at start-up.
-[[maybe_unused]] const bool kHeapKept = (KeepFreedHeapForReuse(), true);
+[[maybe_unused]] const bool kHeapKept = (KeepFreedHeapForReuse(), BackHeapWithLargePages(), true);
 
 namespace fs = std::filesystem;
 

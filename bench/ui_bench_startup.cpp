@@ -132,6 +132,7 @@ int RunBareChild(int argc, char** argv) {
 
 int RunProgramChild(int argc, char** argv, const std::string& appDir) {
     KeepFreedHeapForReuse();  // as the program's entry point
+    BackHeapWithLargePages();
     TApplication app(argc, argv);
     SetApplicationTitle("Corvane");
     SetFixedPauses(false);

@@ -5,3 +5,9 @@
 // the work itself. Called once at start-up (and by the benchmarks that time a refresh), this
 // keeps freed memory in the process for the next refresh.
 void KeepFreedHeapForReuse();
+
+// Start-up fills some ten megabytes of fresh heap (the drawings, the windows, the database),
+// and faulting it in a small page at a time is a large share of its time. Called once after
+// KeepFreedHeapForReuse, this asks the system to back the heap's next 30 MB with large pages
+// where it offers them on request.
+void BackHeapWithLargePages();

@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     KeepFreedHeapForReuse();
+    BackHeapWithLargePages();
     TApplication app(argc, argv);
     SetApplicationTitle("Corvane");
     const std::unique_ptr<TProgramWindows> windows =
