@@ -1,6 +1,9 @@
 #include "shell/U_Application.h"
 
+#include "shell/U_Glyphs.h"
+
 #include <QMessageBox>
+#include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -9,7 +12,10 @@ namespace {
 bool fixedPauses = true;
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The style chosen for the platform (or on the command line), with the program's images.
+    setStyle(new TProgramStyle(QStyleFactory::create(style()->name())));
+}
 
 void TApplication::SetMainForm(QWidget* form) {
     if (mainForm_) mainForm_->removeEventFilter(this);

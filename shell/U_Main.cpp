@@ -9,6 +9,7 @@
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
 #include "shell/U_DataMod.h"
+#include "shell/U_Glyphs.h"
 #include "shell/U_RowListModel.h"
 #include "shell/U_WindowParts.h"
 #include "shell/WorkingState.h"
@@ -172,36 +173,36 @@ void TfrmMaim::CreateToolBar() {
     TbrMain->setObjectName("TbrMain");
     TbrMain->setMovable(false);
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    TbrMain->setIconSize(QSize(16, 16));
+    TbrMain->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, TbrMain);
     struct Button {
         QToolButton* TfrmMaim::*member;
         const char* name;
         const char* caption;
         const char* hint;
-        QStyle::StandardPixmap image;
+        TGlyph image;
         bool visible;
     };
     static const Button buttons[] = {
-        {&TfrmMaim::BtnNew, "BtnNew", "Lottery", "Select a Lottery", QStyle::SP_FileDialogNewFolder, true},
-        {&TfrmMaim::BtnJumptoLine, "BtnJumptoLine", "Drawings", "Edit Drawings", QStyle::SP_FileDialogDetailedView, true},
-        {&TfrmMaim::BttPrediction, "BttPrediction", "Prediction", "", QStyle::SP_ComputerIcon, true},
-        {&TfrmMaim::BtnOpen, "BtnOpen", "Load Project", "", QStyle::SP_DialogOpenButton, true},
-        {&TfrmMaim::BtnSave, "BtnSave", "Save Project", "Save Project As", QStyle::SP_DialogSaveButton, true},
+        {&TfrmMaim::BtnNew, "BtnNew", "Lottery", "Select a Lottery", TGlyph::NewFolder, true},
+        {&TfrmMaim::BtnJumptoLine, "BtnJumptoLine", "Drawings", "Edit Drawings", TGlyph::List, true},
+        {&TfrmMaim::BttPrediction, "BttPrediction", "Prediction", "", TGlyph::Monitor, true},
+        {&TfrmMaim::BtnOpen, "BtnOpen", "Load Project", "", TGlyph::OpenFolder, true},
+        {&TfrmMaim::BtnSave, "BtnSave", "Save Project", "Save Project As", TGlyph::Disk, true},
         {&TfrmMaim::BtnInsertImage, "BtnInsertImage", "Statistics", "Statistic Drawings",
-         QStyle::SP_FileDialogContentsView, true},
-        {&TfrmMaim::BtnOK, "BtnOK", "Check Win", "Check Winnings", QStyle::SP_DialogApplyButton, true},
-        {&TfrmMaim::videoButton, "videoButton", "Video", "", QStyle::SP_MediaPlay, true},
-        {&TfrmMaim::BtnExit, "BtnExit", "Exit", "Exit Program", QStyle::SP_DialogCloseButton, true},
-        {&TfrmMaim::BtnPrint, "BtnPrint", "Print", "", QStyle::SP_FileIcon, false},
-        {&TfrmMaim::onlineToolButton, "onlineToolButton", "Online", "Onlline Help", QStyle::SP_DialogHelpButton, false},
-        {&TfrmMaim::BtnInternet, "BtnInternet", "Home", "Home Page", QStyle::SP_DirHomeIcon, false},
+         TGlyph::Chart, true},
+        {&TfrmMaim::BtnOK, "BtnOK", "Check Win", "Check Winnings", TGlyph::Check, true},
+        {&TfrmMaim::videoButton, "videoButton", "Video", "", TGlyph::Play, true},
+        {&TfrmMaim::BtnExit, "BtnExit", "Exit", "Exit Program", TGlyph::Close, true},
+        {&TfrmMaim::BtnPrint, "BtnPrint", "Print", "", TGlyph::Page, false},
+        {&TfrmMaim::onlineToolButton, "onlineToolButton", "Online", "Onlline Help", TGlyph::Help, false},
+        {&TfrmMaim::BtnInternet, "BtnInternet", "Home", "Home Page", TGlyph::Home, false},
     };
     for (const Button& b : buttons) {
         auto* button = new QToolButton(TbrMain);
         button->setObjectName(b.name);
         button->setText(b.caption);
-        button->setIcon(StandardIcon(this, b.image));
+        button->setIcon(GlyphIcon(b.image));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         if (*b.hint) SetHint(button, b.hint);
@@ -301,7 +302,7 @@ QWidget* TfrmMaim::CreateStandardPage() {
         inputs[row] = MakeButton(panel, inputNames[row], "Input");
         clears[row] = MakeButton(panel, clearNames[row], "Clear");
         alls[row] = MakeButton(panel, allNames[row], "All");
-        assistants[row] = MakeImageButton(panel, assistantNames[row], QStyle::SP_FileDialogInfoView);
+        assistants[row] = MakeImageButton(panel, assistantNames[row], TGlyph::Info);
         for (QPushButton* b : {inputs[row], clears[row], alls[row]}) b->setFixedWidth(b == alls[row] ? 34 : 44);
         commands->addWidget(picks[row], 1);
         commands->addWidget(inputs[row]);
@@ -455,7 +456,7 @@ QWidget* TfrmMaim::CreateSecondStage() {
     condDBEditEh->setReadOnly(true);
     SetHint(condDBEditEh, "Set Condition");
     condDBEditEhEditButton =
-        condDBEditEh->addAction(StandardIcon(this, QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
+        condDBEditEh->addAction(GlyphIcon(TGlyph::List), QLineEdit::TrailingPosition);
     condDBEditEhEditButton->setObjectName("condDBEditEhEditButton");
     condDBEditEhEditButton->setText("...");
     condDBEditEh->hide();
@@ -503,8 +504,8 @@ QWidget* TfrmMaim::CreateThirdStage() {
     auto* bar = new QHBoxLayout(RzPanel8);
     bar->setContentsMargins(2, 0, 2, 0);
     LabelPage = MakeLabel(RzPanel8, "LabelPage", "Total: 0 Page.");
-    BitBtnPrior = MakeImageButton(RzPanel8, "BitBtnPrior", QStyle::SP_ArrowLeft);
-    BitBtnNext = MakeImageButton(RzPanel8, "BitBtnNext", QStyle::SP_ArrowRight);
+    BitBtnPrior = MakeImageButton(RzPanel8, "BitBtnPrior", TGlyph::ArrowLeft);
+    BitBtnNext = MakeImageButton(RzPanel8, "BitBtnNext", TGlyph::ArrowRight);
     bar->addWidget(LabelPage, 1);
     bar->addWidget(BitBtnPrior);
     bar->addWidget(BitBtnNext);
@@ -519,19 +520,19 @@ QWidget* TfrmMaim::CreateThirdStage() {
         QPushButton* TfrmMaim::*member;
         const char* name;
         const char* hint;
-        QStyle::StandardPixmap image;
+        TGlyph image;
     };
     static const Strip buttons[] = {
-        {&TfrmMaim::RzBitBtn5, "RzBitBtn5", "Check Win", QStyle::SP_DialogApplyButton},
-        {&TfrmMaim::RzBitBtn6, "RzBitBtn6", "Save Tickets to Txt File", QStyle::SP_DialogSaveButton},
-        {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", QStyle::SP_FileIcon},
-        {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", QStyle::SP_DialogOpenButton},
-        {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", QStyle::SP_TrashIcon},
-        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", QStyle::SP_DialogResetButton},
-        {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", QStyle::SP_FileDialogContentsView},
-        {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", QStyle::SP_FileDialogNewFolder},
-        {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", QStyle::SP_DriveFDIcon},
-        {&TfrmMaim::RzBitBtn14, "RzBitBtn14", "Delete 'x' Tag Tickets", QStyle::SP_DialogDiscardButton},
+        {&TfrmMaim::RzBitBtn5, "RzBitBtn5", "Check Win", TGlyph::Check},
+        {&TfrmMaim::RzBitBtn6, "RzBitBtn6", "Save Tickets to Txt File", TGlyph::Disk},
+        {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", TGlyph::Page},
+        {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", TGlyph::OpenFolder},
+        {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", TGlyph::Trash},
+        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Reset},
+        {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", TGlyph::Chart},
+        {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", TGlyph::NewFolder},
+        {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", TGlyph::Export},
+        {&TfrmMaim::RzBitBtn14, "RzBitBtn14", "Delete 'x' Tag Tickets", TGlyph::Cross},
     };
     for (const Strip& s : buttons) {
         QPushButton* b = MakeImageButton(Panel14, s.name, s.image, s.hint);

@@ -1,6 +1,7 @@
 #include "shell/U_WindowParts.h"
 
 #include "platform/WindowsColor.h"
+#include "shell/U_Glyphs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -109,34 +110,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image) {
-    // The images of one style, let go with it (the application's style goes before the
-    // application object, which the images need).
-    static QStyle* madeFor = nullptr;
-    static QHash<int, QIcon> made;
-    QStyle* style = control->style();
-    if (madeFor != style) {
-        made.clear();
-        madeFor = style;
-        QObject::connect(style, &QObject::destroyed, [] {
-            made.clear();
-            madeFor = nullptr;
-        });
-    }
-    auto it = made.find(image);
-    if (it == made.end()) {
-        // On a screen of one device pixel a pixel the style's small image is the one shown:
-        // made alone it spares decoding the image in every size and scaling a larger one down.
-        const bool sharp = control->devicePixelRatioF() > 1;
-        it = made.insert(image, sharp ? style->standardIcon(image, nullptr, control)
-                                      : QIcon(style->standardPixmap(image, nullptr, control)));
-    }
-    return *it;
-}
-
-QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image, const QString& hint) {
+QPushButton* MakeImageButton(QWidget* parent, const char* name, TGlyph image, const QString& hint) {
     auto* b = MakeButton(parent, name, QString(), hint);
-    b->setIcon(StandardIcon(parent, image));
+    b->setIcon(GlyphIcon(image));
     b->setFixedSize(26, 24);
     return b;
 }

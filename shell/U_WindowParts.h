@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStyle>
 
+enum class TGlyph;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -26,13 +27,8 @@ void SetItemIndex(QComboBox* list, int index);
 // A plain-text label.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
-// One of the style of `control`'s standard images, at its small size where the screen shows
-// no more. Each is made once and shared by every control that shows it: making the images
-// is a large part of the cost of building the main window.
-QIcon StandardIcon(const QWidget* control, QStyle::StandardPixmap image);
-// A 26 x 24 button showing one of the style's images.
-QPushButton* MakeImageButton(QWidget* parent, const char* name, QStyle::StandardPixmap image,
-                             const QString& hint = {});
+// A 26 x 24 button showing one of the drawn images.
+QPushButton* MakeImageButton(QWidget* parent, const char* name, TGlyph image, const QString& hint = {});
 // A drop-down list of `items` with entry `selected` chosen (-1: none).
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected);
 QFrame* MakePanel(QWidget* parent, const char* name);

@@ -8,6 +8,7 @@
 #include "shell/U_Application.h"
 #include "shell/U_EditDrawings.h"
 #include "shell/U_FormBase.h"
+#include "shell/U_Glyphs.h"
 #include "shell/U_Links.h"
 #include "shell/U_Main_startup.h"
 #include "shell/U_ProgressForm.h"
@@ -73,6 +74,8 @@ private slots:
 
     void progressStepsPastMaxStayFullAndPaintEachStep();
     void progressWithoutStepsShowsAnEmptyBar();
+    void progressBarFillsItsShareOfTheWidth();
+    void everyButtonImageIsDrawnAtEverySize();
 
     void videoShowsFirstFiveTutorials();
     void videoWithFewerLinesLeavesNoStaleTexts();
@@ -305,6 +308,44 @@ void ShellWindowsTest::progressWithoutStepsShowsAnEmptyBar() {
     // Not a busy indicator: a range with room, and nothing done.
     QVERIFY(progress->ProgressBar->maximum() > progress->ProgressBar->minimum());
     QCOMPARE(progress->ProgressBar->value(), 0);
+}
+
+void ShellWindowsTest::progressBarFillsItsShareOfTheWidth() {
+    auto progress = TprogresForm::Create(nullptr, 4);
+    QProgressBar* bar = progress->ProgressBar;
+    const QColor fill = bar->palette().color(QPalette::Highlight);
+    const auto filled = [&] {
+        const QImage image = bar->grab().toImage();
+        int pixels = 0;
+        for (int x = 0; x < image.width(); ++x) pixels += image.pixelColor(x, image.height() / 2) == fill;
+        return pixels;
+    };
+    QCOMPARE(filled(), 0);
+    progress->StepIt();
+    progress->StepIt();
+    const int half = filled();
+    for (int i = 0; i < 5; ++i) progress->StepIt();
+    const int full = filled();
+    QVERIFY2(full >= bar->width() - 6, qPrintable(QString("%1 of %2").arg(full).arg(bar->width())));
+    QVERIFY2(qAbs(2 * half - full) <= 2, qPrintable(QString("%1 of %2").arg(half).arg(full)));
+}
+
+void ShellWindowsTest::everyButtonImageIsDrawnAtEverySize() {
+    for (int g = 0; g <= static_cast<int>(TGlyph::MoreDown); ++g) {
+        const QIcon icon = GlyphIcon(static_cast<TGlyph>(g));
+        for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(48, 48)}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            int painted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0;
+            // Something a glyph's size across, never the whole square (a fill gone astray).
+            QVERIFY2(painted >= size.width() && painted < size.width() * size.height(),
+                     qPrintable(QString("glyph %1 at %2: %3 pixels").arg(g).arg(size.width()).arg(painted)));
+        }
+        QVERIFY2(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage() != icon.pixmap(QSize(16, 16)).toImage(),
+                 qPrintable(QString("glyph %1 looks the same disabled").arg(g)));
+    }
 }
 
 void ShellWindowsTest::videoShowsFirstFiveTutorials() {
