@@ -45,6 +45,7 @@
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -168,8 +169,27 @@ void TfrmMaim::SetHint(QWidget* control, const QString& hint) { ::SetHint(contro
 
 void TfrmMaim::SetItemIndex(QComboBox* list, int index) { ::SetItemIndex(list, index); }
 
+namespace {
+// The tool bar under the menu: a plain band between two lines. The style's bevelled band is
+// drawn with gradient pens, the dearest single item of the main window's first paint.
+class TPlainToolBar final : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect band = rect();
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(band.topLeft(), band.topRight());
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(band.bottomLeft(), band.bottomRight());
+    }
+};
+}  // namespace
+
 void TfrmMaim::CreateToolBar() {
-    TbrMain = new QToolBar(this);
+    TbrMain = new TPlainToolBar(this);
     TbrMain->setObjectName("TbrMain");
     TbrMain->setMovable(false);
     TbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
