@@ -3,8 +3,9 @@
 // process each time, as the player does, and times it until its window is painted: the
 // program's start-up beside a bare QMainWindow. A third benchmark times the program's own
 // start-up in a process whose Qt is already warm. Every start ends as the player ends the
-// program (the main window closed), outside the timing, so each start after the first finds
-// the lottery's folder and working state as a regular start does.
+// program (the main window closed), outside the timing. The first start in a new folder,
+// which lays out the lottery's folder and working state once, is not timed: every timed
+// start is the player's daily one, finding them in place.
 #include "platform/HeapSettings.h"
 #include "shell/LotterySettings.h"
 #include "shell/U_Application.h"
@@ -85,6 +86,12 @@ void BM_StartupInWarmProcess(benchmark::State& state) {
     const std::unique_ptr<ProgramFolder> folder = FolderFor(state);
     if (!folder) return;
     SetFixedPauses(false);
+    Lottery() = TLotterySettings();
+    if (std::unique_ptr<TProgramWindows> first = StartProgram(folder->Path())) {
+        ShowAndPaint(*first->main);
+        first->main->close();
+    }
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         Lottery() = TLotterySettings();  // as a new process starts
         QElapsedTimer clock;
@@ -189,6 +196,10 @@ BENCHMARK(BM_NewProcessToBareMainWindow)->UseManualTime()->Unit(benchmark::kMill
 void BM_NewProcessToProgramMainWindow(benchmark::State& state) {
     const std::unique_ptr<ProgramFolder> folder = FolderFor(state);
     if (!folder) return;
+    if (TimeChild({kProgramChild, folder->Path()}) < 0) {
+        state.SkipWithError("the first start did not show its window");
+        return;
+    }
     for (auto _ : state) {
         const double seconds = TimeChild({kProgramChild, folder->Path()});
         if (seconds < 0) {
