@@ -14,7 +14,10 @@ int TicketPagesOf(int64_t tickets) {
 
 void EmptyTicketsTable(TADOQuery& query) {
     query.Close();
-    query.SetSQL("delete from Tickets");
+    // With a condition SQLite deletes row by row and so writes nothing to an empty table; the
+    // plain form would clear the table's root page, a write and a sync at every start without
+    // tickets. A page holds at most a hundred rows.
+    query.SetSQL("delete from Tickets where rowid is not null");
     query.ExecSQL();
 }
 

@@ -11,6 +11,7 @@
 #include "tickets/U_buildtickets.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -258,6 +259,44 @@ TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {
     EXPECT_EQ(lottery.TotalPages, 0);
     EXPECT_EQ(lottery.TicketCount, 0);
     EXPECT_TRUE(table.query.IsEmpty());
+}
+
+// A reload that finds the page table empty and no tickets writes nothing to the database:
+// every start without tickets would otherwise pay a journal and a sync.
+TEST(TicketPaging, ReloadOfAnEmptyPageLeavesTheDatabaseUnwritten) {
+    TicketsTable table;
+    TLotterySettings lottery;
+    lottery.TicketsFile = table.app / "Data/Tickets.Txt";
+    std::filesystem::remove(lottery.TicketsFile);
+    ReloadAllTickets(lottery, table.query);
+    ASSERT_TRUE(table.query.IsEmpty());
+
+    // Another connection's data version moves whenever a write is committed.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(TDataMod::LotteryDatabasePath(table.app.Path()).c_str(), &other, SQLITE_OPEN_READONLY,
+                              nullptr),
+              SQLITE_OK);
+    const auto dataVersion = [other] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "pragma data_version", -1, &st, nullptr);
+        const int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        return version;
+    };
+    const int before = dataVersion();
+    ReloadAllTickets(lottery, table.query);
+    ReloadTicketPage(lottery, table.query);
+    EXPECT_EQ(dataVersion(), before);
+
+    // With tickets the page is written, and emptied again when they are gone.
+    Build(3, {2, 2, 2})(lottery.TicketsFile);
+    ReloadAllTickets(lottery, table.query);
+    EXPECT_NE(dataVersion(), before);
+    EXPECT_EQ(table.query.RecordCount(), 8);
+    std::filesystem::remove(lottery.TicketsFile);
+    ReloadAllTickets(lottery, table.query);
+    EXPECT_TRUE(table.query.IsEmpty());
+    sqlite3_close(other);
 }
 
 // A run's ticket total gives the page count without reading the file again: the writer's page
