@@ -145,6 +145,7 @@ int RunProgramChild(int argc, char** argv, const std::string& appDir) {
     SetFixedPauses(false);
     std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
     if (!windows) return 1;
+    app.SetMainForm(windows->main.get());
     ShowAndPaint(*windows->main);
     ReportShown();
     windows->main->close();

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,11 @@ bool fixedPauses = true;
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The style chosen for the platform (or on the command line), with the program's images.
     setStyle(new TProgramStyle(QStyleFactory::create(style()->name())));
+    // Qt splits a tall fill over its global thread pool, one thread per core. Starting those
+    // threads costs the first paints of the splash and the main window more than the fills
+    // themselves, so start-up paints with one; the main window's first paint gives the pool
+    // its own count back.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void TApplication::SetMainForm(QWidget* form) {
@@ -47,6 +53,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     // handler's saving did: the message box of a failed save runs its own loop, so the check
     // posted when the close began may have found the window still open.
     if (mainForm_ && receiver == mainForm_ && event->type() == QEvent::Close && event->isAccepted()) quit();
+    if (!startUpPainted_ && mainForm_ && receiver == mainForm_ && event->type() == QEvent::Paint) {
+        startUpPainted_ = true;
+        // After the whole first paint, its child windows' included.
+        QTimer::singleShot(0, this, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
+    }
     return handled;
 }
 

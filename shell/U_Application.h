@@ -23,6 +23,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The window whose closing ends the message loop, whatever other windows stay open.
+    // Until it has been painted once, Qt's raster fills keep to one pool thread (see the
+    // constructor).
     void SetMainForm(QWidget* form);
     QWidget* MainForm() const { return mainForm_; }
 
@@ -31,6 +33,7 @@ protected:
 
 private:
     QWidget* mainForm_ = nullptr;
+    bool startUpPainted_ = false;
 };
 
 // The title of message boxes and of the application (the original's Application->Title).
