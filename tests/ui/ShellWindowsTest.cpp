@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -64,6 +66,8 @@ class ShellWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: it looks at the application as it starts.
+    void startUpPaintsWithOnePoolThreadUntilTheMainFormIsPainted();
     void exceptionInSlotIsShownAndProgramGoesOn_data();
     void exceptionInSlotIsShownAndProgramGoesOn();
     void guardedHandlerTakesTheArgumentsItDeclares();
@@ -91,6 +95,23 @@ private slots:
 
     void startUpMakesTheMainWindowDataModuleAndReportOnly();
 };
+
+void ShellWindowsTest::startUpPaintsWithOnePoolThreadUntilTheMainFormIsPainted() {
+    auto* app = qobject_cast<TApplication*>(qApp);
+    QVERIFY(app);
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QCOMPARE(pool.maxThreadCount(), 1);
+    QWidget mainForm;
+    mainForm.resize(400, 300);
+    app->SetMainForm(&mainForm);
+    EventCounter paints(&mainForm, QEvent::Paint);
+    mainForm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
+    QTRY_VERIFY(paints.count > 0);
+    QTRY_COMPARE(pool.maxThreadCount(), QThread::idealThreadCount());
+    app->SetMainForm(nullptr);
+    app->setQuitOnLastWindowClosed(true);
+}
 
 void ShellWindowsTest::exceptionInSlotIsShownAndProgramGoesOn_data() {
     QTest::addColumn<int>("kind");
