@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>

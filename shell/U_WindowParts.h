@@ -1,10 +1,8 @@
 #pragma once
 // Small pieces every window builds itself from: named controls (the object name is the
 // component's name), hints, the Tag a component carries, and colours kept as Windows values.
-#include <QIcon>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
 
 enum class TGlyph;
 class QComboBox;
