@@ -3,7 +3,7 @@
 // the per-ticket test and of the filtering run.
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/FilterEvaluation.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Every condition calculator over the New Jersey evening Pick-3 history (17,872 drawings),
 // all positions, as the statistics window runs them; plus the parse they can share.
 #include "calculators/U_statistic.h"
-#include "shell/DrawingsFile.h"
+#include "lottery/DrawingsFile.h"
 #include "calculators/CalculatorRegistry.h"
 
 #include <benchmark/benchmark.h>

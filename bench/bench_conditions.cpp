@@ -4,7 +4,7 @@
 #include "conditions/DefaultConditions.h"
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
-#include "shell/DrawingsFile.h"
+#include "lottery/DrawingsFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The drawings editor's work on a decades-long history (New Jersey Pick-3, 17,872 drawings):
 // reading the file for the list with every list text made, and one edit that rewrites it.
 #include "platform/SafeFile.h"
-#include "shell/DrawingsEditor.h"
+#include "lottery/DrawingsEditor.h"
 
 #include <benchmark/benchmark.h>
 

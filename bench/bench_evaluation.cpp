@@ -4,7 +4,7 @@
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/FilterEvaluation.h"
 #include "evaluation/U_filters.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <benchmark/benchmark.h>
 

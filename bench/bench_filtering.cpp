@@ -9,7 +9,7 @@
 #include "platform/FileView.h"
 #include "platform/HeapSettings.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "tickets/TicketsFile.h"
 
 #include <benchmark/benchmark.h>

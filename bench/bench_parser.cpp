@@ -1,4 +1,4 @@
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <benchmark/benchmark.h>
 

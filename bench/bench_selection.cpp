@@ -1,6 +1,6 @@
 // The selection commands at full size: the SUM page's counts on Pick-4 and the picks from a
 // decades-long drawing history.
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
 

@@ -5,10 +5,10 @@
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
 #include "platform/HeapSettings.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
-#include "statistics/StatisticTables.h"
+#include "lottery/WorkTables.h"
 
 #include <benchmark/benchmark.h>
 

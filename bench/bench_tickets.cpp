@@ -2,7 +2,7 @@
 // history as tickets, bonus numbers and the formatted export.
 #include "platform/Dataset.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "tickets/BonusNumbers.h"
 #include "tickets/FormattedExport.h"
 #include "tickets/TicketCommands.h"

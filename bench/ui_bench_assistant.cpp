@@ -2,10 +2,10 @@
 // (statistic, frequency table written to table tmp, chart filled) for a base kind, an advanced
 // kind and a digit place, in the bar and the line view.
 #include "bench/UiBenchMain.h"
-#include "conditions/U_AssistantFilter.h"
+#include "conditions/ui/U_AssistantFilter.h"
 #include "evaluation/FilterKinds.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
 
 #include <QApplication>
 #include <QComboBox>

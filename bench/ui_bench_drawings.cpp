@@ -1,8 +1,8 @@
 // The drawings editor opened over the 17,872-drawing New Jersey Pick-3 history, and its list
 // refilled from the file as after every command.
 #include "bench/UiBenchMain.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_EditDrawings.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/ui/U_EditDrawings.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 // which lays out the lottery's folder and working state once, is not timed: every timed
 // start is the player's daily one, finding them in place.
 #include "platform/HeapSettings.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_Application.h"
-#include "shell/U_Main.h"
-#include "shell/U_Main_startup.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "app/U_Main.h"
+#include "app/U_Main_startup.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "calculators/U_statistic.h"
 
 #include "evaluation/U_filters.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 #include "platform/LineReader.h"
-#include "shell/CountRanking.h"
+#include "lottery/CountRanking.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "conditions/DefaultConditions.h"
 #include "evaluation/FilterKinds.h"
 #include "platform/LineReader.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <array>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // drawings up to the one chosen as the latest, and every digit position in IncludePos.
 // The main window's BuildDefaultConditions drives this with its progress window; everything
 // it decides lives here.
-#include "shell/DrawingsFile.h"
+#include "lottery/DrawingsFile.h"
 
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 #include "conditions/ConditionLists.h"
 #include "platform/IniFile.h"
 #include "platform/LineReader.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <algorithm>
 

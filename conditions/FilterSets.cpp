@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "shell/FiltersCopy.h"
+#include "lottery/FiltersCopy.h"
 
 #include <algorithm>
 #include <filesystem>

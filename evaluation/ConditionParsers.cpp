@@ -3,7 +3,7 @@
 #include "evaluation/FilterKinds.h"
 #include "platform/Dataset.h"
 #include "platform/LineReader.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <charconv>
 #include <functional>

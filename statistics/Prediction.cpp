@@ -1,7 +1,7 @@
 #include "statistics/Prediction.h"
 
 #include "evaluation/U_filters.h"
-#include "shell/CountRanking.h"
+#include "lottery/CountRanking.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The prediction window's computations, without any window: the drawings trend map with its
 // next-drawing row, and the verification of the digit ranking against past drawings.
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // rows from the drawings of the chosen range. Row r holds the texts of the page's work-table
 // fields 0, 1, 2, ... (label, numbers text, then the page's values); a row shorter than the
 // table leaves the fields after it empty.
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 
 #include <functional>
 #include <string>

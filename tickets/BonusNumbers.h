@@ -2,7 +2,7 @@
 // Bonus numbers added to every ticket of the tickets file: either Add Count different numbers
 // drawn from the player's list per ticket, or one ticket per Add-Count-element subset of the
 // list. Numbers are written with two digits at least ("05").
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <cstdint>
 #include <functional>

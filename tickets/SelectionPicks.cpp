@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
-#include "shell/CountRanking.h"
+#include "lottery/CountRanking.h"
 
 #include <algorithm>
 #include <charconv>

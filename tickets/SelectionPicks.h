@@ -2,8 +2,8 @@
 // The selection commands of the "Standard" and "SUM" pages without their window: quick picks,
 // typed input, selection files (.Num), the combination counts per digit sum, and the digits
 // and sums taken from the drawing history. The window marks the pad and ticks the boxes.
-#include "shell/DrawingHistory.h"
-#include "shell/U_generalunit.h"
+#include "lottery/DrawingHistory.h"
+#include "lottery/U_generalunit.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
+#include "lottery/LotterySettings.h"
 #include "tickets/TicketsFile.h"
 
 #include <algorithm>

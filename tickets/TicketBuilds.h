@@ -1,7 +1,7 @@
 #pragma once
 // The three ways of building tickets ("Standard", "Random", "SUM") without their window:
 // the build command checks, builds and then shows the new tickets.
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 #include "tickets/U_buildtickets.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileView.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
-#include "shell/LotterySettings.h"
+#include "lottery/LotterySettings.h"
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tickets file and its readers and writers: building, counting, paging into table
 // `Tickets`, text import and export, the rewrites, and the number-hits count.
-#include "shell/CountRanking.h"
+#include "lottery/CountRanking.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 #include "calculators/U_statistic.h"
 
 #include "common/TestAppDir.h"
-#include "shell/DrawingsFile.h"
+#include "lottery/DrawingsFile.h"
 
 #include <gtest/gtest.h>
 

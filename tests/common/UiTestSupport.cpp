@@ -1,7 +1,7 @@
 #include "common/UiTestSupport.h"
 
 #include "platform/IniFile.h"
-#include "shell/LotterySettings.h"
+#include "lottery/LotterySettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // main window started and quit as the program does, the files a lottery starts from, and an
 // answerer for the modal message boxes a command puts up.
 #include "common/TestAppDir.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
 
 #include <QEvent>
 #include <QList>

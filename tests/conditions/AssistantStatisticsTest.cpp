@@ -6,7 +6,7 @@
 #include "evaluation/FilterEvaluation.h"
 #include "evaluation/FilterKinds.h"
 #include "platform/Exceptions.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 
 #include <gtest/gtest.h>
 

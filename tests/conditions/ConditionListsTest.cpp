@@ -8,7 +8,7 @@
 #include "evaluation/FilterEvaluation.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 
 #include <gtest/gtest.h>
 

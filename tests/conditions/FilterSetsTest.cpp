@@ -5,7 +5,7 @@
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "shell/FiltersCopy.h"
+#include "lottery/FiltersCopy.h"
 
 #include <gtest/gtest.h>
 

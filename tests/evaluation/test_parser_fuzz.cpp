@@ -1,8 +1,8 @@
 // Random texts through every parser of outside text: each input either reads or fails with
 // the parser's own error, within a bounded time and a bounded number of values.
 #include "evaluation/ConditionParsers.h"
-#include "shell/DrawingsFile.h"
-#include "shell/U_generalunit.h"
+#include "lottery/DrawingsFile.h"
+#include "lottery/U_generalunit.h"
 #include "tickets/TicketsFile.h"
 
 #include <gtest/gtest.h>

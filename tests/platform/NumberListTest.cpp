@@ -1,6 +1,6 @@
 #include "common/CaseNames.h"
 #include "platform/Exceptions.h"
-#include "shell/U_generalunit.h"
+#include "lottery/U_generalunit.h"
 
 #include <gtest/gtest.h>
 

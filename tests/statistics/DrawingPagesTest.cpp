@@ -2,7 +2,7 @@
 // column chart of a work table.
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
-#include "statistics/StatisticTables.h"
+#include "lottery/WorkTables.h"
 
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"

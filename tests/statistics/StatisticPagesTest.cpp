@@ -1,4 +1,5 @@
 // Rows of the statistics pages on small histories.
+#include "lottery/WorkTables.h"
 #include "statistics/StatisticPages.h"
 
 
@@ -146,6 +147,9 @@ TEST(StatisticPages, PageTable) {
     EXPECT_TRUE(IsStatisticWorkTable("IntervalA"));
     EXPECT_FALSE(IsStatisticWorkTable("Filters"));
     EXPECT_THROW(StatisticPageInfo(15), std::out_of_range);
+    // The lottery's work-table writer accepts every page's table.
+    for (int p = 0; p < kStatisticPageCount; ++p) EXPECT_TRUE(IsWorkTable(StatisticPageInfo(p).WorkTable)) << p;
+    EXPECT_FALSE(IsWorkTable("Filters"));
     int charts = 0;
     for (int p = 0; p < kStatisticPageCount; ++p) charts += StatisticPageInfo(p).Chart != nullptr;
     EXPECT_EQ(charts, 12);

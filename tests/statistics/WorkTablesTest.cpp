@@ -1,5 +1,5 @@
 // Work tables are replaced in one transaction, and only work tables.
-#include "statistics/StatisticTables.h"
+#include "lottery/WorkTables.h"
 
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"

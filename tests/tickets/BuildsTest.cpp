@@ -3,8 +3,8 @@
 #include "common/CaseNames.h"
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_generalunit.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_generalunit.h"
 #include "tickets/TicketBuilds.h"
 #include "tickets/U_buildtickets.h"
 

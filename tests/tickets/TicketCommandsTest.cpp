@@ -3,7 +3,7 @@
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "shell/DrawingHistory.h"
+#include "lottery/DrawingHistory.h"
 #include "tickets/BonusNumbers.h"
 #include "tickets/FormattedExport.h"
 #include "tickets/TicketCommands.h"

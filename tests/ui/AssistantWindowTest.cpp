@@ -2,18 +2,18 @@
 // views as their series hold them, chart pages, the hand-back of its value, picture and print,
 // and the main window's openers.
 #include "common/UiTestSupport.h"
-#include "conditions/U_AssistantFilter.h"
-#include "conditions/U_BaseFilters.h"
-#include "conditions/U_ConditionEditorParts.h"
-#include "conditions/U_adv1filtersForm.h"
-#include "conditions/U_adv2Form.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_BaseFilters.h"
+#include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_adv1filtersForm.h"
+#include "conditions/ui/U_adv2Form.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/FilterEvaluation.h"
 #include "evaluation/FilterKinds.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
-#include "shell/U_WindowParts.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QBarSet>
 #include <QCheckBox>

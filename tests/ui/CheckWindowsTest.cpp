@@ -3,13 +3,13 @@
 #include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "platform/TDataSource.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_Application.h"
-#include "shell/U_Main.h"
-#include "tickets/U_CheckWinningForm.h"
-#include "tickets/U_PrintForm.h"
-#include "tickets/U_UumberStat.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "app/U_Main.h"
+#include "tickets/ui/U_CheckWinningForm.h"
+#include "tickets/ui/U_PrintForm.h"
+#include "tickets/ui/U_UumberStat.h"
 
 #include <QAction>
 #include <QCheckBox>

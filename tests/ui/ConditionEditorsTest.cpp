@@ -2,20 +2,20 @@
 // opens, what each editor shows of its row and writes back, the number panel, the text editor
 // and the .Ffl files.
 #include "common/UiTestSupport.h"
-#include "conditions/U_Adv3Form.h"
-#include "conditions/U_BaseFilters.h"
-#include "conditions/U_ConditionEditorParts.h"
-#include "conditions/U_ConditionEditors.h"
-#include "conditions/U_FilterTextEditer.h"
-#include "conditions/U_NumberPanel.h"
-#include "conditions/U_adv1filtersForm.h"
-#include "conditions/U_adv2Form.h"
+#include "conditions/ui/U_Adv3Form.h"
+#include "conditions/ui/U_BaseFilters.h"
+#include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_ConditionEditors.h"
+#include "conditions/ui/U_FilterTextEditer.h"
+#include "conditions/ui/U_NumberPanel.h"
+#include "conditions/ui/U_adv1filtersForm.h"
+#include "conditions/ui/U_adv2Form.h"
 #include "evaluation/ConditionParsers.h"
 #include "platform/Dataset.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_Application.h"
-#include "tickets/U_random.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_random.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 // What the window suites read off the digit pad: a position's marked digits and its list.
-#include "shell/U_Main.h"
+#include "app/U_Main.h"
 
 #include <QColor>
 #include <QPalette>

@@ -3,11 +3,11 @@
 // window follows.
 #include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_AddInsert.h"
-#include "shell/U_DrawingsUpdateForm.h"
-#include "shell/U_EditDrawings.h"
-#include "shell/U_Main.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/ui/U_AddInsert.h"
+#include "lottery/ui/U_DrawingsUpdateForm.h"
+#include "lottery/ui/U_EditDrawings.h"
+#include "app/U_Main.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,13 +2,13 @@
 // start-up and from the menu, the check boxes and their count, Clear, the overlay edit, and
 // the working state kept in the lottery's Current_Set.ini from one run to the next.
 #include "common/UiTestSupport.h"
-#include "shell/WorkingState.h"
+#include "lottery/WorkingState.h"
 #include "platform/Dataset.h"
 #include "platform/IniFile.h"
-#include "platform/TDataSource.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
 #include "tickets/U_buildtickets.h"
 
 #include <QAction>

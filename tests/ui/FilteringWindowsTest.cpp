@@ -1,15 +1,15 @@
 // The filtering run as the player meets it: Start Filtering's checks and messages, the wait
 // dialog with its Abort question, the filters report and its three save commands.
 #include "common/UiTestSupport.h"
-#include "evaluation/U_FilterRepForm.h"
-#include "evaluation/U_FilteringForm.h"
+#include "evaluation/ui/U_FilterRepForm.h"
+#include "evaluation/ui/U_FilteringForm.h"
 #include "evaluation/U_ThreadFiltering.h"
 #include "platform/SafeFile.h"
-#include "platform/TDataSource.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_GridExport.h"
-#include "shell/U_Main.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "widgets/U_GridExport.h"
+#include "app/U_Main.h"
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 

@@ -3,11 +3,11 @@
 #include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_EditDrawings.h"
-#include "shell/U_NewLottery.h"
-#include "shell/U_SelectLottery.h"
-#include "statistics/U_StatisticForm.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/ui/U_EditDrawings.h"
+#include "lottery/ui/U_NewLottery.h"
+#include "lottery/ui/U_SelectLottery.h"
+#include "statistics/ui/U_StatisticForm.h"
 
 #include <QAction>
 #include <QComboBox>

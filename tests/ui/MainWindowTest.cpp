@@ -2,10 +2,10 @@
 // drawings, hints and the ways out.
 #include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
-#include "platform/TDataSource.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,13 +4,13 @@
 #include "common/UiTestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
-#include "statistics/U_DrawingsDisplay.h"
-#include "statistics/U_ExportForm.h"
-#include "statistics/U_PredictionForm.h"
-#include "statistics/U_getnumForm.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
+#include "statistics/ui/U_DrawingsDisplay.h"
+#include "statistics/ui/U_ExportForm.h"
+#include "statistics/ui/U_PredictionForm.h"
+#include "statistics/ui/U_getnumForm.h"
 
 #include <QChart>
 #include <QChartView>

@@ -3,9 +3,9 @@
 // offer.
 #include "common/UiTestSupport.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_AboutForm.h"
-#include "shell/U_Video.h"
+#include "lottery/LotterySettings.h"
+#include "app/U_AboutForm.h"
+#include "app/U_Video.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -5,10 +5,10 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_Application.h"
-#include "shell/U_Main.h"
-#include "tickets/U_random.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "app/U_Main.h"
+#include "widgets/U_random.h"
 
 #include <QCheckBox>
 #include <QComboBox>

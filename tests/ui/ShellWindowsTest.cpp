@@ -1,20 +1,20 @@
 // Start-up windows: the exception display, the progress window, the splash, about and video
 // windows.
 #include "common/UiTestSupport.h"
-#include "evaluation/U_FilterRepForm.h"
+#include "evaluation/ui/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_AboutForm.h"
-#include "shell/U_Application.h"
-#include "shell/U_EditDrawings.h"
-#include "shell/U_FormBase.h"
-#include "shell/U_Glyphs.h"
-#include "shell/U_Links.h"
-#include "shell/U_Main_startup.h"
-#include "shell/U_ProgressForm.h"
-#include "shell/U_Video.h"
-#include "shell/U_flash.h"
-#include "statistics/U_PredictionForm.h"
+#include "lottery/LotterySettings.h"
+#include "app/U_AboutForm.h"
+#include "widgets/U_Application.h"
+#include "lottery/ui/U_EditDrawings.h"
+#include "widgets/U_FormBase.h"
+#include "widgets/U_Glyphs.h"
+#include "widgets/U_Links.h"
+#include "app/U_Main_startup.h"
+#include "widgets/U_ProgressForm.h"
+#include "app/U_Video.h"
+#include "app/U_flash.h"
+#include "statistics/ui/U_PredictionForm.h"
 
 #include <QCloseEvent>
 #include <QAction>

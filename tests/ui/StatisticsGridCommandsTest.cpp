@@ -1,10 +1,10 @@
 // The statistics window's grid commands: cell colours, Save of the focused grid, the printed
 // report, zoom, font, colour and undo, the Switch menu and Exit.
 #include "common/UiTestSupport.h"
-#include "shell/LotterySettings.h"
+#include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
-#include "statistics/U_GridReport.h"
-#include "statistics/U_StatisticForm.h"
+#include "statistics/ui/U_GridReport.h"
+#include "statistics/ui/U_StatisticForm.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // positions, every page (hidden tabs included), page options, failures and closing.
 #include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
-#include "shell/U_ProgressForm.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
+#include "widgets/U_ProgressForm.h"
 #include "statistics/StatisticPages.h"
-#include "statistics/U_StatisticForm.h"
+#include "statistics/ui/U_StatisticForm.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,10 +4,10 @@
 #include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "platform/TDataSource.h"
-#include "shell/LotterySettings.h"
-#include "shell/U_DataMod.h"
-#include "shell/U_Main.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
 #include "tickets/U_buildtickets.h"
 
 #include <QCheckBox>

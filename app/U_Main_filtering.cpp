@@ -1,0 +1,104 @@
+// The main window's start of a filtering run: the checked filter rows become records, the
+// wait dialog runs them over the tickets, then the page is reloaded and the report shown.
+#include "conditions/ui/U_FilterGridSource.h"
+#include "evaluation/ConditionParsers.h"
+#include "evaluation/ui/U_FilterRepForm.h"
+#include "evaluation/ui/U_FilteringForm.h"
+#include "widgets/TDataSource.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
+#include "tickets/TicketPaging.h"
+#include "tickets/U_buildtickets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableView>
+
+namespace {
+
+void PostPendingEdit(TADOQuery& filters) {
+    if (!filters.Active() || filters.IsEmpty()) return;
+    filters.Edit();
+    filters.Post();
+}
+
+}  // namespace
+
+void TfrmMaim::BitBtnFilteringClick() {
+    if (filterrepForm && filterrepForm->isVisible()) filterrepForm->close();
+    if (!DataMod) return;
+
+    PostPendingEdit(DataMod->QueFilters);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
+        if (grid->isVisible()) MoveOffConditionCell(grid);
+    PostPendingEdit(DataMod->QueFilters);
+
+    const std::string logicalCondition = ComboRight->currentText().toStdString();
+    if (!LogicalConditionAccepted(logicalCondition)) {
+        QMessageBox::information(this, "Error", "[Logical Condition] formate error!");
+        ComboRight->setFocus();
+        return;
+    }
+
+    TADOQuery& tickets = DataMod->QueTickets;
+    if (!tickets.Active() || tickets.IsEmpty()) return;
+
+    std::vector<TFilters_Structure> records;
+    try {
+        records = CheckedFilterRecords(DataMod->tmpQuery);
+    } catch (const EFilterConditionError& e) {
+        QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
+        return;
+    }
+
+    TLotterySettings& lottery = Lottery();
+    std::shared_ptr<TFilteringState> run;
+    {
+        TfilteringForm dialog(this, {std::move(records), logicalCondition, lottery.DigitCount, lottery.MaxNumber,
+                                     lottery.LastDrawn, lottery.TicketsFile, DataMod->daConnect.DatabasePath()});
+        filteringForm = &dialog;
+        dialog.exec();
+        run = dialog.RunState();
+    }
+
+    // However the run ended, the page shows the tickets file as it now is: a finished run
+    // rewrote every ticket it counted; any other run left the file as it was.
+    EmptyTicketsTable(tickets);
+    if (run && run->Result == TFilteringResult::Finished) {
+        lottery.TicketCount = static_cast<int>(run->Total);
+        lottery.TotalPages = TicketPagesOf(run->Total);
+    } else {
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    }
+    LabelPage->setText(QString("Total %1 Pages.").arg(lottery.TotalPages));
+    LabelTotal->setText(QString("Total %1 Tickets.").arg(lottery.TicketCount));
+    lottery.CurrentPage = 1;
+    try {
+        PageReload();
+    } catch (const std::exception&) {
+        // The page stays empty; the counts above already tell how many tickets there are.
+        SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
+    }
+
+    // A run that failed changed nothing: say why, and offer neither report nor deletion.
+    if (run && run->Result == TFilteringResult::Failed) {
+        ShowExceptionMessage(QString::fromStdString(run->Error));
+        return;
+    }
+
+    // An aborted run changed nothing and counted only part of the tickets: the report would
+    // show the previous run's figures and a deletion would go by the previous run's marks.
+    if (!run || run->Result != TFilteringResult::Finished) {
+        QMessageBox::information(this, "Tip", "Filtering was aborted: the tickets are unchanged.");
+        return;
+    }
+
+    if (filterrepForm) filterrepForm->exec();
+    if (QMessageBox::warning(this, "Tip!", "Delete all failed lines ?", QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
+        DeleteTagX1Click();
+}

@@ -1,0 +1,271 @@
+// The main window's handlers of the filter stage: the filter grids, their pages, the overlay
+// condition edit, the popup menu and the default conditions. What they do to the rows lives
+// in conditions/FilterGridRows and conditions/DefaultConditions.
+#include "app/U_Main.h"
+
+#include "conditions/DefaultConditions.h"
+#include "conditions/FilterGridRows.h"
+#include "conditions/FilterSets.h"
+#include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_FilterGridSource.h"
+#include "evaluation/FilterKinds.h"
+#include "conditions/ui/U_ConditionEditors.h"
+#include "platform/Dataset.h"
+#include "widgets/TDataSource.h"
+#include "lottery/FiltersCopy.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "lottery/U_DataMod.h"
+#include "widgets/U_ProgressForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+bool FiltersConnected() { return DataMod && DataMod->daConnect.Connected(); }
+
+std::optional<TFilterPage> ActiveFilterPage(const TfrmMaim& w) {
+    QWidget* page = w.RzPageControl2->currentWidget();
+    if (page == w.TabSheet4) return TFilterPage::Base;
+    if (page == w.TabSheet5) return TFilterPage::Advanced;
+    return std::nullopt;
+}
+
+QTableView* ActiveFilterGrid(const TfrmMaim& w) {
+    auto page = ActiveFilterPage(w);
+    if (!page) return nullptr;
+    return *page == TFilterPage::Base ? w.DBGridEhFBase : w.DBGridEhAdv1;
+}
+
+// The grids do not repaint while a pass walks the rows; they show the result afterwards.
+class FrozenFilterGrids {
+public:
+    explicit FrozenFilterGrids(const TfrmMaim& w) : grids_{w.DBGridEhFBase, w.DBGridEhAdv1, w.DBGridEhAdv2} {
+        for (QWidget* g : grids_) g->setUpdatesEnabled(false);
+    }
+    ~FrozenFilterGrids() {
+        for (QWidget* g : grids_) g->setUpdatesEnabled(true);
+    }
+    FrozenFilterGrids(const FrozenFilterGrids&) = delete;
+    FrozenFilterGrids& operator=(const FrozenFilterGrids&) = delete;
+
+private:
+    std::vector<QWidget*> grids_;
+};
+
+// The grid's current row is the current filter row: the editors, the assistant and the
+// check box work on the query's current row.
+void FollowGridRow(int row) {
+    TADOQuery& filters = DataMod->QueFilters;
+    if (row >= 0 && filters.RecNo() != row + 1) filters.SetRecNo(row + 1);
+}
+
+// Select All or Unselect All on the page shown.
+// The hint of the filter grid on display: how many filters are ticked, on both pages.
+void ShowSelectedFiltersCount(const TfrmMaim& w) {
+    const int selected = CountSelectedFilters(DataMod->tmpQuery);
+    if (QTableView* grid = ActiveFilterGrid(w)) TfrmMaim::SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
+}
+
+void SetActivePageChecked(const TfrmMaim& w, bool checked) {
+    auto page = ActiveFilterPage(w);
+    if (!page || !FiltersConnected()) return;
+    {
+        FrozenFilterGrids frozen(w);
+        SetPageChecked(DataMod->QueFilters, *page, checked, Lottery().DigitCount);
+    }
+    ShowSelectedFiltersCount(w);
+}
+
+}  // namespace
+
+// ---- Pages -------------------------------------------------------------------------------
+
+void TfrmMaim::RzPageControl2Change() {
+    if (!FiltersConnected()) return;
+    if (auto page = ActiveFilterPage(*this)) OpenFilterPage(DataMod->QueFilters, *page);
+}
+
+// One overlay edit serves both grids: it moves to the page entered.
+void TfrmMaim::TabSheet4Enter() {
+    if (condDBEditEh->parentWidget() != TabSheet4) condDBEditEh->setParent(TabSheet4);
+}
+
+void TfrmMaim::TabSheet5Enter() {
+    if (condDBEditEh->parentWidget() != TabSheet5) condDBEditEh->setParent(TabSheet5);
+}
+
+void TfrmMaim::TabSheet6Enter() {}
+
+// ---- Grids -------------------------------------------------------------------------------
+
+void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    QTableView* grid = sender() == DBGridEhAdv1->selectionModel()   ? DBGridEhAdv1
+                       : sender() == DBGridEhFBase->selectionModel() ? DBGridEhFBase
+                                                                     : ActiveFilterGrid(*this);
+    if (!grid || !current.isValid()) {
+        condDBEditEh->hide();
+        return;
+    }
+    FollowGridRow(current.row());
+    if (current.column() != FiltersSource->ColumnOfField("Condition")) {
+        condDBEditEh->hide();
+        return;
+    }
+    // Over the selected Condition cell, on the grid's own page.
+    QWidget* page = grid->parentWidget();
+    if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
+    const QRect cell = grid->visualRect(current);
+    condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
+    condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
+    condDBEditEh->setCursorPosition(0);  // the start of a long value, as the cell shows it
+    condDBEditEh->show();
+    condDBEditEh->raise();
+    condDBEditEh->repaint();
+}
+
+void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const QModelIndex& index, const QString& newText) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    if (index.isValid()) FollowGridRow(index.row());
+    SetCurrentRowChecked(DataMod->QueFilters, newText.toStdString(), Lottery().DigitCount);
+    ShowSelectedFiltersCount(*this);
+}
+
+void TfrmMaim::DBGridEhFBaseCellClick(const QModelIndex& index) {
+    if (!FiltersSource || !FiltersConnected() || !index.isValid()) return;
+    if (FiltersSource->headerData(index.column(), Qt::Horizontal).toString() != "Filter Name") return;
+    const QString hint =
+        "Filter Name: " + QString::fromStdString(DataMod->QueFilters.FieldByName("Condition_Caption").AsString());
+    SetHint(DBGridEhFBase, hint);
+    SetHint(DBGridEhAdv1, hint);
+}
+
+void TfrmMaim::DBGridEhAdv2CellClick(const QModelIndex& /*index*/) {}
+
+// The Filters Assistant on the current base filter; the row is not changed.
+void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& index) {
+    if (!FiltersSource || !FiltersConnected()) return;
+    if (index.isValid()) FollowGridRow(index.row());
+    TADOQuery& filters = DataMod->QueFilters;
+    if (filters.RecordCount() == 0) return;
+    const int tag = filters.FieldByName("Condition_Tag").AsInteger();
+    const TLotterySettings& lottery = Lottery();
+    RunFiltersAssistant(this, GridAssistantOpening(tag, filters.FieldByName("Condition_Caption").AsString(),
+                                                   lottery.DigitCount, lottery.BonusCount));
+}
+
+void TfrmMaim::condDBEditEhEditButtons0Click() {
+    const bool baseEditor = OpenConditionEditor(this);
+    // The overlay edit shows what the editor wrote into the cell beneath it.
+    if (FiltersConnected() && DataMod->QueFilters.Active() && !DataMod->QueFilters.IsEmpty())
+        condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
+    if (!baseEditor) return;
+    // After a base filter edit it stands read-only over the cell again.
+    condDBEditEh->setReadOnly(true);
+    condDBEditEh->hide();
+    condDBEditEh->show();
+}
+
+// Leaving the Condition column of a filter grid for the tickets grid hides the overlay edit.
+void TfrmMaim::DBGridEhTicketsColEnter() {
+    if (!FiltersSource) return;
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) MoveOffConditionCell(grid);
+}
+
+// ---- Popup menu --------------------------------------------------------------------------
+
+void TfrmMaim::PopupMenu2Popup() {
+    GenerateCurrentDrawingsCondition1->setText("Generate Current Drawings Conditions(" + ComboDrawndata->currentText() +
+                                               ")");
+}
+
+void TfrmMaim::SelectAllFilters1Click() { SetActivePageChecked(*this, true); }
+void TfrmMaim::UnselectAllFilters1Click() { SetActivePageChecked(*this, false); }
+
+void TfrmMaim::ClearFiltersValue1Click() {
+    QMessageBox ask(QMessageBox::Information, "Clear ?", "Really clear filters value ?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    if (ask.exec() != QMessageBox::Yes) return;
+    auto page = ActiveFilterPage(*this);
+    if (!page || !FiltersConnected()) return;
+    FrozenFilterGrids frozen(*this);
+    ClearPageConditions(DataMod->QueFilters, *page);
+}
+
+// ---- Filter sets -------------------------------------------------------------------------
+
+void TfrmMaim::SaveFilters1Click() {
+    if (!FiltersConnected()) return;
+    const std::optional<std::string> chosen = ChooseFileName(this, true, "Filters (*.FLT)");
+    if (!chosen) return;
+    SaveFilterSet(DataMod->daConnect, FiltersStagingPath(Lottery().AppDir), *chosen);
+}
+
+void TfrmMaim::LoadFilters1Click() {
+    if (!FiltersConnected()) return;
+    const std::optional<std::string> chosen = ChooseFileName(this, false, "Filters (*.FLT)");
+    if (!chosen) return;
+    DataMod->QueFilters.Close();
+    // The grids show the rows again whether the set loaded or not.
+    RunGuarded([&] { LoadFilterSet(DataMod->daConnect, *chosen); });
+    RzPageControl2Change();
+}
+
+// ---- Default conditions ------------------------------------------------------------------
+
+void TfrmMaim::BuildDefaultConditions(int drawings, const std::vector<TDrawing>* read) {
+    if (!FiltersConnected()) return;
+    const TLotterySettings& lottery = Lottery();
+    const TDefaultConditionsRequest request{lottery.DrawingsFile, ComboDrawndata->currentIndex(), drawings,
+                                            lottery.DigitCount, read};
+    // A drawing that is no number list is shown here and changes no row, so that a lottery
+    // load, which ends with this, still restores the working state afterwards; otherwise the
+    // close would write the unrestored state over the saved one.
+    RunGuarded([&] {
+        std::unique_ptr<TprogresForm> progress;
+        std::optional<FrozenFilterGrids> frozen;
+        BuildDefaultConditionRows(
+            DataMod->QueFilters, request,
+            [&] {
+                // The page change reopens the query on the base rows when another page was shown.
+                RzPageControl2->setCurrentWidget(TabSheet4);
+                frozen.emplace(*this);
+                progress = TprogresForm::Create(this, 23, "Building filters default value now, please wait...");
+                FixedPause(100);
+            },
+            [&](int tag) {
+                if (tag == TagNumber(TConditionTag::UnitNumberSum) || tag == TagNumber(TConditionTag::DifferentDistance))
+                    FixedPause(200);
+                progress->StepIt();
+            });
+    });
+}
+
+void TfrmMaim::Default1Click() { BuildDefaultConditions(20); }
+void TfrmMaim::GenerateCurrentDrawingsCondition1Click() { BuildDefaultConditions(1); }
+void TfrmMaim::GenerateDefaultConditionLeast2Drawings1Click() { BuildDefaultConditions(2); }
+void TfrmMaim::GenerateDefaultConditionLeast3Drawings1Click() { BuildDefaultConditions(3); }
+void TfrmMaim::GenerateDefaultConditionLeast5Drawings1Click() { BuildDefaultConditions(5); }
+void TfrmMaim::GenerateDefaultConditionLeast20Drawings1Click() { BuildDefaultConditions(10); }
+void TfrmMaim::GenerateDefaultConditionLeast30Drawings1Click() { BuildDefaultConditions(30); }
+void TfrmMaim::GenerateDefaultConditionTheLast50Drawings1Click() { BuildDefaultConditions(50); }
+
+// ---- Assistant buttons of the digit pad and the digit-sum page ----------------------------
+
+void TfrmMaim::gensteRzBitBtnClick() { RunFiltersAssistant(this, PlaceAssistantOpening(1, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn15Click() { RunFiltersAssistant(this, PlaceAssistantOpening(2, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn16Click() { RunFiltersAssistant(this, PlaceAssistantOpening(3, Lottery().DigitCount)); }
+void TfrmMaim::RzBitBtn17Click() { RunFiltersAssistant(this, PlaceAssistantOpening(4, Lottery().DigitCount)); }
+void TfrmMaim::assistantRzBitBtn2Click() { RunFiltersAssistant(this, SumAssistantOpening(Lottery().DigitCount)); }

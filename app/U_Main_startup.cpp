@@ -1,0 +1,78 @@
+#include "app/U_Main_startup.h"
+
+#include "evaluation/ui/U_FilterRepForm.h"
+#include "platform/IniFile.h"
+#include "lottery/LotteryLoad.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "lottery/U_DataMod.h"
+#include "app/U_Main.h"
+#include "app/U_flash.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the splash on screen for `ms` milliseconds. Window-system events are handled
+// meanwhile so the splash gets painted once it is mapped; user input waits.
+void ShowSplashFor(int ms) {
+    if (!FixedPausesOn()) return;
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, deadline.remainingTime())));
+    }
+}
+
+}  // namespace
+
+TProgramWindows::TProgramWindows() = default;
+
+TProgramWindows::~TProgramWindows() {
+    // Owned by the main window too: freed first, so the two owners never both delete it.
+    filterrep.reset();
+    // The main window's handlers may still reach the data module while it closes.
+    main.reset();
+    DataMod = nullptr;
+    dataMod.reset();
+}
+
+std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
+    Lottery().AppDir = appDir;
+    RemoveStaleTemporaryFiles(Lottery());
+    // A settings file that could not be read whole was kept aside at its rewrite: say where.
+    TRzRegIniFile::SetSetAsideNotice([](const std::string& message) {
+        QMessageBox::warning(QApplication::activeWindow(), ApplicationTitle(), QString::fromStdString(message));
+    });
+
+    auto windows = std::make_unique<TProgramWindows>();
+    const bool started = RunGuarded([&] {
+        QPointer<Tfrmflash> splash = new Tfrmflash(appDir);
+        frmflash = splash;
+        splash->show();
+        splash->repaint();
+        ShowSplashFor(1000);
+
+        windows->main = std::make_unique<TfrmMaim>();
+        frmMaim = windows->main.get();
+        windows->dataMod = std::make_unique<TDataMod>(appDir);
+        DataMod = windows->dataMod.get();
+        // A database that cannot be opened is shown; the program starts without it.
+        RunGuarded([&] { DataMod->DataModuleCreate(); });
+        // The filtering run and its menu item show the report through this one window. Every
+        // other window is made by the command that shows it, when it shows it.
+        // Owned by the main window: above it, never above other programs' windows.
+        windows->filterrep = std::make_unique<TfilterrepForm>(windows->main.get());
+        filterrepForm = windows->filterrep.get();
+
+        if (splash) splash->close();  // frees it
+    });
+    if (!started) return nullptr;
+    return windows;
+}

@@ -1,0 +1,23 @@
+// The entry point: start-up, then the message loop until the main window closes.
+#include "platform/HeapSettings.h"
+#include "widgets/U_Application.h"
+#include "app/U_Main.h"
+#include "app/U_Main_startup.h"
+
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    KeepFreedHeapForReuse();
+    BackHeapWithLargePages();
+    TApplication app(argc, argv);
+    SetApplicationTitle("Corvane");
+    const std::unique_ptr<TProgramWindows> windows =
+        StartProgram(QCoreApplication::applicationDirPath().toStdString() + "/");
+    if (!windows) return 0;
+
+    app.SetMainForm(windows->main.get());
+    // Shown by the loop, so its show handler runs after every window above exists.
+    QTimer::singleShot(0, windows->main.get(), &QWidget::show);
+    app.exec();
+    return 0;
+}

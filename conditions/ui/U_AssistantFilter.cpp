@@ -1,0 +1,510 @@
+#include "conditions/ui/U_AssistantFilter.h"
+
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_ChartPage.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "widgets/U_WindowParts.h"
+#include "lottery/WorkTables.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <memory>
+
+std::vector<int> AssistantPositions;
+QPointer<TassistantfilterForm> assistantfilterForm;
+
+namespace {
+
+constexpr int kPointsPerPage = 50;
+const QColor kRed(255, 0, 0);
+
+QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption, const QString& hint = {}) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (!hint.isEmpty()) SetHint(button, hint);
+    bar->addWidget(button);
+    return button;
+}
+
+QTableView* Grid(QWidget* parent, const char* name) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    return grid;
+}
+
+void ReopenTable(TADOQuery& query, const char* table) {
+    query.Close();
+    query.SetSQL(std::string("select * from ") + table);
+    query.Open();
+}
+
+}  // namespace
+
+TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owner) {
+    setObjectName("assistantfilterForm");
+    setWindowTitle("Filters Assistant");
+    resize(1000, 680);
+    // Every opening starts without a proposal, so an earlier kind's value never reaches this one.
+    Lottery().AssistantValue.clear();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName("ToolBar");
+    BtnSave = ToolButton(tools, "BtnSave", "Save");
+    BtnPrint = ToolButton(tools, "BtnPrint", "Print");
+    BtnLeft = ToolButton(tools, "BtnLeft", "Pre");
+    BtnRight = ToolButton(tools, "BtnRight", "Next");
+    RzToolButtonBar = ToolButton(tools, "RzToolButtonBar", "Bar", "Bar Chart");
+    RzToolButtonLine = ToolButton(tools, "RzToolButtonLine", "Line", "Line Chart");
+    BtnHelp = ToolButton(tools, "BtnHelp", "Help");
+    BtnCancel = ToolButton(tools, "BtnCancel", "Close");
+    auto* kinds = new QButtonGroup(this);
+    kinds->setExclusive(true);
+    for (QToolButton* b : {RzToolButtonBar, RzToolButtonLine}) {
+        b->setCheckable(true);
+        kinds->addButton(b);
+    }
+    RzToolButtonBar->setChecked(true);
+    column->addWidget(tools);
+
+    auto* rangePanel = MakePanel(this, "RangePanel");
+    auto* range = new QHBoxLayout(rangePanel);
+    range->setContentsMargins(4, 2, 4, 2);
+    range->addWidget(MakeLabel(rangePanel, "Label1", "From:"));
+    fromComboBox = MakeList(rangePanel, "fromComboBox", {}, -1);
+    fromComboBox->setMaxVisibleItems(20);
+    fromComboBox->setMinimumContentsLength(10);
+    range->addWidget(fromComboBox);
+    range->addWidget(MakeLabel(rangePanel, "Label2", "To:"));
+    toComboBox = MakeList(rangePanel, "toComboBox", {}, -1);
+    toComboBox->setMaxVisibleItems(20);
+    toComboBox->setMinimumContentsLength(10);
+    range->addWidget(toComboBox);
+    Label = MakeLabel(rangePanel, "Label", "");
+    Label->setMinimumWidth(130);
+    range->addWidget(Label);
+    Label3 = MakeLabel(rangePanel, "Label3", "Contain Positions:");
+    range->addWidget(Label3);
+    seposCheckList = new QListWidget(rangePanel);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setWrapping(true);
+    seposCheckList->setGridSize(QSize(48, 20));
+    seposCheckList->setMaximumHeight(46);
+    range->addWidget(seposCheckList, 1);
+    column->addWidget(rangePanel);
+
+    auto* body = new QSplitter(Qt::Horizontal, this);
+    auto* left = new QSplitter(Qt::Vertical, body);
+    DBGridEhdrawings = Grid(left, "DBGridEhdrawings");
+    DBGridEhFBase = Grid(left, "DBGridEhFBase");
+    left->setStretchFactor(0, 1);
+    left->setStretchFactor(1, 1);
+    auto* charts = new QWidget(body);
+    auto* chartColumn = new QVBoxLayout(charts);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+
+    auto* barChart = new QChart;
+    barChart->legend()->hide();
+    auto* bars = new QBarSeries(barChart);
+    bars->setObjectName("Series31");
+    bars->setLabelsVisible(true);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    Series31 = new QBarSet("", bars);
+    Series31->setObjectName("Series31");
+    Series31->setColor(kRed);
+    bars->append(Series31);
+    barChart->addSeries(bars);
+    auto* barAxisX = new QBarCategoryAxis(barChart);
+    auto* barAxisY = new QValueAxis(barChart);
+    barAxisY->setLabelFormat("%d");
+    barChart->addAxis(barAxisX, Qt::AlignBottom);
+    barChart->addAxis(barAxisY, Qt::AlignLeft);
+    bars->attachAxis(barAxisX);
+    bars->attachAxis(barAxisY);
+    Chart = new QChartView(barChart, charts);
+    Chart->setObjectName("Chart");
+    Chart->setRenderHint(QPainter::Antialiasing);
+    chartColumn->addWidget(Chart);
+
+    auto* lineChart = new QChart;
+    lineChart->legend()->hide();
+    BarSeries1 = new QLineSeries(lineChart);
+    BarSeries1->setObjectName("BarSeries1");
+    BarSeries1->setColor(kRed);
+    QImage marker(7, 7, QImage::Format_ARGB32);
+    marker.fill(kRed);
+    BarSeries1->setLightMarker(marker);
+    BarSeries1->setPointLabelsVisible(true);
+    BarSeries1->setPointLabelsFormat("@yPoint");
+    BarSeries1->setPointLabelsClipping(true);
+    lineChart->addSeries(BarSeries1);
+    auto* lineAxisX = new QCategoryAxis(lineChart);
+    lineAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    lineAxisX->setLabelsAngle(-90);
+    QFont small = lineAxisX->labelsFont();
+    small.setPointSize(7);
+    lineAxisX->setLabelsFont(small);
+    auto* lineAxisY = new QValueAxis(lineChart);
+    lineAxisY->setLabelFormat("%d");
+    lineChart->addAxis(lineAxisX, Qt::AlignBottom);
+    lineChart->addAxis(lineAxisY, Qt::AlignLeft);
+    BarSeries1->attachAxis(lineAxisX);
+    BarSeries1->attachAxis(lineAxisY);
+    Chart2 = new QChartView(lineChart, charts);
+    Chart2->setObjectName("Chart2");
+    Chart2->setRenderHint(QPainter::Antialiasing);
+    Chart2->hide();
+    chartColumn->addWidget(Chart2);
+    body->addWidget(left);
+    body->addWidget(charts);
+    body->setStretchFactor(0, 0);
+    body->setStretchFactor(1, 1);
+    body->setSizes({330, 630});
+    column->addWidget(body, 1);
+
+    auto* bottom = MakePanel(this, "BottomPanel");
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(MakeLabel(bottom, "Label4", "Default Condition Value:"));
+    EditDefaultValue = new QLineEdit(bottom);
+    EditDefaultValue->setObjectName("EditDefaultValue");
+    EditDefaultValue->setReadOnly(true);
+    row->addWidget(EditDefaultValue, 1);
+    BitBtnOkDefault = MakeButton(bottom, "BitBtnOkDefault", "Default Value (&S)");
+    BitBtnCnacel = MakeButton(bottom, "BitBtnCnacel", "Closel(&C)", "Close");
+    row->addWidget(BitBtnOkDefault);
+    row->addWidget(BitBtnCnacel);
+    column->addWidget(bottom);
+
+    if (DataMod) {
+        drawingsSource_ = new TDataSource(&DataMod->tmpDrawings, this);
+        DBGridEhdrawings->setModel(drawingsSource_);
+        resultSource_ = new TDataSource(&DataMod->tmpQuery, this);
+        DBGridEhFBase->setModel(resultSource_);
+    }
+
+    // Only what the user does starts a refill: a choice in a date box, a tick, a button.
+    ConnectGuarded(fromComboBox, &QComboBox::activated, this, &TassistantfilterForm::fromComboBoxChange);
+    ConnectGuarded(toComboBox, &QComboBox::activated, this, &TassistantfilterForm::fromComboBoxChange);
+    ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TassistantfilterForm::seposCheckListChange);
+    ConnectGuarded(RzToolButtonBar, &QToolButton::clicked, this, &TassistantfilterForm::RzToolButtonBarClick);
+    ConnectGuarded(RzToolButtonLine, &QToolButton::clicked, this, &TassistantfilterForm::RzToolButtonLineClick);
+    ConnectGuarded(BtnLeft, &QToolButton::clicked, this, &TassistantfilterForm::BtnLeftClick);
+    ConnectGuarded(BtnRight, &QToolButton::clicked, this, &TassistantfilterForm::BtnRightClick);
+    ConnectGuarded(BtnSave, &QToolButton::clicked, this, &TassistantfilterForm::BtnSaveClick);
+    ConnectGuarded(BtnPrint, &QToolButton::clicked, this, &TassistantfilterForm::BtnPrintClick);
+    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, &TassistantfilterForm::BtnHelpClick);
+    ConnectGuarded(BtnCancel, &QToolButton::clicked, this, &TassistantfilterForm::BtnCancelClick);
+    ConnectGuarded(BitBtnOkDefault, &QPushButton::clicked, this, &TassistantfilterForm::BitBtnOkDefaultClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TassistantfilterForm::BitBtnCnacelClick);
+}
+
+void TassistantfilterForm::Prepare(const TAssistantOpening& opening) {
+    ConditionTag = opening.ConditionTag;
+    EditorChoice = opening.Editor;
+    setWindowTitle(windowTitle() + QString::fromStdString(opening.CaptionSuffix));
+    const QSignalBlocker block(seposCheckList);
+    seposCheckList->clear();
+    for (const auto& [text, ticked] : opening.Positions) {
+        auto* item = new QListWidgetItem(QString::fromStdString(text), seposCheckList);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    seposCheckList->setVisible(opening.ShowPositions);
+    Label3->setVisible(opening.ShowPositions);
+    if (!opening.ShowPositions) seposCheckList->clear();  // a hidden list gives no positions
+}
+
+void TassistantfilterForm::FormShow() {
+    history_ = TDrawingHistory::Read(Lottery().DrawingsFile);
+    if (!history_.Readable()) throw EFileError("Cannot open file \"" + Lottery().DrawingsFile + "\"");
+    QStringList labels;
+    labels.reserve(history_.Count());
+    for (const std::string& label : history_.Labels()) labels << QString::fromStdString(label);
+    {
+        const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
+        fromComboBox->clear();
+        toComboBox->clear();
+        fromComboBox->addItems(labels);
+        toComboBox->addItems(labels);
+        const int count = history_.Count();
+        SetItemIndex(fromComboBox, count - 20);
+        SetItemIndex(toComboBox, count - 1);
+    }
+    fromComboBoxChange();
+    if (DataMod) DataMod->tmpQuery.First();
+}
+
+void TassistantfilterForm::CopyRange() {
+    const int from = fromComboBox->currentIndex();
+    range_ = from < 0 ? TDrawingHistory() : history_.Range(from, toComboBox->currentIndex());
+    if (DataMod) {
+        std::vector<std::vector<std::string>> rows;
+        rows.reserve(static_cast<size_t>(range_.Count()));
+        for (int i = 0; i < range_.Count(); ++i)
+            rows.push_back({range_.Labels()[static_cast<size_t>(i)], range_.NumbersTexts()[static_cast<size_t>(i)]});
+        ReplaceWorkTableRows(DataMod->daConnect, "tmpDrawings", rows);
+        ReopenTable(DataMod->tmpDrawings, "tmpDrawings");
+    }
+    Label->setText("Total: " + QString::number(range_.Count()) + " Drawings");
+}
+
+std::vector<std::pair<std::string, bool>> CheckListItems(const QListWidget* list) {
+    std::vector<std::pair<std::string, bool>> items;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        items.emplace_back(item->text().toStdString(), item->checkState() == Qt::Checked);
+    }
+    return items;
+}
+
+void TassistantfilterForm::RebuildPositions() { AssistantPositions = TickedPositions(CheckListItems(seposCheckList)); }
+
+void TassistantfilterForm::fromComboBoxChange() {
+    CopyRange();
+    RebuildPositions();
+    RefreshAssistant();
+}
+
+void TassistantfilterForm::seposCheckListChange() {
+    RebuildPositions();
+    RefreshAssistant();
+}
+
+void TassistantfilterForm::RzToolButtonBarClick() { RefreshAssistant(); }
+void TassistantfilterForm::RzToolButtonLineClick() { RefreshAssistant(); }
+
+void TassistantfilterForm::RefreshAssistant() {
+    const bool line = RzToolButtonLine->isChecked();
+    Chart->setVisible(!line);
+    Chart2->setVisible(line);
+    DBGridEhdrawings->scrollToTop();
+    // The result table is emptied unless a view refills it: a failing or absent statistic
+    // leaves it empty.
+    const auto emptyResults = [] {
+        if (!DataMod) return;
+        ReplaceWorkTableRows(DataMod->daConnect, "tmp", {});
+        ReopenTable(DataMod->tmpQuery, "tmp");
+    };
+
+    TAssistantInput input;
+    input.ConditionTag = ConditionTag;
+    input.Drawings = range_.NumbersTexts();
+    input.Positions = AssistantPositions;
+    input.MaxNumber = Lottery().MaxNumber;
+    input.DigitCount = Lottery().DigitCount;
+    input.Editor = EditorChoice;
+    TAssistantStatistic statistic;
+    try {
+        statistic = AssistantStatistic(input);
+    } catch (...) {
+        emptyResults();
+        throw;
+    }
+    if (!statistic.WindowCaption.empty()) setWindowTitle(QString::fromStdString(statistic.WindowCaption));
+    if (!statistic.Computed) emptyResults();
+    if (statistic.Computed) {
+        const TValueView view =
+            line ? ValueFrequency(statistic.Values, range_.Labels(), statistic.Caption, statistic.PositionsText)
+                 : ValueDistribution(statistic.Values, statistic.Caption, statistic.PositionsText);
+        ShowView(view, line, statistic.Caption);
+    }
+
+    DBGridEhFBase->setColumnWidth(2, 90);
+    DBGridEhdrawings->setColumnWidth(1, 120);
+    EditDefaultValue->setText(QString::fromStdString(Lottery().AssistantValue));
+}
+
+void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std::string& caption) {
+    if (DataMod) {
+        ReplaceWorkTableRows(DataMod->daConnect, "tmp", view.Rows);
+        ReopenTable(DataMod->tmpQuery, "tmp");
+        DataMod->tmpQuery.First();
+    }
+    if (resultSource_)
+        resultSource_->SetColumns({"Value", "Frequency", "Percent"}, {QString::fromStdString(caption), "Frequency", "Percent"});
+    if (view.Proposal) Lottery().AssistantValue = *view.Proposal;
+
+    QChartView* chart = line ? Chart2 : Chart;
+    chart->chart()->setTitle(QString::fromStdString(view.Title));
+    ChartPoints& points = PointsOf(chart);
+    points.Points = view.Points;
+    points.Page = 1;
+    ShowChartPage(chart);
+}
+
+TassistantfilterForm::ChartPoints& TassistantfilterForm::PointsOf(const QChartView* chart) {
+    return chart == Chart2 ? line_ : bars_;
+}
+const TassistantfilterForm::ChartPoints& TassistantfilterForm::PointsOf(const QChartView* chart) const {
+    return chart == Chart2 ? line_ : bars_;
+}
+
+QChartView* TassistantfilterForm::VisibleChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
+
+int TassistantfilterForm::ChartPage(const QChartView* chart) const { return PointsOf(chart).Page; }
+
+int TassistantfilterForm::ChartPages(const QChartView* chart) const {
+    const int count = static_cast<int>(PointsOf(chart).Points.size());
+    return std::max(1, (count + kPointsPerPage - 1) / kPointsPerPage);
+}
+
+void TassistantfilterForm::ShowChartPage(QChartView* chart) {
+    const ChartPoints& page = PointsOf(chart);
+    const int count = static_cast<int>(page.Points.size());
+    const int first = std::min(count, (page.Page - 1) * kPointsPerPage);
+    const int end = std::min(count, first + kPointsPerPage);
+    long long low = 0, high = 0;
+    for (int i = first; i < end; ++i) {
+        low = std::min(low, page.Points[static_cast<size_t>(i)].Y);
+        high = std::max(high, page.Points[static_cast<size_t>(i)].Y);
+    }
+    auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
+    if (axisY) ScaleWholeNumberAxis(axisY, low, high);
+
+    if (chart == Chart) {
+        QList<qreal> heights;
+        QStringList labels;
+        for (int i = first; i < end; ++i) {
+            heights << static_cast<qreal>(page.Points[static_cast<size_t>(i)].Y);
+            labels << QString::fromStdString(page.Points[static_cast<size_t>(i)].Label);
+        }
+        Series31->remove(0, Series31->count());
+        Series31->append(heights);
+        if (auto* axisX = qobject_cast<QBarCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0))) {
+            axisX->clear();
+            axisX->append(labels);
+        }
+        return;
+    }
+    ShowCategoryPoints(BarSeries1, qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0)),
+                       page.Points, first, end);
+}
+
+void TassistantfilterForm::BtnLeftClick() {
+    for (QChartView* chart : {Chart, Chart2}) {
+        ChartPoints& page = PointsOf(chart);
+        if (page.Page > 1) {
+            --page.Page;
+            ShowChartPage(chart);
+        }
+    }
+}
+
+void TassistantfilterForm::BtnRightClick() {
+    for (QChartView* chart : {Chart, Chart2}) {
+        ChartPoints& page = PointsOf(chart);
+        if (page.Page < ChartPages(chart)) {
+            ++page.Page;
+            ShowChartPage(chart);
+        }
+    }
+}
+
+void TassistantfilterForm::BtnSaveClick() {
+    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)");
+    if (chosen.isEmpty()) return;
+    SaveChartPicture(chosen);
+}
+
+void TassistantfilterForm::SaveChartPicture(const QString& chosen) {
+    const std::string name = BitmapFileName(chosen.toStdString());
+    if (FileExists(name) &&
+        QMessageBox::warning(this, "Replace?", "File exists replace it? ", QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!VisibleChart()->grab().save(&buffer, "BMP")) throw EFileError("Cannot write the picture of the chart");
+    WriteFileAtomically(name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+void TassistantfilterForm::BtnPrintClick() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintChart(printer);
+}
+
+void TassistantfilterForm::PrintChart(QPrinter& printer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::unique_ptr<void, void (*)(void*)> restore(this, [](void*) { QApplication::restoreOverrideCursor(); });
+    QPainter painter;
+    if (!painter.begin(&printer)) throw EFileError("Printing could not start");
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int w = page.width(), h = page.height();
+    const QRect target(w / 5, h / 3, w - w / 5 - w / 5, h - h / 5 - h / 3);
+    QChartView* chart = VisibleChart();
+    chart->render(&painter, target, chart->rect());
+    painter.end();
+}
+
+void TassistantfilterForm::BtnHelpClick() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Lottery().AppDir + "Manual.Chm")));
+}
+
+void TassistantfilterForm::BtnCancelClick() { close(); }
+
+void TassistantfilterForm::BitBtnOkDefaultClick() {
+    Lottery().AssistantValue = EditDefaultValue->text().toStdString();
+    close();
+}
+
+void TassistantfilterForm::BitBtnCnacelClick() {
+    Lottery().AssistantValue.clear();
+    close();
+}
+
+std::string RunFiltersAssistant(QWidget* owner, const TAssistantOpening& opening) {
+    auto* form = new TassistantfilterForm(owner);
+    assistantfilterForm = form;
+    const std::unique_ptr<TassistantfilterForm> free(form);
+    form->Prepare(opening);
+    form->exec();
+    return Lottery().AssistantValue;
+}

@@ -1,0 +1,60 @@
+#include "lottery/DrawingHistory.h"
+
+#include "platform/Exceptions.h"
+#include "platform/LineReader.h"
+#include "lottery/U_generalunit.h"
+
+TDrawingHistory::TDrawingHistory(const std::vector<TDrawing>& drawings, const std::string& source) {
+    labels_.reserve(drawings.size());
+    texts_.reserve(drawings.size());
+    numbers_.reserve(drawings.size());
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        // A blank line is no drawing; the lines after it keep their numbers in errors.
+        if (TrimText(drawings[i].Label).empty() && TrimText(drawings[i].Numbers).empty()) continue;
+        labels_.emplace_back(TrimText(drawings[i].Label));
+        texts_.emplace_back(TrimText(drawings[i].Numbers));
+        try {
+            numbers_.push_back(DrawingNumbers(texts_.back()));
+        } catch (const EConvertError& e) {
+            throw EConvertError(source + ", line " + std::to_string(i + 1) + ": " + e.what());
+        }
+    }
+}
+
+TDrawingHistory TDrawingHistory::Read(const std::string& path) {
+    TDrawingHistory history;
+    std::vector<TDrawing> drawings;
+    if (!ReadDrawingsFile(path, drawings, &history.numbers_)) {
+        history.readable_ = false;
+        return history;
+    }
+    // The reader has checked and parsed every line; only the texts are kept here.
+    history.labels_.reserve(drawings.size());
+    history.texts_.reserve(drawings.size());
+    for (const TDrawing& d : drawings) {
+        history.labels_.emplace_back(TrimText(d.Label));
+        history.texts_.emplace_back(TrimText(d.Numbers));
+    }
+    return history;
+}
+
+TDrawingHistory TDrawingHistory::Slice(int first, int end) const {
+    TDrawingHistory out;
+    const auto b = static_cast<std::ptrdiff_t>(first), e = static_cast<std::ptrdiff_t>(end);
+    out.labels_.assign(labels_.begin() + b, labels_.begin() + e);
+    out.texts_.assign(texts_.begin() + b, texts_.begin() + e);
+    out.numbers_.assign(numbers_.begin() + b, numbers_.begin() + e);
+    return out;
+}
+
+TDrawingHistory TDrawingHistory::Range(int from, int to) const {
+    if (from < 0 || from >= Count()) return Slice(0, 0);
+    const int end = to > from && to < Count() ? to + 1 : Count();
+    return Slice(from, end);
+}
+
+TDrawingHistory TDrawingHistory::EndingAt(int last, int count) const {
+    if (count < 1 || last < 0 || last >= Count()) return Slice(0, 0);
+    const int first = last - count + 1 > 0 ? last - count + 1 : 0;
+    return Slice(first, last + 1);
+}

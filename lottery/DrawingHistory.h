@@ -1,0 +1,45 @@
+#pragma once
+// The drawing history of one command: the drawings file read once, each drawing's label, its
+// numbers text and its parsed numbers, oldest first. The statistics pages, the assistant and
+// the prediction take their drawings from it, and ranges of it by the chosen indexes (labels
+// may repeat, so a range is never found by its label text).
+#include "lottery/DrawingsFile.h"
+
+#include <string>
+#include <vector>
+
+class TDrawingHistory {
+public:
+    TDrawingHistory() = default;
+    // The drawings as split lines, blank lines left out; `source` names them in the error of a drawing whose numbers
+    // are no number list: EConvertError "<source>, line <n>: <the list's error>".
+    explicit TDrawingHistory(const std::vector<TDrawing>& drawings, const std::string& source = {});
+
+    // Reads the file once. A file that cannot be read (a missing one included) gives no
+    // drawings and Readable() false.
+    static TDrawingHistory Read(const std::string& path);
+
+    bool Readable() const { return readable_; }
+    int Count() const { return static_cast<int>(labels_.size()); }
+    bool Empty() const { return labels_.empty(); }
+
+    // Per drawing, in file order: the label and the numbers text, both trimmed of blanks and
+    // control characters (the numbers texts are what the calculators take), and the numbers.
+    const std::vector<std::string>& Labels() const { return labels_; }
+    const std::vector<std::string>& NumbersTexts() const { return texts_; }
+    const std::vector<std::vector<int>>& Numbers() const { return numbers_; }
+
+    // The drawings from index `from` to index `to`, both included. A `to` at or before `from`,
+    // or past the last drawing, runs to the end; a `from` outside the history gives none.
+    TDrawingHistory Range(int from, int to) const;
+    // The `count` drawings that end at index `last` (fewer when fewer lie before it); none when
+    // `last` is outside the history or count < 1.
+    TDrawingHistory EndingAt(int last, int count) const;
+
+private:
+    TDrawingHistory Slice(int first, int end) const;
+    bool readable_ = true;
+    std::vector<std::string> labels_;
+    std::vector<std::string> texts_;
+    std::vector<std::vector<int>> numbers_;
+};

@@ -1,0 +1,114 @@
+#include "lottery/LotteryLoad.h"
+
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "lottery/U_generalunit.h"
+
+#include <filesystem>
+
+std::string LotterySetPath(const std::string& appDir) { return appDir + "Lottery_Set.ini"; }
+
+std::string CurrentSetPath(const std::string& dir) { return dir + "Current_Set.ini"; }
+
+int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
+    int removed = RemoveStaleTemporaryFiles(settings.AppDir);
+    std::error_code ec;
+    // Data/, Drawings/ and every lottery's folder lie one level below the program folder.
+    for (std::filesystem::directory_iterator it(settings.AppDir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code dir;
+        if (it->is_directory(dir)) removed += RemoveStaleTemporaryFiles(it->path().string());
+    }
+    return removed;
+}
+
+TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini) {
+    const TPlayLottery def;
+    TPlayLottery play;
+    play.LotteryName = ini.ReadString("PlayLottery", "LotteryName", def.LotteryName);
+    play.MaxNumber = ini.ReadInteger("PlayLottery", "From", def.MaxNumber);
+    play.DigitCount = ini.ReadInteger("PlayLottery", "Match", def.DigitCount);
+    play.BonusCount = ini.ReadInteger("PlayLottery", "Bouns", def.BonusCount);
+    play.LotteryFile = ini.ReadString("PlayLottery", "LotteryFile", def.LotteryFile);
+    return play;
+}
+
+bool IsPlainPathComponent(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxPathComponent) return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+std::string PlayLotteryRefusal(const TPlayLottery& play) {
+    if (!IsPlainPathComponent(play.LotteryName))
+        return "The lottery name \"" + CutInput(play.LotteryName) + "\" cannot be used as a folder name.";
+    if (!IsPlainPathComponent(play.LotteryFile))
+        return "The drawings file name \"" + CutInput(play.LotteryFile) + "\" cannot be used as a file name.";
+    return {};
+}
+
+void ApplyPlayLottery(TLotterySettings& settings, const TPlayLottery& play) {
+    settings.TicketsFile = settings.AppDir + "Data/Tickets.Txt";
+    settings.LotteryName = play.LotteryName;
+    settings.LotteryDir = settings.AppDir + play.LotteryName + "/";
+    settings.MaxNumber = play.MaxNumber;
+    settings.DigitCount = play.DigitCount;
+    settings.BonusCount = play.BonusCount;
+    settings.DrawingsFile = settings.AppDir + "Drawings/" + play.LotteryFile;
+}
+
+TPlayLotteryLoad LoadPlayLotterySettings(TLotterySettings& settings, TRzRegIniFile& ini) {
+    ini.SetPath(LotterySetPath(settings.AppDir));
+    TPlayLottery play = ReadPlayLottery(ini);
+    TPlayLotteryLoad result;
+    result.Refusal = PlayLotteryRefusal(play);
+    if (!result.Refusal.empty()) {
+        // Keep the lottery on display; at start-up there is none, so start on the default one.
+        if (!settings.LotteryDir.empty()) return result;
+        play = TPlayLottery();
+    }
+    ApplyPlayLottery(settings, play);
+    result.Loaded = true;
+    return result;
+}
+
+std::string PrepareLotteryFolder(const TLotterySettings& settings) {
+    std::error_code ec;
+    if (!DirectoryExists(settings.LotteryDir)) std::filesystem::create_directory(settings.LotteryDir, ec);
+    if (!DirectoryExists(settings.LotteryDir))
+        return "Cannot create folder:  " + settings.LotteryDir + (ec ? " (" + ec.message() + ")" : std::string());
+    // The drawings editor writes into the shared drawings folder; a folder the player removed
+    // would make every import and edit fail.
+    const std::filesystem::path drawings = std::filesystem::path(settings.DrawingsFile).parent_path();
+    if (!drawings.empty()) std::filesystem::create_directories(drawings, ec);
+    const std::string target = CurrentSetPath(settings.LotteryDir);
+    if (FileExists(target)) return {};
+    try {
+        CopyFileAtomically(CurrentSetPath(settings.AppDir), target);
+        // The prediction window keeps its range in the template; a new lottery starts without a
+        // drawing of its own, so the main window chooses the newest one.
+        TRzRegIniFile copy(target);
+        if (copy.ValueExists("LotteryParam", "DraingsIndex")) copy.DeleteKey("LotteryParam", "DraingsIndex");
+    } catch (const Exception&) {
+        // No template: the lottery simply has no working-state file yet.
+    }
+    return {};
+}
+
+int SavedDrawingIndex(int saved, int count) { return saved >= 0 && saved < count ? saved : count - 1; }
+
+bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDrawing& chosen) {
+    if (index < 0 || index >= static_cast<int>(drawings.size())) return false;
+    const TDrawing& d = drawings[static_cast<size_t>(index)];
+    chosen.StatusText = d.Label + " - " + d.Numbers;
+    try {
+        chosen.Numbers = DrawingNumbers(d.Numbers);
+        chosen.Parsed = true;
+    } catch (const EConvertError&) {
+        // The pane shows the line as it is; no stale numbers stand for it.
+        chosen.Numbers.clear();
+        chosen.Parsed = false;
+    }
+    return true;
+}

@@ -1,0 +1,207 @@
+#include "lottery/ui/U_DrawingsUpdateForm.h"
+
+#include "platform/IniFile.h"
+#include "lottery/DrawingsEditor.h"
+#include "lottery/LotteryLoad.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_OneTabDialog.h"
+#include "widgets/U_WindowParts.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <vector>
+
+QPointer<TupdateForm> updateForm;
+
+namespace {
+
+const char* const kFileError = "Can't find the drawing file, please contact the developer.";
+
+TRzRegIniFile LotterySet() { return TRzRegIniFile(LotterySetPath(Lottery().AppDir)); }
+
+}  // namespace
+
+TupdateForm::TupdateForm(QWidget* owner, const QString& defaultHost) : TForm<QDialog>(owner) {
+    setObjectName("updateForm");
+    setWindowTitle("Drawings Update");
+
+    TabSheet1 = MakeOneTabDialog(this, RzPageControl1, "Drawings Update");
+
+    auto* page = new QVBoxLayout(TabSheet1);
+    GroupBox1 = new QGroupBox(" Drawings Update  ", TabSheet1);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setFont(QFont("Verdana"));
+    GroupBox1->setStyleSheet("QGroupBox { color: navy; }");
+    page->addWidget(GroupBox1);
+    auto* group = new QVBoxLayout(GroupBox1);
+    Label1 = MakeLabel(GroupBox1, "Label1", "Downloading historical data, please wait...");
+    QSizePolicy keepRoom = Label1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);  // the window does not jump when the text appears
+    Label1->setSizePolicy(keepRoom);
+    Label1->hide();
+    group->addWidget(Label1);
+
+    // The server is a setting the player may change.
+    auto* hostRow = new QHBoxLayout;
+    Label2 = MakeLabel(GroupBox1, "Label2", "Host:");
+    RzComboBox = new QComboBox(GroupBox1);
+    RzComboBox->setObjectName("RzComboBox");
+    RzComboBox->setEditable(true);
+    RzComboBox->setMinimumContentsLength(32);
+    QString host = QString::fromStdString(LotterySet().ReadString(kDownloadSection, kDownloadHostKey, ""));
+    if (host.isEmpty()) host = defaultHost;
+    RzComboBox->addItem(host);
+    RzComboBox->setCurrentIndex(0);
+    hostRow->addWidget(Label2);
+    hostRow->addWidget(RzComboBox, 1);
+    group->addLayout(hostRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    RzBitBtn1 = MakeButton(TabSheet1, "RzBitBtn1", "Update");
+    BitBtnOk = MakeButton(TabSheet1, "BitBtnOk", "Close");
+    for (QPushButton* b : {RzBitBtn1, BitBtnOk}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    page->addLayout(buttons);
+
+    IdHTTP3 = new QNetworkAccessManager(this);
+    IdHTTP3->setObjectName("IdHTTP3");
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(3000);
+    Timer1->setSingleShot(true);
+
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
+    ConnectGuarded(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
+}
+
+TupdateForm::~TupdateForm() {
+    if (reply_) reply_->abort();
+}
+
+void TupdateForm::RzBitBtn1Click() {
+    if (Timer1->isActive() || reply_) return;
+    const std::string host = RzComboBox->currentText().trimmed().toStdString();
+    std::string fault;
+    DrawingsDownloadAddress(host, "x", fault);
+    if (!fault.empty()) {
+        QMessageBox::information(this, "Host", QString::fromStdString(fault));
+        return;
+    }
+    TRzRegIniFile ini = LotterySet();
+    if (ini.ReadString(kDownloadSection, kDownloadHostKey, "") != host)
+        ini.WriteString(kDownloadSection, kDownloadHostKey, host);
+    Label1->show();
+    RzBitBtn1->setEnabled(false);
+    Timer1->start();
+}
+
+void TupdateForm::Timer1Timer() {
+    Timer1->stop();
+    const std::string& path = Lottery().DrawingsFile;
+    std::vector<std::string> lines;
+    ReadDrawingLines(path, lines);
+    DrawingsBefore = static_cast<int>(lines.size());
+
+    std::string fault;
+    const std::string address = DrawingsDownloadAddress(RzComboBox->currentText().toStdString(),
+                                                        QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
+                                                        fault);
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!fault.empty() || !url.isValid()) return Finish("File Error", QString::fromStdString(fault));
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    request.setTransferTimeout(TransferTimeoutMs);
+    body_.clear();
+    tooLarge_ = false;
+    reply_ = IdHTTP3->get(request);
+    // Bodies beyond the bound are not read to their end.
+    ConnectGuarded(reply_.data(), &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > static_cast<qint64>(kMaxDownloadBytes)) {
+            tooLarge_ = true;
+            reply_->abort();
+        }
+    });
+    ConnectGuarded(reply_.data(), &QNetworkReply::readyRead, this, [this] {
+        body_ += reply_->readAll();
+        if (static_cast<size_t>(body_.size()) > kMaxDownloadBytes) {
+            tooLarge_ = true;
+            reply_->abort();
+        }
+    });
+    ConnectGuarded(reply_.data(), &QNetworkReply::finished, this, &TupdateForm::ReplyFinished);
+}
+
+void TupdateForm::ReplyFinished() {
+    QNetworkReply* reply = reply_;
+    if (!reply) return;
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (!tooLarge_ && reply->isOpen()) body_ += reply->readAll();
+    if (tooLarge_)
+        return Finish("File Error", QString("The drawings file on the server is larger than %1 MB. Your drawings "
+                                            "file was not changed.")
+                                        .arg(kMaxDownloadBytes >> 20));
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        return Finish("File Error", "The download server did not answer in time. Your drawings file was not "
+                                    "changed; please try again later.");
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (status == 200 && length.isValid() && length.toLongLong() != body_.size())
+        return Finish("File Error", "The download ended before the whole drawings file arrived. Your drawings "
+                                    "file was not changed; please try again later.");
+    if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
+
+    TDownloadResult result;
+    try {
+        result = ApplyDownloadedDrawings(std::string_view(body_.constData(), static_cast<size_t>(body_.size())),
+                                         Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
+    } catch (const std::exception& e) {
+        return Finish("File Error", QString::fromStdString(e.what()));
+    }
+    DrawingsBefore = result.Before;
+    // The main list follows the new file at once, before the message.
+    if ((result.Outcome == TDownloadOutcome::Added || result.Outcome == TDownloadOutcome::Same) &&
+        MainLoadDrawnIndexList)
+        MainLoadDrawnIndexList();
+    Finish(QString::fromStdString(result.Title), QString::fromStdString(result.Message));
+}
+
+void TupdateForm::Finish(const QString& title, const QString& message) {
+    if (!message.isEmpty()) QMessageBox::information(this, title, message);
+    close();
+}
+
+void TupdateForm::BitBtnOkClick() { close(); }
+
+void TupdateForm::done(int result) {
+    // Closing ends a download under way; its reply then reports nothing.
+    Timer1->stop();
+    if (QNetworkReply* reply = reply_) {
+        reply_ = nullptr;
+        reply->abort();
+        reply->deleteLater();
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,972 @@
+#include "statistics/ui/U_StatisticForm.h"
+
+#include "platform/Exceptions.h"
+#include "widgets/U_ChartPage.h"
+#include "lottery/DrawingHistory.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "lottery/U_DataMod.h"
+#include "widgets/U_ProgressForm.h"
+#include "statistics/StatisticPages.h"
+#include "lottery/WorkTables.h"
+#include "lottery/LotteryLoad.h"
+#include "widgets/U_GridExport.h"
+#include "lottery/WorkingState.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "statistics/GridStyle.h"
+#include "statistics/ui/U_GridReport.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QValueAxis>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TstatisticForm> statisticForm;
+std::vector<int> StatisticPositions;
+std::string WorkTableName;
+
+namespace {
+
+const QColor kGridColour(255, 255, 217);
+const char* const kDesignFont = "MS Sans Serif";
+constexpr int kDesignFontSize = 9;
+constexpr int kDesignRowHeight = 20;
+
+QColor ColourOf(const TStatisticColour& c) { return QColor(c.R, c.G, c.B); }
+
+// The grid and, for a page grid, the view of its frozen columns: both show the same cells.
+std::vector<QTableView*> ViewsOf(QTableView* grid) {
+    std::vector<QTableView*> views{grid};
+    if (auto* page = qobject_cast<TStatisticGrid*>(grid)) views.push_back(page->Frozen());
+    return views;
+}
+
+void SetGridFont(QTableView* grid, const QFont& font) {
+    for (QTableView* view : ViewsOf(grid)) {
+        view->setFont(font);
+        // Rows follow the font, as the grids' own rows would; the design font keeps its 20 pixels.
+        const bool design = font.family() == kDesignFont && font.pointSize() == kDesignFontSize;
+        view->verticalHeader()->setDefaultSectionSize(design ? kDesignRowHeight : QFontMetrics(font).height() + 6);
+    }
+}
+
+void SetTitleFont(QTableView* grid, const QFont& font) {
+    for (QTableView* view : ViewsOf(grid)) view->horizontalHeader()->setFont(font);
+}
+
+void SetGridBackground(QTableView* grid, const QColor& colour) {
+    for (QTableView* view : ViewsOf(grid)) {
+        QPalette pal = view->palette();
+        pal.setColor(QPalette::Base, colour);
+        view->setPalette(pal);
+    }
+}
+
+QFont DesignFont() {
+    QFont font(kDesignFont);
+    font.setPointSize(kDesignFontSize);
+    return font;
+}
+
+// The colour combo's items: "Default" (the grid's own design colour), then the sixteen basic colours.
+const std::pair<const char*, QColor> kColourItems[] = {
+    {"Black", QColor(0, 0, 0)},        {"Maroon", QColor(128, 0, 0)},    {"Green", QColor(0, 128, 0)},
+    {"Olive", QColor(128, 128, 0)},    {"Navy", QColor(0, 0, 128)},      {"Purple", QColor(128, 0, 128)},
+    {"Teal", QColor(0, 128, 128)},     {"Gray", QColor(128, 128, 128)},  {"Silver", QColor(192, 192, 192)},
+    {"Red", QColor(255, 0, 0)},        {"Lime", QColor(0, 255, 0)},      {"Yellow", QColor(255, 255, 0)},
+    {"Blue", QColor(0, 0, 255)},       {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
+    {"White", QColor(255, 255, 255)},
+};
+constexpr int kWhiteItem = 16;
+
+// Steps the shared progress window, painting it only when the shown percentage changes.
+class TRefreshProgress {
+public:
+    TRefreshProgress(QWidget* owner, int steps) : steps_(steps), form_(TprogresForm::Create(owner, steps)) {}
+    void Step() {
+        ++done_;
+        const int percent = steps_ > 0 ? static_cast<int>(100LL * done_ / steps_) : 100;
+        if (percent == shown_) return;
+        shown_ = percent;
+        form_->ProgressBar->setValue(std::min(done_, form_->ProgressBar->maximum()));
+        form_->ProgressBar->repaint();
+    }
+
+private:
+    int steps_;
+    int done_ = 0;
+    int shown_ = 0;
+    std::unique_ptr<TprogresForm> form_;
+};
+
+// The drawings of the current lottery's file, read once per command.
+TDrawingHistory ReadDrawings() {
+    const std::string& path = Lottery().DrawingsFile;
+    TDrawingHistory history = TDrawingHistory::Read(path);
+    if (!history.Readable()) throw EFileError("Cannot open file \"" + path + "\".");
+    return history;
+}
+
+int ComboNumber(const QComboBox* combo, int fallback) {
+    bool ok = false;
+    const int v = combo->currentText().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+}  // namespace
+
+// ---- TGridCellColours -----------------------------------------------------------------
+
+TGridCellColours::TGridCellColours(TStatisticPage page, QTableView* grid)
+    : QStyledItemDelegate(grid), page_(page), grid_(grid) {}
+
+void TGridCellColours::ColourCell(QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const std::optional<TGridColouring> colouring = StatisticGridColouring(page_);
+    if (!colouring) return;
+    if (grid_->hasFocus() && index == grid_->currentIndex()) {
+        // The focused cell shows the page's own colour instead of the selection's.
+        option.state.setFlag(QStyle::State_Selected, false);
+        option.backgroundBrush = ColourOf(colouring->Focused);
+    }
+    const std::optional<TStatisticColour> font = StatisticCellFontColour(
+        page_, index.column(), index.data().toString().toStdString(), Lottery().DigitCount);
+    if (font) {
+        option.palette.setColor(QPalette::Text, ColourOf(*font));
+        option.palette.setColor(QPalette::HighlightedText, ColourOf(*font));
+    }
+}
+
+void TGridCellColours::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    ColourCell(*option, index);
+}
+
+// ---- TStatisticSource -----------------------------------------------------------------
+
+void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
+    titles_ = titles;
+    colours_ = colours;
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && titles_.contains(section)) return titles_.value(section);
+        if (role == Qt::ForegroundRole && colours_.contains(section)) return colours_.value(section);
+    }
+    return TDataSource::headerData(section, orientation, role);
+}
+
+// ---- TstatisticForm -------------------------------------------------------------------
+
+TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("statisticForm");
+    setWindowTitle("Statistics");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1053, 570);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 1);
+
+    // The top bar is part of the design but hidden in the layout.
+    TopBar = new QFrame(this);
+    TopBar->setObjectName("TopBar");
+    auto* top = new QHBoxLayout(TopBar);
+    top->addWidget(new QLabel("Background Color:", TopBar));
+    stayRzCheckBox = new QCheckBox("Stay On Top", TopBar);
+    stayRzCheckBox->setObjectName("stayRzCheckBox");
+    stayRzCheckBox->setChecked(true);
+    stayRzCheckBox->hide();
+    top->addWidget(stayRzCheckBox);
+    BtnInsertImage = new QPushButton("Chart", TopBar);
+    BtnInsertImage->setObjectName("BtnInsertImage");
+    BtnInsertImage->setFocusPolicy(Qt::NoFocus);
+    top->insertWidget(0, BtnInsertImage);
+    auto* fontLabel = new QLabel("Font:", TopBar);
+    fontLabel->hide();
+    top->insertWidget(1, fontLabel);
+    RzFontComboBox1 = new QComboBox(TopBar);
+    RzFontComboBox1->setObjectName("RzFontComboBox1");
+    RzFontComboBox1->setFocusPolicy(Qt::NoFocus);
+    {
+        // The design font is offered by name even where it is not installed.
+        QStringList families = QFontDatabase::families();
+        if (!families.contains(kDesignFont)) families << kDesignFont;
+        families.sort(Qt::CaseInsensitive);
+        RzFontComboBox1->addItems(families);
+        RzFontComboBox1->setCurrentText(kDesignFont);
+    }
+    RzFontComboBox1->hide();
+    top->insertWidget(2, RzFontComboBox1);
+    TopBar->hide();
+    column->addWidget(TopBar);
+
+    if (DataMod) {
+        DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
+        tmpSource = new TDataSource(&DataMod->tmpQuery, this);
+    }
+    RzPageControl = new TRzPageControl(this);
+    column->addWidget(RzPageControl, 1);
+    CreatePages();
+    CreateBottomBar(column);
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+
+    ToolColumn = new QFrame(this);
+    ToolColumn->setObjectName("ToolColumn");
+    ToolColumnLayout = new QVBoxLayout(ToolColumn);
+    ToolColumnLayout->setContentsMargins(0, 0, 0, 0);
+    CreateMenus();
+    CreateTools();
+    outer->addWidget(ToolColumn);
+    ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
+    ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
+    ConnectGuarded(IntervalRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
+    ConnectGuarded(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
+    const std::pair<TStatisticPage, void (TstatisticForm::*)()> cellClicks[] = {
+        {TStatisticPage::Base, &TstatisticForm::comDBGridEhCellClick},
+        {TStatisticPage::Drawings, &TstatisticForm::drawingsDBGridEhCellClick},
+        {TStatisticPage::OddEven, &TstatisticForm::oddevenDBGridEhCellClick},
+        {TStatisticPage::HighLow, &TstatisticForm::bigsmallDBGridEhCellClick},
+        {TStatisticPage::Successive, &TstatisticForm::bejoinedDBGridEhCellClick},
+        {TStatisticPage::Sum, &TstatisticForm::sumDBGridEhCellClick},
+        {TStatisticPage::Distance, &TstatisticForm::apartDBGridEhCellClick},
+        {TStatisticPage::Range, &TstatisticForm::intervalDBGridEhCellClick},
+        {TStatisticPage::AC, &TstatisticForm::acDBGridEhCellClick},
+        {TStatisticPage::Divided, &TstatisticForm::divDBGridEhCellClick},
+        {TStatisticPage::Multiple, &TstatisticForm::multipleDBGridEhCellClick},
+        {TStatisticPage::PriorDrawings, &TstatisticForm::beforedrawingsDBGridEhCellClick},
+    };
+    for (const auto& [page, handler] : cellClicks) {
+        const TStatisticPageWidgets& w = Pages[static_cast<size_t>(page)];
+        ConnectGuarded(w.Grid, &QTableView::clicked, this, handler);
+        ConnectGuarded(w.ChartScroll, &QScrollBar::valueChanged, this,
+                       [this, page](int first) { ShowChartPoints(static_cast<int>(page), first); });
+    }
+    ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
+                   &TstatisticForm::hotcoldDBGridEhDblClick);
+
+    // Every grid: the design font, titles that return to it whenever the grid's table is
+    // reopened (its columns are built anew then), the page's cell colours and the Save menu.
+    for (QTableView* grid : AllGrids()) {
+        SetGridFont(grid, DesignFont());
+        SetTitleFont(grid, DesignFont());
+        if (grid->model())
+            connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SetTitleFont(grid, DesignFont()); });
+        if (grid == Grid(0)) continue;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
+                       [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    }
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const auto page = static_cast<TStatisticPage>(p);
+        if (!StatisticGridColouring(page)) continue;
+        // Named as the page grid's draw handler.
+        static const char* const handlers[kStatisticPageCount] = {
+            "comDBGridEhDrawColumnCell",     "distributingDBGridEhDrawColumnCell", "",
+            "hotcoldDBGridEhDrawColumnCell", "oddevenDBGridEhDrawColumnCell",      "bigsmallDBGridEhDrawColumnCell",
+            "bejoinedDBGridEhDrawColumnCell", "sumDBGridEhDrawColumnCell",         "apartDBGridEhDrawColumnCell",
+            "intervalDBGridEhDrawColumnCell", "acDBGridEhDrawColumnCell",          "divDBGridEhDrawColumnCell",
+            "multipleDBGridEhDrawColumnCell", "",                                  "beforedrawingsDBGridEhDrawColumnCell"};
+        QTableView* grid = Grid(p);
+        auto* colours = new TGridCellColours(page, grid);
+        colours->setObjectName(handlers[p]);
+        for (QTableView* view : ViewsOf(grid)) view->setItemDelegate(colours);
+    }
+    RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConnectGuarded(RzPageControl, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
+
+    if (owner) move(owner->geometry().center() - rect().center());
+}
+
+TstatisticForm::~TstatisticForm() {
+    // However the window ends (closed, or destroyed with its owner), no opener may use it.
+    Lottery().StatisticsFormOpen = false;
+}
+
+void TstatisticForm::CreatePages() {
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const TStatisticPageInfo& info = StatisticPageInfo(p);
+        TStatisticPageWidgets w;
+        w.Sheet = new QWidget;
+        w.Sheet->setObjectName(p == 0 ? QString("comanalyzeTabSheet") : QString(info.Grid) + "Sheet");
+        w.Layout = new QVBoxLayout(w.Sheet);
+        w.Layout->setContentsMargins(2, 2, 2, 2);
+        w.Grid = new TStatisticGrid(w.Sheet);
+        w.Grid->setObjectName(info.Grid);
+        w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w.Grid->verticalHeader()->setDefaultSectionSize(20);
+        const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
+        QPalette pal = w.Grid->palette();
+        pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
+        w.Grid->setPalette(pal);
+        if (white) w.Grid->setToolTip("Double Click Show Chart");
+        if (DataSource) w.Grid->setModel(DataSource);
+        if (info.Chart)
+            CreateChart(w, info);
+        else
+            w.Layout->addWidget(w.Grid, 1);
+        RzPageControl->AddPage(w.Sheet, info.Caption, info.TabVisible);
+        Pages.push_back(w);
+    }
+
+    auto optionRow = [](TStatisticPageWidgets& page, const QString& caption, QComboBox* combo) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(caption, page.Sheet));
+        row->addWidget(combo);
+        row->addStretch(1);
+        page.Layout->addLayout(row);
+    };
+    IntervalRzComboBox = new QComboBox;
+    IntervalRzComboBox->setObjectName("IntervalRzComboBox");
+    IntervalRzComboBox->addItems({"2", "3", "4"});
+    optionRow(Pages[static_cast<size_t>(TStatisticPage::Range)], "Range:", IntervalRzComboBox);
+    divRzComboBox = new QComboBox;
+    divRzComboBox->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divRzComboBox->addItem(QString::number(d));
+    optionRow(Pages[static_cast<size_t>(TStatisticPage::Divided)], "Divided by:", divRzComboBox);
+}
+
+void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageInfo& info) {
+    auto* split = new QSplitter(Qt::Vertical, w.Sheet);
+    auto* chartPanel = new QWidget(split);
+    auto* chartColumn = new QVBoxLayout(chartPanel);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->setSpacing(0);
+
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    w.Series = new QLineSeries(chart);
+    w.Series->setColor(QColor(255, 0, 0));
+    // Small square markers and a mark with each point's value.
+    QImage marker(7, 7, QImage::Format_ARGB32);
+    marker.fill(QColor(255, 0, 0));
+    w.Series->setLightMarker(marker);
+    w.Series->setPointLabelsVisible(true);
+    w.Series->setPointLabelsFormat("@yPoint");
+    w.Series->setPointLabelsClipping(true);
+    chart->addSeries(w.Series);
+    auto* axisX = new QCategoryAxis(chart);
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setLabelsAngle(-90);
+    QFont small = axisX->labelsFont();
+    small.setPointSize(7);
+    axisX->setLabelsFont(small);
+    auto* axisY = new QValueAxis(chart);
+    axisY->setLabelFormat("%d");
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    w.Series->attachAxis(axisX);
+    w.Series->attachAxis(axisY);
+
+    w.Chart = new QChartView(chart, chartPanel);
+    w.Chart->setObjectName(info.Chart);
+    w.Chart->setRenderHint(QPainter::Antialiasing);
+    w.Chart->setMinimumHeight(150);
+    chartColumn->addWidget(w.Chart, 1);
+    w.ChartScroll = new QScrollBar(Qt::Horizontal, chartPanel);
+    w.ChartScroll->setObjectName(QString(info.Chart) + "Scroll");
+    w.ChartScroll->setPageStep(kChartPointsPerPage);
+    w.ChartScroll->setRange(0, 0);
+    chartColumn->addWidget(w.ChartScroll);
+
+    auto* gridRow = new QWidget(split);
+    auto* row = new QHBoxLayout(gridRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    w.Grid->setParent(gridRow);
+    row->addWidget(w.Grid, 1);
+    w.FrequencyGrid = new QTableView(gridRow);
+    w.FrequencyGrid->setObjectName(QString(info.Grid) + "Frequency");
+    w.FrequencyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w.FrequencyGrid->verticalHeader()->hide();
+    w.FrequencyGrid->verticalHeader()->setDefaultSectionSize(20);
+    w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
+    w.FrequencyGrid->setFixedWidth(250);
+    QPalette pal = w.FrequencyGrid->palette();
+    pal.setColor(QPalette::Base, kGridColour);
+    w.FrequencyGrid->setPalette(pal);
+    if (tmpSource) w.FrequencyGrid->setModel(tmpSource);
+    row->addWidget(w.FrequencyGrid);
+    split->addWidget(chartPanel);
+    split->addWidget(gridRow);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    w.Layout->addWidget(split, 1);
+}
+
+void TstatisticForm::CreateMenus() {
+    // Also the context menu of the Base grid; the other grids and the pages get it below.
+    const TGridSavePopup save = MakeGridSavePopup(this, Grid(0));
+    editPopupMenu = save.Menu;
+    SaveGridToHtmlH1 = save.Html;
+    SaveGridToTxtT1 = save.Text;
+    SaveToExcel1 = save.Excel;
+    ConnectGuarded(SaveGridToHtmlH1, &QAction::triggered, this, &TstatisticForm::SaveGridToHtmlH1Click);
+    ConnectGuarded(SaveGridToTxtT1, &QAction::triggered, this, &TstatisticForm::SaveGridToTxtT1Click);
+    ConnectGuarded(SaveToExcel1, &QAction::triggered, this, &TstatisticForm::SaveToExcel1Click);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    struct Item {
+        QAction* TstatisticForm::*Member;
+        const char* Name;
+        const char* Caption;
+        void (TstatisticForm::*Handler)();
+        bool Visible;
+    };
+    const Item items[] = {
+        {&TstatisticForm::Base1, "Base1", "Base", &TstatisticForm::Base1Click, true},
+        {&TstatisticForm::DrawingsDistributing1, "DrawingsDistributing1", "Drawings Distributing",
+         &TstatisticForm::DrawingsDistributing1Click, true},
+        {&TstatisticForm::Drawings1, "Drawings1", "Drawings", &TstatisticForm::Drawings1Click, true},
+        {&TstatisticForm::HotCold1, "HotCold1", "Hot-Cold", &TstatisticForm::HotCold1Click, false},
+        {&TstatisticForm::OddEven1, "OddEven1", "Odd-Even", &TstatisticForm::OddEven1Click, true},
+        {&TstatisticForm::LowHigh1, "LowHigh1", "Low-High", &TstatisticForm::LowHigh1Click, true},
+        {&TstatisticForm::Successive1, "Successive1", "Successive", &TstatisticForm::Successive1Click, true},
+        {&TstatisticForm::Sum1, "Sum1", "Sum", &TstatisticForm::Sum1Click, true},
+        {&TstatisticForm::Distance1, "Distance1", "Distance", &TstatisticForm::Distance1Click, true},
+        {&TstatisticForm::Range1, "Range1", "Range", &TstatisticForm::Range1Click, true},
+        {&TstatisticForm::AC1, "AC1", "AC", &TstatisticForm::AC1Click, true},
+        {&TstatisticForm::Divided1, "Divided1", "Divided", &TstatisticForm::Divided1Click, true},
+        {&TstatisticForm::Multiple1, "Multiple1", "Multiple", &TstatisticForm::Multiple1Click, true},
+        {&TstatisticForm::LockedNumber1, "LockedNumber1", "Locked Number", &TstatisticForm::LockedNumber1Click, false},
+        {&TstatisticForm::PriorDrawing1, "PriorDrawing1", "Prior Drawing", &TstatisticForm::PriorDrawing1Click, true},
+        {&TstatisticForm::UnitsNumber1, "UnitsNumber1", "Units Number", nullptr, false},
+    };
+    for (const Item& item : items) {
+        QAction* action = PopupMenu->addAction(item.Caption);
+        action->setObjectName(item.Name);
+        action->setVisible(item.Visible);
+        this->*item.Member = action;
+        if (item.Handler) ConnectGuarded(action, &QAction::triggered, this, item.Handler);
+    }
+}
+
+void TstatisticForm::CreateTools() {
+    // The tool buttons take no focus: Save writes the grid that had it.
+    auto button = [this](const char* name, const QString& caption, void (TstatisticForm::*handler)()) {
+        auto* b = new QPushButton(caption, ToolColumn);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        ToolColumnLayout->addWidget(b);
+        ConnectGuarded(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    BtnPrint = button("BtnPrint", "Print", &TstatisticForm::BtnPrintClick);
+    BtnInsertRecord = button("BtnInsertRecord", "Zoom In", &TstatisticForm::BtnInsertRecordClick);
+    BtnDeleteRecord = button("BtnDeleteRecord", "Zoom Out", &TstatisticForm::BtnDeleteRecordClick);
+    BtnUndo = button("BtnUndo", "Undo", &TstatisticForm::BtnUndoClick);
+    BtnSave = new QToolButton(ToolColumn);
+    BtnSave->setObjectName("BtnSave");
+    BtnSave->setText("Save");
+    BtnSave->setFocusPolicy(Qt::NoFocus);
+    BtnSave->setPopupMode(QToolButton::InstantPopup);
+    BtnSave->setMenu(editPopupMenu);
+    BtnSave->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ToolColumnLayout->addWidget(BtnSave);
+    RzColorComboBox1 = new QComboBox(ToolColumn);
+    RzColorComboBox1->setObjectName("RzColorComboBox1");
+    RzColorComboBox1->setFocusPolicy(Qt::NoFocus);
+    RzColorComboBox1->addItem("Default");
+    for (const auto& [name, colour] : kColourItems) {
+        QPixmap swatch(12, 12);
+        swatch.fill(colour);
+        RzColorComboBox1->addItem(QIcon(swatch), name, colour);
+    }
+    ToolColumnLayout->addWidget(RzColorComboBox1);
+    ConnectGuarded(RzColorComboBox1, &QComboBox::activated, this, &TstatisticForm::RzColorComboBox1Change);
+    ConnectGuarded(RzFontComboBox1, &QComboBox::activated, this, &TstatisticForm::RzFontComboBox1Change);
+    BtnHelp = button("BtnHelp", "Help", &TstatisticForm::BtnHelpClick);
+    ToolColumnLayout->addStretch(1);
+    ExitButton = button("BtnExit", "Exit", &TstatisticForm::BtnExitClick);
+    ConnectGuarded(BtnInsertImage, &QPushButton::clicked, this, &TstatisticForm::BtnInsertImageClick);
+    switchMenuButton->setMenu(PopupMenu);
+}
+
+std::vector<QTableView*> TstatisticForm::AllGrids() const {
+    std::vector<QTableView*> grids;
+    for (const TStatisticPageWidgets& w : Pages)
+        for (QTableView* grid : {w.Grid, w.FrequencyGrid})
+            if (grid && !grid->isHidden()) grids.push_back(grid);
+    return grids;
+}
+
+QTableView* TstatisticForm::FocusedGrid() const {
+    const std::vector<QTableView*> grids = AllGrids();
+    // The window's focus widget: the grid that has the focus, or had it before a menu took it.
+    for (QTableView* grid : grids)
+        if (grid->hasFocus() || grid == focusWidget()) return grid;
+    return grids.empty() ? nullptr : grids.back();
+}
+
+void TstatisticForm::SaveGridToHtmlH1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportHtml);
+}
+void TstatisticForm::SaveGridToTxtT1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportText);
+}
+void TstatisticForm::SaveToExcel1Click() {
+    if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportExcel);
+}
+
+TGridReport TstatisticForm::PrintReport() const {
+    // The program name and website as the main window shows them: from the lottery's settings.
+    TLinkTexts links;
+    const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
+    if (!Lottery().LotteryDir.empty() && FileExists(currentSet)) {
+        TRzRegIniFile ini;
+        ini.SetPath(currentSet);
+        links = ReadWorkingState(ini).Links;
+    }
+    const QTableView* grid = nullptr;
+    for (QTableView* g : AllGrids()) {
+        grid = g;
+        break;
+    }
+    const QString caption = RzPageControl->Page(RzPageControl->ActivePageIndex())->property("Caption").toString();
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    TGridReport report;
+    report.Header = QString::fromStdString(links.ProgramName) + " - Lottery Software";
+    report.Title = QString::fromStdString(Lottery().LotteryName) + ": " + caption + " Analysis Report";
+    report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
+                         locale.toString(now.date(), QLocale::ShortFormat);
+    report.FooterLeft = QString::fromStdString(links.Websiteurl);
+    if (grid && grid->model()) report.Grid = GridTableOf(*grid->model(), grid, true);
+    return report;
+}
+
+void TstatisticForm::BtnPrintClick() {
+    // The preview must be able to cover the window: it stays a normal window from now on.
+    if (stayRzCheckBox->isChecked()) {
+        stayRzCheckBox->setChecked(false);
+        stayRzCheckBoxClick();
+    }
+    const TGridReport report = PrintReport();
+    QPrintPreviewDialog preview(printer_.get(), this);
+    preview.setObjectName("PrintPreviewDialog");
+    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
+                   [&report](QPrinter* printer) { PaintGridReport(printer, report); });
+    preview.exec();
+}
+
+void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        if (font.pointSize() > kZoomLimit) continue;
+        font.setPointSize(zoomed(font.pointSize()));
+        SetGridFont(grid, font);
+        QFont title = grid->horizontalHeader()->font();
+        title.setPointSize(zoomed(title.pointSize()));
+        SetTitleFont(grid, title);
+    }
+}
+
+void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(&ZoomedInSize); }
+void TstatisticForm::BtnDeleteRecordClick() { ZoomGrids(&ZoomedOutSize); }
+
+void TstatisticForm::RzFontComboBox1Change() {
+    const QString name = RzFontComboBox1->currentText();
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        font.setFamily(name);
+        SetGridFont(grid, font);
+        QFont title = grid->horizontalHeader()->font();
+        title.setFamily(name);
+        SetTitleFont(grid, title);
+    }
+}
+
+void TstatisticForm::RzColorComboBox1Change() {
+    const QString name = RzFontComboBox1->currentText();
+    for (QTableView* grid : AllGrids()) {
+        QFont font = grid->font();
+        font.setFamily(name);
+        SetGridFont(grid, font);
+        if (!grid->model() || grid->model()->columnCount() < 1) continue;
+        QColor colour = RzColorComboBox1->currentData().value<QColor>();
+        if (!colour.isValid()) {
+            // "Default": the grid's colour as the window was made.
+            const bool white = grid == Grid(static_cast<int>(TStatisticPage::HotCold)) ||
+                               grid == Grid(static_cast<int>(TStatisticPage::AppearCount));
+            colour = white ? QColor(Qt::white) : kGridColour;
+        }
+        SetGridBackground(grid, colour);
+    }
+}
+
+void TstatisticForm::BtnUndoClick() {
+    for (QTableView* grid : AllGrids()) {
+        SetGridFont(grid, DesignFont());
+        SetTitleFont(grid, DesignFont());
+        SetGridBackground(grid, Qt::white);
+    }
+    const QSignalBlocker blockFont(RzFontComboBox1), blockColour(RzColorComboBox1);
+    RzFontComboBox1->setCurrentText(kDesignFont);
+    RzColorComboBox1->setCurrentIndex(kWhiteItem);
+}
+
+void TstatisticForm::BtnHelpClick() {
+    // Whether the manual opens is the desktop's business; nothing is reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Lottery().AppDir + "Manual.Chm")));
+}
+
+void TstatisticForm::BtnExitClick() { close(); }
+
+void TstatisticForm::SelectPage(TStatisticPage page) {
+    if (statisticForm) statisticForm->RzPageControl->SetActivePageIndex(static_cast<int>(page));
+}
+
+void TstatisticForm::Base1Click() { SelectPage(TStatisticPage::Base); }
+void TstatisticForm::DrawingsDistributing1Click() { SelectPage(TStatisticPage::DrawingsDistributing); }
+void TstatisticForm::Drawings1Click() { SelectPage(TStatisticPage::Drawings); }
+void TstatisticForm::HotCold1Click() { SelectPage(TStatisticPage::HotCold); }
+void TstatisticForm::OddEven1Click() { SelectPage(TStatisticPage::OddEven); }
+void TstatisticForm::LowHigh1Click() { SelectPage(TStatisticPage::HighLow); }
+void TstatisticForm::Successive1Click() { SelectPage(TStatisticPage::Successive); }
+void TstatisticForm::Sum1Click() { SelectPage(TStatisticPage::Sum); }
+void TstatisticForm::Distance1Click() { SelectPage(TStatisticPage::Distance); }
+void TstatisticForm::Range1Click() { SelectPage(TStatisticPage::Range); }
+void TstatisticForm::AC1Click() { SelectPage(TStatisticPage::AC); }
+void TstatisticForm::Divided1Click() { SelectPage(TStatisticPage::Divided); }
+void TstatisticForm::Multiple1Click() { SelectPage(TStatisticPage::Multiple); }
+void TstatisticForm::LockedNumber1Click() { SelectPage(TStatisticPage::AppearCount); }
+void TstatisticForm::PriorDrawing1Click() { SelectPage(TStatisticPage::PriorDrawings); }
+
+void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel("From:", this));
+    fromComboBox = new QComboBox(this);
+    fromComboBox->setObjectName("fromComboBox");
+    bar->addWidget(fromComboBox);
+    bar->addWidget(new QLabel("To:", this));
+    toComboBox = new QComboBox(this);
+    toComboBox->setObjectName("toComboBox");
+    bar->addWidget(toComboBox);
+    for (QComboBox* c : {fromComboBox, toComboBox}) {
+        c->setMaxVisibleItems(20);
+        c->setMinimumContentsLength(10);
+    }
+    totalLabel = new QLabel(this);
+    totalLabel->setObjectName("totalLabel");
+    totalLabel->setMinimumWidth(140);
+    bar->addWidget(totalLabel);
+    bar->addWidget(new QLabel("Contain Position:", this));
+    seposCheckList = new QListWidget(this);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setFixedHeight(26);
+    seposCheckList->setMinimumWidth(200);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bar->addWidget(seposCheckList, 1);
+    switchMenuButton = new QToolButton(this);
+    switchMenuButton->setObjectName("switchMenuButton");
+    switchMenuButton->setText("Switch");
+    switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(switchMenuButton);
+    column->addLayout(bar);
+}
+
+void TstatisticForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // Shown from inside an opener's command: a drawings file that cannot be read is reported
+    // here and leaves the window empty.
+    RunGuarded([this] { FormShow(); });
+}
+
+void TstatisticForm::FormShow() {
+    const TLotterySettings& lottery = Lottery();
+    {
+        const QSignalBlocker block(seposCheckList);
+        seposCheckList->clear();
+        const int positions = lottery.DigitCount + lottery.BonusCount;
+        for (int p = 1; p <= positions; ++p) {
+            auto* item = new QListWidgetItem(QString::number(p), seposCheckList);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            // Bonus positions start unticked.
+            item->setCheckState(p <= lottery.DigitCount ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
+    fromComboBox->clear();
+    toComboBox->clear();
+    const TDrawingHistory drawings = ReadDrawings();
+    QStringList labels;
+    labels.reserve(drawings.Count());
+    for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
+    fromComboBox->addItems(labels);
+    toComboBox->addItems(labels);
+    const int count = static_cast<int>(labels.size());
+    fromComboBox->setCurrentIndex(count - 20 >= 0 ? count - 20 : -1);
+    toComboBox->setCurrentIndex(count - 1);
+    RefreshStatisticsPage();
+}
+
+void TstatisticForm::ReadPositions() {
+    StatisticPositions.clear();
+    for (int i = 0; i < seposCheckList->count(); ++i) {
+        const QListWidgetItem* item = seposCheckList->item(i);
+        if (item->checkState() == Qt::Checked) StatisticPositions.push_back(item->text().toInt());
+    }
+}
+
+void TstatisticForm::RefreshStatisticsPage() {
+    const int page = RzPageControl->ActivePageIndex();
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    WorkTableName = info.WorkTable;
+    ReadPositions();
+
+    // Everything is computed before the table changes, so a failure keeps the old rows.
+    TStatisticInput input;
+    input.Drawings = ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Positions = StatisticPositions;
+    input.MaxNumber = Lottery().MaxNumber;
+    input.DigitCount = Lottery().DigitCount;
+    input.RangeGroups = ComboNumber(IntervalRzComboBox, 3);
+    input.Divisor = ComboNumber(divRzComboBox, 3);
+    const auto kind = static_cast<TStatisticPage>(page);
+
+    TRefreshProgress progress(this, StatisticRefreshSteps(kind, input));
+    const TStatisticRows rows = BuildStatisticPage(kind, input, [&] { progress.Step(); });
+    if (!DataMod) throw EDatabaseError("Connection is not open");
+    TADOQuery& query = DataMod->tmpStatistic;
+    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
+    QTableView* grid = Grid(page);
+    const QModelIndex selected = grid->currentIndex();
+    query.Close();
+    query.SetSQL("select * from " + WorkTableName);
+    query.Open();
+    ApplyPageLayout(page, rows.Titles);
+
+    if (!info.Chart || !DataSource) return;
+    // The grid keeps its selected column over the reopen; a new grid starts on the first
+    // statistic, so the page opens with a chart.
+    const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
+    const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
+    if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
+    ShowColumnChart(page);
+}
+
+void TstatisticForm::ShowColumnChart(int page) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    if (!w.Chart || !DataMod || !DataSource) return;
+    const int column = w.Grid->currentIndex().column();
+    // The label and numbers columns are not charted; chart and tmp keep what they show.
+    if (column < 2) return;
+    TColumnChart chart = ColumnChartOf(DataMod->tmpStatistic, column);
+    ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+    DataMod->tmpQuery.Close();
+    DataMod->tmpQuery.SetSQL("select * from tmp");
+    DataMod->tmpQuery.Open();
+    w.FrequencyGrid->setColumnWidth(0, 104);
+
+    w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
+                               DataSource->headerData(column, Qt::Horizontal).toString() + ")");
+    w.Points = std::move(chart.Points);
+    const int count = static_cast<int>(w.Points.size());
+    auto* axisY = qobject_cast<QValueAxis*>(w.Chart->chart()->axes(Qt::Vertical).value(0));
+    if (axisY && count > 0) {
+        const auto [lo, hi] = std::minmax_element(w.Points.begin(), w.Points.end(),
+                                                  [](const TChartPoint& a, const TChartPoint& b) { return a.Y < b.Y; });
+        ScaleWholeNumberAxis(axisY, lo->Y, hi->Y);
+    }
+    // The latest drawings first come into view; the scroll bar pans back over the others.
+    const int last = std::max(0, count - kChartPointsPerPage);
+    const QSignalBlocker block(w.ChartScroll);
+    w.ChartScroll->setRange(0, last);
+    w.ChartScroll->setValue(last);
+    ShowChartPoints(page, last);
+}
+
+void TstatisticForm::ShowChartPoints(int page, int first) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    if (!w.Series) return;
+    // Only the shown page of points is in the series, so nothing is laid out for the others.
+    const int count = static_cast<int>(w.Points.size());
+    first = std::clamp(first, 0, std::max(0, count - 1));
+    const int end = std::min(count, first + kChartPointsPerPage);
+    ShowCategoryPoints(w.Series, qobject_cast<QCategoryAxis*>(w.Chart->chart()->axes(Qt::Horizontal).value(0)),
+                       w.Points, first, end);
+}
+
+void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {
+    QTableView* grid = Grid(page);
+    const int columns = DataSource ? DataSource->columnCount() : 0;
+    // The grid shows every column of the reopened table until the page's set-up hides some.
+    for (int c = 0; c < columns; ++c) grid->setColumnHidden(c, false);
+    grid->horizontalHeader()->resizeSections(QHeaderView::Interactive);
+    for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, grid->horizontalHeader()->defaultSectionSize());
+
+    QMap<int, QString> pageTitles;
+    QMap<int, QColor> colours;
+    for (const auto& [field, title] : titles) pageTitles.insert(field, QString::fromStdString(title));
+    const auto kind = static_cast<TStatisticPage>(page);
+    if (kind == TStatisticPage::DrawingsDistributing) {
+        // Ten digit columns per position in use, titled 0..9 in the colour of their block.
+        const int w = Lottery().DigitCount == 4 ? 40 : 30;
+        for (int f = 2; f < columns; ++f) {
+            if (f > w + 1) {
+                grid->setColumnHidden(f, true);
+                continue;
+            }
+            pageTitles.insert(f, QString::number((f - 2) % 10));
+            const TStatisticColour& c = kStatisticPalette[(f - 2) / 10];
+            colours.insert(f, QColor(c.R, c.G, c.B));
+            grid->setColumnWidth(f, 24);
+        }
+        grid->setColumnWidth(1, 60);
+    }
+    if (DataSource) DataSource->SetTitles(pageTitles, colours);
+
+    switch (StatisticPageInfo(page).Setup) {
+        case TPageSetup::None: break;
+        case TPageSetup::A: grid->setColumnWidth(1, 60); break;
+        case TPageSetup::B: grid->setColumnWidth(1, 60); break;
+        case TPageSetup::C:
+            for (int c = 2; c < columns; ++c)
+                if (DataSource->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
+            grid->setColumnWidth(1, 60);
+            break;
+        case TPageSetup::AThenD: {
+            grid->setColumnWidth(1, 60);
+            const int divisor = ComboNumber(divRzComboBox, 3);
+            for (int c = divisor + 3; c <= 12 && c < columns; ++c) grid->setColumnHidden(c, true);
+            break;
+        }
+        case TPageSetup::E:
+            grid->setColumnWidth(1, 300);
+            for (int c = 2; c <= 5 && c < columns; ++c) grid->setColumnWidth(c, 200);
+            for (int c = 6; c <= 8 && c < columns; ++c) grid->setColumnHidden(c, true);
+            break;
+    }
+    if (kind == TStatisticPage::Drawings)
+        for (int i = 1; i <= 15 && i + 1 < columns; ++i)
+            if (static_cast<int>(StatisticPositions.size()) < i) grid->setColumnHidden(i + 1, true);
+    if (kind == TStatisticPage::HotCold) {
+        grid->setColumnWidth(1, 60);
+        for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
+    }
+}
+
+void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::comDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Base)); }
+void TstatisticForm::drawingsDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Drawings)); }
+void TstatisticForm::oddevenDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::OddEven)); }
+void TstatisticForm::bigsmallDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::HighLow)); }
+void TstatisticForm::bejoinedDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Successive)); }
+void TstatisticForm::sumDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Sum)); }
+void TstatisticForm::apartDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Distance)); }
+void TstatisticForm::intervalDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Range)); }
+void TstatisticForm::acDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::AC)); }
+void TstatisticForm::divDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Divided)); }
+void TstatisticForm::multipleDBGridEhCellClick() { ShowColumnChart(static_cast<int>(TStatisticPage::Multiple)); }
+void TstatisticForm::beforedrawingsDBGridEhCellClick() {
+    ShowColumnChart(static_cast<int>(TStatisticPage::PriorDrawings));
+}
+
+void TstatisticForm::RzPageControlChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::IntervalRzComboBoxChange() { RefreshStatisticsPage(); }
+
+void TstatisticForm::seposCheckListChange(QListWidgetItem*) {
+    ReadPositions();
+    RefreshStatisticsPage();
+}
+
+void TstatisticForm::stayRzCheckBoxClick() {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, stayRzCheckBox->isChecked());
+    if (visible) show();
+}
+
+void TstatisticForm::FormClose() { Lottery().StatisticsFormOpen = false; }
+
+void TstatisticForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+// ---- Opening and closing --------------------------------------------------------------
+
+TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
+    if (statisticForm) {
+        statisticForm->show();
+        statisticForm->raise();
+        statisticForm->activateWindow();
+    } else {
+        statisticForm = new TstatisticForm(owner);
+        // Shown first: the new window computes its first page, then the opener's.
+        statisticForm->show();
+    }
+    Lottery().StatisticsFormOpen = true;
+    if (page >= 0 && statisticForm) statisticForm->RzPageControl->SetActivePageIndex(page);
+    return statisticForm;
+}
+
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption) {
+    if (editorCaption == "Locked Numbers") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::AppearCount));
+    if (editorCaption == "Multiple Filter") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Multiple));
+    if (!editorCaption.startsWith("Div")) return nullptr;
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Divided));
+    bool ok = false;
+    const int divisor = editorCaption.section(' ', -1).toInt(&ok);
+    // Choosing the divisor refreshes the page when it differs from the one shown.
+    if (form && ok) form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(divisor)));
+    return form;
+}
+
+void CloseStatisticForm() {
+    if (statisticForm) {
+        statisticForm->close();
+        delete statisticForm.data();
+    }
+    Lottery().StatisticsFormOpen = false;
+}

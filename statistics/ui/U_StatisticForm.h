@@ -1,0 +1,240 @@
+#pragma once
+// The statistics window: fifteen analyses of the drawings between a From and a To drawing,
+// one page each, over the ticked positions. The rows come from the core (StatisticPages.h);
+// every change of page, range, positions or option refills the active page's work table.
+#include "widgets/TDataSource.h"
+#include "widgets/U_PageControl.h"
+#include "widgets/U_StatisticGrid.h"
+#include "statistics/ColumnChart.h"
+#include "statistics/StatisticPages.h"
+
+#include <QColor>
+#include <QMap>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QChartView;
+class QLineSeries;
+class QScrollBar;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class QFrame;
+class TstatisticForm;
+struct TStatisticPageInfo;
+struct TGridReport;
+
+// The cell colours of one page's grid: the focused cell's background and the font colour of a
+// cell by its value (GridStyle.h), then the cell drawn as usual. Also set on the grid's frozen
+// columns, which share the grid's focus and current cell.
+class TGridCellColours : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TGridCellColours(TStatisticPage page, QTableView* grid);
+    // The colours the rule gives the cell, put into `option`.
+    void ColourCell(QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    TStatisticPage page_;
+    QTableView* grid_;
+};
+
+// The shared model of the page grids: the work table of the last refresh, with the titles
+// and title colours the active page sets on its columns.
+class TStatisticSource : public TDataSource {
+    Q_OBJECT
+public:
+    using TDataSource::TDataSource;
+    void SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours = {});
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QMap<int, QString> titles_;
+    QMap<int, QColor> colours_;
+};
+
+// One page: its grid and, on the charted pages, the column chart above it and the frequency
+// grid beside it.
+struct TStatisticPageWidgets {
+    QWidget* Sheet = nullptr;
+    QVBoxLayout* Layout = nullptr;  // page contents, top to bottom
+    QTableView* Grid = nullptr;
+    QChartView* Chart = nullptr;          // null on the pages without a chart
+    QLineSeries* Series = nullptr;        // series 0: the shown page of points
+    QScrollBar* ChartScroll = nullptr;    // pans the chart by points
+    QTableView* FrequencyGrid = nullptr;  // table tmp
+    std::vector<TChartPoint> Points;      // every point of the charted column
+};
+
+class TstatisticForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TstatisticForm(QWidget* owner = nullptr);
+    ~TstatisticForm() override;
+
+    TRzPageControl* RzPageControl;
+    std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
+    TStatisticSource* DataSource = nullptr;     // over DataMod->tmpStatistic, all page grids
+    TDataSource* tmpSource = nullptr;           // over DataMod->tmpQuery (table tmp), all frequency grids
+    QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
+    QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
+    QComboBox* fromComboBox;
+    QComboBox* toComboBox;
+    QLabel* totalLabel;
+    QListWidget* seposCheckList;
+    QToolButton* switchMenuButton;
+    QFrame* ToolColumn;              // the right tool column
+    QVBoxLayout* ToolColumnLayout;
+    QPushButton* ExitButton;
+    QPushButton* BtnPrint;
+    QPushButton* BtnInsertRecord;    // "Zoom In"
+    QPushButton* BtnDeleteRecord;    // "Zoom Out"
+    QPushButton* BtnUndo;
+    QToolButton* BtnSave;            // drops down editPopupMenu
+    QComboBox* RzColorComboBox1;     // grid background: "Default", then the sixteen basic colours
+    QPushButton* BtnHelp;
+    QFrame* TopBar;                  // hidden in the layout
+    QCheckBox* stayRzCheckBox;
+    QPushButton* BtnInsertImage;     // "Chart"
+    QComboBox* RzFontComboBox1;      // font names, hidden
+    // "Save To Html", "Save To Txt", "Save To Excel"; also the context menu of the pages and grids.
+    QMenu* editPopupMenu;
+    QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1;
+    QMenu* PopupMenu;                // the Switch menu
+    QAction *Base1, *DrawingsDistributing1, *Drawings1, *HotCold1, *OddEven1, *LowHigh1, *Successive1, *Sum1,
+        *Distance1, *Range1, *AC1, *Divided1, *Multiple1, *LockedNumber1, *PriorDrawing1, *UnitsNumber1;
+
+    // Every grid of the window whose own visible flag is set, in creation order: each page's
+    // grid, then its frequency grid.
+    std::vector<QTableView*> AllGrids() const;
+    // The grid Save writes: the first in creation order with the keyboard focus, else the last
+    // (the Prior Drawings page's frequency grid).
+    QTableView* FocusedGrid() const;
+    // What Print previews: the Base page's grid under the header, title and footers.
+    TGridReport PrintReport() const;
+    // The printer the preview shows and prints on.
+    QPrinter* Printer() const { return printer_.get(); }
+
+    // The grid of page `page`.
+    QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
+
+    // Charts the selected column of the page's grid (from column 2 on; nothing for the label and
+    // numbers columns) and rewrites table tmp with its frequency rows.
+    void ShowColumnChart(int page);
+    // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
+    void ShowChartPoints(int page, int first);
+
+    // Refills and recomputes the active page. Throws what reading the drawings, computing or
+    // writing throws; the page then keeps its rows and "Total" text.
+    void RefreshStatisticsPage();
+
+public slots:
+    void FormShow();
+    void fromComboBoxChange();
+    void RzPageControlChange();
+    void IntervalRzComboBoxChange();
+    void seposCheckListChange(QListWidgetItem* item);
+    void stayRzCheckBoxClick();
+    void FormClose();
+    // Cell clicks of the charted grids.
+    void comDBGridEhCellClick();
+    void drawingsDBGridEhCellClick();
+    void oddevenDBGridEhCellClick();
+    void bigsmallDBGridEhCellClick();
+    void bejoinedDBGridEhCellClick();
+    void sumDBGridEhCellClick();
+    void apartDBGridEhCellClick();
+    void intervalDBGridEhCellClick();
+    void acDBGridEhCellClick();
+    void divDBGridEhCellClick();
+    void multipleDBGridEhCellClick();
+    void beforedrawingsDBGridEhCellClick();
+    // The hot-cold grid's double click: no action of its own.
+    void hotcoldDBGridEhDblClick() {}
+    // The Chart button: the double-click action of the active page's grid. Only the hot-cold
+    // grid has one, and it does nothing, so neither does the button.
+    void BtnInsertImageClick() {}
+    void BtnPrintClick();
+    void BtnInsertRecordClick();  // Zoom In
+    void BtnDeleteRecordClick();  // Zoom Out
+    void BtnUndoClick();
+    void RzColorComboBox1Change();
+    void RzFontComboBox1Change();
+    void BtnHelpClick();
+    void BtnExitClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+    // The Switch menu: each selects its page of the statistics window.
+    void Base1Click();
+    void DrawingsDistributing1Click();
+    void Drawings1Click();
+    void HotCold1Click();
+    void OddEven1Click();
+    void LowHigh1Click();
+    void Successive1Click();
+    void Sum1Click();
+    void Distance1Click();
+    void Range1Click();
+    void AC1Click();
+    void Divided1Click();
+    void Multiple1Click();
+    void LockedNumber1Click();
+    void PriorDrawing1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool shown_ = false;
+    std::unique_ptr<QPrinter> printer_;
+    void CreatePages();
+    void CreateBottomBar(QVBoxLayout* column);
+    void CreateTools();
+    void CreateMenus();
+    void ZoomGrids(int (*zoomed)(int));
+    void SelectPage(TStatisticPage page);
+    void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
+    void ReadPositions();
+    void CreateChart(TStatisticPageWidgets& page, const TStatisticPageInfo& info);
+};
+
+// The statistics window, while one exists.
+extern QPointer<TstatisticForm> statisticForm;
+// The ticked positions of the last refresh, 1-based, in list order.
+extern std::vector<int> StatisticPositions;
+// The work table of the active page at the last refresh.
+extern std::string WorkTableName;
+
+// Opens the statistics window (the one window, created owned by `owner`, the main window,
+// when none exists) and selects `page`; page -1 keeps the page shown (a new window: "Base").
+TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
+// The advanced editor's "Statistic" button, by the editor's caption: "Locked Numbers" opens the
+// Same Time Appear Count page, a caption beginning with "Div" ("Divided by 5") the Divided page
+// with that divisor chosen, "Multiple Filter" the Multiple page; any other caption nothing.
+// `owner` is the main window: the window outlives the editor.
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption);
+// Closes the statistics window if one is open (before another lottery or the drawings
+// editor changes what it shows).
+void CloseStatisticForm();

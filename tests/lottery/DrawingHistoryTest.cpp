@@ -1,0 +1,92 @@
+// The drawing history of one command: read once, labels and numbers trimmed and parsed, a bad
+// line named by file and line, and ranges taken by index.
+#include "common/TestAppDir.h"
+#include "platform/Exceptions.h"
+#include "lottery/DrawingHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TDrawingHistory FromFile(const TempDir& dir, const std::string& content) {
+    std::ofstream(dir / "Pick3.dat", std::ios::binary) << content;
+    return TDrawingHistory::Read(dir / "Pick3.dat");
+}
+
+TEST(DrawingHistory, ReadsLabelsTextsAndNumbersOnce) {
+    TempDir dir;
+    const TDrawingHistory h = FromFile(dir, "2024-01-01 1 2 3\r\n2024-01-02 4 5 6 \r\n2024-01-02  7 8 9\n");
+    ASSERT_TRUE(h.Readable());
+    EXPECT_EQ(h.Count(), 3);
+    // Labels may repeat; the numbers text loses the blanks around it.
+    EXPECT_EQ(h.Labels(), (Texts{"2024-01-01", "2024-01-02", "2024-01-02"}));
+    EXPECT_EQ(h.NumbersTexts(), (Texts{"1 2 3", "4 5 6", "7 8 9"}));
+    EXPECT_EQ(h.Numbers(), (std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+}
+
+TEST(DrawingHistory, BlankLinesAreNoDrawings) {
+    TempDir dir;
+    const TDrawingHistory h = FromFile(dir, "a 1 2 3\r\n\r\n \t\r\nb 4 5 6\n\n");
+    EXPECT_EQ(h.Labels(), (Texts{"a", "b"}));
+    // A bad line after blank ones is named by its line in the file.
+    try {
+        FromFile(dir, "a 1 2 3\n\nc 7 x 9\n");
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DrawingHistory, MissingFileGivesNoDrawingsAndSaysSo) {
+    TempDir dir;
+    const TDrawingHistory h = TDrawingHistory::Read(dir / "none.dat");
+    EXPECT_FALSE(h.Readable());
+    EXPECT_TRUE(h.Empty());
+}
+
+TEST(DrawingHistory, ALineThatIsNoNumberListNamesFileAndLine) {
+    TempDir dir;
+    try {
+        FromFile(dir, "a 1 2 3\nb 4 x 6\n");
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(dir / "Pick3.dat"), std::string::npos) << what;
+        EXPECT_NE(what.find("line 2"), std::string::npos) << what;
+    }
+}
+
+TEST(DrawingHistory, RangesByIndex) {
+    std::vector<TDrawing> drawings;
+    for (const char* label : {"a", "b", "b", "c", "d"}) drawings.push_back({label, "1 2 3"});
+    const TDrawingHistory h(drawings);
+    struct Case {
+        int from, to;
+        Texts labels;
+    };
+    const Case cases[] = {
+        {1, 3, {"b", "b", "c"}},       // both ends included
+        {2, 2, {"b", "c", "d"}},       // equal: to the end of the file
+        {3, 1, {"c", "d"}},            // To before From: to the end
+        {0, -1, {"a", "b", "b", "c", "d"}},
+        {1, 9, {"b", "b", "c", "d"}},  // To past the end
+        {-1, 3, {}},                   // no From: nothing
+        {5, 6, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
+        EXPECT_EQ(h.Range(c.from, c.to).Labels(), c.labels);
+    }
+    EXPECT_EQ(h.EndingAt(2, 2).Labels(), (Texts{"b", "b"}));
+    EXPECT_EQ(h.EndingAt(1, 5).Labels(), (Texts{"a", "b"}));
+    EXPECT_TRUE(h.EndingAt(5, 2).Empty());
+    EXPECT_TRUE(h.EndingAt(3, 0).Empty());
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include "tickets/ui/U_PrintForm.h"
+
+#include "platform/SafeFile.h"
+#include "lottery/LotterySettings.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_WindowParts.h"
+#include "tickets/TicketPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+QPointer<TprintForm> printForm;
+
+namespace {
+
+constexpr const char* kSection = "Print_Set";
+
+QStringList Numbers(int from, int to) {
+    QStringList items;
+    for (int i = from; i <= to; ++i) items << QString::number(i);
+    return items;
+}
+
+// Now, in the system's short date and long time format.
+std::string NowText() {
+    const QLocale locale = QLocale::system();
+    return locale
+        .toString(QDateTime::currentDateTime(),
+                  locale.dateFormat(QLocale::ShortFormat) + " " + locale.timeFormat(QLocale::LongFormat))
+        .toStdString();
+}
+
+}  // namespace
+
+TprintForm::TprintForm(QWidget* owner)
+    : TForm<QDialog>(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName("printForm");
+    setWindowTitle("Print to Paper");
+    resize(313, 236);
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    RzPageControl1->addTab(TabSheet1, "Print Tickets");
+
+    RzGroupBox1 = new QGroupBox("Paper Set: ", TabSheet1);
+    RzGroupBox1->setObjectName("RzGroupBox1");
+    ComboBox1 = MakeList(RzGroupBox1, "ComboBox1", Numbers(1, 16), 0);
+    CheckBox1 = new QCheckBox("Lines:", RzGroupBox1);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setChecked(true);
+    ComboBox2 = MakeList(RzGroupBox1, "ComboBox2", Numbers(1, 20), 4);
+    CheckBox4 = new QCheckBox("Print Title:", RzGroupBox1);
+    CheckBox4->setObjectName("CheckBox4");
+    CheckBox4->setChecked(true);
+    RzEdit1 = new QLineEdit(RzGroupBox1);
+    RzEdit1->setObjectName("RzEdit1");
+    CheckBox3 = new QCheckBox("Print Date/Time", RzGroupBox1);
+    CheckBox3->setObjectName("CheckBox3");
+    CheckBox3->setChecked(true);
+    for (QComboBox* list : {ComboBox1, ComboBox2}) list->setFixedWidth(56);
+    RzEdit1->setMinimumWidth(96);
+    auto* paper = new QGridLayout(RzGroupBox1);
+    paper->addWidget(MakeLabel(RzGroupBox1, "Label1", "Columns:"), 0, 0);
+    paper->addWidget(ComboBox1, 0, 1);
+    paper->addWidget(CheckBox1, 1, 0);
+    paper->addWidget(ComboBox2, 1, 1);
+    paper->addWidget(CheckBox4, 2, 0);
+    paper->addWidget(RzEdit1, 2, 1);
+    paper->addWidget(CheckBox3, 3, 0, 1, 2);
+
+    RzBitBtn3 = MakeButton(TabSheet1, "RzBitBtn3", "Select Printer");
+    RzBitBtn1 = MakeButton(TabSheet1, "RzBitBtn1", "Preview");
+    RzBitBtn2 = MakeButton(TabSheet1, "RzBitBtn2", "Print");
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(RzBitBtn3);
+    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(RzBitBtn2);
+    buttons->addStretch();
+    auto* sheet = new QHBoxLayout(TabSheet1);
+    sheet->addWidget(RzGroupBox1, 1);
+    sheet->addLayout(buttons);
+
+    BitBtnOk = MakeButton(this, "BitBtnOk", "Close");
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(BitBtnOk);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1, 1);
+    layout->addLayout(bottom);
+    for (QPushButton* b : {RzBitBtn3, RzBitBtn1, RzBitBtn2, BitBtnOk}) b->setAutoDefault(false);
+
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TprintForm::CheckBox1Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
+}
+
+TprintForm::~TprintForm() = default;
+
+void TprintForm::FormShow() {
+    RzRegIniFile.SetPath(Lottery().AppDir + "Print_Set.ini");
+    if (FileExists(RzRegIniFile.Path())) {
+        SetItemIndex(ComboBox1, RzRegIniFile.ReadInteger(kSection, "ComboBox1", 0));
+        SetItemIndex(ComboBox2, RzRegIniFile.ReadInteger(kSection, "ComboBox2", 4));
+        RzEdit1->setText(QString::fromStdString(RzRegIniFile.ReadString(kSection, "RzEdit1", "")));
+        CheckBox1->setChecked(RzRegIniFile.ReadBool(kSection, "CheckBox1", false));
+        CheckBox4->setChecked(RzRegIniFile.ReadBool(kSection, "CheckBox4", false));
+        CheckBox3->setChecked(RzRegIniFile.ReadBool(kSection, "CheckBox3", false));
+    }
+    CheckBox1Click();
+}
+
+void TprintForm::FormClose() {
+    // The six keys in one replacement of the file.
+    RzRegIniFile.SetPath(Lottery().AppDir + "Print_Set.ini");
+    RzRegIniFile.BeginUpdate();
+    RzRegIniFile.WriteInteger(kSection, "ComboBox1", ComboBox1->currentIndex());
+    RzRegIniFile.WriteInteger(kSection, "ComboBox2", ComboBox2->currentIndex());
+    RzRegIniFile.WriteString(kSection, "RzEdit1", RzEdit1->text().toStdString());
+    RzRegIniFile.WriteBool(kSection, "CheckBox1", CheckBox1->isChecked());
+    RzRegIniFile.WriteBool(kSection, "CheckBox4", CheckBox4->isChecked());
+    RzRegIniFile.WriteBool(kSection, "CheckBox3", CheckBox3->isChecked());
+    RzRegIniFile.EndUpdate();
+}
+
+void TprintForm::CheckBox1Click() { ComboBox2->setEnabled(CheckBox1->isChecked()); }
+
+void TprintForm::BuildPrintFile() {
+    TPrintLayout layout;
+    layout.Columns = ComboBox1->currentText().toInt();
+    layout.Lines = CheckBox1->isChecked();
+    layout.Block = ComboBox2->currentText().toInt();
+    layout.Title = CheckBox4->isChecked();
+    layout.TitleText = RzEdit1->text().toStdString();
+    layout.DateTime = CheckBox3->isChecked();
+    if (layout.DateTime) layout.Now = NowText();
+    lines_ = PrintLines(Lottery().TicketsFile, layout);
+
+    QString text;
+    for (const std::string& line : lines_) text += QString::fromStdString(line).toHtmlEscaped() + "\n";
+    document_ = std::make_unique<QTextDocument>();
+    // A fixed-pitch font keeps the columns of entries under each other.
+    document_->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    document_->setHtml("<html><body><pre>" + text + "</pre></body></html>");
+}
+
+void TprintForm::PaintDocument(QPrinter* printer) {
+    if (document_) document_->print(printer);
+}
+
+void TprintForm::RzBitBtn1Click() {
+    BuildPrintFile();
+    QPrintPreviewDialog preview(printer_.get(), this);
+    preview.setObjectName("PrintPreviewDialog");
+    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this, &TprintForm::PaintDocument);
+    // Without a window manager that maximises it, the dialog would open a thin strip.
+    if (const QScreen* screen = this->screen()) preview.resize(screen->availableGeometry().size() * 4 / 5);
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.exec();
+}
+
+void TprintForm::RzBitBtn2Click() {
+    // A PDF file chosen with "Select Printer" is a printer too.
+    if (printer_->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::critical(this, "Error!", "Please install the printer!");
+        return;
+    }
+    BuildPrintFile();
+    PaintDocument(printer_.get());
+}
+
+void TprintForm::RzBitBtn3Click() {
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.setObjectName("PrinterSetupDialog1");
+    dialog.exec();
+}
+
+void TprintForm::BitBtnOkClick() { close(); }
+
+void TprintForm::done(int result) {
+    RunGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}

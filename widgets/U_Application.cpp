@@ -1,0 +1,93 @@
+#include "widgets/U_Application.h"
+
+#include "widgets/U_Glyphs.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+bool fixedPauses = true;
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The style chosen for the platform (or on the command line), with the program's images.
+    setStyle(new TProgramStyle(QStyleFactory::create(style()->name())));
+    // Qt splits a tall fill over its global thread pool, one thread per core. Starting those
+    // threads costs the first paints of the splash and the main window more than the fills
+    // themselves, so start-up paints with one; the main window's first paint gives the pool
+    // its own count back.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+void TApplication::SetMainForm(QWidget* form) {
+    if (mainForm_) mainForm_->removeEventFilter(this);
+    mainForm_ = form;
+    if (!form) return;
+    // Windows without an owner would otherwise keep the loop running after the main one closed.
+    setQuitOnLastWindowClosed(false);
+    form->installEventFilter(this);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainForm_ && event->type() == QEvent::Close) {
+        // The close handler may refuse; look once it has run.
+        QTimer::singleShot(0, this, [this] {
+            if (mainForm_ && !mainForm_->isVisible()) quit();
+        });
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    try {
+        handled = QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+    }
+    // A close of the main window that its handler let through ends the program, whatever the
+    // handler's saving did: the message box of a failed save runs its own loop, so the check
+    // posted when the close began may have found the window still open.
+    if (mainForm_ && receiver == mainForm_ && event->type() == QEvent::Close && event->isAccepted()) quit();
+    if (!startUpPainted_ && mainForm_ && receiver == mainForm_ && event->type() == QEvent::Paint) {
+        startUpPainted_ = true;
+        // After the whole first paint, its child windows' included.
+        QTimer::singleShot(0, this, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
+    }
+    return handled;
+}
+
+QString ApplicationTitle() { return QCoreApplication::applicationName(); }
+
+void SetApplicationTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+
+void SetFixedPauses(bool on) { fixedPauses = on; }
+
+bool FixedPausesOn() { return fixedPauses; }
+
+void FixedPause(int ms) {
+    if (fixedPauses && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void ShowExceptionMessage(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+    box.setObjectName("ExceptionDisplay");
+    box.exec();
+}
+
+void ShowException(const std::exception& e) { ShowExceptionMessage(QString::fromUtf8(e.what())); }
+
+void ShowCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        // Anything else is shown as an exception with an empty message.
+        ShowExceptionMessage(QString());
+    }
+}

@@ -1,0 +1,35 @@
+#include "widgets/U_Links.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+
+QUrl SafeLinkUrl(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {};
+    const QUrl url = QUrl::fromUserInput(trimmed);
+    if (!url.isValid()) return {};
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "http" || scheme == "https") return url.host().isEmpty() ? QUrl() : url;
+    if (scheme == "mailto") return url.path().isEmpty() ? QUrl() : url;
+    return {};
+}
+
+bool OpenLink(const QString& text) {
+    const QUrl url = SafeLinkUrl(text);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(p);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}

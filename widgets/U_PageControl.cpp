@@ -1,0 +1,69 @@
+#include "widgets/U_PageControl.h"
+
+#include "widgets/U_Application.h"
+
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+TRzPageControl::TRzPageControl(QWidget* parent) : QWidget(parent) {
+    setObjectName("RzPageControl");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName("RzPageControlTabs");
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    stack_ = new QStackedWidget(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(stack_, 1);
+    ConnectGuarded(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab < 0 || tab >= static_cast<int>(pageOfTab_.size())) return;
+        SetActivePageIndex(pageOfTab_[static_cast<size_t>(tab)]);
+    });
+}
+
+int TRzPageControl::AddPage(QWidget* page, const QString& caption, bool tabVisible) {
+    const int index = stack_->addWidget(page);
+    if (tabVisible) {
+        const QSignalBlocker block(tabs_);
+        tabOfPage_.push_back(tabs_->addTab(caption));
+        pageOfTab_.push_back(index);
+    } else {
+        tabOfPage_.push_back(-1);
+    }
+    page->setProperty("Caption", caption);
+    return index;
+}
+
+int TRzPageControl::PageCount() const { return stack_->count(); }
+
+QWidget* TRzPageControl::Page(int index) const { return stack_->widget(index); }
+
+int TRzPageControl::ActivePageIndex() const { return stack_->currentIndex(); }
+
+bool TRzPageControl::TabVisible(int index) const {
+    return index >= 0 && index < static_cast<int>(tabOfPage_.size()) && tabOfPage_[static_cast<size_t>(index)] >= 0;
+}
+
+void TRzPageControl::SetActivePageIndex(int index) {
+    if (index < 0 || index >= stack_->count() || index == stack_->currentIndex()) {
+        SyncTab();
+        return;
+    }
+    stack_->setCurrentIndex(index);
+    SyncTab();
+    emit Change(index);
+}
+
+void TRzPageControl::SyncTab() {
+    // A page with a hidden tab shows no tab as current.
+    const QSignalBlocker block(tabs_);
+    const int page = stack_->currentIndex();
+    const int tab =
+        page >= 0 && page < static_cast<int>(tabOfPage_.size()) ? tabOfPage_[static_cast<size_t>(page)] : -1;
+    if (tab >= 0) tabs_->setCurrentIndex(tab);
+    tabs_->setProperty("ShowsHiddenPage", tab < 0);
+}

@@ -1,0 +1,137 @@
+#include "widgets/U_WindowParts.h"
+
+#include "widgets/WindowsColor.h"
+#include "widgets/U_Glyphs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QVariant>
+
+#include <algorithm>
+
+void SetHint(QWidget* control, const QString& hint) {
+    const bool changed = control->statusTip() != hint;
+    control->setToolTip(hint);
+    control->setStatusTip(hint);
+    // The control under the pointer holds the program's current hint: its change shows at once,
+    // not only when the pointer next enters or leaves it.
+    if (changed && control->underMouse()) {
+        QStatusTipEvent tip(hint);
+        QCoreApplication::sendEvent(control, &tip);
+    }
+}
+
+namespace {
+
+// Refits the columns of its grid whenever the grid's viewport changes size. A hidden grid (the
+// filter pages not on display) is fitted when it is shown: measuring every row's texts is
+// a large part of a refill.
+class TColumnFitter : public QObject {
+public:
+    TColumnFitter(QTableView* grid) : QObject(grid), grid_(grid) {
+        setObjectName("ColumnFitter");
+        grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
+    }
+    int Stretch = 0;
+    QList<int> MinimumWidths;
+    int Widest = 200;
+
+    void Fit() {
+        unfitted_ = !grid_->isVisible();
+        if (unfitted_) return;
+        QHeaderView* header = grid_->horizontalHeader();
+        header->setStretchLastSection(false);
+        auto content = [&](int c) {
+            // Public on the base class only.
+            const QAbstractItemView* view = grid_;
+            int w = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+            if (c < MinimumWidths.size()) w = std::max(w, MinimumWidths[c]);
+            return w;
+        };
+        int used = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (c == Stretch || grid_->isColumnHidden(c)) continue;
+            const int w = std::min(content(c), std::max(Widest, c < MinimumWidths.size() ? MinimumWidths[c] : 0));
+            grid_->setColumnWidth(c, w);
+            used += w;
+        }
+        if (Stretch < header->count() && !grid_->isColumnHidden(Stretch))
+            grid_->setColumnWidth(Stretch, std::max(content(Stretch), grid_->viewport()->width() - used));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_ ? event->type() == QEvent::Show && unfitted_ : event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    QTableView* grid_;
+    bool unfitted_ = false;
+};
+
+}  // namespace
+
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths, int widest) {
+    auto* fitter = grid->findChild<TColumnFitter*>("ColumnFitter", Qt::FindDirectChildrenOnly);
+    if (!fitter) fitter = new TColumnFitter(grid);
+    fitter->Stretch = stretch;
+    fitter->MinimumWidths = minimumWidths;
+    fitter->Widest = widest;
+    fitter->Fit();
+}
+
+int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
+
+void SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }
+
+void SetItemIndex(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    if (!hint.isEmpty()) SetHint(b, hint);
+    return b;
+}
+
+QPushButton* MakeImageButton(QWidget* parent, const char* name, TGlyph image, const QString& hint) {
+    auto* b = MakeButton(parent, name, QString(), hint);
+    b->setIcon(GlyphIcon(image));
+    b->setFixedSize(26, 24);
+    return b;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setCurrentIndex(selected);
+    return c;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+void SetBackground(QWidget* w, int bgr) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, WindowsColor(bgr));
+    w->setPalette(pal);
+}
