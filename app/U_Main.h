@@ -48,6 +48,7 @@ struct TLinkTexts;
 class TfrmMaim : public TForm<QMainWindow> {
     Q_OBJECT
 public:
+    // Construction, tags, hints, link texts and the lottery load (app/U_Main.cpp).
     explicit TfrmMaim(QWidget* owner = nullptr);
     ~TfrmMaim() override;
 
@@ -412,6 +413,7 @@ public slots:
     void BitBtnFilteringClick();
 
 protected:
+    // Hints into the status bar (app/U_Main.cpp).
     bool event(QEvent* event) override;
 
 private:
