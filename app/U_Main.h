@@ -2,8 +2,8 @@
 // The main window: the three stages, the tool bar, menus and status bar on which every
 // command of the program hangs. app/U_Main.cpp builds the frame (tool bar, bottom bar, status
 // bar), loads the current lottery and runs the show and close handlers; each stage is built and
-// connected beside its handlers (first stage: app/U_Main_tickets.cpp, second:
-// app/U_Main_filters.cpp, third: app/U_Main_filtering.cpp), the menus in app/U_Main_menus.cpp.
+// connected beside its handlers (the first stage and the third, the ticket list:
+// app/U_Main_tickets.cpp; the second: app/U_Main_filters.cpp), the menus in app/U_Main_menus.cpp.
 #include "platform/IniFile.h"
 #include "widgets/U_FormBase.h"
 
@@ -441,7 +441,7 @@ private:
     QWidget* CreateSecondStage();
     void ConnectSecondStage();
     void FocusChanged(QWidget* old, QWidget* now);
-    // Third stage (app/U_Main_filtering.cpp).
+    // Third stage, the ticket list (app/U_Main_tickets.cpp).
     QWidget* CreateThirdStage();
     void ConnectThirdStage();
     // Menus (app/U_Main_menus.cpp).
