@@ -1,5 +1,6 @@
 #include "app/U_Main.h"
 
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_FilterGridSource.h"
 #include "platform/SafeFile.h"
 #include "widgets/TDataSource.h"
@@ -13,6 +14,7 @@
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
 #include "lottery/WorkingState.h"
+#include "statistics/ui/U_StatisticForm.h"
 #include "tickets/TicketBuilds.h"
 
 #include <QApplication>
@@ -154,6 +156,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
 
     Lottery().CurrentPage = 1;
     Lottery().StatisticsFormOpen = false;
+    // The editors' "Statistic" button reaches the statistics window, which lies above them.
+    StatisticOpener = [](const TFilterKind& kind, QWidget* editor) { OpenStatisticFormFor(editor, kind); };
 }
 
 TfrmMaim::~TfrmMaim() {
