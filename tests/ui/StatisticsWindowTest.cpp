@@ -2,6 +2,7 @@
 // positions, every page (hidden tabs included), page options, failures and closing.
 #include "common/UiTestSupport.h"
 #include "conditions/ui/U_adv2Form.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
@@ -328,9 +329,9 @@ private slots:
         });
         main.condDBEditEhEditButton->trigger();
         QCOMPARE(seen.opened, static_cast<int>(TStatisticPage::AppearCount));
-        QVERIFY(seen.ownedByEditor);
         QVERIFY(!seen.tabShownAsCurrent);
         QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::DrawingsDistributing));
+        QVERIFY(seen.ownedByEditor);
         // It went with the editor.
         QVERIFY(!Form());
         QVERIFY(!Lottery().StatisticsFormOpen);
