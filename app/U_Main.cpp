@@ -1,5 +1,6 @@
 #include "app/U_Main.h"
 
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_FilterGridSource.h"
 #include "lottery/DrawingsFile.h"
 #include "lottery/LotteryLoad.h"
@@ -13,6 +14,7 @@
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
+#include "statistics/ui/U_StatisticForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,6 +96,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
 
     Lottery().CurrentPage = 1;
     Lottery().StatisticsFormOpen = false;
+    // The editors' "Statistic" button reaches the statistics window, which lies above them.
+    StatisticOpener = [](const TFilterKind& kind, QWidget* editor) { OpenStatisticFormFor(editor, kind); };
 }
 
 TfrmMaim::~TfrmMaim() {
