@@ -671,6 +671,23 @@ void TfrmMaim::PickColdNumbers1Click() {}
 
 // ---- The first stage -----------------------------------------------------------------
 
+namespace {
+
+// The memos under the digit pad and under the sum boxes look alike.
+QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
+    auto* memo = new QPlainTextEdit(page);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    TfrmMaim::SetHint(memo, "Selected Numbers Information");
+    SetBackground(memo, kLightYellow);
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
+    memo->setPalette(pal);
+    return memo;
+}
+
+}  // namespace
+
 void TfrmMaim::CreateFirstStage() {
     QVBoxLayout* column = MakeStage(this, RzPanel4, "RzPanel4", RzPanel7, "RzPanel7", "  Setup 1: Build  Tickets",
                                     MenuButtonOne, "MenuButtonOne");
@@ -789,14 +806,7 @@ QWidget* TfrmMaim::CreateStandardPage() {
     pageCommands->addWidget(pickRzMenuButton);
     column->addLayout(pageCommands);
 
-    MemInfo = new QPlainTextEdit(TabSheet1);
-    MemInfo->setObjectName("MemInfo");
-    MemInfo->setReadOnly(true);
-    SetHint(MemInfo, "Selected Numbers Information");
-    SetBackground(MemInfo, kLightYellow);
-    QPalette pal = MemInfo->palette();
-    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
-    MemInfo->setPalette(pal);
+    MemInfo = MakeSelectionMemo(TabSheet1, "MemInfo");
     MemInfo->setMinimumHeight(40);
     column->addWidget(MemInfo, 1);
 
@@ -845,7 +855,7 @@ QWidget* TfrmMaim::CreateSumPage() {
         box->setObjectName(QString("sumChecked%1").arg(sum));
         SetTag(box, sum + 1);
         sumChecked[static_cast<size_t>(sum)] = box;
-        boxes->addWidget(box, sum / 5, sum % 5);
+        boxes->addWidget(box, sum / 4, sum % 4);
     }
     column->addLayout(boxes);
     auto* commands = new QGridLayout;
@@ -859,10 +869,7 @@ QWidget* TfrmMaim::CreateSumPage() {
     commands->addWidget(sumclearRzBitBtn, 1, 0);
     commands->addWidget(assistantRzBitBtn2, 1, 1);
     column->addLayout(commands);
-    sumRzMemo = new QPlainTextEdit(TabSheet3);
-    sumRzMemo->setObjectName("sumRzMemo");
-    sumRzMemo->setReadOnly(true);
-    SetBackground(sumRzMemo, kLightYellow);
+    sumRzMemo = MakeSelectionMemo(TabSheet3, "sumRzMemo");
     column->addWidget(sumRzMemo, 1);
     return TabSheet3;
 }

@@ -288,6 +288,24 @@ private slots:
         if (digitCount == 3) QCOMPARE(SumMemo(), QStringList({"Checked SUM Value: 0 27 ", "Total: 2 Combinations."}));
     }
 
+    void sumPageLaysOutFourToARowOverItsMemo() {
+        TfrmMaim& w = Shown(4);
+        w.GenRzPageControl->setCurrentIndex(2);
+        QTRY_VERIFY(w.sumChecked[36]->isVisible());
+        for (int sum = 0; sum <= 36; ++sum) {
+            const QCheckBox* box = w.sumChecked[static_cast<size_t>(sum)];
+            const QCheckBox* rowStart = w.sumChecked[static_cast<size_t>(sum / 4 * 4)];
+            QCOMPARE(box->y(), rowStart->y());
+            QCOMPARE(box->x(), w.sumChecked[static_cast<size_t>(sum % 4)]->x());
+        }
+        QVERIFY(w.sumChecked[4]->y() > w.sumChecked[0]->y());
+        // The memo is written like the pad's: orange red, with its hint.
+        for (const QPlainTextEdit* memo : {w.sumRzMemo, w.MemInfo}) {
+            QCOMPARE(memo->palette().color(QPalette::Text), QColor(255, 69, 0));
+            QCOMPARE(memo->toolTip(), QString("Selected Numbers Information"));
+        }
+    }
+
     void lastDrawingsSumsTickExactlyTheirBoxes() {
         TfrmMaim& w = Shown(4, "1/1/2014 5 5 5 5\n1/2/2014 1 2 3 4 9\n1/3/2014 0 0 0 1\n1/4/2014 9 9 9 9 12\n");
         w.sumChecked[20]->setChecked(true);
