@@ -200,7 +200,9 @@ private slots:
         QVERIFY(Marked(w, 3).isEmpty());
         QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
 
-        w.ApplySelectedNumbers("0-9", "6 2", "9", "");
+        app_->WriteFile("wide.Num", "0-9\r\n6 2\r\n9\r\n\r\n");
+        script.texts = {QString::fromStdString(*app_ / "wide.Num")};
+        w.LoadSelectedNumbers1->trigger();
         QCOMPARE(Marked(w, 1), upTo5);
         QCOMPARE(Marked(w, 2), QStringList({"2"}));
         QVERIFY(Marked(w, 3).isEmpty());
