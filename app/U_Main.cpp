@@ -64,21 +64,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(2, 2, 2, 0);
     column->setSpacing(2);
-    auto* stages = new QHBoxLayout;
-    stages->setSpacing(2);
-    CreateFirstStage();
-    stages->addWidget(RzPanel4);
-    RzSplitter = new QSplitter(Qt::Horizontal, central);
-    RzSplitter->setObjectName("RzSplitter");
-    RzSplitter->addWidget(CreateSecondStage());
-    RzSplitter->addWidget(CreateThirdStage());
-    // Wide enough for whole filter names beside their conditions; a larger window widens both
-    // grids, whose name columns take the extra width.
-    RzSplitter->setStretchFactor(0, 1);
-    RzSplitter->setStretchFactor(1, 1);
-    RzSplitter->setSizes({385, 245});
-    stages->addWidget(RzSplitter, 1);
-    column->addLayout(stages, 1);
+    column->addLayout(LayOutStages(central), 1);
     column->addWidget(CreateBottomBar());
     setCentralWidget(central);
     CreateStatusBar();

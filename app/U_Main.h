@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -433,6 +434,8 @@ private:
     void ShowPositionRow4(bool visible);
     void ShowChosenDrawing(const std::vector<TDrawing>& drawings);
     void ClearChosenDrawing();
+    // The stages side by side (app/U_Main_stages.cpp).
+    QHBoxLayout* LayOutStages(QWidget* central);
     // First stage (app/U_Main_tickets.cpp).
     void CreateFirstStage();
     QWidget* CreateStandardPage();
