@@ -389,18 +389,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.Series->setPointLabelsFormat("@yPoint");
     w.Series->setPointLabelsClipping(true);
     chart->addSeries(w.Series);
-    auto* axisX = new QCategoryAxis(chart);
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setLabelsAngle(-90);
-    QFont small = axisX->labelsFont();
-    small.setPointSize(7);
-    axisX->setLabelsFont(small);
-    auto* axisY = new QValueAxis(chart);
-    axisY->setLabelFormat("%d");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    w.Series->attachAxis(axisX);
-    w.Series->attachAxis(axisY);
+    AttachCategoryAxes(chart, w.Series);
 
     w.Chart = new QChartView(chart, chartPanel);
     w.Chart->setObjectName(info.Chart);

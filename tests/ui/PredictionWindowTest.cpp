@@ -12,6 +12,7 @@
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_getnumForm.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -233,6 +234,12 @@ private slots:
             QCOMPARE(f->BarSeries1->at(r).x(), double(r));
             QCOMPARE(f->BarSeries1->at(r).y(), GridCell(grid, r, 6).toDouble());
         }
+        // The bottom axis names the points by their drawings, the newest always.
+        auto* axis = qobject_cast<QCategoryAxis*>(f->comChart2->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QVERIFY(!axis->categoriesLabels().isEmpty());
+        QCOMPARE(axis->categoriesLabels().last(), GridCell(grid, 12, 0));
+        QCOMPARE(axis->endValue(axis->categoriesLabels().last()), 12.0);
         QTableView* freq = f->DBGridEh1;
         QVERIFY(freq->model()->rowCount() >= 7);
         int total = 0;
