@@ -112,8 +112,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Corvane");
     resize(895, 646);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    SetCentredOnScreen(true);
 
     CreateToolBar();
     auto* central = new QWidget(this);
@@ -225,6 +224,8 @@ void TfrmMaim::CreateToolBar() {
         button->setIcon(GlyphIcon(b.image));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
+        // Tab walks the window's controls, never the tool bar.
+        button->setFocusPolicy(Qt::NoFocus);
         if (*b.hint) SetHint(button, b.hint);
         QAction* slot = TbrMain->addWidget(button);
         slot->setVisible(b.visible);
@@ -548,7 +549,7 @@ QWidget* TfrmMaim::CreateThirdStage() {
         {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", TGlyph::Page},
         {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", TGlyph::OpenFolder},
         {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", TGlyph::Trash},
-        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Reset},
+        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Clear},
         {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", TGlyph::Chart},
         {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", TGlyph::NewFolder},
         {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", TGlyph::Export},
@@ -593,6 +594,8 @@ QWidget* TfrmMaim::CreateBottomBar() {
         f.setBold(true);
         b->setFont(f);
     }
+    setTabOrder(BitBtnBuild, ComboRight);
+    setTabOrder(ComboRight, BitBtnFiltering);
     row->addWidget(BitBtnBuild);
     row->addSpacing(12);
     row->addWidget(LabelLogical);

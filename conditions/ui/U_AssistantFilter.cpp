@@ -58,6 +58,7 @@ QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption,
     button->setObjectName(name);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
     if (!hint.isEmpty()) SetHint(button, hint);
     bar->addWidget(button);
     return button;

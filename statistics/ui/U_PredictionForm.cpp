@@ -570,6 +570,7 @@ void TPredictionForm::SetUpMapColumns() {
     }
     grid->setColumnWidth(0, 90);
     grid->setColumnWidth(1, 60);
+    WidenToTitles(grid);
 }
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
@@ -671,6 +672,7 @@ void TPredictionForm::BitBtnBuildClick() {
         const int field = columns == 7 && c >= 5 ? c + 1 : c;
         validationDBGridEh->setColumnWidth(c, widths[field]);
     }
+    WidenToTitles(validationDBGridEh);
     validationDBGridEh->setFocus();
     BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_WindowParts.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
@@ -695,6 +696,9 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
     switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // The style draws the menu's arrow in the bottom right corner, over a text that fills the button.
+    switchMenuButton->setMinimumWidth(switchMenuButton->sizeHint().width() +
+                                      2 * switchMenuButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
     bar->addWidget(switchMenuButton);
     column->addLayout(bar);
 }
@@ -795,6 +799,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     DataMod->tmpQuery.SetSQL("select * from tmp");
     DataMod->tmpQuery.Open();
     w.FrequencyGrid->setColumnWidth(0, 104);
+    WidenToTitles(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -882,6 +887,7 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
         grid->setColumnWidth(1, 60);
         for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
     }
+    WidenToTitles(grid);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }

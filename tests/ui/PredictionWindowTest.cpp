@@ -223,8 +223,11 @@ private slots:
         QCOMPARE(GridCell(grid, 0, 2), QString("0 1 2"));
         QCOMPARE(GridCell(grid, 0, 5), QString("2 X X"));
         QCOMPARE(GridCell(grid, 0, 6), QString("1"));
-        QCOMPARE(grid->columnWidth(0), 70);
-        QCOMPARE(grid->columnWidth(5), 80);
+        // The design's widths at least, and each title whole.
+        QVERIFY(grid->columnWidth(0) >= 70);
+        QVERIFY(grid->columnWidth(5) >= 80);
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            QVERIFY(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c));
 
         // The chart's points read back: one blue point per row, the Correct Count as Y.
         QCOMPARE(f->comChart2->chart()->title(), QString("Correct Count"));
