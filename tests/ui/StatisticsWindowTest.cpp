@@ -152,6 +152,15 @@ private slots:
         for (int c = 0; c < frozen->model()->columnCount(); ++c)
             if (!frozen->isColumnHidden(c)) shown << frozen->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(shown, (QStringList{"Drawing", "Numbers"}));
+        // The frozen titles lie exactly over the grid's own, so none of those peeks out beside them.
+        for (int c = 0; c < 2; ++c) {
+            QHeaderView* own = grid->horizontalHeader();
+            QHeaderView* over = frozen->horizontalHeader();
+            QCOMPARE(over->mapTo(grid, QPoint(over->sectionViewportPosition(c), 0)).y(), own->mapTo(grid, QPoint(0, 0)).y());
+            QCOMPARE(over->mapTo(grid, QPoint(over->sectionViewportPosition(c) + over->sectionSize(c), 0)).x(),
+                     grid->viewport()->mapTo(grid, QPoint(0, 0)).x() + grid->columnWidth(0) + (c ? grid->columnWidth(1) : 0));
+            QCOMPARE(over->height(), own->height());
+        }
     }
 
     void pageLayouts() {

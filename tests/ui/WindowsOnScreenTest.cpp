@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -150,6 +151,10 @@ private:
     void Check(QWidget* window, const QString& via) {
         QCoreApplication::processEvents();
         ++windows_;
+        // Pictures of each window as the player sees it, when asked for.
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        const QString picture = folder + "/" + window->metaObject()->className() + ".png";
+        if (!folder.isEmpty() && !QFile::exists(picture)) window->grab().save(picture);
         for (const QString& fault : FaultsOf(window))
             if (!seen_.contains(fault)) {
                 seen_.insert(fault);
