@@ -11,6 +11,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -31,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <QXYSeries>
 
 #include <memory>
 
@@ -133,6 +137,29 @@ QStringList FaultsOf(QWidget* window) {
                 faults << name + " grid " + grid->objectName() + " column \"" + title +
                               QString("\" is %1 wide, its title needs %2").arg(header->sectionSize(c)).arg(needed);
         }
+    }
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        QChart* chart = view->chart();
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        if (!view->isVisibleTo(window) || !axis || chart->series().isEmpty()) continue;
+        const QString what = name + " chart " + view->objectName();
+        // Upright names side by side, each in a slot of its own.
+        int widest = 0;
+        for (const QString& label : axis->categoriesLabels())
+            widest = std::max(widest, QFontMetrics(axis->labelsFont()).horizontalAdvance(label));
+        const int names = static_cast<int>(axis->categoriesLabels().size());
+        if (axis->labelsAngle() != 0 || names * widest > chart->plotArea().width())
+            faults << what + QString(" names %1 points %2 wide at an angle of %3 in %4 pixels")
+                                 .arg(names)
+                                 .arg(widest)
+                                 .arg(axis->labelsAngle())
+                                 .arg(chart->plotArea().width());
+        // Each value's label above its point stays inside the plot.
+        auto* series = qobject_cast<QXYSeries*>(chart->series().first());
+        const int labelHeight = QFontMetrics(series->pointLabelsFont()).height();
+        for (const QPointF& p : series->points())
+            if (chart->mapToPosition(p, series).y() - labelHeight < chart->plotArea().top())
+                faults << what + QString(" has the value %1 above the plot").arg(p.y());
     }
     return faults;
 }
