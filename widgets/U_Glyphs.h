@@ -25,7 +25,7 @@ enum class TGlyph {
     ArrowRight,
     Trash,
     Reset,
-    Clear,  // an eraser: empties a list
+    Clear,      // an eraser: empties a list
     MoreRight,  // the extension button of a horizontal bar
     MoreDown,   // of a vertical one
 };

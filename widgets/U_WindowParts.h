@@ -35,8 +35,7 @@ QFrame* MakePanel(QWidget* parent, const char* name);
 // `widest`; column `stretch` takes all the width left over and is never cut, unless `whole` is
 // given: that column is then sized to its longest text and `stretch` shows the start of a
 // longer one. Kept up as the grid is resized; call it again when the rows change.
-void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths = {}, int widest = 200,
-                int whole = -1);
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths = {}, int widest = 200, int whole = -1);
 // Widens each shown column of a grid that is narrower than its title; a width set before is
 // kept as the least.
 void WidenToTitles(QTableView* grid);

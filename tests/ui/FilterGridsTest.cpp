@@ -235,7 +235,8 @@ private slots:
         QCoreApplication::processEvents();
         const QAbstractItemView* view = grid;
         const int longest = std::max({93, view->sizeHintForColumn(2), grid->horizontalHeader()->sectionSizeHint(2)});
-        QVERIFY2(grid->columnWidth(2) <= longest, qPrintable(QString("%1 > %2").arg(grid->columnWidth(2)).arg(longest)));
+        QVERIFY2(grid->columnWidth(2) <= longest,
+                 qPrintable(QString("%1 > %2").arg(grid->columnWidth(2)).arg(longest)));
         QVERIFY2(grid->columnWidth(6) > 70, qPrintable(QString::number(grid->columnWidth(6))));
     }
 

@@ -1,12 +1,12 @@
 // Every window the main window's menus and tool bar open, on the screen and at the scaling the
 // run is given: inside the screen's free area with its buttons in view, no title, label or
 // button text cut, every dialog as wide as its caption; and the main window's keyboard walk.
-#include "common/UiTestSupport.h"
-#include "widgets/U_Application.h"
-#include "widgets/U_Glyphs.h"
 #include "app/U_Main.h"
+#include "common/UiTestSupport.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_Glyphs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -41,9 +41,10 @@
 namespace {
 
 // Commands that leave the program or hand the desktop a link or another program.
-const QStringList kLeftOut = {"Exit1",      "BtnExit",         "Notepad1",           "calculatorcounter1",
-                              "Manual1",    "Share1",          "VisitUsBlog1",       "VisitUsOnFacebook1",
-                              "ContactUs1", "VisitUsOnTwitter1", "VisitHomepage1",   "SubmitBug1"};
+const QStringList kLeftOut = {
+    "Exit1",          "BtnExit",      "Notepad1",           "calculatorcounter1", "Manual1",
+    "Share1",         "VisitUsBlog1", "VisitUsOnFacebook1", "ContactUs1",         "VisitUsOnTwitter1",
+    "VisitHomepage1", "SubmitBug1"};
 
 // The text as shown: "&&" is an ampersand, a single "&" marks the mnemonic.
 QString Shown(QString text) {
@@ -62,8 +63,7 @@ int TextWidth(const QFont& font, const QString& text) {
 // Whether `w` lies inside a scrolled area, where what is out of view is reached by scrolling.
 bool InScrolledArea(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) ||
-            qobject_cast<const QAbstractItemView*>(p))
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) || qobject_cast<const QAbstractItemView*>(p))
             return true;
     return false;
 }
@@ -71,8 +71,7 @@ bool InScrolledArea(const QWidget* w) {
 // Qt's parts of a composite control (tab scrollers, a list's own editor buttons), not ours.
 bool PartOfQtControl(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QComboBox*>(p) ||
-            p->objectName().startsWith("qt_"))
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QComboBox*>(p) || p->objectName().startsWith("qt_"))
             return true;
     return w->objectName().startsWith("qt_");
 }
@@ -218,8 +217,7 @@ private:
         poll.stop();
         QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || before.contains(w) || w->windowType() == Qt::Popup ||
-                w->windowType() == Qt::ToolTip)
+            if (!w->isVisible() || before.contains(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             Check(w, via);
             w->close();
