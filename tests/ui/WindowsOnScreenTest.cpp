@@ -112,6 +112,10 @@ QStringList FaultsOf(QWidget* window) {
         int needed = TextWidth(b->font(), Shown(b->text()));
         if (!b->icon().isNull()) needed += b->iconSize().width() + 4;
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) needed = b->sizeHint().width() - 2;
+        // A tool button that drops its menu at once has the arrow in its corner, beside a centred text.
+        auto* tool = qobject_cast<QToolButton*>(b);
+        if (tool && tool->menu() && tool->popupMode() == QToolButton::InstantPopup)
+            needed += 2 * tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool);
         if (b->width() < needed) faults << what + QString(" is %1 wide, its text needs %2").arg(b->width()).arg(needed);
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
