@@ -280,6 +280,38 @@ private slots:
         QVERIFY(!std::filesystem::exists(*app_ / "Ohio"));
     }
 
+    void sizesOutOfRangeTakeTheirDefaultAndSaySo() {
+        TRzRegIniFile ini(*app_ / "Lottery_Set.ini");
+        ini.WriteString("PlayLottery", "From", "2147483647");
+        ini.WriteString("PlayLottery", "Match", "1000000");
+        ini.WriteString("PlayLottery", "Bouns", "-5");
+        MessageBoxAnswerer watch;
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(watch.Shown(),
+                 (QStringList{"Error | Lottery_Set.ini: From=2147483647 is out of range (0 to 80); the default 9 is used.",
+                              "Error | Lottery_Set.ini: Match=1000000 is out of range (3 or 4); the default 4 is used.",
+                              "Error | Lottery_Set.ini: Bouns=-5 is out of range (0 to 10); the default 1 is used."}));
+        QCOMPARE(Lottery().MaxNumber, 9);
+        QCOMPARE(Lottery().DigitCount, 4);
+        QCOMPARE(Lottery().BonusCount, 1);
+        QCOMPARE(QString::fromStdString(Lottery().LotteryName), QString("Arizona Pick-3"));
+        QVERIFY(w.Panel13->isVisible());
+    }
+
+    void aFailedSaveOfTheLotteryLeftStillOpensSelectLottery() {
+        app_->Start();
+        // The lottery's folder went away while the program ran.
+        std::filesystem::remove_all(*app_ / "Arizona Pick-3");
+        MessageBoxAnswerer watch;
+        bool opened = false;
+        SelectLottery([&](TLotteryForm*) { opened = true; }, &watch);
+        QVERIFY(opened);
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.startsWith("Cannot create file:  " + QString::fromStdString(*app_) +
+                                                "Arizona Pick-3/Current_Set.ini"),
+                 qPrintable(watch.boxes[0].text));
+    }
+
     void editDrawingsClosesTheStatisticsWindowFirst() {
         TfrmMaim& w = app_->Start();
         QVERIFY(OpenStatisticForm(&w));
