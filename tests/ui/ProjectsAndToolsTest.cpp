@@ -295,7 +295,8 @@ private slots:
         for (const std::string& f : {dead, running, other}) WriteFileAtomically(f, "half");
         {
             MessageBoxAnswerer watch;
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12"));
+            // The folder exists: the dialog would open it for a name without the ending.
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12.pr2"));
             w.BtnSave->click();
         }
         QVERIFY(FileExists(project + "Tickets.Txt"));
