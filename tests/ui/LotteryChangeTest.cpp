@@ -307,7 +307,7 @@ private slots:
         SelectLottery([&](TLotteryForm*) { opened = true; }, &watch);
         QVERIFY(opened);
         QCOMPARE(watch.boxes.size(), 1);
-        QVERIFY2(watch.boxes[0].text.startsWith("Cannot create file:  " + QString::fromStdString(*app_) +
+        QVERIFY2(watch.boxes[0].text.startsWith("Cannot create file:  " + QString::fromStdString(app_->Path()) +
                                                 "Arizona Pick-3/Current_Set.ini"),
                  qPrintable(watch.boxes[0].text));
     }
