@@ -285,6 +285,7 @@ private slots:
         ini.WriteString("PlayLottery", "From", "2147483647");
         ini.WriteString("PlayLottery", "Match", "1000000");
         ini.WriteString("PlayLottery", "Bouns", "-5");
+        ini.WriteString("PlayLottery", "LotteryFile", "California_Pick-4.dat");  // drawings of the default size
         MessageBoxAnswerer watch;
         TfrmMaim& w = app_->Start();
         QCOMPARE(watch.Shown(),
