@@ -36,9 +36,12 @@ TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>*
                               "); the default " + std::to_string(fallback) + " is used.");
         return fallback;
     };
-    play.MaxNumber = number("From", def.MaxNumber, [](int v) { return v >= 0 && v <= 80; }, "0 to 80");
-    play.DigitCount = number("Match", def.DigitCount, [](int v) { return v == 3 || v == 4; }, "3 or 4");
-    play.BonusCount = number("Bouns", def.BonusCount, [](int v) { return v >= 0 && v <= 10; }, "0 to 10");
+    play.MaxNumber = number(
+        "From", def.MaxNumber, [](int v) { return v >= 0 && v <= 80; }, "0 to 80");
+    play.DigitCount = number(
+        "Match", def.DigitCount, [](int v) { return v == 3 || v == 4; }, "3 or 4");
+    play.BonusCount = number(
+        "Bouns", def.BonusCount, [](int v) { return v >= 0 && v <= 10; }, "0 to 10");
     play.LotteryFile = ini.ReadString("PlayLottery", "LotteryFile", def.LotteryFile);
     return play;
 }

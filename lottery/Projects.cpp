@@ -127,13 +127,20 @@ TLoadJournal ReadJournal(const std::string& path) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "phase") journal.Phase = value;
-        else if (key == "filters") journal.FiltersBackup = value;
-        else if (key == "target") journal.Files.push_back({value, {}, {}, false});
-        else if (journal.Files.empty()) continue;
-        else if (key == "staged") journal.Files.back().Staged = value;
-        else if (key == "old") journal.Files.back().Old = value;
-        else if (key == "existed") journal.Files.back().Existed = value == "1";
+        if (key == "phase")
+            journal.Phase = value;
+        else if (key == "filters")
+            journal.FiltersBackup = value;
+        else if (key == "target")
+            journal.Files.push_back({value, {}, {}, false});
+        else if (journal.Files.empty())
+            continue;
+        else if (key == "staged")
+            journal.Files.back().Staged = value;
+        else if (key == "old")
+            journal.Files.back().Old = value;
+        else if (key == "existed")
+            journal.Files.back().Existed = value == "1";
     }
     if (journal.Phase.empty() || journal.FiltersBackup.empty())
         throw EFileError("Cannot read file:  " + path + " (the record of an unfinished project load is damaged)");
@@ -165,8 +172,10 @@ void ForgetLoad(const TLoadJournal& journal) {
 void UndoLoad(TADOConnection& lotteryDb, TLoadJournal& journal) {
     if (journal.Phase != "undo") WriteJournal(journal, "undo");
     for (const TLoadFile& f : journal.Files) {
-        if (f.Existed && FileExists(f.Old)) RenameOrThrow(f.Old, f.Target);
-        else if (!f.Existed) RemoveIfThere(f.Target);
+        if (f.Existed && FileExists(f.Old))
+            RenameOrThrow(f.Old, f.Target);
+        else if (!f.Existed)
+            RemoveIfThere(f.Target);
     }
     if (FileExists(journal.FiltersBackup)) LoadFiltersFromFile(lotteryDb, journal.FiltersBackup);
     ForgetLoad(journal);

@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -523,11 +523,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("shown");
         QTest::newRow("redirect elsewhere")
-            << "redirect" << "File Error | Can't find the drawing file, please contact the developer.";
-        QTest::newRow("trickle") << "drip" << "File Error | The download server did not answer in time.";
+            << "redirect"
+            << "File Error | Can't find the drawing file, please contact the developer.";
+        QTest::newRow("trickle") << "drip"
+                                 << "File Error | The download server did not answer in time.";
         QTest::newRow("compressed")
-            << "deflate" << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "
-                            "compressed answer (deflate) was refused: ";
+            << "deflate"
+            << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "
+               "compressed answer (deflate) was refused: ";
     }
     void downloadRefusals() {
         QFETCH(QString, kind);
@@ -547,8 +550,9 @@ private slots:
         } else {
             // 64 MB of blanks packed into a few kilobytes.
             const QByteArray packed = qCompress(QByteArray(64 << 20, ' ')).mid(4);
-            server.response = "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
-                              QByteArray::number(packed.size()) + "\r\nConnection: close\r\n\r\n" + packed;
+            server.response =
+                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + QByteArray::number(packed.size()) +
+                "\r\nConnection: close\r\n\r\n" + packed;
         }
         TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
 
