@@ -180,10 +180,11 @@ void TupdateForm::ReplyFinished() {
     if (status == 200 && length.isValid() && length.toLongLong() != body_.size())
         return Finish("File Error", "The download ended before the whole drawings file arrived. Your drawings "
                                     "file was not changed; please try again later.");
-    if (reply->error() != QNetworkReply::NoError && !reply->rawHeader("Content-Encoding").isEmpty())
+    // Qt refuses a packed body that is damaged or unpacks to far more than it holds.
+    if (reply->error() == QNetworkReply::UnknownContentError && !reply->rawHeader("Content-Encoding").isEmpty())
         return Finish("File Error", QString(kFileError) + "\nThe server's compressed answer (" +
                                         QString::fromLatin1(reply->rawHeader("Content-Encoding")).left(40) +
-                                        ") was refused: " + reply->errorString().left(200));
+                                        ") was refused: it was damaged or unpacked to far more than its size.");
     if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
 
     TDownloadResult result;

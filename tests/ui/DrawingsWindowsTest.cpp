@@ -530,7 +530,7 @@ private slots:
         QTest::newRow("compressed")
             << "deflate"
             << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "
-               "compressed answer (deflate) was refused: ";
+               "compressed answer (deflate) was refused: it was damaged or unpacked to far more than its size.";
     }
     void downloadRefusals() {
         QFETCH(QString, kind);
