@@ -299,6 +299,23 @@ private slots:
         QVERIFY(w.Panel13->isVisible());
     }
 
+    void aFullDiskAtStartNamesTheFile() {
+        std::string tickets;
+        for (int n = 0; n < 100; ++n) tickets += std::to_string(n % 10) + "k1k2ktw";
+        WriteFileAtomically(*app_ / "Data/Tickets.Txt", tickets + "p");
+        // The database may not grow, as on a full disk: the start's first page of tickets fails.
+        DataMod->daConnect.ExecuteScript("PRAGMA page_size = 512; VACUUM");  // small pages, none free
+        TADOQuery pages(&DataMod->daConnect);
+        pages.SetSQL("PRAGMA page_count");
+        pages.Open();
+        DataMod->daConnect.ExecuteScript("PRAGMA max_page_count = " + pages.Fields(0).AsString());
+        MessageBoxAnswerer watch;
+        app_->Start();
+        QVERIFY(!watch.boxes.isEmpty());
+        QCOMPARE(watch.boxes[0].text, "Cannot write file:  " + QString::fromStdString(DataMod->daConnect.DatabasePath()) +
+                                          " (database or disk is full)");
+    }
+
     void aFailedSaveOfTheLotteryLeftStillOpensSelectLottery() {
         app_->Start();
         // The lottery's folder went away while the program ran.
