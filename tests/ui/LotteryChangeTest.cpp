@@ -303,7 +303,7 @@ private slots:
         std::string tickets;
         for (int n = 0; n < 100; ++n) tickets += std::to_string(n % 10) + "k1k2ktw";
         WriteFileAtomically(*app_ / "Data/Tickets.Txt", tickets + "p");
-        // The database may not grow, as on a full disk: the start's first page of tickets fails.
+        // The database may not grow, as on a full disk: the start's first write fails.
         DataMod->daConnect.ExecuteScript("PRAGMA page_size = 512; VACUUM");  // small pages, none free
         TADOQuery pages(&DataMod->daConnect);
         pages.SetSQL("PRAGMA page_count");
