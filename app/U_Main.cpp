@@ -9,6 +9,7 @@
 #include "lottery/WorkingState.h"
 #include "platform/SafeFile.h"
 #include "tickets/TicketBuilds.h"
+#include "tickets/ui/TicketsSource.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -276,7 +277,7 @@ void TfrmMaim::BindDataSources() {
         ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);
 
-    TicketsSource = new TDataSource(&DataMod->QueTickets, this);
+    TicketsSource = new TTicketsSource(&DataMod->QueTickets, this);
     TicketsSource->setObjectName("TicketsSource");
     TicketsSource->SetColumns({"ID", "Tickets", "Tag"});
     DBGridEhTickets->setModel(TicketsSource);
@@ -373,6 +374,7 @@ void TfrmMaim::LoadPlayLottery() {
         ShowPositionRow4(false);
     else if (lottery.DigitCount == 4)
         ShowPositionRow4(true);
+    EnableDigitButtons();
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.LotteryName));
     if (lottery.DigitCount == 3 || lottery.DigitCount == 4) {
         QLabel* labels[] = {Label1, Label2, Label3, Label4};

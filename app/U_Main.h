@@ -87,6 +87,8 @@ public:
     // Digit pad and tickets grid (app/U_Main_tickets.cpp).
     // Selection summary in MemInfo.
     void ShowSelectedNumbersInfo();
+    // Only the digits 0 to MaxNumber can be built: the buttons above it are disabled and unmarked.
+    void EnableDigitButtons();
     // Puts four number lists on the digit pad as the selections of positions 1 to 4.
     void ApplySelectedNumbers(const QString& text1, const QString& text2, const QString& text3,
                               const QString& text4);
