@@ -370,6 +370,7 @@ void TfrmMaim::LoadPlayLottery() {
     TLotterySettings& lottery = Lottery();
     const TPlayLotteryLoad load = LoadPlayLotterySettings(lottery, RzRegIniFile);
     if (!load.Refusal.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(load.Refusal));
+    for (const std::string& fault : load.Faults) QMessageBox::warning(this, "Error", QString::fromStdString(fault));
     if (!load.Loaded) return;
 
     if (lottery.DigitCount == 3)
