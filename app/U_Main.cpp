@@ -55,8 +55,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Corvane");
     resize(895, 646);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    SetCentredOnScreen(true);
 
     CreateToolBar();
     auto* central = new QWidget(this);
@@ -156,6 +155,8 @@ void TfrmMaim::CreateToolBar() {
         button->setIcon(GlyphIcon(b.image));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
+        // Tab walks the window's controls, never the tool bar.
+        button->setFocusPolicy(Qt::NoFocus);
         if (*b.hint) SetHint(button, b.hint);
         QAction* slot = TbrMain->addWidget(button);
         slot->setVisible(b.visible);
@@ -189,6 +190,8 @@ QWidget* TfrmMaim::CreateBottomBar() {
         f.setBold(true);
         b->setFont(f);
     }
+    setTabOrder(BitBtnBuild, ComboRight);
+    setTabOrder(ComboRight, BitBtnFiltering);
     row->addWidget(BitBtnBuild);
     row->addSpacing(12);
     row->addWidget(LabelLogical);
@@ -367,6 +370,7 @@ void TfrmMaim::LoadPlayLottery() {
     TLotterySettings& lottery = Lottery();
     const TPlayLotteryLoad load = LoadPlayLotterySettings(lottery, RzRegIniFile);
     if (!load.Refusal.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(load.Refusal));
+    for (const std::string& fault : load.Faults) QMessageBox::warning(this, "Error", QString::fromStdString(fault));
     if (!load.Loaded) return;
 
     if (lottery.DigitCount == 3)
