@@ -135,6 +135,39 @@ private slots:
         QCOMPARE(GridCell(Map(), 0, 2), QString("b"));
     }
 
+    // Esc and the close box, through the main window's modal opening, write every key back,
+    // also when nothing was changed.
+    void everyWayOfClosingWritesEveryKey() {
+        const QStringList keys = QString(
+                                     "DraingsIndex DraingsIndex2 Formulaindex Precount Pre Pre_1 Pre_2 Pre_3 "
+                                     "digitRadioButton signRadioButton signComboBox DBGridEh-Title-Font-Size "
+                                     "DBGridEh-Title-Font-Name DBGridEh-Title-Font-Color DBGridEh-Font-Name "
+                                     "DBGridEh-Font-Size DBGridEh-Font-Color DBGridEh-Color")
+                                     .split(' ');
+        TfrmMaim& main = app_->Window();
+        for (const bool escape : {true, false}) {
+            TRzRegIniFile ini(*app_ / "Current_Set.ini");
+            for (const QString& key : keys) ini.DeleteKey("LotteryParam", key.toStdString());
+            MessageBoxAnswerer watch;
+            QPointer<TPredictionForm> handled;
+            watch.otherWindow = [&](QWidget* w) {
+                auto* f = qobject_cast<TPredictionForm*>(w);
+                if (!f || f == handled) return;
+                handled = f;
+                if (escape)
+                    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+                else
+                    f->windowHandle()->close();  // what the close box asks for
+            };
+            main.BttPredictionClick();
+            QVERIFY(handled.isNull() && !PredictionForm);
+            const TRzRegIniFile after(*app_ / "Current_Set.ini");
+            for (const QString& key : keys)
+                QVERIFY2(after.ValueExists("LotteryParam", key.toStdString()),
+                         qPrintable((escape ? "Esc: " : "close box: ") + key));
+        }
+    }
+
     void positionsChoseTheBlocks() {
         TPredictionForm* f = Open();
         f->seposCheckList->item(0)->setCheckState(Qt::Unchecked);
