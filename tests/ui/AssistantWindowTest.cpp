@@ -5,6 +5,7 @@
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_BaseFilters.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_adv1filtersForm.h"
 #include "conditions/ui/U_adv2Form.h"
 #include "evaluation/ConditionParsers.h"
@@ -324,6 +325,67 @@ private slots:
             form.assitBtn->click();
             QCOMPARE(seen.firstColumn, QString("Divided by 3 (0,2)"));
             QCOMPARE(form.fconditionEdit->text(), seen.proposal);
+        }
+    }
+
+    // A range chosen downwards in the Range editor opened from the filter grid: the assistant
+    // computes the range the editor stores, and the stored line passes every drawing the
+    // proposal came from.
+    void rangeChosenDownwardsIsTheStoredRange() {
+        const int tag = TagNumber(TConditionTag::RangeFilter);
+        TfrmMaim& main = app_->Window();
+        MakeCurrentFilterRow(tag);
+        MessageBoxAnswerer watch;
+        QPointer<QWidget> editor;
+        QString caption, chartTitle, proposal;
+        QStringList drawings;
+        watch.otherWindow = [&](QWidget* w) {
+            if (auto* f = qobject_cast<TassistantfilterForm*>(w)) {
+                caption = f->DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString();
+                chartTitle = f->Chart->chart()->title();
+                proposal = f->EditDefaultValue->text();
+                drawings = GridColumn(f->DBGridEhdrawings, 1);
+                f->BitBtnOkDefault->click();
+                return;
+            }
+            auto* form = qobject_cast<Tadv1Form*>(w);
+            if (!form || form == editor) return;
+            editor = form;
+            form->Intervalt1ComboBox->setCurrentIndex(7);
+            form->Intervalt2ComboBox->setCurrentIndex(3);
+            // Out of the answerer's own call, so it can answer the assistant.
+            QTimer::singleShot(0, form, [form] {
+                form->assitBtn->click();
+                form->addBitBtn->click();
+                form->BitBtnOk->click();
+            });
+        };
+        OpenConditionEditor(&main);
+        QCOMPARE(caption, QString("Range Filter (3-7)"));
+        QCOMPARE(chartTitle, QString("Range Filter (3-7) (Position: 1,2,3)"));
+        QCOMPARE(drawings.size(), 20);
+        int low = 99, high = -1;
+        for (const QString& d : drawings) {
+            int in = 0;
+            for (const QString& n : d.split(' ')) in += n.toInt() >= 3 && n.toInt() <= 7;
+            low = std::min(low, in);
+            high = std::max(high, in);
+        }
+        QCOMPARE(proposal, low == high ? QString::number(low) : QString("%1-%2").arg(low).arg(high));
+
+        MakeCurrentFilterRow(tag);
+        TADOQuery& row = DataMod->QueFilters;
+        const std::string memo = row.FieldByName("Condition_Memo").AsString();
+        QCOMPARE(QString::fromStdString(memo).section('|', 0, 0), "3-7[1 2 3 ][" + proposal + "]");
+        const TPreparedFilter filter(
+            *BuildFilterRecord({"3", std::to_string(tag), "Range Filter", row.FieldByName("Condition").AsString(),
+                                row.FieldByName("IncludePos").AsString(), memo, "1"}));
+        TFilterSnapshot snapshot;
+        snapshot.DigitCount = 3;
+        for (const QString& d : drawings) {
+            const QStringList n = d.split(' ');
+            const int ticket[] = {n[0].toInt(), n[1].toInt(), n[2].toInt()};
+            QVERIFY2(ConditionMet(filter, ticket, snapshot), qPrintable(d));
         }
     }
 
