@@ -30,7 +30,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -446,7 +445,9 @@ void TassistantfilterForm::BtnRightClick() {
 }
 
 void TassistantfilterForm::BtnSaveClick() {
-    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)");
+    // The window asks its own replace question, on the name with ".Bmp" appended.
+    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)", nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return;
     SaveChartPicture(chosen);
 }
@@ -464,10 +465,9 @@ void TassistantfilterForm::SaveChartPicture(const QString& chosen) {
     WriteFileAtomically(name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+// Prints at once on the default printer.
 void TassistantfilterForm::BtnPrintClick() {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
     PrintChart(printer);
 }
 

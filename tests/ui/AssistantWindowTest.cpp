@@ -243,6 +243,27 @@ private slots:
                 f.SaveChartPicture(QString::fromStdString(picture));
             }
             QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+            // Through the tool bar, picking the existing file: the window's own question alone.
+            std::filesystem::resize_file(picture + ".Bmp", 10);
+            {
+                MessageBoxAnswerer answerer;
+                answerer.answers = {QMessageBox::Yes, QMessageBox::No};
+                answerer.otherWindow = ChooseFile(QString::fromStdString(picture + ".Bmp"));
+                f.BtnSave->click();
+                QCOMPARE(answerer.Shown(), QStringList{"Replace? | File exists replace it? "});
+            }
+            QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+            // Print starts the job at once: no print dialog comes up.
+            {
+                MessageBoxAnswerer answerer;
+                QStringList dialogs;
+                answerer.otherWindow = [&dialogs](QWidget* w) {
+                    dialogs << w->metaObject()->className();
+                    qobject_cast<QDialog*>(w)->reject();
+                };
+                f.BtnPrint->click();
+                QCOMPARE(dialogs, QStringList());
+            }
 
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);

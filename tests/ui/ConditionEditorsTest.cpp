@@ -327,6 +327,14 @@ private slots:
         watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "rules"));
         form->saveBitBtnClick();
         QCOMPARE(app_->ReadFile("rules.Ffl"), std::string("1 2\r\n11-2\r\nOdd[1 2 3 ][1-2]\r\nEven[1 2 3 ][1]\r\n"));
+        // The existing file picked in the dialog is replaced without a question.
+        form->CheckRight->setChecked(false);
+        watch.answers = {QMessageBox::Yes};
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "rules.Ffl"));
+        form->saveBitBtn->click();
+        QCOMPARE(watch.Shown(), QStringList());
+        QCOMPARE(app_->ReadFile("rules.Ffl"), std::string("1 2\r\n01-2\r\nOdd[1 2 3 ][1-2]\r\nEven[1 2 3 ][1]\r\n"));
+        watch.answers.clear();
 
         app_->WriteFile("old.Ffl", "1 3\r\n1&&\r\nOdd[1 2 3 ][1]\r\n");
         auto other = OpenForm(adv1Form, "Adv Number Count", 22);
@@ -543,10 +551,18 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday.FLT")));
         QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday/Filters_Data.mdb")));
 
+        // Picking the existing marker replaces the set without a question.
+        SetRow(22, {"......", "Even[1 2 3 ][1]|$1OR", "1 2 3"});
+        watch.answers = {QMessageBox::Yes};
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday.FLT"));
+        w.SaveFilters1->trigger();
+        QCOMPARE(watch.Shown(), QStringList());
+        watch.answers.clear();
+
         SetRow(22, {"", "", ""});
         watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday.FLT"));
         w.LoadFilters1->trigger();
-        QCOMPARE(RowOfTag(22).memo, std::string("Odd[1 2 3 ][1-2]|$1OR"));
+        QCOMPARE(RowOfTag(22).memo, std::string("Even[1 2 3 ][1]|$1OR"));
         QVERIFY(DataMod->QueFilters.Active());  // the grids show the rows again
         QVERIFY(watch.boxes.isEmpty());
 
