@@ -114,35 +114,39 @@ private slots:
             const char* window;  // "" when nothing opens
             QString caption;
             bool positionsEnabled;
+            QString positionsLabel = {};  // "" when the window has none
         };
+        const QString plural = "Filtering Contain Positions:", singular = "Filtering Contain Position:";
         const std::vector<Case> cases{
             {6, 3, "TbasefiltersForm", "Base Filters: Number Sum", true},
             {43, 3, "TbasefiltersForm", "Base Filters: Position 3 Number (Tens Digit)", false},
             {41, 3, "", "", false},
             {41, 4, "TbasefiltersForm", "Base Filters: Position 1 Number (Thousands Digit)", false},
-            {22, 3, "Tadv1Form", "Adv Number Count", true},
-            {27, 3, "Tadv1Form", "Must Contain the Numbers", true},
-            {33, 3, "Tadv2Form", "Divided by 7", true},
-            {37, 3, "Tadv2Form", "Multiple Filter", true},
-            {38, 3, "Tadv3Form", "Delete History Drawings", true},
-            {39, 3, "Tadv3Form", "Hot-Cold Filter", true},
+            {22, 3, "Tadv1Form", "Adv Number Count", true, plural},
+            {27, 3, "Tadv1Form", "Must Contain the Numbers", true, plural},
+            {33, 3, "Tadv2Form", "Divided by 7", true, singular},
+            {37, 3, "Tadv2Form", "Multiple Filter", true, singular},
+            {38, 3, "Tadv3Form", "Delete History Drawings", true, singular},
+            {39, 3, "Tadv3Form", "Hot-Cold Filter", true, singular},
         };
         for (const Case& c : cases) {
             Lottery().DigitCount = c.digits;
             SetRow(6, {"1-8", "", ""});
             MakeCurrentFilterRow(c.tag);
             MessageBoxAnswerer watch;
-            QString opened, caption;
+            QString opened, caption, positionsLabel;
             bool positionsEnabled = false;
             watch.otherWindow = [&](QWidget* window) {
                 opened = window->metaObject()->className();
                 caption = window->windowTitle();
+                if (auto* label = window->findChild<QLabel*>("Label3")) positionsLabel = label->text();
                 if (auto* positions = window->findChild<QWidget*>("seposCheckList")) positionsEnabled = positions->isEnabled();
                 window->close();
             };
             OpenConditionEditor(&w);
             QCOMPARE(opened, QString(c.window));
             QCOMPARE(caption, c.caption);
+            QCOMPARE(positionsLabel, c.positionsLabel);
             if (*c.window) QCOMPARE(positionsEnabled, c.positionsEnabled);
             QVERIFY(watch.boxes.isEmpty());
             QCOMPARE(RowOfTag(6).condition, std::string("1-8"));  // closing wrote nothing
