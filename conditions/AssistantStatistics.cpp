@@ -48,7 +48,10 @@ TAssistantOpening GridAssistantOpening(int tag, const std::string& caption, int 
     opening.ConditionTag = tag;
     opening.CaptionSuffix = " - " + caption;
     const TFilterKind* kind = FindFilterKind(tag);
-    if (kind && IsPlaceCode(kind->Statistic)) {
+    // A lottery of fewer than four digits has no thousands: its row keeps its own tag, which
+    // computes nothing.
+    const bool noThousands = kind && kind->Statistic == kAssistantPosition1 && digitCount < 4;
+    if (kind && IsPlaceCode(kind->Statistic) && !noThousands) {
         opening.ConditionTag = kind->Statistic;
         opening.ShowPositions = false;
         return opening;

@@ -14,6 +14,7 @@
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
+#include "widgets/TDataSource.h"
 #include "widgets/U_WindowParts.h"
 
 #include <QBarSet>
@@ -436,6 +437,45 @@ private slots:
             passed += ConditionMet(filter, ticket, snapshot);
         }
         QCOMPARE(passed, 896);
+    }
+
+    // A three-digit lottery has no thousands: a double click on the base grid's row 41 hands the
+    // row's own tag, so nothing is computed and nothing is proposed.
+    void baseGridDoubleClickOnPick3Row41ComputesNothing() {
+        WriteDrawings(*app_, "Test.dat", DigitRunHistory(25));
+        WritePlayLottery(*app_, "Test Pick-3", 3, "Test.dat");
+        TfrmMaim& w = app_->Start();
+        TADOQuery& q = DataMod->QueFilters;
+        int row = -1;
+        for (int r = 0; r < q.RecordCount() && row < 0; ++r)
+            if (TDataSource::ValueText(q.CellValue(r, 5)) == "41") row = r;
+        QVERIFY(row >= 0);
+        MessageBoxAnswerer watch;
+        bool seen = false;
+        QString title, proposal;
+        QStringList values;
+        watch.otherWindow = [&](QWidget* window) {
+            auto* f = qobject_cast<TassistantfilterForm*>(window);
+            if (!f || seen) return;
+            seen = true;
+            title = f->windowTitle();
+            proposal = f->EditDefaultValue->text();
+            values = GridColumn(f->DBGridEhFBase, 0);
+            f->BtnCancel->click();
+        };
+        QTableView* grid = w.DBGridEhFBase;
+        int column = 0;
+        while (grid->isColumnHidden(column)) ++column;
+        const QModelIndex cell = grid->model()->index(row, column);
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(seen);
+        QVERIFY(title.startsWith("Filters Assistant - "));
+        QVERIFY2(proposal.isEmpty(), qPrintable(proposal));
+        QVERIFY2(values.size() <= 1, qPrintable(values.join(',')));  // "Total" at most
+        app_->Quit();
     }
 
     void mainWindowOpeners() {
