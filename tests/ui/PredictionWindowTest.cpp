@@ -14,8 +14,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -310,6 +313,40 @@ private slots:
         TRzRegIniFile ini(*app_ / "Current_Set.ini");
         QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Color", 0), 255);
         QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 8);
+    }
+
+    // A click on the drawings-font sample runs the font dialog and then the colour dialog; Ok
+    // gives the map both. The samples stand on the dialog's one page.
+    void displayDialogChoosesTheFontAndItsColour() {
+        TPredictionForm* f = Open();
+        MessageBoxAnswerer watch;
+        QString page;
+        QPointer<QWidget> handled;
+        watch.otherWindow = [&](QWidget* w) {
+            if (w == handled) return;
+            handled = w;
+            if (w == drdisForm) {
+                if (auto* tabs = drdisForm->findChild<QTabWidget*>()) page = tabs->tabText(0);
+                // Out of the answerer's own call, so it can answer the dialogs the click opens.
+                QTimer::singleShot(0, drdisForm, [] {
+                    QTest::mouseClick(drdisForm->dfPanel, Qt::LeftButton);
+                    drdisForm->RzBitBtn2->click();
+                });
+            } else if (auto* font = qobject_cast<QFontDialog*>(w)) {
+                QFont chosen("MS Sans Serif");
+                chosen.setPointSize(14);
+                font->setCurrentFont(chosen);
+                font->accept();
+            } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {
+                colour->setCurrentColor(QColor(0, 0, 255));
+                colour->accept();
+            }
+        };
+        f->setSpeedButton->click();
+        QCOMPARE(page, QString("Drawings Display Set "));
+        QCOMPARE(f->CellFont().pointSize(), 14);
+        QCOMPARE(f->CellFontColor(), 0xFF0000);  // blue, as the settings store it
+        QCOMPARE(Map()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
     }
 
     void exportDialogWritesOnlyWhenAsked() {
