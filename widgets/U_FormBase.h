@@ -6,6 +6,7 @@
 // goes:
 //     class TaboutForm : public TForm<QDialog> { ... void FormShow() override; };
 //     extern QPointer<TaboutForm> aboutForm;
+// Each showing also keeps the window inside its screen's free area (FitToScreen).
 #include "widgets/U_Application.h"
 
 #include <QCloseEvent>
@@ -13,12 +14,22 @@
 #include <QPointer>
 #include <QShowEvent>
 
+class QWidget;
+
+// Keeps a window inside the available area of its screen: never larger than that area, centred
+// on it when `centred`, otherwise moved only as far as it must. A dialog is made wide enough for
+// its caption and the title bar's buttons.
+void FitToScreen(QWidget* window, bool centred = false);
+
 template <class QtWindow>
 class TFormBase : public QtWindow {
 public:
     explicit TFormBase(QWidget* owner = nullptr, Qt::WindowFlags flags = {}) : QtWindow(owner, flags) {}
 
 protected:
+    // For a window that opens centred on the screen.
+    void SetCentredOnScreen(bool centred) { centred_ = centred; }
+
     virtual void FormShow() {}
     virtual void FormClose() {}
 
@@ -26,6 +37,7 @@ protected:
         QtWindow::showEvent(event);
         if (event->spontaneous()) return;
         closed_ = false;
+        FitToScreen(this, centred_);
         RunGuarded([this] { FormShow(); });
     }
     void closeEvent(QCloseEvent* event) override {
@@ -41,6 +53,7 @@ protected:
 
 private:
     bool closed_ = false;
+    bool centred_ = false;
 };
 
 template <class QtWindow>

@@ -57,6 +57,7 @@ QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption,
     button->setObjectName(name);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
     if (!hint.isEmpty()) SetHint(button, hint);
     bar->addWidget(button);
     return button;
@@ -181,18 +182,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     BarSeries1->setPointLabelsFormat("@yPoint");
     BarSeries1->setPointLabelsClipping(true);
     lineChart->addSeries(BarSeries1);
-    auto* lineAxisX = new QCategoryAxis(lineChart);
-    lineAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    lineAxisX->setLabelsAngle(-90);
-    QFont small = lineAxisX->labelsFont();
-    small.setPointSize(7);
-    lineAxisX->setLabelsFont(small);
-    auto* lineAxisY = new QValueAxis(lineChart);
-    lineAxisY->setLabelFormat("%d");
-    lineChart->addAxis(lineAxisX, Qt::AlignBottom);
-    lineChart->addAxis(lineAxisY, Qt::AlignLeft);
-    BarSeries1->attachAxis(lineAxisX);
-    BarSeries1->attachAxis(lineAxisY);
+    AttachCategoryAxes(lineChart, BarSeries1);
     Chart2 = new QChartView(lineChart, charts);
     Chart2->setObjectName("Chart2");
     Chart2->setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_WindowParts.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
@@ -389,18 +390,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.Series->setPointLabelsFormat("@yPoint");
     w.Series->setPointLabelsClipping(true);
     chart->addSeries(w.Series);
-    auto* axisX = new QCategoryAxis(chart);
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setLabelsAngle(-90);
-    QFont small = axisX->labelsFont();
-    small.setPointSize(7);
-    axisX->setLabelsFont(small);
-    auto* axisY = new QValueAxis(chart);
-    axisY->setLabelFormat("%d");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    w.Series->attachAxis(axisX);
-    w.Series->attachAxis(axisY);
+    AttachCategoryAxes(chart, w.Series);
 
     w.Chart = new QChartView(chart, chartPanel);
     w.Chart->setObjectName(info.Chart);
@@ -706,6 +696,9 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
     switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // The style draws the menu's arrow in the bottom right corner, over a text that fills the button.
+    switchMenuButton->setMinimumWidth(switchMenuButton->sizeHint().width() +
+                                      2 * switchMenuButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
     bar->addWidget(switchMenuButton);
     column->addLayout(bar);
 }
@@ -806,6 +799,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     DataMod->tmpQuery.SetSQL("select * from tmp");
     DataMod->tmpQuery.Open();
     w.FrequencyGrid->setColumnWidth(0, 104);
+    WidenToTitles(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -893,6 +887,7 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
         grid->setColumnWidth(1, 60);
         for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
     }
+    WidenToTitles(grid);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }
@@ -951,15 +946,21 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
     return statisticForm;
 }
 
-TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption) {
-    if (editorCaption == "Locked Numbers") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::AppearCount));
-    if (editorCaption == "Multiple Filter") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Multiple));
-    if (!editorCaption.startsWith("Div")) return nullptr;
-    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Divided));
-    bool ok = false;
-    const int divisor = editorCaption.section(' ', -1).toInt(&ok);
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind) {
+    TStatisticPage page = TStatisticPage::Base;
+    switch (kind.StatisticPage) {
+    case TStatisticButtonPage::None: return nullptr;
+    case TStatisticButtonPage::AppearCount: page = TStatisticPage::AppearCount; break;
+    case TStatisticButtonPage::Divided: page = TStatisticPage::Divided; break;
+    case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
+    }
+    // A window open from the main window would stay blocked by the modal editor.
+    if (statisticForm && statisticForm->parentWidget() != owner)
+        statisticForm->setParent(owner, statisticForm->windowFlags());
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
-    if (form && ok) form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(divisor)));
+    if (form && kind.StatisticPage == TStatisticButtonPage::Divided)
+        form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(kind.Argument)));
     return form;
 }
 
