@@ -389,8 +389,8 @@ void TfrmMaim::LoadPlayLottery() {
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
     const std::string folderFault = PrepareLotteryFolder(lottery);
     if (!folderFault.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(folderFault));
-    // A bad line of the drawings file is shown once, here; the rest of the load goes on.
-    // The list has just read the drawings file: the defaults take its rows.
+    // The list has just read the drawings file: the defaults take its rows (a bad line is
+    // reported only when the defaults' window holds it).
     if (LoadDrawnIndexList()) BuildDefaultConditions(20, &DrawingLabels->Rows());
 }
 
