@@ -248,6 +248,8 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     CreateBottomBar(column);
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    // The grids are wide and short of cell: across the page their columns keep a readable size.
+    printer_->setPageOrientation(QPageLayout::Landscape);
 
     ToolColumn = new QFrame(this);
     ToolColumn->setObjectName("ToolColumn");
@@ -552,7 +554,7 @@ void TstatisticForm::SaveToExcel1Click() {
     if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportExcel);
 }
 
-TGridReport TstatisticForm::PrintReport() const {
+TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) const {
     // The program name and website as the main window shows them: from the lottery's settings.
     TLinkTexts links;
     const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
@@ -575,7 +577,21 @@ TGridReport TstatisticForm::PrintReport() const {
     report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
-    if (grid && grid->model()) report.Grid = GridTableOf(*grid->model(), grid, true);
+    if (!grid || !grid->model()) return report;
+    // Read in blocks, so a long grid steps the progress window as it is read.
+    constexpr int kBlock = 256;
+    const int rows = grid->model()->rowCount();
+    report.Grid = GridTableOf(*grid->model(), grid, false, {});
+    report.Grid.Rows.reserve(static_cast<size_t>(rows));
+    std::vector<int> block;
+    for (int first = 0; first < rows; first += kBlock) {
+        block.clear();
+        for (int r = first; r < std::min(rows, first + kBlock); ++r) block.push_back(r);
+        for (auto& row : GridTableOf(*grid->model(), grid, false, block).Rows) {
+            report.Grid.Rows.push_back(std::move(row));
+            if (rowDone) rowDone();
+        }
+    }
     return report;
 }
 
@@ -585,11 +601,21 @@ void TstatisticForm::BtnPrintClick() {
         stayRzCheckBox->setChecked(false);
         stayRzCheckBoxClick();
     }
-    const TGridReport report = PrintReport();
+    // The report of a whole history takes a moment: the wait window steps through its rows,
+    // then through the preview's pages, and goes before the preview shows.
+    const QTableView* base = AllGrids().empty() ? nullptr : AllGrids().front();
+    const int rows = base && base->model() ? base->model()->rowCount() : 0;
+    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, rows);
+    const TGridReport report = PrintReport([&progress] { progress->StepIt(); });
+    progress->SetMax(GridReportPageCount(printer_.get(), report));
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("PrintPreviewDialog");
-    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
-                   [&report](QPrinter* printer) { PaintGridReport(printer, report); });
+    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this, [&report, &progress](QPrinter* printer) {
+        PaintGridReport(printer, report, [&progress] {
+            if (progress) progress->StepIt();
+        });
+        progress.reset();
+    });
     preview.exec();
 }
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,8 +131,9 @@ public:
     // The grid Save writes: the first in creation order with the keyboard focus, else the last
     // (the Prior Drawings page's frequency grid).
     QTableView* FocusedGrid() const;
-    // What Print previews: the Base page's grid under the header, title and footers.
-    TGridReport PrintReport() const;
+    // What Print previews: the Base page's grid under the header, title and footers;
+    // `rowDone` runs after each row read.
+    TGridReport PrintReport(const std::function<void()>& rowDone = {}) const;
     // The printer the preview shows and prints on.
     QPrinter* Printer() const { return printer_.get(); }
 
