@@ -56,6 +56,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 QPointer<TstatisticForm> statisticForm;
 std::vector<int> StatisticPositions;
 std::string WorkTableName;
@@ -142,6 +144,14 @@ TDrawingHistory ReadDrawings() {
     return history;
 }
 
+// What a page's rows were computed from: equal keys give equal rows.
+struct TRowsKey {
+    int Page, From, To;
+    std::vector<int> Positions;
+    int Option;  // the page's own option (groups, divisor); 0 on the pages without one
+    bool operator==(const TRowsKey&) const = default;
+};
+
 int ComboNumber(const QComboBox* combo, int fallback) {
     bool ok = false;
     const int v = combo->currentText().toInt(&ok);
@@ -149,6 +159,45 @@ int ComboNumber(const QComboBox* combo, int fallback) {
 }
 
 }  // namespace
+
+// The drawings file as last read, and the rows of the pages last computed from it. A refresh
+// reads and computes again only what changed: the file (its inode, time or size: the drawings
+// editor replaces it by a rename), the range, the positions or the page's option.
+struct TstatisticForm::TKept {
+    static constexpr size_t kPages = 3;  // rows of a whole history are megabytes a page
+    std::string Path;
+    struct stat File {};
+    bool Read = false;
+    TDrawingHistory Drawings;
+    std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
+
+    const TDrawingHistory& DrawingsOf(const std::string& path) {
+        struct stat file {};
+        const bool known = stat(path.c_str(), &file) == 0;
+        const bool same = known && Read && path == Path && file.st_ino == File.st_ino && file.st_dev == File.st_dev &&
+                          file.st_size == File.st_size && file.st_mtim.tv_sec == File.st_mtim.tv_sec &&
+                          file.st_mtim.tv_nsec == File.st_mtim.tv_nsec;
+        if (!same) {
+            Rows.clear();
+            Read = false;
+            Drawings = ReadDrawings();
+            Read = known;
+            Path = path;
+            File = file;
+        }
+        return Drawings;
+    }
+    std::shared_ptr<const TStatisticRows> RowsOf(const TRowsKey& key) const {
+        for (const auto& [kept, rows] : Rows)
+            if (kept == key) return rows;
+        return nullptr;
+    }
+    void Keep(const TRowsKey& key, std::shared_ptr<const TStatisticRows> rows) {
+        std::erase_if(Rows, [&key](const auto& kept) { return kept.first.Page == key.Page; });
+        if (Rows.size() >= kPages) Rows.erase(Rows.begin());
+        Rows.emplace_back(key, std::move(rows));
+    }
+};
 
 // ---- TGridCellColours -----------------------------------------------------------------
 
@@ -194,7 +243,8 @@ QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, 
 
 // ---- TstatisticForm -------------------------------------------------------------------
 
-TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+TstatisticForm::TstatisticForm(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), kept_(std::make_unique<TKept>()) {
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -761,7 +811,7 @@ void TstatisticForm::FormShow() {
     const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
     fromComboBox->clear();
     toComboBox->clear();
-    const TDrawingHistory drawings = ReadDrawings();
+    const TDrawingHistory& drawings = kept_->DrawingsOf(Lottery().DrawingsFile);
     QStringList labels;
     labels.reserve(drawings.Count());
     for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
@@ -789,16 +839,27 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     // Everything is computed before the table changes, so a failure keeps the old rows.
     TStatisticInput input;
-    input.Drawings = ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Drawings =
+        kept_->DrawingsOf(Lottery().DrawingsFile).Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
     input.Positions = StatisticPositions;
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;
     input.RangeGroups = ComboNumber(IntervalRzComboBox, 3);
     input.Divisor = ComboNumber(divRzComboBox, 3);
     const auto kind = static_cast<TStatisticPage>(page);
+    const TRowsKey key{page, fromComboBox->currentIndex(), toComboBox->currentIndex(), StatisticPositions,
+                       kind == TStatisticPage::Range     ? input.RangeGroups
+                       : kind == TStatisticPage::Divided ? input.Divisor
+                                                         : 0};
 
-    TRefreshProgress progress(this, StatisticRefreshSteps(kind, input));
-    const TStatisticRows rows = BuildStatisticPage(kind, input, [&] { progress.Step(); });
+    std::shared_ptr<const TStatisticRows> kept = kept_->RowsOf(key);
+    // Kept rows still refill the page's table: the grid, Save and the Assistant read it.
+    TRefreshProgress progress(this, kept ? static_cast<int>(kept->Rows.size()) : StatisticRefreshSteps(kind, input));
+    if (!kept) {
+        kept = std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); }));
+        kept_->Keep(key, kept);
+    }
+    const TStatisticRows& rows = *kept;
     if (!DataMod) throw EDatabaseError("Connection is not open");
     TADOQuery& query = DataMod->tmpStatistic;
     ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
@@ -816,17 +877,17 @@ void TstatisticForm::RefreshStatisticsPage() {
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
     if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
-    ShowColumnChart(page);
+    ShowColumnChart(page, &rows.Rows);
 }
 
-void TstatisticForm::ShowColumnChart(int page) {
+void TstatisticForm::ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written) {
     TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     const TStatisticPageInfo& info = StatisticPageInfo(page);
     if (!w.Chart || !DataMod || !DataSource) return;
     const int column = w.Grid->currentIndex().column();
     // The label and numbers columns are not charted; chart and tmp keep what they show.
     if (column < 2) return;
-    TColumnChart chart = ColumnChartOf(DataMod->tmpStatistic, column);
+    TColumnChart chart = written ? ColumnChartOf(*written, column) : ColumnChartOf(DataMod->tmpStatistic, column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
     DataMod->tmpQuery.Close();
     DataMod->tmpQuery.SetSQL("select * from tmp");

@@ -141,8 +141,9 @@ public:
     QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
 
     // Charts the selected column of the page's grid (from column 2 on; nothing for the label and
-    // numbers columns) and rewrites table tmp with its frequency rows.
-    void ShowColumnChart(int page);
+    // numbers columns) and rewrites table tmp with its frequency rows. `written`: the rows the
+    // page's table was just filled with, charted without reading the table back.
+    void ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written = nullptr);
     // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
     void ShowChartPoints(int page, int first);
 
@@ -211,6 +212,8 @@ protected:
 private:
     bool shown_ = false;
     std::unique_ptr<QPrinter> printer_;
+    struct TKept;
+    std::unique_ptr<TKept> kept_;  // the drawings read and the pages' rows computed from them
     void CreatePages();
     void CreateBottomBar(QVBoxLayout* column);
     void CreateTools();
