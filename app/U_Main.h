@@ -1,9 +1,9 @@
 #pragma once
 // The main window: the three stages, the tool bar, menus and status bar on which every
-// command of the program hangs. This unit builds the frame, loads the current lottery and
-// runs the show and close handlers; the handlers of the other stages live with their
-// subsystems (tickets/U_Main_tickets.cpp, conditions/U_Main_filters.cpp,
-// evaluation/U_Main_filtering.cpp, shell/U_Main_commands.cpp, shell/U_Main_state.cpp).
+// command of the program hangs. app/U_Main.cpp builds the frame (tool bar, bottom bar, status
+// bar), loads the current lottery and runs the show and close handlers; each stage is built and
+// connected beside its handlers (the first stage and the third, the ticket list:
+// app/U_Main_tickets.cpp; the second: app/U_Main_filters.cpp), the menus in app/U_Main_menus.cpp.
 #include "platform/IniFile.h"
 #include "widgets/U_FormBase.h"
 
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,7 @@ struct TLinkTexts;
 class TfrmMaim : public TForm<QMainWindow> {
     Q_OBJECT
 public:
+    // Construction, tags, hints, link texts and the lottery load (app/U_Main.cpp).
     explicit TfrmMaim(QWidget* owner = nullptr);
     ~TfrmMaim() override;
 
@@ -74,13 +76,14 @@ public:
     // Lottery loading.
     void LoadPlayLottery();
     bool LoadDrawnIndexList();  // false when a bad line of the drawings file was shown
-    // Closes the statistics window when it is open (before the drawings may change).
+    // Closes the statistics window when it is open (before the drawings may change)
+    // (app/U_Main_commands.cpp).
     void CloseStatisticsForm();
 
-    // Working state (shell/U_Main_state.cpp).
+    // Working state (app/U_Main_state.cpp).
     void LoadCurrentSet();
     void SaveCurrentSet();
-    // Digit pad and tickets grid (tickets/U_Main_tickets.cpp).
+    // Digit pad and tickets grid (app/U_Main_tickets.cpp).
     // Selection summary in MemInfo.
     void ShowSelectedNumbersInfo();
     // Puts four number lists on the digit pad as the selections of positions 1 to 4.
@@ -93,10 +96,10 @@ public:
     // The tickets grid's columns ID, Tickets and Tag at their widths.
     void LayOutTicketsGrid();
     // Default conditions of the base filters from the last `drawings` drawings
-    // (conditions/U_Main_filters.cpp).
+    // (app/U_Main_filters.cpp).
     // `read`: the drawings file as just read, which spares reading it again.
     void BuildDefaultConditions(int drawings, const std::vector<TDrawing>* read = nullptr);
-    // Table Filters copies (shell/U_Main_commands.cpp): the current rows to the staging file and
+    // Table Filters copies (app/U_Main_commands.cpp): the current rows to the staging file and
     // the lottery's own copy; the rows of a Filters_Data.mdb into table Filters, grids reopened.
     void SaveFiltersData();
     void LoadFiltersData(const std::string& path);
@@ -184,7 +187,7 @@ public:
     QStatusBar* RzStatusBar1;
     QLabel *RzFieldStatus, *RzGlyphStatus1, *RzClockStatus1, *RzResourceStatus1;
 
-    // Digit selections (*.Num); made by NumbersFileDialog on first use.
+    // Digit selections (*.Num); made by NumbersFileDialog on first use (app/U_Main.cpp).
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* NumbersFileDialog(QFileDialog::AcceptMode mode);
@@ -233,46 +236,26 @@ public:
         *Least20DrawingsSUMValue1, *Least30DrawingsSUMValue1;
 
 public slots:
-    // ---- This unit --------------------------------------------------------------------
+    // ---- Frame, show and close (app/U_Main.cpp) ----------------------------------------
     void FormShow() override;
     void FormClose() override;
     void BtnExitClick();
     void ShowHintInStatus();
     void ComboDrawndataChange();
 
-    // ---- Lottery change, drawings, projects, menu commands (shell/U_Main_commands.cpp) ----
+    // ---- Lottery change, drawings, projects, menu commands (app/U_Main_commands.cpp) ----
     void BtnNewClick();
     void MnuWelcomeClick();
     void EditDraingsClick();
-    void BttPredictionClick();
     void BtnOpenClick();
     void BtnSaveClick();
-    void BtnInsertImageClick();
-    void BtnOKClick();
     void videoButtonClick();
     void onlineToolButtonClick();
     void BtnInternetClick();
-    void RzBitBtn11Click();
     void RzBitBtn13Click();
     void playRzBitBtnClick();
     void TimerTimer();
     void DrawingsUpdate2Click();
-    void ComprehensiveAnalyze1Click();
-    void DrawingsDistributing1Click();
-    void DrawingsNumber1Click();
-    void HotColdAnalyze1Click();
-    void OddEvenAnalyze1Click();
-    void BigSmallAnalyze1Click();
-    void BeJoinedAnalyze1Click();
-    void SumAnalyze1Click();
-    void ApartAnalyze1Click();
-    void IntervalAnalyze1Click();
-    void ACAnalyze1Click();
-    void ResidueAnalyze1Click();
-    void MultipleAnalyze1Click();
-    void SameTheTimeAppearCountAnalyze1Click();
-    void DraingsAnalyze1Click();
-    void ChartGraph1Click();
     void DisplaySet1Click();
     void Notepad1Click();
     void calculatorcounter1Click();
@@ -289,7 +272,34 @@ public slots:
     void About1Click();
     void ShowLastFilteringReport1Click();
 
-    // ---- Number selection and tickets (tickets/U_Main_tickets.cpp) -------------------
+    // ---- Check winning, printing, tickets numbers statistics (app/U_Main_check.cpp) ----
+    void BtnOKClick();
+    void BitBtnPrintClick();
+    void RzBitBtn11Click();
+
+    // ---- Prediction (app/U_Main_prediction.cpp) ----------------------------------------
+    void BttPredictionClick();
+
+    // ---- Statistics (app/U_Main_statistics.cpp) ----------------------------------------
+    void BtnInsertImageClick();
+    void ComprehensiveAnalyze1Click();
+    void DrawingsDistributing1Click();
+    void DrawingsNumber1Click();
+    void HotColdAnalyze1Click();
+    void OddEvenAnalyze1Click();
+    void BigSmallAnalyze1Click();
+    void BeJoinedAnalyze1Click();
+    void SumAnalyze1Click();
+    void ApartAnalyze1Click();
+    void IntervalAnalyze1Click();
+    void ACAnalyze1Click();
+    void ResidueAnalyze1Click();
+    void MultipleAnalyze1Click();
+    void SameTheTimeAppearCountAnalyze1Click();
+    void DraingsAnalyze1Click();
+    void ChartGraph1Click();
+
+    // ---- Number selection and tickets (app/U_Main_tickets.cpp) -------------------------
     void GenRzPageControlChange();
     void RzButton1Click();  // digit buttons of row 1 (sender: the button)
     void RzButton11Click();
@@ -303,10 +313,6 @@ public slots:
     void RzButton42Click();
     void RzButton45Click();
     void RzButton48Click();
-    void gensteRzBitBtnClick();
-    void RzBitBtn15Click();
-    void RzBitBtn16Click();
-    void RzBitBtn17Click();
     void RzButton83Click();
     void RzButton43Click();
     void RzButton46Click();
@@ -320,11 +326,9 @@ public slots:
     void sumChecked0Click();  // every SUM box (sender: the box)
     void sumchekedRzBitBtnClick();
     void sumclearRzBitBtnClick();
-    void assistantRzBitBtn2Click();
     void BitBtnPriorClick();
     void BitBtnNextClick();
     void BitBtnBuildClick();
-    void BitBtnPrintClick();
     void SaveToTxtFile1Click();
     void LoadFromTxtFile1Click();
     void SavetoTicketsFile1Click();
@@ -370,7 +374,7 @@ public slots:
     void Least20DrawingsSUMValue1Click();
     void Least30DrawingsSUMValue1Click();
 
-    // ---- Filter conditions (conditions/U_Main_filters.cpp) ---------------------------
+    // ---- Filter conditions and their assistants (app/U_Main_filters.cpp) ---------------
     void RzPageControl2Change();
     void TabSheet4Enter();
     void TabSheet5Enter();
@@ -399,42 +403,59 @@ public slots:
     void GenerateDefaultConditionLeast20Drawings1Click();
     void GenerateDefaultConditionLeast30Drawings1Click();
     void GenerateDefaultConditionTheLast50Drawings1Click();
+    void gensteRzBitBtnClick();
+    void RzBitBtn15Click();
+    void RzBitBtn16Click();
+    void RzBitBtn17Click();
+    void assistantRzBitBtn2Click();
 
-    // ---- Filter evaluation (evaluation/U_Main_filtering.cpp) -------------------------
+    // ---- Filter evaluation (app/U_Main_filtering.cpp) ----------------------------------
     void BitBtnFilteringClick();
 
 protected:
+    // Hints into the status bar (app/U_Main.cpp).
     bool event(QEvent* event) override;
 
 private:
     using Handler = void (TfrmMaim::*)();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, Handler handler,
-                     const QKeySequence& shortcut = QKeySequence(), bool visible = true);
+    // The frame (app/U_Main.cpp).
     void CreateToolBar();
-    void CreateFirstStage();
-    QWidget* CreateStandardPage();
-    QWidget* CreateRandomPage();
-    QWidget* CreateSumPage();
-    QWidget* CreateSecondStage();
-    QWidget* CreateThirdStage();
     QWidget* CreateBottomBar();
     void CreateStatusBar();
-    void CreateMainMenu();
-    void CreatePopupMenus();
-    void AddBeforeNumbersItems();
+    // Connects the frame's controls, then each stage's.
     void ConnectHandlers();
-    // Bindings of the shell's commands (shell/U_Main_commands.cpp).
-    void CreateShellCommands();
+    void ConnectClick(QAbstractButton* button, Handler handler);
+    void ConnectChange(QComboBox* list, Handler handler);
     // Grids over the data module's queries; the data module may be created after this window.
     void BindDataSources();
     void ShowPositionRow4(bool visible);
     void ShowChosenDrawing(const std::vector<TDrawing>& drawings);
     void ClearChosenDrawing();
+    // First stage (app/U_Main_tickets.cpp).
+    void CreateFirstStage();
+    QWidget* CreateStandardPage();
+    QWidget* CreateRandomPage();
+    QWidget* CreateSumPage();
+    void ConnectFirstStage();
+    // Second stage (app/U_Main_filters.cpp).
+    QWidget* CreateSecondStage();
+    void ConnectSecondStage();
     void FocusChanged(QWidget* old, QWidget* now);
+    // Third stage, the ticket list (app/U_Main_tickets.cpp).
+    QWidget* CreateThirdStage();
+    void ConnectThirdStage();
+    // Menus (app/U_Main_menus.cpp).
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, Handler handler,
+                     const QKeySequence& shortcut = QKeySequence(), bool visible = true);
+    void CreateMainMenu();
+    void CreatePopupMenus();
+    void AddBeforeNumbersItems();
+    // Bindings of the shell's commands (app/U_Main_commands.cpp).
+    void CreateShellCommands();
 };
 
 extern QPointer<TfrmMaim> frmMaim;
 
 // The commands' save dialog ("expSaveDialog") or open dialog ("impOpenDialog") with `filter`,
-// fresh for each use (tickets/U_Main_tickets.cpp); the chosen file, or "" on cancel.
+// fresh for each use (app/U_Main_tickets.cpp); the chosen file, or "" on cancel.
 std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter);

@@ -1,21 +1,31 @@
 // The main window's start of a filtering run: the checked filter rows become records, the
 // wait dialog runs them over the tickets, then the page is reloaded and the report shown.
+#include "app/U_Main.h"
+#include "app/U_Main_stages.h"
 #include "conditions/ui/U_FilterGridSource.h"
 #include "evaluation/ConditionParsers.h"
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "evaluation/ui/U_FilteringForm.h"
-#include "widgets/TDataSource.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
-#include "app/U_Main.h"
 #include "tickets/TicketPaging.h"
 #include "tickets/U_buildtickets.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_Glyphs.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 

@@ -1,31 +1,40 @@
-// The main window's handlers of the filter stage: the filter grids, their pages, the overlay
-// condition edit, the popup menu and the default conditions. What they do to the rows lives
-// in conditions/FilterGridRows and conditions/DefaultConditions.
+// The main window's filter stage, built and connected here, and its handlers: the filter
+// grids, their pages, the overlay condition edit, the popup menu and the default conditions.
+// What they do to the rows lives in conditions/FilterGridRows and conditions/DefaultConditions.
 #include "app/U_Main.h"
 
+#include "app/U_Main_stages.h"
 #include "conditions/DefaultConditions.h"
 #include "conditions/FilterGridRows.h"
 #include "conditions/FilterSets.h"
-#include "conditions/ui/U_ConditionEditorParts.h"
 #include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_FilterGridSource.h"
 #include "evaluation/FilterKinds.h"
-#include "conditions/ui/U_ConditionEditors.h"
-#include "platform/Dataset.h"
-#include "widgets/TDataSource.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_Glyphs.h"
 #include "widgets/U_ProgressForm.h"
+#include "widgets/U_WindowParts.h"
+#include "widgets/WindowsColor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -269,3 +278,90 @@ void TfrmMaim::RzBitBtn15Click() { RunFiltersAssistant(this, PlaceAssistantOpeni
 void TfrmMaim::RzBitBtn16Click() { RunFiltersAssistant(this, PlaceAssistantOpening(3, Lottery().DigitCount)); }
 void TfrmMaim::RzBitBtn17Click() { RunFiltersAssistant(this, PlaceAssistantOpening(4, Lottery().DigitCount)); }
 void TfrmMaim::assistantRzBitBtn2Click() { RunFiltersAssistant(this, SumAssistantOpening(Lottery().DigitCount)); }
+
+// ---- The second stage ----------------------------------------------------------------
+
+namespace {
+constexpr int kFocusedCellColor = 15780518;  // the focused cell of the filter grids
+}  // namespace
+
+QWidget* TfrmMaim::CreateSecondStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel2, "RzPanel2", RzPanel5, "RzPanel5", "  Setup 2: Filter.",
+                                    MenuButtonTwo, "MenuButtonTwo");
+
+    RzPageControl2 = new QTabWidget(RzPanel2);
+    RzPageControl2->setObjectName("RzPageControl2");
+    auto makeGrid = [this](QWidget* page, const char* name, bool readOnly) {
+        auto* grid = new QTableView(page);
+        grid->setObjectName(name);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->verticalHeader()->setDefaultSectionSize(20);
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        QFont f = grid->font();
+        f.setBold(true);
+        grid->setFont(f);
+        SetBackground(grid, kLightYellow);
+        QPalette focused = grid->palette();
+        focused.setColor(QPalette::Highlight, WindowsColor(kFocusedCellColor));
+        focused.setColor(QPalette::HighlightedText, Qt::black);
+        grid->setPalette(focused);
+        SetHint(grid, "Filters");
+        if (!readOnly) {
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            ConnectGuarded(grid, &QWidget::customContextMenuRequested, this,
+                           [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+        }
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid);
+        return grid;
+    };
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName("TabSheet5");
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName("TabSheet6");
+    DBGridEhFBase = makeGrid(TabSheet4, "DBGridEhFBase", false);
+    DBGridEhAdv1 = makeGrid(TabSheet5, "DBGridEhAdv1", false);
+    DBGridEhAdv2 = makeGrid(TabSheet6, "DBGridEhAdv2", true);
+
+    // Laid over the current Condition cell by the filter handlers; not part of the page layout.
+    condDBEditEh = new QLineEdit(TabSheet4);
+    condDBEditEh->setObjectName("condDBEditEh");
+    condDBEditEh->setReadOnly(true);
+    SetHint(condDBEditEh, "Set Condition");
+    condDBEditEhEditButton = condDBEditEh->addAction(GlyphIcon(TGlyph::List), QLineEdit::TrailingPosition);
+    condDBEditEhEditButton->setObjectName("condDBEditEhEditButton");
+    condDBEditEhEditButton->setText("...");
+    condDBEditEh->hide();
+
+    RzPageControl2->addTab(TabSheet4, "Base Filters");
+    RzPageControl2->addTab(TabSheet5, "Advanced Filters");
+    RzPageControl2->addTab(TabSheet6, "Advanced 2");
+    RzPageControl2->setTabVisible(2, false);
+    column->addWidget(RzPageControl2, 1);
+    return RzPanel2;
+}
+
+void TfrmMaim::ConnectSecondStage() {
+    ConnectGuarded(RzPageControl2, &QTabWidget::currentChanged, this, &TfrmMaim::RzPageControl2Change);
+    ConnectGuarded(qApp, &QApplication::focusChanged, this, &TfrmMaim::FocusChanged);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
+        ConnectGuarded(grid, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhFBaseCellClick);
+    ConnectGuarded(DBGridEhAdv2, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhAdv2CellClick);
+    ConnectGuarded(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
+    ConnectGuarded(condDBEditEhEditButton, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+    ConnectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
+}
+
+// Pages are entered when the focus moves into them from outside.
+void TfrmMaim::FocusChanged(QWidget* old, QWidget* now) {
+    const std::pair<QWidget*, Handler> pages[] = {{TabSheet4, &TfrmMaim::TabSheet4Enter},
+                                                  {TabSheet5, &TfrmMaim::TabSheet5Enter},
+                                                  {TabSheet6, &TfrmMaim::TabSheet6Enter}};
+    for (const auto& [page, enter] : pages)
+        if (now && page->isAncestorOf(now) && !(old && page->isAncestorOf(old))) (this->*enter)();
+}

@@ -1,14 +1,15 @@
-// The main window's handlers of number selection and tickets: the digit pad, the quick picks,
-// the SUM page, building tickets and the ticket list. Empty bodies are commands still to come.
+// The main window's first stage and its third (the ticket list), built and connected here, and
+// the handlers of number selection and tickets: the digit pad, the quick picks, the SUM page,
+// building tickets and the ticket list. Empty bodies are commands still to come.
 #include "app/U_Main.h"
 
-#include "platform/Exceptions.h"
-#include "platform/SafeFile.h"
-#include "widgets/WindowsColor.h"
+#include "app/U_Main_stages.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
 #include "lottery/U_generalunit.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
 #include "tickets/BonusNumbers.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
@@ -18,23 +19,36 @@
 #include "tickets/ui/U_AddBonus.h"
 #include "tickets/ui/U_GotoPage.h"
 #include "tickets/ui/U_NumbersFrequency.h"
-#include "widgets/U_random.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Glyphs.h"
+#include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
+#include "widgets/U_random.h"
+#include "widgets/WindowsColor.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -632,3 +646,339 @@ void TfrmMaim::AllDrawings1Click() { LoadLastDrawingsAsTickets(*this, kAllDrawin
 
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}
+
+// ---- The first stage -----------------------------------------------------------------
+
+void TfrmMaim::CreateFirstStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel4, "RzPanel4", RzPanel7, "RzPanel7", "  Setup 1: Build  Tickets",
+                                    MenuButtonOne, "MenuButtonOne");
+    RzPanel4->setFixedWidth(257);
+    SetHint(RzPanel4, "Select Numbers");
+
+    LabelLotteryName = MakeLabel(RzPanel4, "LabelLotteryName", "Lottery  Name: ");
+    SetHint(LabelLotteryName, "Lottery Name");
+    column->addWidget(LabelLotteryName);
+
+    auto* drawn = new QHBoxLayout;
+    LabelLastDrawing = MakeLabel(RzPanel4, "LabelLastDrawing", "Last Drawing:");
+    ComboDrawndata = MakeList(RzPanel4, "ComboDrawndata", {}, -1);
+    ComboDrawndata->setMaxVisibleItems(20);
+    // A decades-long daily game has tens of thousands of drawings: the list takes them in one
+    // go, makes the texts of the rows it shows only, lays its rows out at one height, and takes
+    // the width of the longest label a date can have rather than measuring every entry.
+    DrawingLabels =
+        new TDrawingLabels([](const TDrawing& d) { return QString::fromStdString(d.Label); }, ComboDrawndata);
+    ComboDrawndata->setModel(DrawingLabels);
+    if (auto* rows = qobject_cast<QListView*>(ComboDrawndata->view())) rows->setUniformItemSizes(true);
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDrawndata->setMinimumContentsLength(8);
+    ComboDrawndata->setIconSize(QSize(0, 0));
+    SetHint(ComboDrawndata, "Last Drawn Index");
+    RzButton50 = MakeButton(RzPanel4, "RzButton50", "Edit");
+    RzButton50->setFixedWidth(40);
+    drawn->addWidget(LabelLastDrawing);
+    drawn->addWidget(ComboDrawndata, 1);
+    drawn->addWidget(RzButton50);
+    column->addLayout(drawn);
+
+    RzComboBox5 = MakeList(RzPanel4, "RzComboBox5", {}, -1);
+    SetHint(RzComboBox5, "Select Last Drawn");
+    RzComboBox5->hide();
+    LabelWheel1 = MakeLabel(RzPanel4, "LabelWheel1", "Wheel:");
+    LabelWheel2 = MakeLabel(RzPanel4, "LabelWheel2", "Wheel:");
+    LabelWheel1->hide();
+    LabelWheel2->hide();
+
+    GenRzPageControl = new QTabWidget(RzPanel4);
+    GenRzPageControl->setObjectName("GenRzPageControl");
+    GenRzPageControl->addTab(CreateStandardPage(), "Standard");
+    GenRzPageControl->addTab(CreateRandomPage(), "Random");
+    GenRzPageControl->addTab(CreateSumPage(), "SUM");
+    column->addWidget(GenRzPageControl, 1);
+}
+
+QWidget* TfrmMaim::CreateStandardPage() {
+    QVBoxLayout* column = MakePage(TabSheet1, "TabSheet1");
+    column->setSpacing(2);
+
+    QLabel* labels[4];
+    QComboBox* picks[4];
+    QPushButton *inputs[4], *clears[4], *alls[4], *assistants[4];
+    static const char* labelNames[] = {"Label1", "Label2", "Label3", "Label4"};
+    static const char* pickNames[] = {"RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"};
+    static const char* inputNames[] = {"RzButton82", "RzButton42", "RzButton45", "RzButton48"};
+    static const char* clearNames[] = {"RzButton83", "RzButton43", "RzButton46", "RzButton49"};
+    static const char* allNames[] = {"charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"};
+    static const char* assistantNames[] = {"gensteRzBitBtn", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17"};
+    static const char* rowNames[] = {"PositionRow1", "PositionRow2", "PositionRow3", "Panel13"};
+    for (int row = 0; row < 4; ++row) {
+        QFrame* panel = MakePanel(TabSheet1, rowNames[row]);
+        auto* rows = new QVBoxLayout(panel);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(1);
+        labels[row] = MakeLabel(panel, labelNames[row], QString("Position %1:").arg(row + 1));
+        rows->addWidget(labels[row]);
+        auto* digits = new QHBoxLayout;
+        digits->setSpacing(1);
+        for (int d = 0; d < 10; ++d) {
+            const int tag = row * 10 + d + 1;
+            QPushButton* b =
+                MakeButton(panel, QString("RzButton%1").arg(tag).toLatin1().constData(), QString::number(d));
+            b->setFixedSize(23, 23);
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+            SetTag(b, tag);
+            DigitButtons[static_cast<size_t>(tag - 1)] = b;
+            digits->addWidget(b);
+        }
+        digits->addStretch(1);
+        rows->addLayout(digits);
+        auto* commands = new QHBoxLayout;
+        commands->setSpacing(2);
+        picks[row] = MakeList(panel, pickNames[row], {"Random", "Odd", "Even", "High", "Low"}, 0);
+        inputs[row] = MakeButton(panel, inputNames[row], "Input");
+        clears[row] = MakeButton(panel, clearNames[row], "Clear");
+        alls[row] = MakeButton(panel, allNames[row], "All");
+        assistants[row] = MakeImageButton(panel, assistantNames[row], TGlyph::Info);
+        for (QPushButton* b : {inputs[row], clears[row], alls[row]}) b->setFixedWidth(b == alls[row] ? 34 : 44);
+        commands->addWidget(picks[row], 1);
+        commands->addWidget(inputs[row]);
+        commands->addWidget(clears[row]);
+        commands->addWidget(alls[row]);
+        commands->addWidget(assistants[row]);
+        rows->addLayout(commands);
+        column->addWidget(panel);
+        if (row == 3) Panel13 = panel;
+    }
+    Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
+    RzComboBox1 = picks[0], RzComboBox2 = picks[1], RzComboBox3 = picks[2], RzComboBox4 = picks[3];
+    RzButton82 = inputs[0], RzButton42 = inputs[1], RzButton45 = inputs[2], RzButton48 = inputs[3];
+    RzButton83 = clears[0], RzButton43 = clears[1], RzButton46 = clears[2], RzButton49 = clears[3];
+    charRzBitBtn = alls[0], RzBitBtn2 = alls[1], RzBitBtn3 = alls[2], RzBitBtn4 = alls[3];
+    gensteRzBitBtn = assistants[0], RzBitBtn15 = assistants[1], RzBitBtn16 = assistants[2], RzBitBtn17 = assistants[3];
+
+    auto* pageCommands = new QHBoxLayout;
+    RzButton51 = MakeButton(TabSheet1, "RzButton51", "Select All");
+    RzButton41 = MakeButton(TabSheet1, "RzButton41", "Clear All");
+    pickRzMenuButton = MakeButton(TabSheet1, "pickRzMenuButton", "Pick");
+    pageCommands->addWidget(RzButton51);
+    pageCommands->addWidget(RzButton41);
+    pageCommands->addWidget(pickRzMenuButton);
+    column->addLayout(pageCommands);
+
+    MemInfo = new QPlainTextEdit(TabSheet1);
+    MemInfo->setObjectName("MemInfo");
+    MemInfo->setReadOnly(true);
+    SetHint(MemInfo, "Selected Numbers Information");
+    SetBackground(MemInfo, kLightYellow);
+    QPalette pal = MemInfo->palette();
+    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
+    MemInfo->setPalette(pal);
+    MemInfo->setMinimumHeight(40);
+    column->addWidget(MemInfo, 1);
+
+    RzRadioGroup1 = new QGroupBox(TabSheet1);
+    RzRadioGroup1->setObjectName("RzRadioGroup1");
+    auto* radios = new QHBoxLayout(RzRadioGroup1);
+    RzRadioButton1 = new QRadioButton("Standard", RzRadioGroup1);
+    RzRadioButton2 = new QRadioButton("Wheel", RzRadioGroup1);
+    RzRadioButton3 = new QRadioButton("Random", RzRadioGroup1);
+    RzRadioButton1->setObjectName("RzRadioButton1");
+    RzRadioButton2->setObjectName("RzRadioButton2");
+    RzRadioButton3->setObjectName("RzRadioButton3");
+    RzRadioButton1->setChecked(true);
+    for (QRadioButton* r : {RzRadioButton1, RzRadioButton2, RzRadioButton3}) radios->addWidget(r);
+    RzRadioGroup1->hide();
+    return TabSheet1;
+}
+
+QWidget* TfrmMaim::CreateRandomPage() {
+    QVBoxLayout* column = MakePage(TabSheet2, "TabSheet2");
+    LabelRandomLines = MakeLabel(TabSheet2, "LabelRandomLines", "[ Random Lines ]");
+    column->addWidget(LabelRandomLines);
+    randomRzListBox = new QListWidget(TabSheet2);
+    randomRzListBox->setObjectName("randomRzListBox");
+    column->addWidget(randomRzListBox, 1);
+    auto* row = new QHBoxLayout;
+    LabelRandomCount = MakeLabel(TabSheet2, "LabelRandomCount", "Random Count:");
+    randomRzComboBox = MakeList(TabSheet2, "randomRzComboBox", {"1", "5", "10", "20", "50", "100", "200"}, 1);
+    RzButton85 = MakeButton(TabSheet2, "RzButton85", "Generate");
+    row->addWidget(LabelRandomCount);
+    row->addWidget(randomRzComboBox, 1);
+    row->addWidget(RzButton85);
+    column->addLayout(row);
+    return TabSheet2;
+}
+
+QWidget* TfrmMaim::CreateSumPage() {
+    QVBoxLayout* column = MakePage(TabSheet3, "TabSheet3");
+    LabelNumbersSum = MakeLabel(TabSheet3, "LabelNumbersSum", "[ Numbers SUM]");
+    column->addWidget(LabelNumbersSum);
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(4);
+    boxes->setVerticalSpacing(1);
+    for (int sum = 0; sum <= 36; ++sum) {
+        auto* box = new QCheckBox(QString::number(sum), TabSheet3);
+        box->setObjectName(QString("sumChecked%1").arg(sum));
+        SetTag(box, sum + 1);
+        sumChecked[static_cast<size_t>(sum)] = box;
+        boxes->addWidget(box, sum / 5, sum % 5);
+    }
+    column->addLayout(boxes);
+    auto* commands = new QGridLayout;
+    commands->setSpacing(2);
+    RzMenuButton1 = MakeButton(TabSheet3, "RzMenuButton1", "Default");
+    sumchekedRzBitBtn = MakeButton(TabSheet3, "sumchekedRzBitBtn", "Cheked All");
+    sumclearRzBitBtn = MakeButton(TabSheet3, "sumclearRzBitBtn", "Clear All");
+    assistantRzBitBtn2 = MakeButton(TabSheet3, "assistantRzBitBtn2", "Assistant");
+    commands->addWidget(RzMenuButton1, 0, 0);
+    commands->addWidget(sumchekedRzBitBtn, 0, 1);
+    commands->addWidget(sumclearRzBitBtn, 1, 0);
+    commands->addWidget(assistantRzBitBtn2, 1, 1);
+    column->addLayout(commands);
+    sumRzMemo = new QPlainTextEdit(TabSheet3);
+    sumRzMemo->setObjectName("sumRzMemo");
+    sumRzMemo->setReadOnly(true);
+    SetBackground(sumRzMemo, kLightYellow);
+    column->addWidget(sumRzMemo, 1);
+    return TabSheet3;
+}
+
+void TfrmMaim::ConnectFirstStage() {
+    ConnectClick(RzButton50, &TfrmMaim::EditDraingsClick);
+    ConnectChange(ComboDrawndata, &TfrmMaim::ComboDrawndataChange);
+    ConnectChange(RzComboBox5, &TfrmMaim::ComboDrawndataChange);
+    ConnectChange(randomRzComboBox, &TfrmMaim::ComboDrawndataChange);
+    // A page change runs the handler also when code sets the page.
+    ConnectGuarded(GenRzPageControl, &QTabWidget::currentChanged, this, &TfrmMaim::GenRzPageControlChange);
+
+    static const Handler rowClicks[] = {&TfrmMaim::RzButton1Click, &TfrmMaim::RzButton11Click,
+                                        &TfrmMaim::RzButton21Click, &TfrmMaim::RzButton31Click};
+    for (size_t i = 0; i < DigitButtons.size(); ++i) ConnectClick(DigitButtons[i], rowClicks[i / 10]);
+    ConnectChange(RzComboBox1, &TfrmMaim::RzComboBox1Change);
+    ConnectChange(RzComboBox2, &TfrmMaim::RzComboBox2Change);
+    ConnectChange(RzComboBox3, &TfrmMaim::RzComboBox3Change);
+    ConnectChange(RzComboBox4, &TfrmMaim::RzComboBox4Change);
+    ConnectClick(RzButton82, &TfrmMaim::RzButton82Click);
+    ConnectClick(RzButton42, &TfrmMaim::RzButton42Click);
+    ConnectClick(RzButton45, &TfrmMaim::RzButton45Click);
+    ConnectClick(RzButton48, &TfrmMaim::RzButton48Click);
+    ConnectClick(gensteRzBitBtn, &TfrmMaim::gensteRzBitBtnClick);
+    ConnectClick(RzBitBtn15, &TfrmMaim::RzBitBtn15Click);
+    ConnectClick(RzBitBtn16, &TfrmMaim::RzBitBtn16Click);
+    ConnectClick(RzBitBtn17, &TfrmMaim::RzBitBtn17Click);
+    ConnectClick(RzButton83, &TfrmMaim::RzButton83Click);
+    ConnectClick(RzButton41, &TfrmMaim::RzButton83Click);
+    ConnectClick(RzButton43, &TfrmMaim::RzButton43Click);
+    ConnectClick(RzButton46, &TfrmMaim::RzButton46Click);
+    ConnectClick(RzButton49, &TfrmMaim::RzButton49Click);
+    ConnectClick(charRzBitBtn, &TfrmMaim::charRzBitBtnClick);
+    ConnectClick(RzBitBtn2, &TfrmMaim::RzBitBtn2Click);
+    ConnectClick(RzBitBtn3, &TfrmMaim::RzBitBtn3Click);
+    ConnectClick(RzBitBtn4, &TfrmMaim::RzBitBtn4Click);
+    ConnectClick(RzButton51, &TfrmMaim::SelectAllNumbers1Click);
+    ConnectClick(RzButton85, &TfrmMaim::RzButton85Click);
+    // A check box's handler runs whenever its state changes, also when code sets it.
+    for (QCheckBox* box : sumChecked) ConnectGuarded(box, &QCheckBox::toggled, this, &TfrmMaim::sumChecked0Click);
+    ConnectClick(sumchekedRzBitBtn, &TfrmMaim::sumchekedRzBitBtnClick);
+    ConnectClick(sumclearRzBitBtn, &TfrmMaim::sumclearRzBitBtnClick);
+    ConnectClick(assistantRzBitBtn2, &TfrmMaim::assistantRzBitBtn2Click);
+}
+
+// ---- The third stage -----------------------------------------------------------------
+
+QWidget* TfrmMaim::CreateThirdStage() {
+    QVBoxLayout* column = MakeStage(this, RzPanel3, "RzPanel3", RzPanel6, "RzPanel6", "  Setup 3: Tickets.",
+                                    MenuButtonThree, "MenuButtonThree");
+    playRzBitBtn = MakeButton(RzPanel6, "playRzBitBtn", "Play Online");
+    printRzBitBtn = MakeButton(RzPanel6, "printRzBitBtn", "Print Tickets >>");
+    playRzBitBtn->hide();
+    printRzBitBtn->hide();
+
+    RzPageControl3 = new QTabWidget(RzPanel3);
+    RzPageControl3->setObjectName("RzPageControl3");
+    TabSheet7 = new QWidget;
+    TabSheet7->setObjectName("TabSheet7");
+    auto* page = new QHBoxLayout(TabSheet7);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(2);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    DBGridEhTickets = new QTableView(TabSheet7);
+    DBGridEhTickets->setObjectName("DBGridEhTickets");
+    DBGridEhTickets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGridEhTickets->verticalHeader()->setDefaultSectionSize(20);
+    DBGridEhTickets->verticalHeader()->hide();
+    DBGridEhTickets->horizontalHeader()->setStretchLastSection(true);
+    DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConnectGuarded(DBGridEhTickets, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& at) { PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at)); });
+    left->addWidget(DBGridEhTickets, 1);
+
+    RzPanel8 = MakePanel(TabSheet7, "RzPanel8");
+    auto* bar = new QHBoxLayout(RzPanel8);
+    bar->setContentsMargins(2, 0, 2, 0);
+    LabelPage = MakeLabel(RzPanel8, "LabelPage", "Total: 0 Page.");
+    BitBtnPrior = MakeImageButton(RzPanel8, "BitBtnPrior", TGlyph::ArrowLeft);
+    BitBtnNext = MakeImageButton(RzPanel8, "BitBtnNext", TGlyph::ArrowRight);
+    bar->addWidget(LabelPage, 1);
+    bar->addWidget(BitBtnPrior);
+    bar->addWidget(BitBtnNext);
+    left->addWidget(RzPanel8);
+    page->addLayout(left, 1);
+
+    Panel14 = MakePanel(TabSheet7, "Panel14");
+    auto* strip = new QVBoxLayout(Panel14);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(2);
+    struct Strip {
+        QPushButton* TfrmMaim::*member;
+        const char* name;
+        const char* hint;
+        TGlyph image;
+    };
+    static const Strip buttons[] = {
+        {&TfrmMaim::RzBitBtn5, "RzBitBtn5", "Check Win", TGlyph::Check},
+        {&TfrmMaim::RzBitBtn6, "RzBitBtn6", "Save Tickets to Txt File", TGlyph::Disk},
+        {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", TGlyph::Page},
+        {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", TGlyph::OpenFolder},
+        {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", TGlyph::Trash},
+        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Reset},
+        {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", TGlyph::Chart},
+        {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", TGlyph::NewFolder},
+        {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", TGlyph::Export},
+        {&TfrmMaim::RzBitBtn14, "RzBitBtn14", "Delete 'x' Tag Tickets", TGlyph::Cross},
+    };
+    for (const Strip& s : buttons) {
+        QPushButton* b = MakeImageButton(Panel14, s.name, s.image, s.hint);
+        strip->addWidget(b);
+        this->*s.member = b;
+    }
+    strip->addStretch(1);
+    page->addWidget(Panel14);
+
+    RzPageControl3->addTab(TabSheet7, "Tickets   ");
+    column->addWidget(RzPageControl3, 1);
+    return RzPanel3;
+}
+
+void TfrmMaim::ConnectThirdStage() {
+    ConnectClick(RzBitBtn5, &TfrmMaim::BtnOKClick);
+    ConnectGuarded(PopupMenu3, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu3Popup);
+    ConnectClick(BitBtnPrior, &TfrmMaim::BitBtnPriorClick);
+    ConnectClick(BitBtnNext, &TfrmMaim::BitBtnNextClick);
+    ConnectClick(RzBitBtn6, &TfrmMaim::SaveToTxtFile1Click);
+    ConnectClick(RzBitBtn7, &TfrmMaim::BitBtnPrintClick);
+    ConnectClick(RzBitBtn8, &TfrmMaim::LoadFromTxtFile1Click);
+    ConnectClick(RzBitBtn9, &TfrmMaim::DeleteaTicket1Click);
+    ConnectClick(RzBitBtn10, &TfrmMaim::ClearTickets1Click);
+    ConnectClick(RzBitBtn11, &TfrmMaim::RzBitBtn11Click);
+    ConnectClick(RzBitBtn12, &TfrmMaim::AddaTicket1Click);
+    ConnectClick(RzBitBtn13, &TfrmMaim::RzBitBtn13Click);
+    ConnectClick(RzBitBtn14, &TfrmMaim::DeleteTagX1Click);
+    ConnectClick(playRzBitBtn, &TfrmMaim::playRzBitBtnClick);
+    ConnectClick(printRzBitBtn, &TfrmMaim::BitBtnPrintClick);
+}

@@ -75,28 +75,10 @@ std::vector<bool> CheckedPositionItems(const std::string& text, int itemCount, i
 
 // ---- Lines ---------------------------------------------------------------------------------
 
-bool LineFormOfKind(std::string_view name, TConditionLineForm& form) {
-    using enum TConditionLineForm;
-    if (name == "Adv Number Count" || name == "Adv Number Sum" || name == "Successive Number Filter")
-        form = Composite;
-    else if (name == "Range Filter")
-        form = Range;
-    else if (name == "Number Groups Filter")
-        form = Group;
-    else if (name == "Must Contain the Numbers")
-        form = MustContain;
-    else if (name == "Locked Numbers")
-        form = Locked;
-    else if (name.starts_with("Divided by "))
-        form = Divided;
-    else if (name == "Multiple Filter")
-        form = Multiple;
-    else if (name == "Delete History Drawings")
-        form = History;
-    else if (name == "Hot-Cold Filter")
-        form = HotCold;
-    else
-        return false;
+bool LineFormOfKind(TConditionTag tag, TConditionLineForm& form) {
+    const TFilterKind* kind = FindFilterKind(TagNumber(tag));
+    if (!kind || !kind->LineForm) return false;
+    form = *kind->LineForm;
     return true;
 }
 

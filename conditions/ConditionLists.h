@@ -5,6 +5,8 @@
 //
 // Writers never write a blank line, and a list without lines is no condition at all: the row
 // is cleared, so that Start Filtering names it as empty instead of failing on a bare logic tail.
+#include "evaluation/FilterKinds.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,22 +28,9 @@ std::vector<bool> CheckedPositionItems(const std::string& text, int itemCount, i
 
 // ---- The forms of condition lines ----------------------------------------------------------
 
-// How the lines of a kind are built and read; the editors' kinds map onto these.
-enum class TConditionLineForm {
-    Composite,    // name[P][C]
-    Range,        // a-b[P][C]
-    Group,        // N[P][C]      numbers typed or chosen on the number panel
-    MustContain,  // N[P]
-    Locked,       // K[M][P][C]
-    Divided,      // N[P][C]      numbers from the remainders
-    Multiple,     // N[P][C]      numbers from the multiple classes
-    History,      // the numbers of one past drawing
-    HotCold,      // hot and cold lines, written by the drawings-based editor
-};
-
-// The form of the lines of a kind, by its name (the caption of its row and of its editor):
-// "Divided by 3" to "Divided by 10" all give Divided. False when the name is no list kind.
-bool LineFormOfKind(std::string_view kindName, TConditionLineForm& form);
+// The form of the lines of a kind, as its row in the kind table gives it (TConditionLineForm).
+// False when the tag is no advanced kind.
+bool LineFormOfKind(TConditionTag tag, TConditionLineForm& form);
 
 // The fields an editor composes one line from (and that reading a line back fills).
 struct TConditionLineFields {

@@ -10,6 +10,8 @@ using enum TConditionType;
 using enum TConditionEditor;
 using P = TConditionParser;
 using T = TFilterTest;
+using L = TConditionLineForm;
+using S = TStatisticButtonPage;
 
 constexpr std::array<std::string_view, 5> kNumberCountFunctions{"Odd", "Even", "High", "Low", "Prime"};
 constexpr std::array<std::string_view, 7> kNumberSumFunctions{
@@ -22,8 +24,8 @@ constexpr std::array<std::string_view, 8> kSuccessiveFunctions{
 // A base kind whose assistant statistic is its own tag.
 constexpr TFilterKind BaseKind(TConditionTag tag, std::string_view caption, TFilterTest test, bool hasDefault = true,
                                int argument = 0) {
-    return {tag, caption, caption, Base, BaseFilters, P::Values, test, hasDefault, static_cast<int>(tag), false,
-            argument, {}};
+    return {tag,   caption,  caption, Base,         BaseFilters, P::Values, test, hasDefault, static_cast<int>(tag),
+            false, argument, {},      std::nullopt, S::None};
 }
 
 // "Units (n) number count".
@@ -33,22 +35,25 @@ constexpr TFilterKind UnitsKind(TConditionTag tag, std::string_view caption) {
 
 // A digit place: its assistant statistic is the place's own code.
 constexpr TFilterKind PlaceKind(TConditionTag tag, std::string_view caption, std::string_view name, TFilterTest test) {
-    return {tag,  caption, name, Base, BaseFilters, P::Values, test,
-            true, static_cast<int>(tag) - static_cast<int>(Position1Number) + kAssistantPosition1,
-            true, 0,       {}};
+    return {tag,          caption,     name,
+            Base,         BaseFilters, P::Values,
+            test,         true,        static_cast<int>(tag) - static_cast<int>(Position1Number) + kAssistantPosition1,
+            true,         0,           {},
+            std::nullopt, S::None};
 }
 
 // An advanced kind; `statistic` says whether the assistant has a block for it.
 constexpr TFilterKind AdvancedKind(TConditionTag tag, std::string_view caption, TConditionType type,
                                    TConditionEditor editor, TConditionParser parser, TFilterTest test, bool statistic,
-                                   std::span<const std::string_view> functions = {}, int argument = 0) {
-    return {tag,   caption,  caption,  type, editor, parser, test, false, statistic ? static_cast<int>(tag) : 0,
-            false, argument, functions};
+                                   TConditionLineForm lineForm, std::span<const std::string_view> functions = {},
+                                   int argument = 0, TStatisticButtonPage page = S::None) {
+    return {tag,   caption,  caption,   type,     editor, parser, test, false, statistic ? static_cast<int>(tag) : 0,
+            false, argument, functions, lineForm, page};
 }
 
 // "Divided by n": the numbers of a group by their remainder.
 constexpr TFilterKind DivisorKind(TConditionTag tag, std::string_view caption, int divisor) {
-    return AdvancedKind(tag, caption, List, Adv2, P::Group, T::NumberGroups, true, {}, divisor);
+    return AdvancedKind(tag, caption, List, Adv2, P::Group, T::NumberGroups, true, L::Divided, {}, divisor, S::Divided);
 }
 
 constexpr std::array kKinds{
@@ -74,15 +79,17 @@ constexpr std::array kKinds{
     BaseKind(AC, "AC", T::AC),
     BaseKind(SameLastDrawn, "Same Last Drawn", T::SameLastDrawn),
     AdvancedKind(AdvNumberCount, "Adv Number Count", Composite, Adv1, P::Composite, T::NumberCountComposite, true,
-                 kNumberCountFunctions),
+                 L::Composite, kNumberCountFunctions),
     AdvancedKind(AdvNumberSum, "Adv Number Sum", Composite, Adv1, P::Composite, T::NumberSumComposite, true,
-                 kNumberSumFunctions),
+                 L::Composite, kNumberSumFunctions),
     AdvancedKind(SuccessiveNumberFilter, "Successive Number Filter", Composite, Adv1, P::Composite,
-                 T::SuccessiveComposite, true, kSuccessiveFunctions),
-    AdvancedKind(RangeFilter, "Range Filter", List, Adv1, P::Group, T::NumberGroups, true),
-    AdvancedKind(NumberGroupsFilter, "Number Groups Filter", List, Adv1, P::Group, T::NumberGroups, true),
-    AdvancedKind(MustContainTheNumbers, "Must Contain the Numbers", List, Adv1, P::MustContain, T::MustContain, false),
-    AdvancedKind(LockedNumbers, "Locked Numbers", List, Adv2, P::Locked, T::LockedNumbers, false),
+                 T::SuccessiveComposite, true, L::Composite, kSuccessiveFunctions),
+    AdvancedKind(RangeFilter, "Range Filter", List, Adv1, P::Group, T::NumberGroups, true, L::Range),
+    AdvancedKind(NumberGroupsFilter, "Number Groups Filter", List, Adv1, P::Group, T::NumberGroups, true, L::Group),
+    AdvancedKind(MustContainTheNumbers, "Must Contain the Numbers", List, Adv1, P::MustContain, T::MustContain, false,
+                 L::MustContain),
+    AdvancedKind(LockedNumbers, "Locked Numbers", List, Adv2, P::Locked, T::LockedNumbers, false, L::Locked, {}, 0,
+                 S::AppearCount),
     DivisorKind(DividedBy3, "Divided by 3", 3),
     DivisorKind(DividedBy4, "Divided by 4", 4),
     DivisorKind(DividedBy5, "Divided by 5", 5),
@@ -91,9 +98,11 @@ constexpr std::array kKinds{
     DivisorKind(DividedBy8, "Divided by 8", 8),
     DivisorKind(DividedBy9, "Divided by 9", 9),
     DivisorKind(DividedBy10, "Divided by 10", 10),
-    AdvancedKind(MultipleFilter, "Multiple Filter", List, Adv2, P::Group, T::NumberGroups, true),
-    AdvancedKind(DeleteHistoryDrawings, "Delete History Drawings", List, Adv3, P::History, T::HistoryDrawings, false),
-    AdvancedKind(HotColdFilter, "Hot-Cold Filter", List, Adv3, P::Group, T::NumberGroups, false),
+    AdvancedKind(MultipleFilter, "Multiple Filter", List, Adv2, P::Group, T::NumberGroups, true, L::Multiple, {}, 0,
+                 S::Multiple),
+    AdvancedKind(DeleteHistoryDrawings, "Delete History Drawings", List, Adv3, P::History, T::HistoryDrawings, false,
+                 L::History),
+    AdvancedKind(HotColdFilter, "Hot-Cold Filter", List, Adv3, P::Group, T::NumberGroups, false, L::HotCold),
     PlaceKind(Position1Number, "Position 1 Number", "Position 1 Number (Thousands Digit)", T::Position1),
     PlaceKind(Position2Number, "Position 2 Number", "Position 2 Number (Hundreds Digit)", T::Position2),
     PlaceKind(Position3Number, "Position 3 Number", "Position 3 Number (Tens Digit)", T::Position3),

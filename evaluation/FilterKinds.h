@@ -5,6 +5,7 @@
 // default value, and which statistic describes it (calculators/CalculatorRegistry.h maps a
 // statistic to its calculator). The build writes the shipped Filters rows from this table:
 // one row per kind with its caption, name, type and tag.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -136,6 +137,27 @@ enum class TFilterTest {
     Position4,
 };
 
+// How an advanced editor builds and reads the lines of a list kind (conditions/ConditionLists.h).
+enum class TConditionLineForm {
+    Composite,    // name[P][C]
+    Range,        // a-b[P][C]
+    Group,        // N[P][C]      numbers typed or chosen on the number panel
+    MustContain,  // N[P]
+    Locked,       // K[M][P][C]
+    Divided,      // N[P][C]      numbers from the remainders
+    Multiple,     // N[P][C]      numbers from the multiple classes
+    History,      // the numbers of one past drawing
+    HotCold,      // hot and cold lines, written by the drawings-based editor
+};
+
+// The statistics window page that the kind's editor opens with its "Statistic" button.
+enum class TStatisticButtonPage {
+    None,
+    AppearCount,  // the Same Time Appear Count page
+    Divided,      // the Divided page, with the kind's Argument as divisor
+    Multiple,
+};
+
 struct TFilterKind {
     TConditionTag Tag;
     // The kind name: Condition_Caption of the shipped row (the filtering run picks the reader
@@ -157,6 +179,9 @@ struct TFilterKind {
     // Composite kinds: the statistics its condition lines choose from, in list order; a line's
     // sub-code is its place in this list, from 1.
     std::span<const std::string_view> Functions;
+    // Advanced kinds: the form of their condition lines; base kinds have none.
+    std::optional<TConditionLineForm> LineForm;
+    TStatisticButtonPage StatisticPage;
 
     int TagNumber() const { return static_cast<int>(Tag); }
 };

@@ -4,15 +4,33 @@
 
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// A tab bar cannot be without a current tab while it has tabs: while a page with a hidden tab
+// shows, the current one is drawn like the others, so that no tab claims the page.
+class TPageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+        QTabBar::initStyleOption(option, tabIndex);
+        if (property("ShowsHiddenPage").toBool()) option->state &= ~QStyle::State_Selected;
+    }
+};
+
+}  // namespace
 
 TRzPageControl::TRzPageControl(QWidget* parent) : QWidget(parent) {
     setObjectName("RzPageControl");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    tabs_ = new QTabBar(this);
+    tabs_ = new TPageTabBar(this);
     tabs_->setObjectName("RzPageControlTabs");
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
@@ -66,4 +84,5 @@ void TRzPageControl::SyncTab() {
         page >= 0 && page < static_cast<int>(tabOfPage_.size()) ? tabOfPage_[static_cast<size_t>(page)] : -1;
     if (tab >= 0) tabs_->setCurrentIndex(tab);
     tabs_->setProperty("ShowsHiddenPage", tab < 0);
+    tabs_->update();
 }

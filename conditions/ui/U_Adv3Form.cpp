@@ -134,12 +134,14 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
 }
 
 std::optional<TDrawingsConditionKind> Tadv3Form::Kind() const {
-    if (windowTitle() == "Delete History Drawings") return TDrawingsConditionKind::History;
-    if (windowTitle() == "Hot-Cold Filter") return TDrawingsConditionKind::HotCold;
+    if (!kind_) return std::nullopt;
+    if (kind_->LineForm == TConditionLineForm::History) return TDrawingsConditionKind::History;
+    if (kind_->LineForm == TConditionLineForm::HotCold) return TDrawingsConditionKind::HotCold;
     return std::nullopt;
 }
 
-void Tadv3Form::PrepareForKind() {
+void Tadv3Form::PrepareForKind(const TFilterKind& kind) {
+    kind_ = &kind;
     const bool hotCold = Kind() == TDrawingsConditionKind::HotCold;
     for (QWidget* w : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, RzEdit1, RzEdit2,
                                                       StatisticBitBtn, fconditionEdit, fconditionEdit2})

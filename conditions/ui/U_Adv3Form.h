@@ -3,6 +3,7 @@
 // positions to compare) and the "Hot-Cold Filter" (the hot and cold numbers of a range, each
 // with its allowed counts).
 #include "conditions/DrawingsConditions.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/IniFile.h"
 #include "lottery/DrawingHistory.h"
 
@@ -25,10 +26,10 @@ class Tadv3Form : public QDialog {
 public:
     explicit Tadv3Form(QWidget* owner = nullptr);
 
-    // The kind its caption names; nullopt for any other caption.
+    // The kind of the row it edits; nullopt before PrepareForKind or for a kind of another editor.
     std::optional<TDrawingsConditionKind> Kind() const;
-    // Shows the controls of the kind its caption names.
-    void PrepareForKind();
+    // Shows the controls of the kind.
+    void PrepareForKind(const TFilterKind& kind);
     // Fills the drawing list or the hot-cold edits from a stored memo (before the window is shown).
     void ShowMemo(const std::string& memo);
 
@@ -70,6 +71,7 @@ protected:
 
 private:
     std::string IniPath() const;
+    const TFilterKind* kind_ = nullptr;
     TDrawingHistory history_;
     bool storedList_ = false;  // the opener showed a stored list: keep it until the range changes
     std::string storedPositions_;

@@ -16,6 +16,8 @@
 #include <charconv>
 #include <memory>
 
+TStatisticOpener StatisticOpener;
+
 namespace {
 
 // The kind of the row's tag text; null when it is no integer or no kind.
@@ -65,20 +67,20 @@ bool OpenConditionEditor(QWidget* owner) {
     const std::string memo = CurrentFilterField("Condition_Memo");
     switch (kind->Editor) {
     case TConditionEditor::Adv1:
-        ShowEditor(owner, adv1Form, caption, [&memo](Tadv1Form& form) {
-            form.PrepareForKind();
+        ShowEditor(owner, adv1Form, caption, [&memo, kind](Tadv1Form& form) {
+            form.PrepareForKind(*kind);
             form.ShowMemo(memo);
         });
         break;
     case TConditionEditor::Adv2:
-        ShowEditor(owner, adv2Form, caption, [&memo](Tadv2Form& form) {
-            form.PrepareForKind();
+        ShowEditor(owner, adv2Form, caption, [&memo, kind](Tadv2Form& form) {
+            form.PrepareForKind(*kind);
             form.ShowMemo(memo);
         });
         break;
     case TConditionEditor::Adv3:
-        ShowEditor(owner, adv3Form, caption, [&memo](Tadv3Form& form) {
-            form.PrepareForKind();
+        ShowEditor(owner, adv3Form, caption, [&memo, kind](Tadv3Form& form) {
+            form.PrepareForKind(*kind);
             form.ShowMemo(memo);
         });
         break;

@@ -25,7 +25,8 @@ class TConditionListForm : public QDialog {
 public:
     explicit TConditionListForm(QWidget* owner);
 
-    // The form of the lines of the kind named by the caption; set by PrepareForKind.
+    // The kind's row and the form of its lines; set by PrepareForKind.
+    const TFilterKind* Kind() const { return kind_; }
     TConditionLineForm LineForm() const { return form_; }
     // The list, its logic and the positions as Ok would write them.
     TConditionList ConditionList() const;
@@ -78,12 +79,17 @@ protected:
     virtual void ShowLineHead(const TConditionLineFields& fields) = 0;
     // Refuses an empty field with "[<name>] can't empty!" and the focus on it.
     bool Refuse(QLineEdit* field, const QString& name);
-    void SetLineForm(TConditionLineForm form) { form_ = form; }
+    // The kind the editor shows; its row gives the form of the lines.
+    void SetKind(const TFilterKind& kind) {
+        kind_ = &kind;
+        LineFormOfKind(kind.Tag, form_);
+    }
     // What the Filters Assistant computes from: the numbers field, and each editor's own choices.
     virtual TAssistantEditorChoice AssistantChoice() const;
     // Where an editor lays out the controls of its kinds, above the numbers field.
     QGridLayout* KindArea;
 
 private:
+    const TFilterKind* kind_ = nullptr;
     TConditionLineForm form_ = TConditionLineForm::Composite;
 };

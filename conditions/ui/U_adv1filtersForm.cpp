@@ -48,10 +48,9 @@ Tadv1Form::Tadv1Form(QWidget* owner) : TConditionListForm(owner) {
     ConnectGuarded(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv1Form::senumberRzBitBtnClick);
 }
 
-void Tadv1Form::PrepareForKind() {
-    TConditionLineForm form = TConditionLineForm::Composite;
-    LineFormOfKind(windowTitle().toStdString(), form);
-    SetLineForm(form);
+void Tadv1Form::PrepareForKind(const TFilterKind& kind) {
+    SetKind(kind);
+    const TConditionLineForm form = LineForm();
     using enum TConditionLineForm;
     const bool composite = form == Composite, range = form == Range;
     const bool numbers = form == Group || form == MustContain;
@@ -64,9 +63,8 @@ void Tadv1Form::PrepareForKind() {
         w->setVisible(form != MustContain);
 
     fnameRzComboBox->clear();
-    if (const TFilterKind* kind = FindFilterKindByCaption(windowTitle().toStdString()))
-        for (std::string_view name : kind->Functions)
-            fnameRzComboBox->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    for (std::string_view name : kind.Functions)
+        fnameRzComboBox->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     fnameRzComboBox->setCurrentIndex(fnameRzComboBox->count() ? 0 : -1);
     for (QComboBox* c : {Intervalt1ComboBox, Intervalt2ComboBox}) {
         c->clear();

@@ -12,7 +12,7 @@ public:
     explicit Tadv1Form(QWidget* owner = nullptr);
 
     // Shows the controls of the kind its caption names and fills its choice lists.
-    void PrepareForKind();
+    void PrepareForKind(const TFilterKind& kind);
 
     QLabel* seLabel;
     QComboBox* fnameRzComboBox;

@@ -2,11 +2,11 @@
 
 #include "conditions/ConditionGroups.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_NumberPanel.h"
 #include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
-#include "statistics/ui/U_StatisticForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,15 +40,11 @@ Tadv2Form::Tadv2Form(QWidget* owner) : TConditionListForm(owner) {
     ConnectGuarded(StatisticBitBtn, &QPushButton::clicked, this, &Tadv2Form::StatisticBitBtnClick);
 }
 
-int Tadv2Form::Divisor() const {
-    const QString caption = windowTitle();
-    return caption.startsWith("Divided by ") ? caption.mid(11).toInt() : 0;
-}
+int Tadv2Form::Divisor() const { return Kind() && LineForm() == TConditionLineForm::Divided ? Kind()->Argument : 0; }
 
-void Tadv2Form::PrepareForKind() {
-    TConditionLineForm form = TConditionLineForm::Locked;
-    LineFormOfKind(windowTitle().toStdString(), form);
-    SetLineForm(form);
+void Tadv2Form::PrepareForKind(const TFilterKind& kind) {
+    SetKind(kind);
+    const TConditionLineForm form = LineForm();
     for (QCheckBox* box : ResidueBoxes) delete box;
     ResidueBoxes.clear();
     if (form == TConditionLineForm::Locked) {
@@ -137,8 +133,9 @@ void Tadv2Form::senumberRzBitBtnClick() {
     delete panel;
 }
 
-// The statistics window is the main window's: it stays open after this editor is gone.
-void Tadv2Form::StatisticBitBtnClick() { OpenStatisticFormFor(parentWidget(), windowTitle()); }
+void Tadv2Form::StatisticBitBtnClick() {
+    if (StatisticOpener && Kind()) StatisticOpener(*Kind(), this);
+}
 
 // The ticked remainders or multiples name the statistic; the numbers field is its group.
 TAssistantEditorChoice Tadv2Form::AssistantChoice() const {

@@ -14,10 +14,9 @@ class Tadv2Form : public TConditionListForm {
 public:
     explicit Tadv2Form(QWidget* owner = nullptr);
 
-    // Shows the controls of the kind its caption names: the locked-number list, or the
-    // remainder or multiple boxes.
-    void PrepareForKind();
-    // The divisor of a "Divided by N" caption; 0 for the other kinds.
+    // Shows the controls of the kind: the locked-number list, or the remainder or multiple boxes.
+    void PrepareForKind(const TFilterKind& kind);
+    // The divisor of a "Divided by" kind; 0 for the other kinds.
     int Divisor() const;
 
     QLabel* Label1;

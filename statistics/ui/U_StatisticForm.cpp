@@ -1038,15 +1038,21 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
     return statisticForm;
 }
 
-TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption) {
-    if (editorCaption == "Locked Numbers") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::AppearCount));
-    if (editorCaption == "Multiple Filter") return OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Multiple));
-    if (!editorCaption.startsWith("Div")) return nullptr;
-    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(TStatisticPage::Divided));
-    bool ok = false;
-    const int divisor = editorCaption.section(' ', -1).toInt(&ok);
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind) {
+    TStatisticPage page = TStatisticPage::Base;
+    switch (kind.StatisticPage) {
+    case TStatisticButtonPage::None: return nullptr;
+    case TStatisticButtonPage::AppearCount: page = TStatisticPage::AppearCount; break;
+    case TStatisticButtonPage::Divided: page = TStatisticPage::Divided; break;
+    case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
+    }
+    // A window open from the main window would stay blocked by the modal editor.
+    if (statisticForm && statisticForm->parentWidget() != owner)
+        statisticForm->setParent(owner, statisticForm->windowFlags());
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
-    if (form && ok) form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(divisor)));
+    if (form && kind.StatisticPage == TStatisticButtonPage::Divided)
+        form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(kind.Argument)));
     return form;
 }
 

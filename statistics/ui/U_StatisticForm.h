@@ -7,6 +7,7 @@
 #include "widgets/U_StatisticGrid.h"
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
+#include "evaluation/FilterKinds.h"
 
 #include <QColor>
 #include <QMap>
@@ -235,11 +236,11 @@ extern std::string WorkTableName;
 // Opens the statistics window (the one window, created owned by `owner`, the main window,
 // when none exists) and selects `page`; page -1 keeps the page shown (a new window: "Base").
 TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
-// The advanced editor's "Statistic" button, by the editor's caption: "Locked Numbers" opens the
-// Same Time Appear Count page, a caption beginning with "Div" ("Divided by 5") the Divided page
-// with that divisor chosen, "Multiple Filter" the Multiple page; any other caption nothing.
-// `owner` is the main window: the window outlives the editor.
-TstatisticForm* OpenStatisticFormFor(QWidget* owner, const QString& editorCaption);
+// The advanced editor's "Statistic" button, by the kind's row: "Locked Numbers" opens the Same
+// Time Appear Count page, a "Divided by" kind the Divided page with its divisor chosen,
+// "Multiple Filter" the Multiple page; any other kind nothing. `owner` is the editor, shown
+// modally: the window becomes its own, so that it takes input, and goes with the editor.
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind);
 // Closes the statistics window if one is open (before another lottery or the drawings
 // editor changes what it shows).
 void CloseStatisticForm();

@@ -70,6 +70,11 @@ std::string DigitRunHistory(int count, int firstDay) {
     return text;
 }
 
+void FailMissingChild(const QObject* parent, const QString& name, const char* type, const char* file, int line) {
+    const QString message = QString("no %1 named \"%2\" under \"%3\"").arg(QString(type), name, parent->objectName());
+    QTest::qFail(qPrintable(message), file, line);
+}
+
 QString GridCell(const QTableView* grid, int row, int column) {
     return grid->model()->index(row, column).data().toString();
 }

@@ -57,6 +57,21 @@ std::string DigitRunHistory(int count, int firstDay = 1);
 QString GridCell(const QTableView* grid, int row, int column);
 QStringList GridColumn(const QTableView* grid, int column);
 
+// A control the test needs by its object name: `parent`'s child of type T named `name`. When
+// there is none, records a test failure naming the type and the name and returns null.
+void FailMissingChild(const QObject* parent, const QString& name, const char* type, const char* file, int line);
+template <class T>
+T* RequiredChild(const QObject* parent, const QString& name, const char* file, int line) {
+    T* child = parent->findChild<T*>(name);
+    if (!child) FailMissingChild(parent, name, T::staticMetaObject.className(), file, line);
+    return child;
+}
+// Declares `var`, `parent`'s child of `Type` named `name`; like QVERIFY, a missing one ends the
+// test function with a failure.
+#define REQUIRE_CHILD(var, Type, parent, name)                             \
+    Type* var = RequiredChild<Type>((parent), (name), __FILE__, __LINE__); \
+    if (!var) return
+
 // Makes the Filters row of `tag` the current row, as the grids do before an editor opens.
 void MakeCurrentFilterRow(int tag);
 

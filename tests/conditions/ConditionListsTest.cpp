@@ -78,19 +78,28 @@ TEST(ConditionLine, ReadBackIntoTheFields) {
 }
 
 TEST(ConditionLine, FormsOfTheKinds) {
-    const std::vector<std::pair<std::string, TConditionLineForm>> rows{
-        {"Adv Number Count", Composite},   {"Adv Number Sum", Composite},   {"Successive Number Filter", Composite},
-        {"Range Filter", Range},           {"Number Groups Filter", Group}, {"Must Contain the Numbers", MustContain},
-        {"Locked Numbers", Locked},        {"Divided by 3", Divided},       {"Divided by 10", Divided},
-        {"Multiple Filter", Multiple},     {"Delete History Drawings", History}, {"Hot-Cold Filter", HotCold},
+    using enum TConditionTag;
+    const std::vector<std::pair<TConditionTag, TConditionLineForm>> rows{
+        {AdvNumberCount, Composite},
+        {AdvNumberSum, Composite},
+        {SuccessiveNumberFilter, Composite},
+        {RangeFilter, Range},
+        {NumberGroupsFilter, Group},
+        {MustContainTheNumbers, MustContain},
+        {LockedNumbers, Locked},
+        {DividedBy3, Divided},
+        {DividedBy10, Divided},
+        {MultipleFilter, Multiple},
+        {DeleteHistoryDrawings, History},
+        {HotColdFilter, HotCold},
     };
-    for (const auto& [name, form] : rows) {
+    for (const auto& [tag, form] : rows) {
         TConditionLineForm got{};
-        ASSERT_TRUE(LineFormOfKind(name, got)) << name;
-        EXPECT_EQ(got, form) << name;
+        ASSERT_TRUE(LineFormOfKind(tag, got)) << TagNumber(tag);
+        EXPECT_EQ(got, form) << TagNumber(tag);
     }
     TConditionLineForm got{};
-    EXPECT_FALSE(LineFormOfKind("Odd", got));
+    EXPECT_FALSE(LineFormOfKind(Odd, got));
 }
 
 TEST(Positions, TextsAndChecks) {

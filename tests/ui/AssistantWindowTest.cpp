@@ -289,7 +289,7 @@ private slots:
             Tadv1Form form;
             adv1Form = &form;
             form.setWindowTitle("Successive Number Filter");
-            form.PrepareForKind();
+            form.PrepareForKind(FilterKindOf(TConditionTag::SuccessiveNumberFilter));
             form.show();
             form.fnameRzComboBox->setCurrentIndex(5);
             WatchAssistant(seen, take);
@@ -302,7 +302,7 @@ private slots:
         {
             Tadv1Form form;
             form.setWindowTitle("Range Filter");
-            form.PrepareForKind();
+            form.PrepareForKind(FilterKindOf(TConditionTag::RangeFilter));
             form.show();
             form.Intervalt1ComboBox->setCurrentText("0");
             form.Intervalt2ComboBox->setCurrentText("4");
@@ -316,7 +316,7 @@ private slots:
             Tadv2Form form;
             adv2Form = &form;
             form.setWindowTitle("Divided by 3");
-            form.PrepareForKind();
+            form.PrepareForKind(FilterKindOf(TConditionTag::DividedBy3));
             form.show();
             form.ResidueBoxes.at(0)->click();
             form.ResidueBoxes.at(2)->click();

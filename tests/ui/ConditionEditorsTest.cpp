@@ -63,7 +63,7 @@ std::unique_ptr<Form> OpenForm(QPointer<Form>& global, const QString& caption, i
     auto form = std::make_unique<Form>();
     global = form.get();
     form->setWindowTitle(caption);
-    form->PrepareForKind();
+    form->PrepareForKind(*FindFilterKind(tag));
     form->ShowMemo(RowOfTag(tag).memo);
     form->show();
     return form;

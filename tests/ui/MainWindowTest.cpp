@@ -84,21 +84,19 @@ private slots:
                               Tool{"BtnOK", "Check Win", true}, Tool{"videoButton", "Video", true},
                               Tool{"BtnExit", "Exit", true}, Tool{"BtnPrint", "Print", false},
                               Tool{"onlineToolButton", "Online", false}, Tool{"BtnInternet", "Home", false}}) {
-            auto* b = w.TbrMain->findChild<QToolButton*>(t.name);
-            QVERIFY2(b, t.name);
+            REQUIRE_CHILD(b, QToolButton, w.TbrMain, t.name);
             QCOMPARE(b->text(), QString(t.caption));
             QCOMPARE(b->isVisible(), t.visible);
         }
 
         for (int tag = 1; tag <= 40; ++tag) {
-            auto* b = w.findChild<QPushButton*>(QString("RzButton%1").arg(tag));
-            QVERIFY(b && b == w.DigitButtons[static_cast<size_t>(tag - 1)]);
+            REQUIRE_CHILD(b, QPushButton, &w, QString("RzButton%1").arg(tag));
+            QCOMPARE(b, w.DigitButtons[static_cast<size_t>(tag - 1)]);
             QCOMPARE(TfrmMaim::Tag(b), tag);
             QCOMPARE(b->text(), QString::number((tag - 1) % 10));
         }
         for (int sum = 0; sum <= 36; ++sum) {
-            auto* box = w.findChild<QCheckBox*>(QString("sumChecked%1").arg(sum));
-            QVERIFY(box);
+            REQUIRE_CHILD(box, QCheckBox, &w, QString("sumChecked%1").arg(sum));
             QCOMPARE(box->text(), QString::number(sum));
             QCOMPARE(TfrmMaim::Tag(box), sum + 1);
         }
@@ -134,8 +132,7 @@ private slots:
             {"Least2DrawingsSUMValue1", "The Last  2 Drawings SUM Value", QKeySequence(), true},
         };
         for (const Item& i : items) {
-            auto* a = w.findChild<QAction*>(i.name);
-            QVERIFY2(a, i.name);
+            REQUIRE_CHILD(a, QAction, &w, i.name);
             QCOMPARE(a->text(), QString(i.caption));
             QCOMPARE(a->shortcut(), i.shortcut);
             QCOMPARE(a->isVisible(), i.visible);

@@ -1,6 +1,8 @@
 // The statistics window over a small history: opening from the main window, the range and
 // positions, every page (hidden tabs included), page options, failures and closing.
 #include "common/UiTestSupport.h"
+#include "conditions/ui/U_adv2Form.h"
+#include "evaluation/FilterKinds.h"
 #include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
@@ -10,6 +12,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 
 #include <QChart>
+#include <QCheckBox>
 #include <QChartView>
 #include <QAction>
 #include <QComboBox>
@@ -17,11 +20,13 @@
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +39,21 @@ void ClickCell(QTableView* grid, int row, int column) {
     grid->scrollTo(grid->model()->index(row, column));
     QCoreApplication::processEvents();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
+}
+
+// The player clicks `control` of a top-level window: through the window system, where a modal
+// dialog blocks every window that is not its own.
+void ClickInWindow(QWidget* control, QPoint at) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+}
+
+// The memo stored in the row of `tag`.
+std::string MemoOfTag(TConditionTag tag) {
+    TADOQuery q(&DataMod->daConnect);
+    q.SetSQL("select Condition_Memo from Filters where Condition_Tag = ?");
+    q.Open({std::to_string(TagNumber(tag))});
+    return q.Fields(0).AsString();
 }
 
 QStringList Titles(const QTableView* grid, bool visibleOnly) {
@@ -214,18 +234,107 @@ private slots:
 
     void editorsOpenTheirPages() {
         QWidget* main = &app_->Window();
-        TstatisticForm* form = OpenStatisticFormFor(main, "Divided by 5");
+        TstatisticForm* form = OpenStatisticFormFor(main, FilterKindOf(TConditionTag::DividedBy5));
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Divided));
         QCOMPARE(form->divRzComboBox->currentText(), QString("5"));
         QCOMPARE(GridCell(form->Grid(11), 0, 2), QString("11100"));  // 5 6 7 by 5
         // Already open: the same window, the page of the next editor.
-        QCOMPARE(OpenStatisticFormFor(main, "Divided by 7"), form);
+        QCOMPARE(OpenStatisticFormFor(main, FilterKindOf(TConditionTag::DividedBy7)), form);
         QCOMPARE(GridCell(form->Grid(11), 0, 2), QString("1000011"));
-        QCOMPARE(OpenStatisticFormFor(main, "Locked Numbers"), form);
+        QCOMPARE(OpenStatisticFormFor(main, FilterKindOf(TConditionTag::LockedNumbers)), form);
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::AppearCount));
         QCOMPARE(form->Grid(13)->model()->rowCount(), 10);
-        OpenStatisticFormFor(main, "Multiple Filter");
+        OpenStatisticFormFor(main, FilterKindOf(TConditionTag::MultipleFilter));
         QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Multiple));
+    }
+
+    // The filter grid's editor runs modally, as the program runs it; the statistics window its
+    // "Statistic" button opens must still take the player's clicks and close.
+    void editorsStatisticWindowTakesInputWhileTheEditorIsModal() {
+        TfrmMaim& main = app_->Window();
+        MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy5));
+        struct {
+            int opened = -1, afterTabClick = -1;
+            QString divisor, tab;
+            bool exposed = false, closed = false, editorOpen = false;
+            QStringList lines;
+        } seen;
+        QTimer::singleShot(0, [&seen] {
+            Tadv2Form* editor = adv2Form;
+            if (!editor || QApplication::activeModalWidget() != editor) return;
+            editor->ResidueBoxes.at(0)->click();
+            editor->fconditionEdit->setText("1");
+            editor->addBitBtn->click();
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            TstatisticForm* form = statisticForm;
+            if (form) {
+                seen.exposed = QTest::qWaitForWindowExposed(form);
+                seen.opened = form->RzPageControl->ActivePageIndex();
+                seen.divisor = form->divRzComboBox->currentText();
+                QTabBar* tabs = form->RzPageControl->Tabs();
+                for (int t = 0; t < tabs->count(); ++t)
+                    if (tabs->tabText(t) == "Sum") ClickInWindow(tabs, tabs->tabRect(t).center());
+                seen.afterTabClick = form->RzPageControl->ActivePageIndex();
+                seen.tab = tabs->tabText(tabs->currentIndex());
+                ClickInWindow(form->ExitButton, form->ExitButton->rect().center());
+                seen.closed = QTest::qWaitFor([] { return !statisticForm; }, 2000);
+            }
+            seen.editorOpen = editor->isVisible();
+            for (int i = 0; i < editor->conListBox->count(); ++i) seen.lines << editor->conListBox->item(i)->text();
+            editor->BitBtnOk->click();
+        });
+        main.condDBEditEhEditButton->trigger();
+        QVERIFY(seen.exposed);
+        QCOMPARE(seen.opened, static_cast<int>(TStatisticPage::Divided));
+        QCOMPARE(seen.divisor, QString("5"));
+        QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::Sum));
+        QCOMPARE(seen.tab, QString("Sum"));
+        QVERIFY(seen.closed);
+        QVERIFY(seen.editorOpen);
+        QCOMPARE(seen.lines, QStringList{"0 5[1 2 3 ][1]"});
+        QCOMPARE(MemoOfTag(TConditionTag::DividedBy5), std::string("0 5[1 2 3 ][1]|$0AND"));
+
+        // Later the main window opens a window of its own.
+        main.SumAnalyze1->trigger();
+        QVERIFY(Form());
+        QCOMPARE(Form()->parent(), &main);
+        QCOMPARE(Form()->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Sum));
+    }
+
+    // A window the main window opened is taken over by the modal editor; the Locked Numbers page
+    // has no tab, so no tab is drawn as the current one.
+    void lockedNumbersEditorTakesOverTheOpenWindow() {
+        TfrmMaim& main = app_->Window();
+        main.BtnInsertImageClick();
+        MakeCurrentFilterRow(TagNumber(TConditionTag::LockedNumbers));
+        struct {
+            int opened = -1, afterTabClick = -1;
+            bool ownedByEditor = false, tabShownAsCurrent = true;
+        } seen;
+        QTimer::singleShot(0, [&seen] {
+            Tadv2Form* editor = adv2Form;
+            if (!editor || QApplication::activeModalWidget() != editor) return;
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            if (TstatisticForm* form = statisticForm; form && QTest::qWaitForWindowExposed(form)) {
+                seen.opened = form->RzPageControl->ActivePageIndex();
+                seen.ownedByEditor = form->parentWidget() == editor;
+                QTabBar* tabs = form->RzPageControl->Tabs();
+                const QImage hiddenPage = tabs->grab().toImage();
+                form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
+                seen.tabShownAsCurrent = tabs->grab().toImage() == hiddenPage;
+                ClickInWindow(tabs, tabs->tabRect(1).center());
+                seen.afterTabClick = form->RzPageControl->ActivePageIndex();
+            }
+            editor->BitBtnCnacel->click();
+        });
+        main.condDBEditEhEditButton->trigger();
+        QCOMPARE(seen.opened, static_cast<int>(TStatisticPage::AppearCount));
+        QVERIFY(!seen.tabShownAsCurrent);
+        QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::DrawingsDistributing));
+        QVERIFY(seen.ownedByEditor);
+        // It went with the editor.
+        QVERIFY(!Form());
+        QVERIFY(!Lottery().StatisticsFormOpen);
     }
 
     void rangeAndPositionsRefreshThePage() {
