@@ -38,9 +38,12 @@ void BM_PrintBaseGrid(benchmark::State& state) {
         QElapsedTimer clock;
         form->Printer()->setOutputFormat(QPrinter::PdfFormat);
         form->Printer()->setOutputFileName(pdf);
-        QTimer::singleShot(0, form, [&] {
+        // Polled: the wait window before the preview runs the event loop while it maps.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, form, [&] {
             auto* preview = form->findChild<QPrintPreviewDialog*>("PrintPreviewDialog");
-            if (!preview) return;
+            if (!preview || !preview->isVisible()) return;
+            poll.stop();
             QApplication::processEvents();  // the first page painted
             const double first = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             state.SetIterationTime(first / 1e3);
@@ -51,6 +54,7 @@ void BM_PrintBaseGrid(benchmark::State& state) {
             allMs += static_cast<double>(all.nsecsElapsed()) / 1e6;
             preview->reject();
         });
+        poll.start(0);
         clock.start();
         form->BtnPrintClick();
     }

@@ -54,16 +54,21 @@ struct TReportLayout {
     int Pages = 1;
 };
 
-// The widest cell of each column; a cell is measured only when it is as long as the longest
-// so far, as the grids hold numbers and dates of a few lengths.
+// The widest cell of each column. The grids hold numbers and dates of a few lengths: a cell
+// is measured only when it is longer than the longest so far, or as long and among the first
+// few of that length.
 std::vector<qreal> CellWidths(const QFontMetricsF& metrics, const TGridTable& grid) {
     const size_t columns = grid.Titles.size();
     std::vector<qreal> widths(columns, 0);
     std::vector<size_t> longest(columns, 0);
+    constexpr int kSameLength = 16;  // cells of the longest length measured per column
+    std::vector<int> measured(columns, 0);
     for (const auto& row : grid.Rows)
         for (size_t c = 0; c < columns && c < row.size(); ++c) {
-            if (row[c].empty() || row[c].size() < longest[c]) continue;
-            longest[c] = row[c].size();
+            const size_t length = row[c].size();
+            if (length == 0 || length < longest[c] || (length == longest[c] && measured[c] >= kSameLength)) continue;
+            measured[c] = length > longest[c] ? 1 : measured[c] + 1;
+            longest[c] = length;
             widths[c] = std::max(widths[c], metrics.horizontalAdvance(QString::fromStdString(row[c])));
         }
     return widths;

@@ -136,6 +136,26 @@ private:
     std::unique_ptr<TprogresForm> form_;
 };
 
+// The wait window of Print steps in twentieths of the rows read, then of the pages painted:
+// a repaint of the bar costs as much as thousands of rows.
+constexpr int kPrintSteps = 20;
+class TPrintSteps {
+public:
+    TPrintSteps(TprogresForm* form, int count) : form_(form), count_(std::max(1, count)) {}
+    void Step() {
+        ++done_;
+        while (shown_ < kPrintSteps &&
+               static_cast<long long>(done_) * kPrintSteps >= static_cast<long long>(shown_ + 1) * count_) {
+            ++shown_;
+            form_->StepIt();
+        }
+    }
+
+private:
+    TprogresForm* form_;
+    int count_, done_ = 0, shown_ = 0;
+};
+
 // The drawings of the current lottery's file, read once per command.
 TDrawingHistory ReadDrawings() {
     const std::string& path = Lottery().DrawingsFile;
@@ -170,6 +190,8 @@ struct TstatisticForm::TKept {
     bool Read = false;
     TDrawingHistory Drawings;
     std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
+    // The rows the work table of the grids holds, until anything else reopens its query.
+    std::shared_ptr<const TStatisticRows> Table;
 
     const TDrawingHistory& DrawingsOf(const std::string& path) {
         struct stat file {};
@@ -291,6 +313,7 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     if (DataMod) {
         DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
         tmpSource = new TDataSource(&DataMod->tmpQuery, this);
+        connect(DataSource, &QAbstractItemModel::modelReset, this, [this] { kept_->Table.reset(); });
     }
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
@@ -628,11 +651,26 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
     if (!grid || !grid->model()) return report;
-    // Read in blocks, so a long grid steps the progress window as it is read.
-    constexpr int kBlock = 256;
     const int rows = grid->model()->rowCount();
     report.Grid = GridTableOf(*grid->model(), grid, false, {});
     report.Grid.Rows.reserve(static_cast<size_t>(rows));
+    const TStatisticRows* table = kept_->Table.get();
+    if (table && grid->model() == DataSource && static_cast<int>(table->Rows.size()) == rows) {
+        // The rows the table was filled with, instead of every cell read back through the grid.
+        std::vector<int> shown;
+        for (int c = 0; c < DataSource->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) shown.push_back(DataSource->FieldIndexOfColumn(c));
+        for (const auto& row : table->Rows) {
+            std::vector<std::string>& cells = report.Grid.Rows.emplace_back();
+            cells.reserve(shown.size());
+            for (int f : shown)
+                cells.push_back(f >= 0 && static_cast<size_t>(f) < row.size() ? row[static_cast<size_t>(f)] : "");
+            if (rowDone) rowDone();
+        }
+        return report;
+    }
+    // Read in blocks, so a long grid steps the progress window as it is read.
+    constexpr int kBlock = 256;
     std::vector<int> block;
     for (int first = 0; first < rows; first += kBlock) {
         block.clear();
@@ -655,17 +693,20 @@ void TstatisticForm::BtnPrintClick() {
     // then through the preview's pages, and goes before the preview shows.
     const QTableView* base = AllGrids().empty() ? nullptr : AllGrids().front();
     const int rows = base && base->model() ? base->model()->rowCount() : 0;
-    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, rows);
-    const TGridReport report = PrintReport([&progress] { progress->StepIt(); });
-    progress->SetMax(GridReportPageCount(printer_.get(), report));
+    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kPrintSteps);
+    TPrintSteps steps(progress.get(), rows);
+    const TGridReport report = PrintReport([&steps] { steps.Step(); });
+    progress->SetMax(kPrintSteps);
+    steps = TPrintSteps(progress.get(), GridReportPageCount(printer_.get(), report));
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("PrintPreviewDialog");
-    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this, [&report, &progress](QPrinter* printer) {
-        PaintGridReport(printer, report, [&progress] {
-            if (progress) progress->StepIt();
-        });
-        progress.reset();
-    });
+    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
+                   [&report, &progress, &steps](QPrinter* printer) {
+                       PaintGridReport(printer, report, [&progress, &steps] {
+                           if (progress) steps.Step();
+                       });
+                       progress.reset();
+                   });
     preview.exec();
 }
 
@@ -869,6 +910,7 @@ void TstatisticForm::RefreshStatisticsPage() {
     query.Close();
     query.SetSQL("select * from " + WorkTableName);
     query.Open();
+    kept_->Table = kept;
     ApplyPageLayout(page, rows.Titles);
 
     if (!info.Chart || !DataSource) return;
