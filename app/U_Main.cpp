@@ -9,6 +9,7 @@
 #include "lottery/WorkingState.h"
 #include "platform/SafeFile.h"
 #include "tickets/TicketBuilds.h"
+#include "tickets/ui/TicketsSource.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -54,8 +55,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Corvane");
     resize(895, 646);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    SetCentredOnScreen(true);
 
     CreateToolBar();
     auto* central = new QWidget(this);
@@ -63,21 +63,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(2, 2, 2, 0);
     column->setSpacing(2);
-    auto* stages = new QHBoxLayout;
-    stages->setSpacing(2);
-    CreateFirstStage();
-    stages->addWidget(RzPanel4);
-    RzSplitter = new QSplitter(Qt::Horizontal, central);
-    RzSplitter->setObjectName("RzSplitter");
-    RzSplitter->addWidget(CreateSecondStage());
-    RzSplitter->addWidget(CreateThirdStage());
-    // Wide enough for whole filter names beside their conditions; a larger window widens both
-    // grids, whose name columns take the extra width.
-    RzSplitter->setStretchFactor(0, 1);
-    RzSplitter->setStretchFactor(1, 1);
-    RzSplitter->setSizes({385, 245});
-    stages->addWidget(RzSplitter, 1);
-    column->addLayout(stages, 1);
+    column->addLayout(LayOutStages(central), 1);
     column->addWidget(CreateBottomBar());
     setCentralWidget(central);
     CreateStatusBar();
@@ -169,6 +155,8 @@ void TfrmMaim::CreateToolBar() {
         button->setIcon(GlyphIcon(b.image));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
+        // Tab walks the window's controls, never the tool bar.
+        button->setFocusPolicy(Qt::NoFocus);
         if (*b.hint) SetHint(button, b.hint);
         QAction* slot = TbrMain->addWidget(button);
         slot->setVisible(b.visible);
@@ -202,6 +190,8 @@ QWidget* TfrmMaim::CreateBottomBar() {
         f.setBold(true);
         b->setFont(f);
     }
+    setTabOrder(BitBtnBuild, ComboRight);
+    setTabOrder(ComboRight, BitBtnFiltering);
     row->addWidget(BitBtnBuild);
     row->addSpacing(12);
     row->addWidget(LabelLogical);
@@ -290,7 +280,7 @@ void TfrmMaim::BindDataSources() {
         ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);
 
-    TicketsSource = new TDataSource(&DataMod->QueTickets, this);
+    TicketsSource = new TTicketsSource(&DataMod->QueTickets, this);
     TicketsSource->setObjectName("TicketsSource");
     TicketsSource->SetColumns({"ID", "Tickets", "Tag"});
     DBGridEhTickets->setModel(TicketsSource);
@@ -380,12 +370,14 @@ void TfrmMaim::LoadPlayLottery() {
     TLotterySettings& lottery = Lottery();
     const TPlayLotteryLoad load = LoadPlayLotterySettings(lottery, RzRegIniFile);
     if (!load.Refusal.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(load.Refusal));
+    for (const std::string& fault : load.Faults) QMessageBox::warning(this, "Error", QString::fromStdString(fault));
     if (!load.Loaded) return;
 
     if (lottery.DigitCount == 3)
         ShowPositionRow4(false);
     else if (lottery.DigitCount == 4)
         ShowPositionRow4(true);
+    EnableDigitButtons();
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.LotteryName));
     if (lottery.DigitCount == 3 || lottery.DigitCount == 4) {
         QLabel* labels[] = {Label1, Label2, Label3, Label4};

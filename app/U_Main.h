@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -86,6 +87,8 @@ public:
     // Digit pad and tickets grid (app/U_Main_tickets.cpp).
     // Selection summary in MemInfo.
     void ShowSelectedNumbersInfo();
+    // Only the digits 0 to MaxNumber can be built: the buttons above it are disabled and unmarked.
+    void EnableDigitButtons();
     // Puts four number lists on the digit pad as the selections of positions 1 to 4.
     void ApplySelectedNumbers(const QString& text1, const QString& text2, const QString& text3,
                               const QString& text4);
@@ -431,6 +434,8 @@ private:
     void ShowPositionRow4(bool visible);
     void ShowChosenDrawing(const std::vector<TDrawing>& drawings);
     void ClearChosenDrawing();
+    // The stages side by side (app/U_Main_stages.cpp).
+    QHBoxLayout* LayOutStages(QWidget* central);
     // First stage (app/U_Main_tickets.cpp).
     void CreateFirstStage();
     QWidget* CreateStandardPage();

@@ -72,9 +72,12 @@ void TfrmMaim::BtnNewClick() { MnuWelcome->trigger(); }
 void TfrmMaim::MnuWelcomeClick() {
     CloseStatisticsForm();
     // What was selected on the lottery being left is kept, so that cancelling the dialog or
-    // coming back to this lottery later brings it back.
-    SaveCurrentSet();
-    SaveFiltersData();
+    // coming back to this lottery later brings it back. A save that fails is shown, and the
+    // player may still choose a lottery: otherwise no lottery could be chosen until a restart.
+    RunGuarded([this] {
+        SaveCurrentSet();
+        SaveFiltersData();
+    });
     {
         TLotteryForm form(this);
         LotteryForm = &form;
@@ -101,6 +104,9 @@ void TfrmMaim::BtnSaveClick() {
     const QString chosen = QString::fromStdString(RunFileDialog(this, QFileDialog::AcceptSave, kProjectFilter));
     if (chosen.isEmpty()) return;
     const std::string name = ProjectFileName(chosen.toStdString());
+    // Checked before anything is written: such a name would put the parts outside the folder.
+    const std::string refusal = ProjectNameRefusal(name);
+    if (!refusal.empty()) throw EFileError(refusal);
 
     SaveCurrentSet();
     if (FileExists(name) &&
@@ -145,8 +151,9 @@ void TfrmMaim::DrawingsUpdate2Click() {
     DrawingsUpdate1Click();
 }
 void TfrmMaim::DrawingsUpdate1Click() {
-    // Without a server of the player's choice, the program's own web site.
-    TupdateForm form(this, Websiteurl);
+    // Without a server of the player's choice, the program's own web site: the settings may
+    // name none.
+    TupdateForm form(this, Websiteurl.trimmed().isEmpty() ? QString(kHomePage) : Websiteurl);
     updateForm = &form;
     form.MainLoadDrawnIndexList = [this] { LoadDrawnIndexList(); };
     form.exec();

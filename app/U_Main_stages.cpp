@@ -1,11 +1,14 @@
 #include "app/U_Main_stages.h"
 
+#include "app/U_Main.h"
+
 #include "widgets/U_WindowParts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,4 +55,23 @@ QVBoxLayout* MakePage(QWidget*& page, const char* name) {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(3, 3, 3, 3);
     return column;
+}
+
+// The three stages side by side: the first at its own width, the second and third in a splitter.
+QHBoxLayout* TfrmMaim::LayOutStages(QWidget* central) {
+    auto* stages = new QHBoxLayout;
+    stages->setSpacing(2);
+    CreateFirstStage();
+    stages->addWidget(RzPanel4);
+    RzSplitter = new QSplitter(Qt::Horizontal, central);
+    RzSplitter->setObjectName("RzSplitter");
+    RzSplitter->addWidget(CreateSecondStage());
+    RzSplitter->addWidget(CreateThirdStage());
+    // Wide enough for whole filter names beside their conditions; a larger window widens both
+    // grids, whose name columns take the extra width.
+    RzSplitter->setStretchFactor(0, 1);
+    RzSplitter->setStretchFactor(1, 1);
+    RzSplitter->setSizes({385, 245});
+    stages->addWidget(RzSplitter, 1);
+    return stages;
 }

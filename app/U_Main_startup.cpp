@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/Projects.h"
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
@@ -65,6 +66,10 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
         DataMod = windows->dataMod.get();
         // A database that cannot be opened is shown; the program starts without it.
         RunGuarded([&] { DataMod->DataModuleCreate(); });
+        // A project load that a crash cut short is finished or undone before any file is read.
+        RunGuarded([&] {
+            if (DataMod->daConnect.Connected()) RecoverProjectLoad(DataMod->daConnect, appDir);
+        });
         // The filtering run and its menu item show the report through this one window. Every
         // other window is made by the command that shows it, when it shows it.
         // Owned by the main window: above it, never above other programs' windows.

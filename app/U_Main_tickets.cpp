@@ -70,6 +70,9 @@ void SetMarked(QPushButton* button, bool marked) {
 // The Visible flag of a control itself, whether or not its page is on display.
 bool IsShown(const QWidget* w) { return !w->isHidden(); }
 
+// A digit button the build can take: visible and not above MaxNumber.
+bool IsPlayable(const QPushButton* b) { return IsShown(b) && b->text().toInt() <= Lottery().MaxNumber; }
+
 // The ten digit buttons of a position (1..4), in Tag order.
 std::array<QPushButton*, 10> PositionButtons(const TfrmMaim& window, int position) {
     std::array<QPushButton*, 10> buttons{};
@@ -84,7 +87,7 @@ void ToggleDigit(TfrmMaim& window, int position, QObject* clicked) {
     list.clear();
     if (auto* button = qobject_cast<QPushButton*>(clicked)) SetMarked(button, !IsMarked(button));
     for (QPushButton* b : PositionButtons(window, position))
-        if (IsShown(b) && IsMarked(b)) list.push_back(b->text().toStdString());
+        if (IsPlayable(b) && IsMarked(b)) list.push_back(b->text().toStdString());
     window.ShowSelectedNumbersInfo();
 }
 
@@ -100,7 +103,7 @@ void ClearPosition(TfrmMaim& window, int position) {
 void ClickUnmarked(const TfrmMaim& window, int firstPosition, int lastPosition) {
     for (int p = firstPosition; p <= lastPosition; ++p)
         for (QPushButton* b : PositionButtons(window, p))
-            if (IsShown(b) && !IsMarked(b)) b->click();
+            if (IsPlayable(b) && !IsMarked(b)) b->click();
 }
 
 void ShowCurrentPage(TfrmMaim& window) {
@@ -123,6 +126,14 @@ void TfrmMaim::ShowSelectedNumbersInfo() {
     MemInfo->setPlainText(lines.join('\n'));
 }
 
+void TfrmMaim::EnableDigitButtons() {
+    for (QPushButton* b : DigitButtons) {
+        const bool playable = b->text().toInt() <= Lottery().MaxNumber;
+        b->setEnabled(playable);
+        if (!playable && IsMarked(b)) SetMarked(b, false);
+    }
+}
+
 void TfrmMaim::ApplySelectedNumbers(const QString& text1, const QString& text2, const QString& text3,
                                     const QString& text4) {
     const QString texts[] = {text1, text2, text3, text4};
@@ -137,7 +148,7 @@ void TfrmMaim::ApplySelectedNumbers(const QString& text1, const QString& text2, 
     for (int p = 1; p <= 4; ++p) {
         for (int x : lists[p - 1])
             for (QPushButton* b : PositionButtons(*this, p))
-                if (b->text().toInt() == x) SetMarked(b, true);
+                if (b->text().toInt() == x && x <= lottery.MaxNumber) SetMarked(b, true);
         lottery.PosSelection(p) = SelectionTexts(lists[p - 1], lottery.MaxNumber);
     }
     ShowSelectedNumbersInfo();
@@ -302,6 +313,8 @@ void InputPosition(TfrmMaim& window, int position) {
     for (int d : digits)
         if (QPushButton* b = DigitButton(window, position, d)) b->click();
     lottery.PosSelection(position) = SelectionTexts(digits, lottery.MaxNumber);
+    // Without a digit up to MaxNumber nothing is clicked, and nothing else refreshes the memo.
+    if (digits.empty()) window.ShowSelectedNumbersInfo();
 }
 
 // The quick-pick list of a row: "Random" asks for a count, the other items are fixed sets.
@@ -329,6 +342,8 @@ void QuickPick(TfrmMaim& window, int position, const QComboBox* list) {
     for (int d : set)
         if (QPushButton* b = DigitButton(window, position, d)) b->click();
     lottery.PosSelection(position) = SelectionTexts(set, lottery.MaxNumber);
+    // A set without a digit up to MaxNumber clicks nothing, and nothing else refreshes the memo.
+    if (lottery.PosSelection(position).empty()) window.ShowSelectedNumbersInfo();
 }
 
 // Puts picked digit lists on the pad: cleared first, each digit marked on its own position's
@@ -340,7 +355,7 @@ void ApplyPickedDigits(TfrmMaim& window, const DigitLists& lists) {
         std::vector<int> digits;
         if (static_cast<size_t>(p) <= lists.size()) digits = lists[static_cast<size_t>(p - 1)];
         for (int d : digits)
-            if (QPushButton* b = DigitButton(window, p, d)) SetMarked(b, true);
+            if (QPushButton* b = DigitButton(window, p, d); b && d <= lottery.MaxNumber) SetMarked(b, true);
         lottery.PosSelection(p) = SelectionTexts(digits, lottery.MaxNumber);
     }
     window.ShowSelectedNumbersInfo();
@@ -550,7 +565,14 @@ void TfrmMaim::AddaTicket1Click() {
     form.LoadLastText();
     form.exec();
     if (!form.Confirmed) return;
-    AppendTicket(Lottery().TicketsFile, ParseNumberList(form.Edit1->text().trimmed().toStdString()));
+    const std::vector<int> numbers = ParseNumberList(form.Edit1->text().trimmed().toStdString());
+    // A legal range such as "0-999999" would make one ticket no grid row or printout can hold.
+    const int most = Lottery().DigitCount + kMaxBonusAddCount;
+    if (std::ssize(numbers) > most) {
+        QMessageBox::warning(this, "Error", QString("A ticket holds at most %1 numbers.").arg(most));
+        return;
+    }
+    AppendTicket(Lottery().TicketsFile, numbers);
     RecountKeepingPage(*this);
 }
 
@@ -648,6 +670,23 @@ void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}
 
 // ---- The first stage -----------------------------------------------------------------
+
+namespace {
+
+// The memos under the digit pad and under the sum boxes look alike.
+QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
+    auto* memo = new QPlainTextEdit(page);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    TfrmMaim::SetHint(memo, "Selected Numbers Information");
+    SetBackground(memo, kLightYellow);
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
+    memo->setPalette(pal);
+    return memo;
+}
+
+}  // namespace
 
 void TfrmMaim::CreateFirstStage() {
     QVBoxLayout* column = MakeStage(this, RzPanel4, "RzPanel4", RzPanel7, "RzPanel7", "  Setup 1: Build  Tickets",
@@ -767,14 +806,7 @@ QWidget* TfrmMaim::CreateStandardPage() {
     pageCommands->addWidget(pickRzMenuButton);
     column->addLayout(pageCommands);
 
-    MemInfo = new QPlainTextEdit(TabSheet1);
-    MemInfo->setObjectName("MemInfo");
-    MemInfo->setReadOnly(true);
-    SetHint(MemInfo, "Selected Numbers Information");
-    SetBackground(MemInfo, kLightYellow);
-    QPalette pal = MemInfo->palette();
-    pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
-    MemInfo->setPalette(pal);
+    MemInfo = MakeSelectionMemo(TabSheet1, "MemInfo");
     MemInfo->setMinimumHeight(40);
     column->addWidget(MemInfo, 1);
 
@@ -823,7 +855,7 @@ QWidget* TfrmMaim::CreateSumPage() {
         box->setObjectName(QString("sumChecked%1").arg(sum));
         SetTag(box, sum + 1);
         sumChecked[static_cast<size_t>(sum)] = box;
-        boxes->addWidget(box, sum / 5, sum % 5);
+        boxes->addWidget(box, sum / 4, sum % 4);
     }
     column->addLayout(boxes);
     auto* commands = new QGridLayout;
@@ -837,10 +869,7 @@ QWidget* TfrmMaim::CreateSumPage() {
     commands->addWidget(sumclearRzBitBtn, 1, 0);
     commands->addWidget(assistantRzBitBtn2, 1, 1);
     column->addLayout(commands);
-    sumRzMemo = new QPlainTextEdit(TabSheet3);
-    sumRzMemo->setObjectName("sumRzMemo");
-    sumRzMemo->setReadOnly(true);
-    SetBackground(sumRzMemo, kLightYellow);
+    sumRzMemo = MakeSelectionMemo(TabSheet3, "sumRzMemo");
     column->addWidget(sumRzMemo, 1);
     return TabSheet3;
 }
@@ -946,7 +975,7 @@ QWidget* TfrmMaim::CreateThirdStage() {
         {&TfrmMaim::RzBitBtn7, "RzBitBtn7", "Print to paper", TGlyph::Page},
         {&TfrmMaim::RzBitBtn8, "RzBitBtn8", "Load Tickets From Txt File", TGlyph::OpenFolder},
         {&TfrmMaim::RzBitBtn9, "RzBitBtn9", "Delete Ticket", TGlyph::Trash},
-        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Reset},
+        {&TfrmMaim::RzBitBtn10, "RzBitBtn10", "Clear All Tickets", TGlyph::Clear},
         {&TfrmMaim::RzBitBtn11, "RzBitBtn11", "Tickets Numbers Statistics", TGlyph::Chart},
         {&TfrmMaim::RzBitBtn12, "RzBitBtn12", "Add Ticket", TGlyph::NewFolder},
         {&TfrmMaim::RzBitBtn13, "RzBitBtn13", "Formate Export", TGlyph::Export},

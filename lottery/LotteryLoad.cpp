@@ -22,13 +22,26 @@ int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
     return removed;
 }
 
-TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini) {
+TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>* faults) {
     const TPlayLottery def;
     TPlayLottery play;
     play.LotteryName = ini.ReadString("PlayLottery", "LotteryName", def.LotteryName);
-    play.MaxNumber = ini.ReadInteger("PlayLottery", "From", def.MaxNumber);
-    play.DigitCount = ini.ReadInteger("PlayLottery", "Match", def.DigitCount);
-    play.BonusCount = ini.ReadInteger("PlayLottery", "Bouns", def.BonusCount);
+    // Sizes beyond what a digit game has would build pads and tables of any size.
+    auto number = [&](const char* key, int fallback, auto inRange, const char* allowed) {
+        const int value = ini.ReadInteger("PlayLottery", key, fallback);
+        if (inRange(value)) return value;
+        if (faults)
+            faults->push_back(LotterySetPath("").append(": ").append(key).append("=") +
+                              CutInput(ini.ReadString("PlayLottery", key, "")) + " is out of range (" + allowed +
+                              "); the default " + std::to_string(fallback) + " is used.");
+        return fallback;
+    };
+    play.MaxNumber = number(
+        "From", def.MaxNumber, [](int v) { return v >= 0 && v <= 80; }, "0 to 80");
+    play.DigitCount = number(
+        "Match", def.DigitCount, [](int v) { return v == 3 || v == 4; }, "3 or 4");
+    play.BonusCount = number(
+        "Bouns", def.BonusCount, [](int v) { return v >= 0 && v <= 10; }, "0 to 10");
     play.LotteryFile = ini.ReadString("PlayLottery", "LotteryFile", def.LotteryFile);
     return play;
 }
@@ -60,8 +73,8 @@ void ApplyPlayLottery(TLotterySettings& settings, const TPlayLottery& play) {
 
 TPlayLotteryLoad LoadPlayLotterySettings(TLotterySettings& settings, TRzRegIniFile& ini) {
     ini.SetPath(LotterySetPath(settings.AppDir));
-    TPlayLottery play = ReadPlayLottery(ini);
     TPlayLotteryLoad result;
+    TPlayLottery play = ReadPlayLottery(ini, &result.Faults);
     result.Refusal = PlayLotteryRefusal(play);
     if (!result.Refusal.empty()) {
         // Keep the lottery on display; at start-up there is none, so start on the default one.

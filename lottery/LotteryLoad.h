@@ -28,7 +28,9 @@ std::string CurrentSetPath(const std::string& dir);     // dir + "Current_Set.in
 int RemoveStaleTemporaryFiles(const TLotterySettings& settings);
 
 // Reads section PlayLottery of the file `ini` points at; a missing file or key gives the default.
-TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini);
+// From outside 0..80, Bouns outside 0..10 and Match other than 3 or 4 give the default too, and
+// `faults` (when given) gets a message naming the key and the value it had.
+TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>* faults = nullptr);
 
 // True when `name` is one plain path component: not empty, not "." or "..", without "/", "\"
 // or control characters, and at most kMaxPathComponent bytes (a folder's working-state file
@@ -47,6 +49,7 @@ void ApplyPlayLottery(TLotterySettings& settings, const TPlayLottery& play);
 struct TPlayLotteryLoad {
     bool Loaded = false;  // the settings now hold the lottery to show
     std::string Refusal;  // the message to show, "" when the file's lottery was accepted
+    std::vector<std::string> Faults;  // keys out of range that took their default, one message each
 };
 
 // Reads AppDir + "Lottery_Set.ini" through `ini` into `settings`. A lottery whose name or

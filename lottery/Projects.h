@@ -5,6 +5,7 @@
 // applies it to the current one.
 #include "lottery/LotterySettings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@ std::string ProjectFolder(const std::string& projectFile);
 
 // `randomLinesFile` is the program's random lines file (the random build's).
 
-// Writes the project of the current lottery: first its folder (one level; EFileError "Cannot
+// The message for a project whose folder would not be one plain folder name beside its file
+// ("...pr2" names the parent folder); "" when the name can be used.
+std::string ProjectNameRefusal(const std::string& projectFile);
+
+// Writes the project of the current lottery (EFileError with ProjectNameRefusal's message, and
+// nothing written, for a name it refuses): first its folder (one level; EFileError "Cannot
 // create:<folder> directory." when it can be neither found nor made, and then nothing is
 // written), then the .pr2 file, the tickets (an absent tickets file saves as no tickets), the
 // random lines (or none) and the filters through the staging file. Each part is written whole
@@ -28,6 +34,19 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
 // Applies a project to the current lottery: its working state file, the tickets file, the
 // filters and, when the project has them, the random lines. Every file the project needs is
 // checked first (EFileError "Cannot find file:  <path>"); then all of it is applied or, when
-// anything fails, none of it.
+// anything fails, none of it. The new files are staged beside their targets and the old ones
+// copied aside under a journal in the program folder, the filters committed, then the files
+// renamed into place; RecoverProjectLoad settles a load that a crash cut short.
 void LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery, const std::string& randomLinesFile,
                       const std::string& projectFile);
+
+// appDir + "ProjectLoad.journal": present only while a load is under way or was cut short.
+std::string ProjectLoadJournalPath(const std::string& appDir);
+
+// Finishes a load whose filters were committed and journal marked so, or else puts back the
+// files and filters it had before; false when no load was left. Throws when it cannot (the
+// journal stays, so the next start tries again).
+bool RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir);
+
+// Called with the name of each step of a load as it is reached (tests stop the load there).
+void SetProjectLoadStepHook(std::function<void(const std::string& step)> hook);

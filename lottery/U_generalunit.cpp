@@ -7,22 +7,24 @@
 
 namespace {
 
-void ParseItem(std::string_view item, std::vector<int>& out, size_t& budget) {
+// False when the item would take the list past its bound.
+bool ParseItem(std::string_view item, std::vector<int>& out, size_t& budget) {
     size_t dash = item.find('-');
     if (dash == std::string_view::npos) {
         int v = NumberFromText(item);
-        if (budget == 0) ThrowNotAnInteger(item);
+        if (budget == 0) return false;
         --budget;
         out.push_back(v);
-        return;
+        return true;
     }
     int from = NumberFromText(item.substr(0, dash));
     int to = NumberFromText(item.substr(dash + 1));
-    if (from > to) return;
+    if (from > to) return true;
     // Count the numbers the range stands for before making any of them.
-    if (static_cast<uint64_t>(to - from) + 1 > budget) ThrowNotAnInteger(item);
+    if (static_cast<uint64_t>(to - from) + 1 > budget) return false;
     budget -= static_cast<size_t>(to - from) + 1;
     for (int64_t v = from; v <= to; ++v) out.push_back(static_cast<int>(v));
+    return true;
 }
 
 TRandomSequence& ProgramSequence() {
@@ -55,12 +57,11 @@ std::vector<int> ParseNumberList(const std::string& text, size_t& budget) {
     std::string_view rest(text);
     size_t start = 0;
     while (true) {
-        size_t blank = rest.find(' ', start);
-        if (blank == std::string_view::npos) {
-            ParseItem(rest.substr(start), out, budget);
-            break;
-        }
-        ParseItem(rest.substr(start, blank - start), out, budget);
+        const size_t blank = rest.find(' ', start);
+        const bool last = blank == std::string_view::npos;
+        if (!ParseItem(rest.substr(start, last ? std::string_view::npos : blank - start), out, budget))
+            throw EConvertError(QuotedInput(text) + " holds more than 1,000,000 numbers");
+        if (last) break;
         start = blank + 1;
     }
     return out;

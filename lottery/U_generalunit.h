@@ -8,7 +8,8 @@
 // Blank-separated numbers and inclusive ranges ("1-3 5 3" -> 1 2 3 5 3); "" and "null" are
 // empty. No number is negative: a minus sign only joins the two ends of a range. Throws
 // EConvertError "'<item>' is not a valid integer value" for an empty, non-numeric or negative
-// item, and for a list that stands for more than kMaxNumberListItems numbers.
+// item, and EConvertError "'<list>' holds more than 1,000,000 numbers" for a list that stands
+// for more than kMaxNumberListItems numbers.
 std::vector<int> ParseNumberList(const std::string& text);
 constexpr size_t kMaxNumberListItems = 1000000;
 // The same, for one of several lists read from one text (the lines of a condition memo): the

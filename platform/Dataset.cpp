@@ -31,8 +31,21 @@ std::string LockedMessage(sqlite3* db) {
            "changes) and try again.";
 }
 
+// A write the disk refused (full, failing, read-only) is told by the file and the reason: the
+// statement means nothing to the player.
+bool WriteRefused(sqlite3* db) {
+    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_OK;
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+}
+
+std::string WriteRefusedMessage(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::string("Cannot write file:  ") + (file ? file : "") + " (" + sqlite3_errmsg(db) + ")";
+}
+
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
     if (Locked(db)) throw EDatabaseError(LockedMessage(db));
+    if (WriteRefused(db)) throw EDatabaseError(WriteRefusedMessage(db));
     throw EDatabaseError(what + (db ? std::string(": ") + sqlite3_errmsg(db) : std::string()));
 }
 
@@ -158,6 +171,7 @@ void TADOConnection::ExecuteScript(const std::string& sql) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
         if (Locked(db_)) throw EDatabaseError(LockedMessage(db_));
+        if (WriteRefused(db_)) throw EDatabaseError(WriteRefusedMessage(db_));
         throw EDatabaseError("SQL error: " + msg);
     }
 }

@@ -15,6 +15,7 @@
 struct TRzRegIniFile::Doc {
     CSimpleIniA ini{true, false, false};  // case-insensitive, UTF-8, single keys, one-line values
     bool partial = false;                 // the file exists but was not read whole
+    bool crlf = false;                    // the file had CR LF line ends: a rewrite keeps them
     Doc() { ini.SetSpaces(false); }
 };
 
@@ -40,12 +41,13 @@ void TRzRegIniFile::SetSetAsideNotice(std::function<void(const std::string& mess
 
 void TRzRegIniFile::DocDeleter::operator()(Doc* d) const { delete d; }
 
-static bool LoadInto(CSimpleIniA& ini, const std::string& path, bool* partial = nullptr) {
+static bool LoadInto(CSimpleIniA& ini, const std::string& path, bool* partial = nullptr, bool* crlf = nullptr) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         if (partial) *partial = FileExists(path);
         return false;
     }
+    if (crlf) *crlf = bytes.find("\r\n") != std::string::npos;
     // The reader ends at a NUL byte: what follows it would be lost by a rewrite.
     const bool ok = ini.LoadData(bytes.data(), bytes.size()) >= 0;
     if (partial) *partial = !ok || bytes.find('\0') != std::string::npos;
@@ -83,7 +85,7 @@ bool TRzRegIniFile::ReadBool(const std::string& section, const std::string& key,
 TRzRegIniFile::Doc& TRzRegIniFile::Editable() {
     if (!pending_) {
         pending_.reset(new Doc);
-        LoadInto(pending_->ini, path_, &pending_->partial);
+        LoadInto(pending_->ini, path_, &pending_->partial, &pending_->crlf);
     }
     return *pending_;
 }
@@ -91,6 +93,15 @@ TRzRegIniFile::Doc& TRzRegIniFile::Editable() {
 void TRzRegIniFile::Flush(Doc& doc) {
     std::string out;
     if (doc.ini.Save(out) < 0) throw EFileError("Cannot write file:  " + path_);
+    if (doc.crlf) {
+        std::string lines;
+        lines.reserve(out.size() + out.size() / 16);
+        for (char c : out) {
+            if (c == '\n') lines += '\r';
+            lines += c;
+        }
+        out.swap(lines);
+    }
     if (doc.partial) {
         // Never rewrite a file with less than it held: it goes aside whole, first.
         const std::string aside = AsideName(path_);

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
     fs::path dir = fs::path(target_).parent_path();
     if (dir.empty()) dir = ".";
+    // Saves killed half-way in the player's own folders leave files no start-up cleans.
+    RemoveStaleTemporaryFiles(dir.string(), fs::path(target_).filename().string());
     // The process id in the name tells a stale file of a killed writer from one being written.
     std::string pattern =
         (dir / ("." + fs::path(target_).filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX")).string();
@@ -102,8 +104,8 @@ void CopyFileAtomically(const std::string& source, const std::string& target) {
 namespace {
 
 // The process id in a temporary name of SafeFileWriter (".<name>.<pid>.XXXXXX"); 0 for any
-// other name.
-pid_t WriterOf(const std::string& name) {
+// other name, or for one of another target than `targetName` when that is given.
+pid_t WriterOf(const std::string& name, const std::string& targetName) {
     if (name.size() < 11 || name[0] != '.') return 0;
     const size_t suffix = name.size() - 7;
     if (name[suffix] != '.') return 0;
@@ -111,6 +113,8 @@ pid_t WriterOf(const std::string& name) {
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return 0;
     const size_t dot = name.rfind('.', suffix - 1);
     if (dot == std::string::npos || dot < 2 || dot + 1 == suffix) return 0;
+    if (!targetName.empty() && (dot != targetName.size() + 1 || name.compare(1, targetName.size(), targetName) != 0))
+        return 0;
     pid_t pid = 0;
     for (size_t i = dot + 1; i < suffix; ++i) {
         if (!std::isdigit(static_cast<unsigned char>(name[i])) || pid > 100000000) return 0;
@@ -121,11 +125,11 @@ pid_t WriterOf(const std::string& name) {
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles(const std::string& folder) {
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::string& targetName) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t pid = WriterOf(it->path().filename().string());
+        const pid_t pid = WriterOf(it->path().filename().string(), targetName);
         if (pid <= 0 || pid == ::getpid()) continue;
         // A writer that still runs keeps its file.
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;

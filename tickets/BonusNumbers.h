@@ -21,6 +21,9 @@ std::vector<std::vector<int>> BuildCombinations(const std::vector<int>& list, in
 // n choose k, saturating at INT64_MAX; 0 when k is outside 0..n.
 int64_t CombinationCount(int64_t n, int64_t k);
 
+// The largest Add Count: a ticket holds at most the lottery's digits and this many more numbers.
+constexpr int kMaxBonusAddCount = 10;
+
 // More tickets than this the expansion refuses to write.
 constexpr int64_t kMaxBonusTickets = 10000000;
 

@@ -111,16 +111,15 @@ SelectionTextsOf4 ReadSelectionFile(const std::string& path) {
     size_t line = 0;
     bool ok = true;
     ForEachTextLine(bytes, [&](std::string_view text) {
-        const std::string trimmed(TrimText(text));
+        // Lines after the fourth are not read: a selection has four positions.
         if (line < texts.size()) {
+            const std::string trimmed(TrimText(text));
             try {
                 ParseNumberList(trimmed);
             } catch (const EConvertError&) {
                 ok = false;
             }
             texts[line] = trimmed;
-        } else if (!trimmed.empty()) {
-            ok = false;  // a selection has four positions
         }
         ++line;
     });

@@ -44,9 +44,9 @@ std::string NumFileName(const std::string& chosen);
 std::string SavedSelectionText(const std::vector<std::string>& list);
 // Four lines, one per position, each ended by CR LF; written whole, then put in place.
 void SaveSelectionFile(const std::string& path, const SelectionLists& lists);
-// The four line texts of a selection file ("" for a line the file lacks). Throws EFileError
-// when the file cannot be read, is larger than a selection file can be, or holds a line that
-// is not a number list, so a bad file changes nothing.
+// The texts of lines 1 to 4 of a selection file ("" for a line the file lacks); further lines
+// are ignored. Throws EFileError when the file cannot be read, is larger than a selection file
+// can be, or one of its four lines is not a number list, so a bad file changes nothing.
 SelectionTextsOf4 ReadSelectionFile(const std::string& path);
 
 // ---- The "SUM" page ------------------------------------------------------------------------

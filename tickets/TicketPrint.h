@@ -24,3 +24,12 @@ std::string PrintEntry(int64_t ordinal, const std::vector<int>& numbers);
 // line after every block when Lines is set. A missing, empty or unreadable tickets file throws
 // Exception "Read File Error!".
 std::vector<std::string> PrintLines(const std::string& ticketsFile, const TPrintLayout& layout);
+
+// Blanks in front of the continuation of a line too wide for the paper.
+constexpr size_t kPrintContinuationIndent = 8;
+
+// The lines as printed at most `width` characters (bytes) wide. A longer line continues on the
+// next printed lines, each indented by kPrintContinuationIndent blanks; it breaks after an
+// entry's closing blanks, else after a blank, else anywhere, so no character is lost.
+// Trailing blanks do not count against the width.
+std::vector<std::string> WrapPrintLines(const std::vector<std::string>& lines, size_t width);

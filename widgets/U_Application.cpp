@@ -1,5 +1,6 @@
 #include "widgets/U_Application.h"
 
+#include "widgets/U_FormBase.h"
 #include "widgets/U_Glyphs.h"
 
 #include <QMessageBox>
@@ -49,6 +50,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         ShowCurrentException();
     }
+    // Qt's own dialogs and the windows not built on the form base fit the screen as the forms do.
+    if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType())
+        FitToScreen(static_cast<QWidget*>(receiver));
     // A close of the main window that its handler let through ends the program, whatever the
     // handler's saving did: the message box of a failed save runs its own loop, so the check
     // posted when the close began may have found the window still open.

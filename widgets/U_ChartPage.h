@@ -2,22 +2,27 @@
 // Chart parts the windows share: a value axis of whole numbers, and one page of points on a
 // line series whose category axis names each point (a drawing label, say).
 #include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QValueAxis>
+#include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
-// From min(0, low) to a little above `high`, so the highest point's mark fits, with ticks at
-// 1, 2 or 5 times a power of ten, about five of them.
+// From min(0, low) to well above `high`, so the highest point's value label stays inside the
+// plot, with ticks at 1, 2 or 5 times a power of ten, about five of them.
 inline void ScaleWholeNumberAxis(QValueAxis* axis, long long low, long long high) {
     const double bottom = static_cast<double>(std::min<long long>(0, low));
     const double top = static_cast<double>(high);
-    const double upper = top + std::max(1.0, (top - bottom) * 0.15);
+    const double upper = top + std::max(1.0, (top - bottom) * 0.3);
     double step = 1;
     for (int i = 0; (upper - bottom) / step > 6; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -28,24 +33,63 @@ inline void ScaleWholeNumberAxis(QValueAxis* axis, long long low, long long high
     axis->setTickInterval(step);
 }
 
-// Points first..end-1 of `points` (each with X, Y and a text Label) become the series, each
-// named on the axis by its label; only that page is laid out.
+// Names every n-th point of the page the axis holds, n as small as lets the labels stand
+// upright side by side in `width` pixels: a label that does not fit its slot is cut by the chart.
+inline void NameCategoryPoints(QCategoryAxis* axis, qreal width) {
+    const QStringList labels = axis->property("pointLabels").toStringList();
+    const QVariantList values = axis->property("pointValues").toList();
+    const int count = static_cast<int>(labels.size());
+    const QFontMetrics metrics(axis->labelsFont());
+    int widest = 0;
+    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+    const qreal slot = width > 0 ? width / std::max(1, count) : 0;
+    const int every = slot > 0 ? std::max(1, static_cast<int>(std::ceil((widest + metrics.height()) / slot))) : 1;
+    if (axis->property("namedEvery").toInt() == every) return;
+    axis->setProperty("namedEvery", every);
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    // The newest point always keeps its name; the thinning counts back from it.
+    for (int i = count > 0 ? (count - 1) % every : 0; i < count; i += every) {
+        // Category labels must be unique; equal labels are told apart by an invisible suffix.
+        QString label = labels[i];
+        while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
+        axis->append(label, values[i].toReal());
+    }
+    axis->setStartValue(axis->min());
+}
+
+// Gives `chart` a bottom axis that names the points of `series` and a left axis of whole
+// numbers; the names are thinned again whenever the plot's width changes.
+inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
+    auto* axisX = new QCategoryAxis(chart);
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    QFont small = axisX->labelsFont();
+    small.setPointSize(7);
+    axisX->setLabelsFont(small);
+    auto* axisY = new QValueAxis(chart);
+    axisY->setLabelFormat("%d");
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX,
+                     [axisX](const QRectF& area) { NameCategoryPoints(axisX, area.width()); });
+    return axisX;
+}
+
+// Points first..end-1 of `points` (each with X, Y and a text Label) become the series, named
+// on the axis by their labels; only that page is laid out.
 template <class Point>
 void ShowCategoryPoints(QLineSeries* series, QCategoryAxis* axis, const std::vector<Point>& points, int first,
                         int end) {
     QList<QPointF> shown;
+    QStringList labels;
+    QVariantList values;
     shown.reserve(std::max(0, end - first));
-    if (axis)
-        for (const QString& label : axis->categoriesLabels()) axis->remove(label);
     for (int i = first; i < end; ++i) {
         const Point& p = points[static_cast<size_t>(i)];
         shown.append(QPointF(p.X, static_cast<double>(p.Y)));
-        if (axis) {
-            // Category labels must be unique; equal labels are told apart by an invisible suffix.
-            QString label = QString::fromStdString(p.Label);
-            while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
-            axis->append(label, p.X);
-        }
+        labels.append(QString::fromStdString(p.Label));
+        values.append(static_cast<qreal>(p.X));
     }
     series->replace(shown);
     if (!axis) return;
@@ -53,5 +97,8 @@ void ShowCategoryPoints(QLineSeries* series, QCategoryAxis* axis, const std::vec
         axis->setRange(points[static_cast<size_t>(first)].X - 0.5, points[static_cast<size_t>(end - 1)].X + 0.5);
     else
         axis->setRange(0, 1);
-    axis->setStartValue(axis->min());
+    axis->setProperty("pointLabels", labels);
+    axis->setProperty("pointValues", values);
+    axis->setProperty("namedEvery", 0);
+    NameCategoryPoints(axis, series->chart() ? series->chart()->plotArea().width() : 0);
 }

@@ -214,6 +214,16 @@ void Draw(QPainter& p, TGlyph glyph) {
             p.drawPolygon(QPolygonF({{13, 4.6}, {10.7, 8.6}, {15.3, 8.6}}));
             break;
         }
+        case TGlyph::Clear:
+            // An eraser lying aslant, its rubber end on a wiped line.
+            p.setPen(Stroke(QColor(90, 90, 90), 1));
+            p.setBrush(QColor(240, 150, 160));
+            p.drawPolygon(QPolygonF({{2.5, 10.5}, {7.5, 5.5}, {10.5, 8.5}, {5.5, 13.5}}));
+            p.setBrush(QColor(120, 160, 230));
+            p.drawPolygon(QPolygonF({{7.5, 5.5}, {10.5, 2.5}, {13.5, 5.5}, {10.5, 8.5}}));
+            p.setPen(Stroke(QColor(150, 150, 150), 1));
+            p.drawLine(QPointF(7.5, 14.5), QPointF(14.5, 14.5));
+            break;
         case TGlyph::MoreRight:
             Chevrons(p);
             break;
@@ -277,4 +287,10 @@ QIcon TProgramStyle::standardIcon(StandardPixmap image, const QStyleOption* opti
     if (image == SP_ToolBarHorizontalExtensionButton) return GlyphIcon(TGlyph::MoreRight);
     if (image == SP_ToolBarVerticalExtensionButton) return GlyphIcon(TGlyph::MoreDown);
     return QProxyStyle::standardIcon(image, option, widget);
+}
+
+int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -25,6 +25,7 @@ enum class TGlyph {
     ArrowRight,
     Trash,
     Reset,
+    Clear,      // an eraser: empties a list
     MoreRight,  // the extension button of a horizontal bar
     MoreDown,   // of a vertical one
 };
@@ -32,11 +33,15 @@ enum class TGlyph {
 QIcon GlyphIcon(TGlyph glyph);
 
 // The application's style: the platform's own, except that the extension buttons of tool and
-// menu bars show drawn images too (the bars make theirs when they are built).
+// menu bars show drawn images too (the bars make theirs when they are built), and drop-down
+// lists open as a list of their set number of rows: a style that opens them as a popup over
+// the chosen entry ignores that number and opens a long list as tall as the screen.
 class TProgramStyle : public QProxyStyle {
 public:
     explicit TProgramStyle(QStyle* base);
 
     QIcon standardIcon(StandardPixmap image, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };

@@ -10,7 +10,9 @@ QUrl SafeLinkUrl(const QString& text) {
     if (!url.isValid()) return {};
     const QString scheme = url.scheme().toLower();
     if (scheme == "http" || scheme == "https") return url.host().isEmpty() ? QUrl() : url;
-    if (scheme == "mailto") return url.path().isEmpty() ? QUrl() : url;
+    // Only the address: "?attach=..." and the like would have the mail program add files or texts.
+    if (scheme == "mailto")
+        return url.path().isEmpty() ? QUrl() : url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
     return {};
 }
 

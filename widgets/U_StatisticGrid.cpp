@@ -8,6 +8,8 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
     // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
     frozen_->setFocusPolicy(Qt::ClickFocus);
     frozen_->setFocusProxy(this);
+    // Without a frame of its own its columns and titles lie exactly over the grid's.
+    frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->verticalHeader()->hide();
     frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

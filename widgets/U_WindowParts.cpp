@@ -41,6 +41,7 @@ public:
         grid->installEventFilter(this);
     }
     int Stretch = 0;
+    int Whole = -1;
     QList<int> MinimumWidths;
     int Widest = 200;
 
@@ -56,15 +57,22 @@ public:
             if (c < MinimumWidths.size()) w = std::max(w, MinimumWidths[c]);
             return w;
         };
+        // A title is never cut: only the rows' texts are held to `Widest`.
+        auto capped = [&](int c) {
+            const int cap = std::max(Widest, c < MinimumWidths.size() ? MinimumWidths[c] : 0);
+            return std::max(header->sectionSizeHint(c), std::min(content(c), cap));
+        };
         int used = 0;
         for (int c = 0; c < header->count(); ++c) {
             if (c == Stretch || grid_->isColumnHidden(c)) continue;
-            const int w = std::min(content(c), std::max(Widest, c < MinimumWidths.size() ? MinimumWidths[c] : 0));
+            const int w = c == Whole ? content(c) : capped(c);
             grid_->setColumnWidth(c, w);
             used += w;
         }
-        if (Stretch < header->count() && !grid_->isColumnHidden(Stretch))
-            grid_->setColumnWidth(Stretch, std::max(content(Stretch), grid_->viewport()->width() - used));
+        if (Stretch < header->count() && !grid_->isColumnHidden(Stretch)) {
+            const int least = Whole >= 0 ? capped(Stretch) : content(Stretch);
+            grid_->setColumnWidth(Stretch, std::max(least, grid_->viewport()->width() - used));
+        }
     }
 
 protected:
@@ -80,13 +88,21 @@ private:
 
 }  // namespace
 
-void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths, int widest) {
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths, int widest, int whole) {
     auto* fitter = grid->findChild<TColumnFitter*>("ColumnFitter", Qt::FindDirectChildrenOnly);
     if (!fitter) fitter = new TColumnFitter(grid);
     fitter->Stretch = stretch;
+    fitter->Whole = whole;
     fitter->MinimumWidths = minimumWidths;
     fitter->Widest = widest;
     fitter->Fit();
+}
+
+void WidenToTitles(QTableView* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c) && header->sectionSize(c) < header->sectionSizeHint(c))
+            header->resizeSection(c, header->sectionSizeHint(c));
 }
 
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }

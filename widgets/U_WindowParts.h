@@ -31,10 +31,14 @@ QPushButton* MakeImageButton(QWidget* parent, const char* name, TGlyph image, co
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int selected);
 QFrame* MakePanel(QWidget* parent, const char* name);
 // Sizes a grid's shown columns to their titles and contents, each at least its entry of
-// `minimumWidths` (when given) and, but for `stretch`, at most `widest`; column `stretch` is
-// never cut and takes all the width left over. Kept up as the grid is resized; call it again
-// when the rows change.
-void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths = {}, int widest = 200);
+// `minimumWidths` (when given) and its title and, but for `stretch` and `whole`, at most
+// `widest`; column `stretch` takes all the width left over and is never cut, unless `whole` is
+// given: that column is then sized to its longest text and `stretch` shows the start of a
+// longer one. Kept up as the grid is resized; call it again when the rows change.
+void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths = {}, int widest = 200, int whole = -1);
+// Widens each shown column of a grid that is narrower than its title; a width set before is
+// kept as the least.
+void WidenToTitles(QTableView* grid);
 
 // The ground of an edit, list or grid, as a Windows colour value (BGR).
 void SetBackground(QWidget* w, int bgr);

@@ -30,7 +30,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -58,6 +57,7 @@ QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption,
     button->setObjectName(name);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
     if (!hint.isEmpty()) SetHint(button, hint);
     bar->addWidget(button);
     return button;
@@ -182,18 +182,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     BarSeries1->setPointLabelsFormat("@yPoint");
     BarSeries1->setPointLabelsClipping(true);
     lineChart->addSeries(BarSeries1);
-    auto* lineAxisX = new QCategoryAxis(lineChart);
-    lineAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    lineAxisX->setLabelsAngle(-90);
-    QFont small = lineAxisX->labelsFont();
-    small.setPointSize(7);
-    lineAxisX->setLabelsFont(small);
-    auto* lineAxisY = new QValueAxis(lineChart);
-    lineAxisY->setLabelFormat("%d");
-    lineChart->addAxis(lineAxisX, Qt::AlignBottom);
-    lineChart->addAxis(lineAxisY, Qt::AlignLeft);
-    BarSeries1->attachAxis(lineAxisX);
-    BarSeries1->attachAxis(lineAxisY);
+    AttachCategoryAxes(lineChart, BarSeries1);
     Chart2 = new QChartView(lineChart, charts);
     Chart2->setObjectName("Chart2");
     Chart2->setRenderHint(QPainter::Antialiasing);
@@ -446,7 +435,9 @@ void TassistantfilterForm::BtnRightClick() {
 }
 
 void TassistantfilterForm::BtnSaveClick() {
-    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)");
+    // The window asks its own replace question, on the name with ".Bmp" appended.
+    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)", nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return;
     SaveChartPicture(chosen);
 }
@@ -464,10 +455,9 @@ void TassistantfilterForm::SaveChartPicture(const QString& chosen) {
     WriteFileAtomically(name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+// Prints at once on the default printer.
 void TassistantfilterForm::BtnPrintClick() {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
     PrintChart(printer);
 }
 

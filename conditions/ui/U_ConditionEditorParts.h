@@ -73,7 +73,8 @@ void DeleteSelectedLine(QListWidget* list);
 // "Edit": the lines in the condition text editor; on its Ok they replace the list. True then.
 bool EditLinesAsText(QWidget* owner, QListWidget* list);
 
-// The name chosen in a save or open dialog with the name filter; nullopt when cancelled.
+// The name chosen in a save or open dialog with the name filter; nullopt when cancelled. The
+// save dialog asks no replace question.
 std::optional<std::string> ChooseFileName(QWidget* owner, bool save, const QString& nameFilter);
 // The name chosen in the .Ffl save or open dialog; nullopt when cancelled. Save appends
 // ".Ffl" as the files are named.

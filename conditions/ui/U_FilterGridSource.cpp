@@ -39,9 +39,10 @@ void LayOutFilterGrid(QTableView* grid) {
         if (hidden) grid->setColumnHidden(c, false);
         grid->setColumnHidden(c, hidden);
     }
-    // Names are never cut; the name column takes the width the others leave. A long condition
-    // shows its start (the condition edit shows the rest).
-    FitColumns(grid, static_cast<int>(kFilterFields.indexOf("Condition_Caption")), {20, 48, 93, 55, 0, 0, 70, 0}, 70);
+    // Names are never cut; the condition column takes the width the others leave, and a long
+    // condition shows its start (the condition edit shows the rest).
+    FitColumns(grid, static_cast<int>(kFilterFields.indexOf("Condition")), {20, 48, 93, 55, 0, 0, 70, 0}, 70,
+               static_cast<int>(kFilterFields.indexOf("Condition_Caption")));
 }
 
 void MoveOffConditionCell(QTableView* grid) {

@@ -87,10 +87,15 @@ TupdateForm::TupdateForm(QWidget* owner, const QString& defaultHost) : TForm<QDi
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
     Timer1->setSingleShot(true);
+    deadline_ = new QTimer(this);
+    deadline_->setSingleShot(true);
 
     ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TupdateForm::RzBitBtn1Click);
     ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TupdateForm::BitBtnOkClick);
     ConnectGuarded(Timer1, &QTimer::timeout, this, &TupdateForm::Timer1Timer);
+    ConnectGuarded(deadline_, &QTimer::timeout, this, [this] {
+        if (reply_) reply_->abort();
+    });
 }
 
 TupdateForm::~TupdateForm() {
@@ -132,6 +137,8 @@ void TupdateForm::Timer1Timer() {
     request.setRawHeader("Accept", "text/html, */*");
     request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     request.setTransferTimeout(TransferTimeoutMs);
+    // The file comes from the server the player set, never from one a redirect names.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     body_.clear();
     tooLarge_ = false;
     reply_ = IdHTTP3->get(request);
@@ -151,12 +158,14 @@ void TupdateForm::Timer1Timer() {
         }
     });
     ConnectGuarded(reply_.data(), &QNetworkReply::finished, this, &TupdateForm::ReplyFinished);
+    deadline_->start(DownloadDeadlineMs);
 }
 
 void TupdateForm::ReplyFinished() {
     QNetworkReply* reply = reply_;
     if (!reply) return;
     reply_ = nullptr;
+    deadline_->stop();
     reply->deleteLater();
     if (!tooLarge_ && reply->isOpen()) body_ += reply->readAll();
     if (tooLarge_)
@@ -171,6 +180,11 @@ void TupdateForm::ReplyFinished() {
     if (status == 200 && length.isValid() && length.toLongLong() != body_.size())
         return Finish("File Error", "The download ended before the whole drawings file arrived. Your drawings "
                                     "file was not changed; please try again later.");
+    // Qt refuses a packed body that is damaged or unpacks to far more than it holds.
+    if (reply->error() == QNetworkReply::UnknownContentError && !reply->rawHeader("Content-Encoding").isEmpty())
+        return Finish("File Error", QString(kFileError) + "\nThe server's compressed answer (" +
+                                        QString::fromLatin1(reply->rawHeader("Content-Encoding")).left(40) +
+                                        ") was refused: it was damaged or unpacked to far more than its size.");
     if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
 
     TDownloadResult result;
@@ -198,6 +212,7 @@ void TupdateForm::BitBtnOkClick() { close(); }
 void TupdateForm::done(int result) {
     // Closing ends a download under way; its reply then reports nothing.
     Timer1->stop();
+    deadline_->stop();
     if (QNetworkReply* reply = reply_) {
         reply_ = nullptr;
         reply->abort();

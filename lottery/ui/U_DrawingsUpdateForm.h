@@ -34,6 +34,8 @@ public:
     int DrawingsBefore = 0;  // drawings of the local file when the download starts
     // A server that sends nothing for this long has failed.
     int TransferTimeoutMs = 30000;
+    // And so has one whose whole answer takes longer: a trickle of bytes would never time out.
+    int DownloadDeadlineMs = 120000;
 
     QTabWidget* RzPageControl1;
     QWidget* TabSheet1;
@@ -58,6 +60,7 @@ private:
     QPointer<QNetworkReply> reply_;
     QByteArray body_;
     bool tooLarge_ = false;
+    QTimer* deadline_;
 };
 
 extern QPointer<TupdateForm> updateForm;

@@ -99,6 +99,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : TForm<QDialog>(owner) {
         DBGridEhFBase->setColumnWidth(1, 42);
         DBGridEhFBase->setColumnHidden(2, true);
         DBGridEhFBase->setColumnHidden(3, true);
+        WidenToTitles(DBGridEhFBase);
     };
     layOut();
     ConnectGuarded(LotterySource, &QAbstractItemModel::modelReset, this, layOut);

@@ -6,6 +6,7 @@
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_ChartPage.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_GridExport.h"
 #include "widgets/U_ProgressForm.h"
@@ -238,14 +239,7 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     BarSeries1->setPointLabelsVisible(true);
     BarSeries1->setPointLabelsFormat("@yPoint");
     chart->addSeries(BarSeries1);
-    auto* axisX = new QValueAxis;
-    axisX->setLabelFormat("%d");
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat("%d");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    BarSeries1->attachAxis(axisX);
-    BarSeries1->attachAxis(axisY);
+    AttachCategoryAxes(chart, BarSeries1);
     comChart2 = new QChartView(chart, TabSheet3);
     comChart2->setObjectName("comChart2");
     comChart2->setMinimumHeight(170);
@@ -576,6 +570,7 @@ void TPredictionForm::SetUpMapColumns() {
     }
     grid->setColumnWidth(0, 90);
     grid->setColumnWidth(1, 60);
+    WidenToTitles(grid);
 }
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
@@ -677,6 +672,7 @@ void TPredictionForm::BitBtnBuildClick() {
         const int field = columns == 7 && c >= 5 ? c + 1 : c;
         validationDBGridEh->setColumnWidth(c, widths[field]);
     }
+    WidenToTitles(validationDBGridEh);
     validationDBGridEh->setFocus();
     BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
 }
@@ -707,15 +703,6 @@ void TPredictionForm::ShowChartPoints(int first) {
     const int count = static_cast<int>(points_.size());
     first = std::clamp(first, 0, std::max(0, count - 1));
     const int end = std::min(count, first + kChartPointsPerPage);
-    QList<QPointF> shown;
-    for (int i = first; i < end; ++i)
-        shown.append(QPointF(points_[static_cast<size_t>(i)].X, static_cast<double>(points_[static_cast<size_t>(i)].Y)));
-    BarSeries1->replace(shown);
-    auto* axisX = qobject_cast<QValueAxis*>(comChart2->chart()->axes(Qt::Horizontal).value(0));
-    if (axisX) {
-        if (first < end)
-            axisX->setRange(points_[static_cast<size_t>(first)].X - 0.5, points_[static_cast<size_t>(end - 1)].X + 0.5);
-        else
-            axisX->setRange(0, 1);
-    }
+    ShowCategoryPoints(BarSeries1, qobject_cast<QCategoryAxis*>(comChart2->chart()->axes(Qt::Horizontal).value(0)),
+                       points_, first, end);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_WindowParts.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
@@ -464,18 +465,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.Series->setPointLabelsFormat("@yPoint");
     w.Series->setPointLabelsClipping(true);
     chart->addSeries(w.Series);
-    auto* axisX = new QCategoryAxis(chart);
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setLabelsAngle(-90);
-    QFont small = axisX->labelsFont();
-    small.setPointSize(7);
-    axisX->setLabelsFont(small);
-    auto* axisY = new QValueAxis(chart);
-    axisY->setLabelFormat("%d");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    w.Series->attachAxis(axisX);
-    w.Series->attachAxis(axisY);
+    AttachCategoryAxes(chart, w.Series);
 
     w.Chart = new QChartView(chart, chartPanel);
     w.Chart->setObjectName(info.Chart);
@@ -823,6 +813,9 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
     switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // The style draws the menu's arrow in the bottom right corner, over a text that fills the button.
+    switchMenuButton->setMinimumWidth(switchMenuButton->sizeHint().width() +
+                                      2 * switchMenuButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
     bar->addWidget(switchMenuButton);
     column->addLayout(bar);
 }
@@ -935,6 +928,7 @@ void TstatisticForm::ShowColumnChart(int page, const std::vector<std::vector<std
     DataMod->tmpQuery.SetSQL("select * from tmp");
     DataMod->tmpQuery.Open();
     w.FrequencyGrid->setColumnWidth(0, 104);
+    WidenToTitles(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -1022,6 +1016,7 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
         grid->setColumnWidth(1, 60);
         for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
     }
+    WidenToTitles(grid);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }

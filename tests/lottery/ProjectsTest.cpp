@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -162,6 +166,144 @@ TEST_F(Projects, LoadChecksEveryFileFirstAndAppliesAllOrNone) {
     EXPECT_EQ(Read(lottery.LotteryDir + "Current_Set.ini"), "[LotteryParam]\r\nPageIndex=2\r\n");
     EXPECT_EQ(Read(lottery.TicketsFile), "9k9k9ktwp");
     EXPECT_EQ(Read(app / "randomlines.txt"), "777\r\n");
+}
+
+TEST_F(Projects, ANameWhoseFolderIsNotOneFolderNameIsRefused) {
+    // "...pr2" names the folder "..": the parts would replace the files of the parent folder.
+    fs::create_directories(work / "inner");
+    WriteFileAtomically(work / "Tickets.Txt", "mine");
+    for (const std::string name : {"inner/...pr2", "inner/.pr2", "inner/..PR2"}) {
+        const std::string file = work / name;
+        try {
+            SaveProjectFiles(db, lottery, Lines(), file);
+            ADD_FAILURE() << name;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), ProjectNameRefusal(file)) << name;
+            EXPECT_NE(std::string(e.what()).find("cannot be used"), std::string::npos);
+        }
+        EXPECT_THROW(LoadProjectFiles(db, lottery, Lines(), file), EFileError) << name;
+    }
+    EXPECT_EQ(Read(work / "Tickets.Txt"), "mine");
+    EXPECT_EQ(fs::directory_iterator(work / "inner"), fs::directory_iterator());
+    EXPECT_FALSE(fs::exists(work / "Filters_Data.mdb"));
+    EXPECT_EQ(ProjectNameRefusal(work / "v1.2/w.pr2"), "");
+}
+
+// A project that differs from the lottery's work in every part.
+class ProjectLoad : public Projects {
+protected:
+    std::string file;
+    std::string before, project;
+
+    void SetUp() override {
+        Projects::SetUp();
+        file = work / "p.pr2";
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        WriteFileAtomically(file, "[LotteryParam]\r\nPageIndex=2\r\n");
+        WriteFileAtomically(work / "p/Tickets.Txt", "9k9k9ktwp");
+        WriteFileAtomically(work / "p/randomlines.txt", "888\r\n");
+        db.Execute("update Filters set Checked='0', \"Condition\"='5' where ID=1");
+        SaveFiltersToFile(db, FiltersStagingPath(app.Path()), work / "p/Filters_Data.mdb");
+        db.Execute("update Filters set Checked='1', \"Condition\"='1' where ID=1");
+        SaveFiltersToFile(db, FiltersStagingPath(app.Path()), work / "before.mdb");
+        before = Snapshot();
+        project = "[LotteryParam]\r\nPageIndex=2\r\n#9k9k9ktwp#888\r\n#";
+    }
+    void TearDown() override { SetProjectLoadStepHook(nullptr); }
+    // No journal, staged file or copy aside is left in the folders the load touched.
+    void ExpectNoLeftovers() {
+        EXPECT_FALSE(FileExists(ProjectLoadJournalPath(app.Path())));
+        for (const std::string& folder : {app.Path(), app / "Data", lottery.LotteryDir})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().string().find(".project-"), std::string::npos) << entry.path();
+        EXPECT_FALSE(FileExists(app / "Data/ProjectLoad_Filters.mdb"));
+    }
+};
+
+TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProject) {
+    LoadProjectFiles(db, lottery, Lines(), file);
+    const std::string loaded = Snapshot();
+    ASSERT_EQ(loaded.substr(0, project.size()), project);
+    ASSERT_NE(loaded, before);
+
+    std::set<std::string> outcomes;
+    for (int stop = 0;; ++stop) {
+        // Put the old work back for this round.
+        WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=1\r\n");
+        WriteFileAtomically(lottery.TicketsFile, "1k2k3ktwp");
+        WriteFileAtomically(app / "randomlines.txt", "123\r\n456\r\n");
+        LoadFiltersFromFile(db, work / "before.mdb");
+        ASSERT_EQ(Snapshot(), before);
+        db.Close();
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The load of a program that dies at step `stop`.
+            int reached = 0;
+            SetProjectLoadStepHook([&](const std::string&) {
+                if (reached++ == stop) _exit(3);
+            });
+            try {
+                TADOConnection own;
+                own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+                LoadProjectFiles(own, lottery, Lines(), file);
+            } catch (...) {
+                _exit(4);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 4) << "the load failed at step " << stop;
+
+        // The next start.
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        EXPECT_EQ(RecoverProjectLoad(db, app.Path()), WEXITSTATUS(status) == 3) << stop;
+        const std::string now = Snapshot();
+        EXPECT_TRUE(now == before || now == loaded) << "a mix after a stop at step " << stop << ": " << now;
+        outcomes.insert(now == before ? "old" : "project");
+        ExpectNoLeftovers();
+        if (WEXITSTATUS(status) == 0) break;  // the load ran past its last step
+        ASSERT_LT(stop, 50);
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", "project"}));
+}
+
+TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {
+    TADOConnection other;
+    other.Open(TDataMod::LotteryDatabasePath(app.Path()));
+    db.Close();
+    db.SetBusyTimeout(50);
+    db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+    // Another program reads the database while the load commits.
+    TTransaction reading(other);
+    SetProjectLoadStepHook([&](const std::string& step) {
+        if (step != "commit") return;
+        TADOQuery q(&other);
+        q.SetSQL("select count(*) from Filters");
+        q.Open();
+    });
+    try {
+        LoadProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("is in use by another program"), std::string::npos) << e.what();
+    }
+    reading.Rollback();
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
+}
+
+TEST_F(ProjectLoad, AFileThatCannotBePutInPlaceBringsBackTheOldOnes) {
+    // The second file's staged copy vanishes once the first file is in place.
+    SetProjectLoadStepHook([&](const std::string& step) {
+        if (step == "renamed 1") fs::remove(lottery.TicketsFile + ".project-new");
+    });
+    EXPECT_THROW(LoadProjectFiles(db, lottery, Lines(), file), EFileError);
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
 }
 
 }  // namespace

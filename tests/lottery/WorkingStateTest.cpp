@@ -52,10 +52,10 @@ TEST(WorkingState, RoundTripKeepsTheKeysOfOthers) {
 
     TWorkingState back = ReadWorkingState(TRzRegIniFile(file));
     // Every digit is written with its blank, the last one too; reading trims the value, as
-    // INI files are read.
+    // INI files are read. The file keeps its CR LF line ends.
     const std::string text = dir.ReadFile("Lottery/Current_Set.ini");
-    EXPECT_NE(text.find("SelectedNumbers_1=0 3 7 \n"), std::string::npos) << text;
-    EXPECT_NE(text.find("SelectedNumbers_3=9 \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("SelectedNumbers_1=0 3 7 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("SelectedNumbers_3=9 \r\n"), std::string::npos) << text;
     EXPECT_EQ(back.SelectedNumbers[0], "0 3 7");
     EXPECT_EQ(back.SelectedNumbers[2], "9");
     EXPECT_EQ(back.DraingsIndex, 7);

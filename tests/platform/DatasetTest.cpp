@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -99,6 +100,24 @@ TEST_F(DatasetTest, ErrorsAreRaised) {
     TADOQuery unconnected(&none);
     unconnected.SetSQL("select * from Tickets");
     EXPECT_THROW(unconnected.Open(), EDatabaseError);
+}
+
+TEST_F(DatasetTest, AFullDiskNamesTheFileAndTheReason) {
+    // The database may not grow: as a full disk does, every write that needs a page fails.
+    conn.ExecuteScript("PRAGMA max_page_count = 3");
+    const std::string big(5000, 'x');
+    const std::function<void()> writes[] = {
+        [&] { conn.Execute("insert into Tickets (Tickets) values (?)", {SqlValue{big}}); },
+        [&] { conn.ExecuteScript("insert into Other values ('" + big + "')"); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + dir / "t.mdb" + " (database or disk is full)");
+        }
+    }
 }
 
 TEST(DataModule, ShippedDatabasesOpen) {

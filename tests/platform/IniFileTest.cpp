@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(IniFile, MissingFileAndKeysReadDefaults) {
@@ -42,6 +44,8 @@ TEST(IniFile, HandEditedFileSurvivesAWrite) {
     EXPECT_LT(text.find("ProgramName"), text.find("Run=4"));  // order kept, value replaced in place
     EXPECT_EQ(text.find("Run=3"), std::string::npos);
     EXPECT_LT(text.find("[Other]"), text.find("[NewSection]"));
+    // The file's CR LF line ends are kept.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
 
     TRzRegIniFile again(path);
     EXPECT_EQ(again.ReadInteger("LotteryParam", "Run", 0), 4);
@@ -83,6 +87,9 @@ TEST(IniFile, AFileNotReadWholeIsKeptAsideBeforeARewrite) {
     ASSERT_TRUE(ReadFileBytes(path + ".unreadable", aside));
     EXPECT_EQ(aside, held);  // every byte it held, NUL and all
     EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", 0), 4);
+    std::string anew;
+    ASSERT_TRUE(ReadFileBytes(path, anew));
+    EXPECT_EQ(anew, "[LotteryParam]\r\nRun=4\r\nBlog=b\r\n");  // the old file's line ends
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], path + " could not be read whole. It was kept as " + path +
                               ".unreadable and written anew with the settings that could be read.");

@@ -46,8 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Lists, ParseNumberListBad,
                                          BadCase{"3-", ""}, BadCase{"-3", ""}, BadCase{"1-2-3", "2-3"},
                                          BadCase{"1 - 3", ""}, BadCase{"1\t2", "1\t2"},
                                          BadCase{"99999999999", "99999999999"},
-                                         // More numbers than a list may hold fail at once, before any is made.
-                                         BadCase{"0-2000000000", "0-2000000000"}, BadCase{"5 0-999999", "0-999999"},
                                          // No number is negative: a second minus is no range end.
                                          BadCase{"1--2", "-2"}, BadCase{"0--5", "-5"}, BadCase{"+-3", "+"},
                                          BadCase{"4 -", ""}),
@@ -81,6 +79,18 @@ TEST(ParseNumberList, BoundCountsRangeItems) {
     for (int i = 0; i < 1000000; ++i) many += "1 ";
     many += "1";  // one item too many
     EXPECT_THROW(ParseNumberList(many), EConvertError);
+}
+
+// More numbers than a list may hold fail at once, before any is made, and the message says so.
+TEST(ParseNumberList, AListTooLongSaysSo) {
+    for (const std::string text : {"0-999999 1000000", "0-2000000000", "5 0-999999"}) {
+        try {
+            ParseNumberList(text);
+            ADD_FAILURE() << text;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + text + "' holds more than 1,000,000 numbers");
+        }
+    }
 }
 
 TEST(NextRandom, FirstDrawsOfTheSequence) {

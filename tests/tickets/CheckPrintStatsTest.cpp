@@ -52,6 +52,7 @@ TEST(CheckWinningTest, HitsArePositionalAndBonusNumbersAreASet) {
         {{}, {1, 2, 3}, 3, 0, 0, 0},               // an empty drawing edit
         {{1, 2, 3, 9}, {1, 2, 3}, 3, 0, 3, 0},     // a drawn bonus beyond the ticket
         {{1, 2, 3}, {1, 2, 3, 9}, 3, 0, 3, 0},
+        {{1, 2, 3, 9}, {1, 2, 3, 9}, 3, 0, 4, 0},  // without bonus numbers every common position counts
         // With bonus numbers the hits cover the digits; bonus numbers win wherever they stand.
         {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, 4, 1, 4, 1},
         {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, 4, 1, 4, 0},
@@ -222,4 +223,25 @@ TEST(TicketPrintTest, EntriesInColumnsAndBlocks) {
     EXPECT_EQ(lines.back(), "");
 
     EXPECT_THROW(PrintLines(dir / "missing.Txt", blocks), Exception);
+}
+
+TEST(TicketPrintTest, WideLinesContinueIndentedAndLoseNothing) {
+    const std::string row = "    1. 0 1 2       2. 1 1 2       3. 2 1 2   ";
+    const std::string in8(8, ' ');
+    struct Case {
+        std::string line;
+        size_t width;
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {row, 45, {row}},
+        {row, 42, {row}},  // the closing blanks may run past the paper
+        {row, 41, {"    1. 0 1 2       2. 1 1 2", in8 + "3. 2 1 2"}},
+        {row, 16, {"    1. 0 1 2", in8 + "2. 1 1 2", in8 + "3. 2 1 2"}},
+        // An entry wider than the paper breaks at its blanks, a word wider than that anywhere.
+        {"   12. 1 2 3 4 5 6   ", 12, {"   12. 1 2", "      3 4 5", "      6"}},
+        {"123456789012345", 10, {"1234567890", "     12345"}},
+        {"", 10, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapPrintLines({c.line}, c.width), c.printed) << c.line << " / " << c.width;
 }

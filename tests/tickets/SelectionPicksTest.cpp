@@ -96,6 +96,9 @@ TEST(SelectionFile, SavedThenReadOnEveryRow) {
 
     WriteFileAtomically(dir / "two.Num", "0-2 8\n4\n");
     EXPECT_EQ(ReadSelectionFile(dir / "two.Num"), (SelectionTextsOf4{"0-2 8", "4", "", ""}));
+    // Lines after the fourth are not read.
+    WriteFileAtomically(dir / "six.Num", "1\r\n2\r\n3\r\n4\r\n5\r\nx\r\n");
+    EXPECT_EQ(ReadSelectionFile(dir / "six.Num"), (SelectionTextsOf4{"1", "2", "3", "4"}));
 }
 
 TEST(SelectionFile, BadFilesAreRefusedWhole) {
@@ -103,7 +106,6 @@ TEST(SelectionFile, BadFilesAreRefusedWhole) {
     EXPECT_THROW(ReadSelectionFile(dir / "none.Num"), EFileError);
     const std::pair<const char*, std::string> bad[] = {
         {"x.Num", "1 2\r\nx\r\n3\r\n4\r\n"},
-        {"five.Num", "1\r\n2\r\n3\r\n4\r\n5\r\n"},
         {"huge.Num", std::string(2 << 20, '1')},
         {"binary.Num", std::string("1\0 2", 4)},
     };

@@ -324,6 +324,46 @@ private slots:
                     .contains("17872. 7 9 3"));
     }
 
+    void everyTicketPrintedInOrder_data() {
+        QTest::addColumn<int>("columns");
+        for (int columns : {1, 4, 8, 16}) QTest::addRow("%d columns", columns) << columns;
+    }
+    void everyTicketPrintedInOrder() {
+        QFETCH(int, columns);
+        TfrmMaim& w = WithTickets(FullPick3Bytes());
+        const std::string pdf = *app_ / "tickets.pdf";
+        MessageBoxAnswerer boxes;
+        boxes.otherWindow = [&](QWidget* window) {
+            auto* form = qobject_cast<TprintForm*>(window);
+            if (!form || !form->isVisible()) return;
+            form->ComboBox1->setCurrentText(QString::number(columns));
+            form->CheckBox3->setChecked(false);  // no date: its digits are no ticket
+            form->Printer()->setOutputFileName(QString::fromStdString(pdf));
+            form->RzBitBtn2->click();
+            form->BitBtnOk->click();
+        };
+        w.PrintTickets2->trigger();
+        if (qEnvironmentVariableIsSet("CORVANE_SHOTS"))
+            QFile::copy(QString::fromStdString(pdf),
+                        qEnvironmentVariable("CORVANE_SHOTS") + QString("/tickets-%1.pdf").arg(columns));
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QRegularExpressionMatchIterator entries = QRegularExpression("(\\d+)\\. (\\d(?: \\d)*)").globalMatch(text);
+        int printed = 0;
+        while (entries.hasNext()) {
+            const QRegularExpressionMatch entry = entries.next();
+            const QString expected =
+                QString("%1. %2 %3 %4").arg(printed + 1).arg(printed / 100).arg(printed / 10 % 10).arg(printed % 10);
+            QCOMPARE(entry.captured(0), expected);
+            ++printed;
+        }
+        QCOMPARE(printed, 1000);
+        // Every font on the paper is 7 pt or larger (sizes given at three times, to a third of a point).
+        const QString fonts = Run("pdftohtml", {"-xml", "-i", "-stdout", "-zoom", "3", QString::fromStdString(pdf)});
+        QRegularExpressionMatchIterator sizes = QRegularExpression("<fontspec [^>]*size=\"(\\d+)\"").globalMatch(fonts);
+        QVERIFY2(sizes.hasNext(), qPrintable(fonts.left(500)));
+        while (sizes.hasNext()) QVERIFY2(sizes.next().captured(1).toInt() >= 3 * 7, qPrintable(fonts.left(500)));
+    }
+
     void numbersStatisticsOfTheFullSet() {
         WithTickets(FullPick3Bytes());
         MessageBoxAnswerer boxes;

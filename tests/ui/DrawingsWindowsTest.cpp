@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -93,24 +94,28 @@ std::function<void(QWidget*)> AnswerFile(const QString& name) {
     };
 }
 
-// An HTTP server on 127.0.0.1 that answers every request with `response` (raw bytes), then
-// closes the connection; with `stall` it reads the request and never answers.
+// An HTTP server on 127.0.0.1 (or another loopback address) that answers every request with
+// `response` (raw bytes), then closes the connection; with `stall` it reads the request and
+// never answers; with `dripMs` it sends the response one byte at a time.
 class LocalServer : public QObject {
 public:
-    LocalServer() {
-        server_.listen(QHostAddress::LocalHost);
+    explicit LocalServer(const QHostAddress& address = QHostAddress::LocalHost) {
+        server_.listen(address);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     request += socket->readAll();
                     if (!request.contains("\r\n\r\n") || stall) return;
+                    if (dripMs > 0) return Drip(socket);
                     socket->write(response);
                     socket->disconnectFromHost();
                 });
             }
         });
     }
-    QString Host() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QString Host() const {
+        return QString("http://%1:%2").arg(server_.serverAddress().toString()).arg(server_.serverPort());
+    }
     static QByteArray Ok(const QByteArray& body, const char* type = "text/plain") {
         return "HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(type) +
                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
@@ -118,9 +123,18 @@ public:
 
     QByteArray response;
     bool stall = false;
+    int dripMs = 0;
     QByteArray request;
 
 private:
+    void Drip(QTcpSocket* socket) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent = 0]() mutable {
+            if (sent == response.size() || socket->state() != QAbstractSocket::ConnectedState) return timer->stop();
+            socket->write(response.mid(sent++, 1));
+        });
+        timer->start(dripMs);
+    }
     QTcpServer server_;
 };
 
@@ -500,6 +514,74 @@ private slots:
         int files = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(*app_ / "Drawings")) ++files;
         QCOMPARE(files, 1);
+    }
+
+    // Refusals that leave the drawings file as it was: a redirect to another host (whose file
+    // would come in otherwise), a trickle past the whole download's deadline, and a compressed
+    // body that unpacks far beyond its size.
+    void downloadRefusals_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("redirect elsewhere")
+            << "redirect"
+            << "File Error | Can't find the drawing file, please contact the developer.";
+        QTest::newRow("trickle") << "drip"
+                                 << "File Error | The download server did not answer in time.";
+        QTest::newRow("compressed")
+            << "deflate"
+            << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "
+               "compressed answer (deflate) was refused: it was damaged or unpacked to far more than its size.";
+    }
+    void downloadRefusals() {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        LocalServer server;
+        LocalServer elsewhere(QHostAddress("127.0.0.2"));
+        elsewhere.response = LocalServer::Ok(Drawings(32));
+        if (kind == "redirect") {
+            server.response = "HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Host().toUtf8() +
+                              "/download2/drawingsdownload/" + kFile + "\r\nContent-Length: 0\r\n\r\n";
+        } else if (kind == "drip") {
+            server.response = LocalServer::Ok(Drawings(32));
+            server.dripMs = 20;
+        } else {
+            // 64 MB of blanks packed into a few kilobytes.
+            const QByteArray packed = qCompress(QByteArray(64 << 20, ' ')).mid(4);
+            server.response =
+                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + QByteArray::number(packed.size()) +
+                "\r\nConnection: close\r\n\r\n" + packed;
+        }
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
+
+        TupdateForm form(&w);
+        form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
+        form.DownloadDeadlineMs = 500;  // a byte every 20 ms never trips the 30 s without data
+        form.Timer1->setInterval(10);
+        form.show();
+        MessageBoxAnswerer watch;
+        form.RzBitBtn1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
+        QCOMPARE(watch.Shown().size(), 1);
+        QVERIFY2(watch.Shown()[0].startsWith(shown), qPrintable(watch.Shown()[0]));
+        QVERIFY(elsewhere.request.isEmpty());
+        QCOMPARE(FileText(), std::string(kThree));
+    }
+
+    void withoutAHostTheProgramsOwnServerIsOffered() {
+        TfrmMaim& w = app_->Start();
+        w.Websiteurl.clear();
+        MessageBoxAnswerer watch;
+        QString host;
+        watch.otherWindow = [&host](QWidget* window) {
+            if (window != updateForm || !host.isEmpty()) return;
+            host = updateForm->RzComboBox->currentText();
+            QTimer::singleShot(0, updateForm, [] { updateForm->reject(); });
+        };
+        w.DrawingsUpdate1->trigger();
+        QCOMPARE(host, QString("https://www.corvane.com/"));
     }
 
     void closeAbortsTheDownload() {

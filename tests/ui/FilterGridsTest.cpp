@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 
 #include <map>
@@ -213,7 +214,7 @@ private slots:
             const QAbstractItemView* view = grid;
             QVERIFY2(grid->columnWidth(name) >= view->sizeHintForColumn(name),
                      qPrintable(QString("%1 < %2").arg(grid->columnWidth(name)).arg(view->sizeHintForColumn(name))));
-            // The name column fills the grid: no empty band, no other column stretched.
+            // The columns fill the grid: no empty band.
             int shown = 0;
             for (int c = 0; c < grid->model()->columnCount(); ++c)
                 if (!grid->isColumnHidden(c)) shown += grid->columnWidth(c);
@@ -225,6 +226,18 @@ private slots:
             QVERIFY(grid->columnWidth(condition) >= 70);
             QVERIFY(grid->columnViewportPosition(condition) + grid->columnWidth(condition) <= grid->viewport()->width());
         }
+        // Maximised, the spare width goes to the conditions; the names keep their longest text's width.
+        w.showMaximized();
+        w.RzPageControl2->setCurrentWidget(w.TabSheet4);
+        QTableView* grid = w.DBGridEhFBase;
+        const int before = grid->viewport()->width();
+        QTRY_VERIFY(grid->viewport()->width() > before || w.isMaximized());
+        QCoreApplication::processEvents();
+        const QAbstractItemView* view = grid;
+        const int longest = std::max({93, view->sizeHintForColumn(2), grid->horizontalHeader()->sectionSizeHint(2)});
+        QVERIFY2(grid->columnWidth(2) <= longest,
+                 qPrintable(QString("%1 > %2").arg(grid->columnWidth(2)).arg(longest)));
+        QVERIFY2(grid->columnWidth(6) > 70, qPrintable(QString::number(grid->columnWidth(6))));
     }
 
     void theStatusPaneFollowsTheHintOfTheControlUnderThePointer() {

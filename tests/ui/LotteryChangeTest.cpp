@@ -280,6 +280,56 @@ private slots:
         QVERIFY(!std::filesystem::exists(*app_ / "Ohio"));
     }
 
+    void sizesOutOfRangeTakeTheirDefaultAndSaySo() {
+        TRzRegIniFile ini(*app_ / "Lottery_Set.ini");
+        ini.WriteString("PlayLottery", "From", "2147483647");
+        ini.WriteString("PlayLottery", "Match", "1000000");
+        ini.WriteString("PlayLottery", "Bouns", "-5");
+        ini.WriteString("PlayLottery", "LotteryFile", "California_Pick-4.dat");  // drawings of the default size
+        MessageBoxAnswerer watch;
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(watch.Shown(),
+                 (QStringList{"Error | Lottery_Set.ini: From=2147483647 is out of range (0 to 80); the default 9 is used.",
+                              "Error | Lottery_Set.ini: Match=1000000 is out of range (3 or 4); the default 4 is used.",
+                              "Error | Lottery_Set.ini: Bouns=-5 is out of range (0 to 10); the default 1 is used."}));
+        QCOMPARE(Lottery().MaxNumber, 9);
+        QCOMPARE(Lottery().DigitCount, 4);
+        QCOMPARE(Lottery().BonusCount, 1);
+        QCOMPARE(QString::fromStdString(Lottery().LotteryName), QString("Arizona Pick-3"));
+        QVERIFY(w.Panel13->isVisible());
+    }
+
+    void aFullDiskAtStartNamesTheFile() {
+        std::string tickets;
+        for (int n = 0; n < 100; ++n) tickets += std::to_string(n % 10) + "k1k2ktw";
+        WriteFileAtomically(*app_ / "Data/Tickets.Txt", tickets + "p");
+        // The database may not grow, as on a full disk: the start's first write fails.
+        DataMod->daConnect.ExecuteScript("PRAGMA page_size = 512; VACUUM");  // small pages, none free
+        TADOQuery pages(&DataMod->daConnect);
+        pages.SetSQL("PRAGMA page_count");
+        pages.Open();
+        DataMod->daConnect.ExecuteScript("PRAGMA max_page_count = " + pages.Fields(0).AsString());
+        MessageBoxAnswerer watch;
+        app_->Start();
+        QVERIFY(!watch.boxes.isEmpty());
+        QCOMPARE(watch.boxes[0].text, "Cannot write file:  " + QString::fromStdString(DataMod->daConnect.DatabasePath()) +
+                                          " (database or disk is full)");
+    }
+
+    void aFailedSaveOfTheLotteryLeftStillOpensSelectLottery() {
+        app_->Start();
+        // The lottery's folder went away while the program ran.
+        std::filesystem::remove_all(*app_ / "Arizona Pick-3");
+        MessageBoxAnswerer watch;
+        bool opened = false;
+        SelectLottery([&](TLotteryForm*) { opened = true; }, &watch);
+        QVERIFY(opened);
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.startsWith("Cannot create file:  " + QString::fromStdString(app_->Path()) +
+                                                "Arizona Pick-3/Current_Set.ini"),
+                 qPrintable(watch.boxes[0].text));
+    }
+
     void editDrawingsClosesTheStatisticsWindowFirst() {
         TfrmMaim& w = app_->Start();
         QVERIFY(OpenStatisticForm(&w));

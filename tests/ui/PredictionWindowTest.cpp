@@ -12,6 +12,7 @@
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_getnumForm.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -222,8 +223,11 @@ private slots:
         QCOMPARE(GridCell(grid, 0, 2), QString("0 1 2"));
         QCOMPARE(GridCell(grid, 0, 5), QString("2 X X"));
         QCOMPARE(GridCell(grid, 0, 6), QString("1"));
-        QCOMPARE(grid->columnWidth(0), 70);
-        QCOMPARE(grid->columnWidth(5), 80);
+        // The design's widths at least, and each title whole.
+        QVERIFY(grid->columnWidth(0) >= 70);
+        QVERIFY(grid->columnWidth(5) >= 80);
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            QVERIFY(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c));
 
         // The chart's points read back: one blue point per row, the Correct Count as Y.
         QCOMPARE(f->comChart2->chart()->title(), QString("Correct Count"));
@@ -233,6 +237,12 @@ private slots:
             QCOMPARE(f->BarSeries1->at(r).x(), double(r));
             QCOMPARE(f->BarSeries1->at(r).y(), GridCell(grid, r, 6).toDouble());
         }
+        // The bottom axis names the points by their drawings, the newest always.
+        auto* axis = qobject_cast<QCategoryAxis*>(f->comChart2->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QVERIFY(!axis->categoriesLabels().isEmpty());
+        QCOMPARE(axis->categoriesLabels().last(), GridCell(grid, 12, 0));
+        QCOMPARE(axis->endValue(axis->categoriesLabels().last()), 12.0);
         QTableView* freq = f->DBGridEh1;
         QVERIFY(freq->model()->rowCount() >= 7);
         int total = 0;

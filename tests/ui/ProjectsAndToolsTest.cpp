@@ -4,7 +4,10 @@
 #include "common/UiTestSupport.h"
 #include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/Projects.h"
+#include "tickets/TicketBuilds.h"
 #include "app/U_AboutForm.h"
+#include "app/U_Main_startup.h"
 #include "app/U_Video.h"
 
 #include <QAction>
@@ -19,6 +22,9 @@
 
 #include <filesystem>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -180,6 +186,123 @@ private slots:
             QVERIFY(watch.boxes.isEmpty());
         }
         QCOMPARE(Lottery().PosSelection1, chosen);
+    }
+
+    // Saves the lottery's work as the project `name`, then empties the tickets and filters.
+    void SaveProjectAndClear(TfrmMaim& w, const std::string& name) {
+        WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='1' where Condition_Caption='Odd'");
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / name));
+            w.BtnSave->click();
+        }
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='0'");
+    }
+
+    void loadWhileAnotherProgramHoldsTheDatabaseChangesNothing() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        const std::string workState = app_->ReadFile("Arizona Pick-3/Current_Set.ini");
+        // Another program reads the lottery database all through the load.
+        TADOConnection other;
+        other.Open(DataMod->daConnect.DatabasePath());
+        TTransaction reading(other);
+        TADOQuery q(&other);
+        q.SetSQL("select count(*) from Filters");
+        q.Open();
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            w.BtnOpen->click();
+            QCOMPARE(watch.boxes.size(), 1);
+            QVERIFY2(watch.boxes[0].text.contains("is in use by another program"), qPrintable(watch.boxes[0].text));
+        }
+        q.Close();
+        reading.Rollback();
+        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
+        QCOMPARE(app_->ReadFile("Arizona Pick-3/Current_Set.ini"), workState);
+        QCOMPARE(Checked("Odd"), QString("0"));
+        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+    }
+
+    void nextStartFinishesALoadCutShort() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        app_->Quit();
+        // A program killed once the project's filters were committed, before its files were in place.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SetProjectLoadStepHook([](const std::string& step) {
+                if (step == "journal committed") _exit(3);
+            });
+            try {
+                TADOConnection own;
+                own.Open(DataMod->daConnect.DatabasePath());
+                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / "p.pr2");
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
+        QCOMPARE(Checked("Odd"), QString("1"));  // a mix, until the next start
+
+        SetFixedPauses(false);
+        std::unique_ptr<TProgramWindows> windows = StartProgram(app_->Path());
+        SetFixedPauses(true);
+        QVERIFY(windows);
+        windows->main->show();
+        QCOMPARE(Lottery().TicketCount, 1000);
+        QCOMPARE(Checked("Odd"), QString("1"));
+        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+        windows->main->close();
+        windows.reset();
+    }
+
+    void saveRefusesANameOutsideItsFolderAndClearsStaleFiles() {
+        TfrmMaim& w = app_->Start();
+        fs::create_directories(*work_ / "inner");
+        WriteFileAtomically(*work_ / "Tickets.Txt", "mine");
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "inner/...pr2"));
+            w.BtnSave->click();
+            QCOMPARE(watch.boxes.size(), 1);
+            QVERIFY2(watch.boxes[0].text.contains("cannot be used"), qPrintable(watch.boxes[0].text));
+        }
+        std::string mine;
+        QVERIFY(ReadFileBytes(*work_ / "Tickets.Txt", mine) && mine == "mine");
+        QVERIFY(fs::is_empty(*work_ / "inner"));
+        QVERIFY(!FileExists(*work_ / "Filters_Data.mdb"));
+
+        // Temporary files of saves killed half-way go with the next save of the same file; a
+        // writer still running and other files keep theirs.
+        const pid_t gone = fork();
+        if (gone == 0) _exit(0);
+        waitpid(gone, nullptr, 0);
+        const std::string project = *work_ / "week12/";
+        fs::create_directories(project);
+        const std::string dead = project + ".Tickets.Txt." + std::to_string(gone) + ".AbC123";
+        const std::string running = project + ".Tickets.Txt." + std::to_string(getppid()) + ".AbC123";
+        const std::string other = project + ".notes.txt." + std::to_string(gone) + ".AbC123";
+        for (const std::string& f : {dead, running, other}) WriteFileAtomically(f, "half");
+        {
+            MessageBoxAnswerer watch;
+            // The folder exists: the dialog would open it for a name without the ending.
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "week12.pr2"));
+            w.BtnSave->click();
+        }
+        QVERIFY(FileExists(project + "Tickets.Txt"));
+        QVERIFY(!FileExists(dead));
+        QVERIFY(FileExists(running));
+        QVERIFY(FileExists(other));
     }
 
     void toolsRunTheFirstProgramFound() {

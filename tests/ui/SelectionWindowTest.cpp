@@ -170,6 +170,57 @@ private slots:
         QCOMPARE(Strings(Lottery().PosSelection4), QStringList({"5", "6", "7", "8", "9"}));
     }
 
+    void digitsAboveMaxNumberStayOffThePad() {
+        // A Pick-3 game drawing 0 to 5: the last drawing's 7 and 8 cannot be built.
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteInteger("PlayLottery", "From", 5);
+        TfrmMaim& w = Shown(3, "1/1/2014 7 8 1\n");
+        for (int p = 1; p <= 3; ++p)
+            for (int d = 0; d < 10; ++d)
+                QCOMPARE(w.DigitButtons[static_cast<size_t>((p - 1) * 10 + d)]->isEnabled(), d <= 5);
+        const QStringList upTo5 = {"0", "1", "2", "3", "4", "5"};
+        w.DigitButtons[7]->click();
+        QVERIFY(Marked(w, 1).isEmpty());
+        QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
+        w.RzButton51->click();  // Select All
+        for (int p = 1; p <= 3; ++p) QCOMPARE(Marked(w, p), upTo5);
+        QCOMPARE(Memo().last(), QString("Total: 216 Combinations."));
+
+        Choose(w.RzComboBox2, "High");
+        QCOMPARE(Marked(w, 2), QStringList({"5"}));
+        QCOMPARE(Memo().last(), QString("Total: 36 Combinations."));
+        Choose(w.RzComboBox2, "Odd");
+        QCOMPARE(Strings(Lottery().PosSelection2), QStringList({"1", "3", "5"}));
+        QCOMPARE(Memo().last(), QString("Total: 108 Combinations."));
+        DialogScript script;
+        script.texts = {"9 3 7", "8 9"};
+        w.RzButton45->click();
+        QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"3"}));
+        QCOMPARE(Memo().last(), QString("Total: 18 Combinations."));
+        w.RzButton45->click();  // nothing typed can be built: the row is empty, the memo says so
+        QVERIFY(Marked(w, 3).isEmpty());
+        QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
+
+        app_->WriteFile("wide.Num", "0-9\r\n6 2\r\n9\r\n\r\n");
+        script.texts = {QString::fromStdString(*app_ / "wide.Num")};
+        w.LoadSelectedNumbers1->trigger();
+        QCOMPARE(Marked(w, 1), upTo5);
+        QCOMPARE(Marked(w, 2), QStringList({"2"}));
+        QVERIFY(Marked(w, 3).isEmpty());
+        QCOMPARE(Strings(Lottery().PosSelection1), upTo5);
+        w.BeforeNumbersItems[0]->trigger();  // "Last Drawing Numbers"
+        QVERIFY(Marked(w, 1).isEmpty() && Marked(w, 2).isEmpty());
+        QCOMPARE(Marked(w, 3), QStringList({"1"}));
+        QVERIFY(Lottery().PosSelection1.empty());
+        QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
+
+        // What the memo counts is what the build builds.
+        w.RzButton51->click();
+        QCOMPARE(Memo().last(), QString("Total: 216 Combinations."));
+        w.BitBtnBuild->click();
+        QCOMPARE(script.boxes.Shown(),
+                 QStringList({"Tip | Total generated: 216 lines!\nYou can use filters to further optimize!"}));
+    }
+
     void savedSelectionLoadsBackOnEveryRow() {
         TfrmMaim& w = Shown(4);
         w.ApplySelectedNumbers("3 1", "0-9", "", "8");
@@ -190,6 +241,16 @@ private slots:
         QCOMPARE(Strings(Lottery().PosSelection4), QStringList({"8"}));
         QCOMPARE(Marked(w, 1), QStringList({"1", "3"}));
         QVERIFY(Marked(w, 3).isEmpty());
+
+        // Lines after the fourth are not read.
+        app_->WriteFile("long.Num", "2\r\n\r\n4 5\r\n6\r\n7\r\nnotes\r\n");
+        script.texts = {QString::fromStdString(*app_ / "long.Num")};
+        w.LoadSelectedNumbers1->trigger();
+        QVERIFY(script.boxes.boxes.isEmpty());
+        QCOMPARE(Strings(Lottery().PosSelection3), QStringList({"4", "5"}));
+        QCOMPARE(Strings(Lottery().PosSelection4), QStringList({"6"}));
+        QCOMPARE(Marked(w, 4), QStringList({"6"}));
+        w.ApplySelectedNumbers("3 1", "0-9", "", "8");
 
         // A bad file changes nothing and says so.
         app_->WriteFile("bad.Num", "1\r\nx\r\n");
@@ -227,6 +288,24 @@ private slots:
         w.sumChecked[0]->setChecked(true);
         w.sumChecked[27]->setChecked(true);
         if (digitCount == 3) QCOMPARE(SumMemo(), QStringList({"Checked SUM Value: 0 27 ", "Total: 2 Combinations."}));
+    }
+
+    void sumPageLaysOutFourToARowOverItsMemo() {
+        TfrmMaim& w = Shown(4);
+        w.GenRzPageControl->setCurrentIndex(2);
+        QTRY_VERIFY(w.sumChecked[36]->isVisible());
+        for (int sum = 0; sum <= 36; ++sum) {
+            const QCheckBox* box = w.sumChecked[static_cast<size_t>(sum)];
+            const QCheckBox* rowStart = w.sumChecked[static_cast<size_t>(sum / 4 * 4)];
+            QCOMPARE(box->y(), rowStart->y());
+            QCOMPARE(box->x(), w.sumChecked[static_cast<size_t>(sum % 4)]->x());
+        }
+        QVERIFY(w.sumChecked[4]->y() > w.sumChecked[0]->y());
+        // The memo is written like the pad's: orange red, with its hint.
+        for (const QPlainTextEdit* memo : {w.sumRzMemo, w.MemInfo}) {
+            QCOMPARE(memo->palette().color(QPalette::Text), QColor(255, 69, 0));
+            QCOMPARE(memo->toolTip(), QString("Selected Numbers Information"));
+        }
     }
 
     void lastDrawingsSumsTickExactlyTheirBoxes() {

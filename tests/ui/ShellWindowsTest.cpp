@@ -472,6 +472,7 @@ void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses_data() {
     QTest::newRow("absolute path") << "/usr/bin/xterm" << "";
     QTest::newRow("script") << "javascript:alert(1)" << "";
     QTest::newRow("empty mailto") << "mailto:" << "";
+    QTest::newRow("mailto with attachment") << "mailto:a@example.org?attach=/etc/passwd#x" << "mailto:a@example.org";
 }
 
 void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses() {
@@ -504,7 +505,7 @@ void ShellWindowsTest::mainWindowLinkCommands() {
     w.onlineToolButtonClick();
     w.playRzBitBtnClick();
     w.BtnInternetClick();
-    w.Mailtourl = "help@example.com";
+    w.Mailtourl = "help@example.com?attach=/etc/passwd&body=x";  // only the address opens
     w.SubmitBug1->trigger();
     w.Manual1->trigger();  // no Manual.Chm: nothing
     app.WriteFile("Manual.Chm", "help");

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(GridCell(grid, 0, 0), QString("1/6/2020"));
         QCOMPARE(GridCell(grid, 0, 1), QString("5 6 7"));
         QCOMPARE(GridCell(grid, 0, 17), QString("18"));  // sum
-        QCOMPARE(grid->columnWidth(1), 60);
+        QVERIFY(grid->columnWidth(1) >= 60);             // and as wide as its title
         QVERIFY(!progresForm);
 
         // A page command while the window is open selects the page of the same window.
@@ -167,11 +167,22 @@ private slots:
         QVERIFY(grid->horizontalScrollBar()->value() > 0);
         QTableView* frozen = grid->Frozen();
         QVERIFY(frozen->isVisible());
-        QCOMPARE(frozen->width(), grid->columnWidth(0) + 60);
+        QCOMPARE(frozen->width(), grid->columnWidth(0) + grid->columnWidth(1));
         QStringList shown;
         for (int c = 0; c < frozen->model()->columnCount(); ++c)
             if (!frozen->isColumnHidden(c)) shown << frozen->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(shown, (QStringList{"Drawing", "Numbers"}));
+        // The frozen titles lie exactly over the grid's own, so none of those peeks out beside them.
+        for (int c = 0; c < 2; ++c) {
+            QHeaderView* own = grid->horizontalHeader();
+            QHeaderView* over = frozen->horizontalHeader();
+            QCOMPARE(over->mapTo(grid, QPoint(over->sectionViewportPosition(c), 0)).y(),
+                     own->mapTo(grid, QPoint(0, 0)).y());
+            QCOMPARE(over->mapTo(grid, QPoint(over->sectionViewportPosition(c) + over->sectionSize(c), 0)).x(),
+                     grid->viewport()->mapTo(grid, QPoint(0, 0)).x() + grid->columnWidth(0) +
+                         (c ? grid->columnWidth(1) : 0));
+            QCOMPARE(over->height(), own->height());
+        }
     }
 
     void pageLayouts() {

@@ -166,6 +166,45 @@ private slots:
         QCOMPARE(Cell(0, 1), QString("4 7 13"));
     }
 
+    void overlongTicketsAreRefusedOrShownCut() {
+        TfrmMaim& w = WithTickets(2);
+        WindowScript script;
+        auto add = [&script](const QString& text) {
+            script.Then<TrandomForm>([text](TrandomForm& f) {
+                f.Edit1->setText(text);
+                Queued(f.BitBtnOk);
+            });
+        };
+        // A Pick-3 ticket holds its 3 digits and at most 10 bonus numbers.
+        add("0-999999");
+        w.AddaTicket1->trigger();
+        add("0-13");
+        w.AddaTicket1->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList({"Error | A ticket holds at most 13 numbers.",
+                                                    "Error | A ticket holds at most 13 numbers."}));
+        QCOMPARE(Lottery().TicketCount, 2);
+        add("0-12");
+        w.AddaTicket1->trigger();
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 3 Tickets."));
+        QCOMPARE(Cell(2, 1), QString("0 1 2 3 4 5 6 7 8 9 10 11 12"));
+
+        // A text line of a million characters is one ticket; the grid shows its start.
+        std::string longLine;
+        for (int i = 0; i < 500000; ++i) longLine += i % 10 == 9 ? "9 " : "1 ";
+        app_->WriteFile("long.Txt", "1 2 3\r\n" + longLine + "\r\n4 5 6\r\n");
+        script.File(QString::fromStdString(*app_ / "long.Txt"));
+        w.LoadFromTxtFile2->trigger();
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 3 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("1 2 3"));
+        QCOMPARE(Cell(1, 1), QString::fromStdString(longLine.substr(0, 200)) + "...");
+        QCOMPARE(Cell(2, 1), QString("4 5 6"));
+        QVERIFY(!w.DBGridEhTickets->grab().isNull());
+        // Only the showing is cut: a copy takes the whole ticket.
+        w.DBGridEhTickets->selectRow(1);
+        w.CopySelected1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(999999 + 6));
+    }
+
     void deleteTakesTheRowShown() {
         TfrmMaim& w = WithTickets(250);
         w.BitBtnNext->click();

@@ -41,6 +41,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& ca
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

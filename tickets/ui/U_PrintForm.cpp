@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,11 +29,15 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<TprintForm> printForm;
 
 namespace {
 
 constexpr const char* kSection = "Print_Set";
+// Smaller type is no longer read comfortably on paper.
+constexpr qreal kLeastPrintPointSize = 7;
 
 QStringList Numbers(int from, int to) {
     QStringList items;
@@ -157,17 +163,44 @@ void TprintForm::BuildPrintFile() {
     layout.DateTime = CheckBox3->isChecked();
     if (layout.DateTime) layout.Now = NowText();
     lines_ = PrintLines(Lottery().TicketsFile, layout);
+    LayOutDocument(printer_.get());
+}
+
+void TprintForm::LayOutDocument(QPrinter* printer) {
+    // A fixed-pitch font keeps the columns of entries under each other.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const qreal designSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    // QTextDocument::print keeps a margin of 2 cm on either side of the page.
+    const qreal paperWidth = printer->width() - 2 * (2 / 2.54) * printer->logicalDpiX();
+    size_t widest = 1;
+    for (const std::string& line : lines_) widest = std::max(widest, line.find_last_not_of(' ') + 1);
+    font.setPointSizeF(designSize);
+    const qreal designAdvance = QFontMetricsF(font, printer).horizontalAdvance(QLatin1Char('0'));
+    // The widest row fits the paper, down to a size still readable; wider rows wrap below.
+    qreal size = designSize;
+    if (designAdvance > 0 && widest * designAdvance > paperWidth)
+        size = std::max(kLeastPrintPointSize, designSize * paperWidth / (widest * designAdvance));
+    font.setPointSizeF(size);
+    const qreal advance = QFontMetricsF(font, printer).horizontalAdvance(QLatin1Char('0'));
+    // One character short of the measure, so rounded glyph positions never push a line over.
+    const auto characters = static_cast<size_t>(std::max(advance > 0 ? paperWidth / advance - 1 : 1, 1.0));
 
     QString text;
-    for (const std::string& line : lines_) text += QString::fromStdString(line).toHtmlEscaped() + "\n";
+    for (const std::string& line : WrapPrintLines(lines_, characters))
+        text += QString::fromStdString(line).toHtmlEscaped() + "\n";
     document_ = std::make_unique<QTextDocument>();
-    // A fixed-pitch font keeps the columns of entries under each other.
-    document_->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document_->setHtml("<html><body><pre>" + text + "</pre></body></html>");
+    document_->setDefaultFont(font);
+    // pre-wrap: should a line still not fit, it wraps rather than running off the paper.
+    document_->setHtml(QString("<html><body><pre style=\"font-family: '%1'; font-size: %2pt; white-space: pre-wrap\">")
+                           .arg(font.family().toHtmlEscaped())
+                           .arg(size, 0, 'f', 2) +
+                       text + "</pre></body></html>");
 }
 
 void TprintForm::PaintDocument(QPrinter* printer) {
-    if (document_) document_->print(printer);
+    if (!document_) return;
+    LayOutDocument(printer);
+    document_->print(printer);
 }
 
 void TprintForm::RzBitBtn1Click() {

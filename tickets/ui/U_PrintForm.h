@@ -62,6 +62,10 @@ protected:
     void done(int result) override;
 
 private:
+    // The document of the print text for `printer`'s paper: the type scaled so the widest row
+    // fits, but not below 7 pt; rows still wider continue on the next lines.
+    void LayOutDocument(QPrinter* printer);
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QTextDocument> document_;
     std::vector<std::string> lines_;
