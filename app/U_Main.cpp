@@ -407,7 +407,12 @@ bool TfrmMaim::LoadDrawnIndexList() {
     ClearChosenDrawing();
     std::vector<TDrawing> drawings;
     bool read = false;
-    if (!RunGuarded([&] { read = ReadDrawingsFile(Lottery().DrawingsFile, drawings); })) return false;
+    const TLotterySettings& lottery = Lottery();
+    // A line that is no drawing keeps its entry; the commands that need it report it.
+    if (!RunGuarded([&] {
+            read = ReadDrawingsFile(lottery.DrawingsFile, drawings, nullptr, {lottery.DigitCount, lottery.MaxNumber});
+        }))
+        return false;
     if (!read || drawings.empty()) return true;
     DrawingLabels->SetRows(std::move(drawings));
     ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
@@ -416,7 +421,7 @@ bool TfrmMaim::LoadDrawnIndexList() {
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    // An empty list (no drawings, or a bad line already shown) has nothing to choose.
+    // An empty list (no drawings) has nothing to choose.
     // The index is one of the list's rows: the drawing shown is that row, never a line of a
     // file changed since the list was read.
     if (ComboDrawndata->count() == 0) return;

@@ -237,8 +237,8 @@ void TfrmMaim::LoadFilters1Click() {
 void TfrmMaim::BuildDefaultConditions(int drawings, const std::vector<TDrawing>* read) {
     if (!FiltersConnected()) return;
     const TLotterySettings& lottery = Lottery();
-    const TDefaultConditionsRequest request{lottery.DrawingsFile, ComboDrawndata->currentIndex(), drawings,
-                                            lottery.DigitCount, read};
+    const TDefaultConditionsRequest request{
+        lottery.DrawingsFile, ComboDrawndata->currentIndex(), drawings, lottery.DigitCount, read, lottery.MaxNumber};
     // A drawing that is no number list is shown here and changes no row, so that a lottery
     // load, which ends with this, still restores the working state afterwards; otherwise the
     // close would write the unrestored state over the saved one.

@@ -55,6 +55,11 @@
 
 namespace {
 
+// The lottery's drawings, each line checked for its digit count and highest number.
+TDrawingHistory ReadLotteryDrawings(const TLotterySettings& lottery) {
+    return TDrawingHistory::Read(lottery.DrawingsFile, {lottery.DigitCount, lottery.MaxNumber});
+}
+
 const QColor kMarkColor = WindowsColor(kSelectionColor);
 
 bool IsMarked(const QPushButton* button) { return button->palette().color(QPalette::ButtonText) == kMarkColor; }
@@ -363,7 +368,7 @@ void ApplyPickedDigits(TfrmMaim& window, const DigitLists& lists) {
 
 void PickHotColdNumbers(TfrmMaim& window, HotCold mode, int count) {
     const TLotterySettings& lottery = Lottery();
-    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    const TDrawingHistory history = ReadLotteryDrawings(lottery);
     const DigitLists lists = GetHotColdDigits(history, mode, count, window.ComboDrawndata->currentIndex(),
                                               lottery.DigitCount, lottery.MaxNumber, lottery.DrawingsFile);
     if (lists.empty()) throw Exception("There are no drawings to pick from.");
@@ -388,7 +393,7 @@ const std::vector<int64_t>& CombinationsBySum(const std::string& file) {
 // Ticks exactly the boxes of the sums of the newest `count` drawings.
 void CheckLastDrawingsSums(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
-    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    const TDrawingHistory history = ReadLotteryDrawings(lottery);
     if (history.Empty()) return;
     const std::vector<int> sums = LastDrawingsSums(history, count, lottery.DigitCount);
     const int limit = SumTagLimit(lottery.DigitCount);
@@ -449,7 +454,7 @@ void TfrmMaim::Before1Numbers1Click() {
     const int count = Tag(sender());
     if (count < 1 || count > 10) return;  // the hidden "Un-Before" items have no command
     const TLotterySettings& lottery = Lottery();
-    const TDrawingHistory history = TDrawingHistory::Read(lottery.DrawingsFile);
+    const TDrawingHistory history = ReadLotteryDrawings(lottery);
     if (!history.Readable()) throw EFileError("Cannot open file " + lottery.DrawingsFile);
     if (history.Empty()) throw Exception("There are no drawings to pick from.");
     ApplyPickedDigits(*this, GetLastDrawingsDigits(history, count, lottery.DigitCount, lottery.DrawingsFile));
@@ -508,7 +513,7 @@ void RecountKeepingPage(TfrmMaim& window) {
 void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
     if (!FileExists(lottery.DrawingsFile)) return;
-    WriteLastDrawingsAsTickets(TDrawingHistory::Read(lottery.DrawingsFile), count, lottery.TicketsFile);
+    WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile);
     window.FullReload();
 }
 

@@ -1,6 +1,6 @@
 // The Filters Assistant over the whole 17,872-drawing New Jersey Pick-3 history: one recompute
 // (statistic, frequency table written to table tmp, chart filled) for a base kind, an advanced
-// kind and a digit place, in the bar and the line view.
+// kind, a huge typed group and a digit place, in the bar and the line view.
 #include "bench/BenchProgram.h"
 #include "bench/UiBenchMain.h"
 #include "conditions/ui/U_AssistantFilter.h"
@@ -44,6 +44,17 @@ void BM_AdvancedKindNumberSum(benchmark::State& state) {
               state.range(0) != 0);
 }
 BENCHMARK(BM_AdvancedKindNumberSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A group typed as 0-999999: only the numbers a drawing can hold are matched.
+void BM_HugeTypedGroup(benchmark::State& state) {
+    TAssistantEditorChoice choice;
+    choice.Numbers = "0-999999";
+    Recompute(state,
+              EditorAssistantOpening(TagNumber(TConditionTag::NumberGroupsFilter), "Number Groups Filter",
+                                     {{"1", true}, {"2", true}, {"3", true}}, choice),
+              state.range(0) != 0);
+}
+BENCHMARK(BM_HugeTypedGroup)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_DigitPlaceTens(benchmark::State& state) {
     Recompute(state, PlaceAssistantOpening(2, 3), state.range(0) != 0);

@@ -40,8 +40,10 @@ std::vector<std::vector<std::string>> FrequencyRows(const std::vector<std::strin
     long long maxValue = std::numeric_limits<long long>::min(), minValue = std::numeric_limits<long long>::max();
     double sum = 0;
     for (const auto& [text, count] : counts) {
+        // Only the ratio is single precision; the percentage is taken in double, so 1 of 160
+        // reads 0.63%, not the 0.62% a single-precision product rounds to.
         const float ratio = static_cast<float>(count) / static_cast<float>(n);
-        rows.push_back({text, std::to_string(count), Fixed2(ratio * 100) + "%"});
+        rows.push_back({text, std::to_string(count), Fixed2(static_cast<double>(ratio) * 100) + "%"});
         maxCount = std::max(maxCount, count);
         minCount = std::min(minCount, count);
         const long long value = FrequencyValueOf(text);

@@ -2,9 +2,11 @@
 
 #include "calculators/CalculatorRegistry.h"
 #include "calculators/FrequencyTable.h"
+#include "conditions/ConditionLists.h"
 #include "conditions/DefaultConditions.h"
 #include "evaluation/FilterKinds.h"
 #include "platform/LineReader.h"
+#include "lottery/DrawingsFile.h"
 #include "lottery/U_generalunit.h"
 
 #include <array>
@@ -46,7 +48,10 @@ TAssistantOpening GridAssistantOpening(int tag, const std::string& caption, int 
     opening.ConditionTag = tag;
     opening.CaptionSuffix = " - " + caption;
     const TFilterKind* kind = FindFilterKind(tag);
-    if (kind && IsPlaceCode(kind->Statistic)) {
+    // A lottery of fewer than four digits has no thousands: its row keeps its own tag, which
+    // computes nothing.
+    const bool noThousands = kind && kind->Statistic == kAssistantPosition1 && digitCount < 4;
+    if (kind && IsPlaceCode(kind->Statistic) && !noThousands) {
         opening.ConditionTag = kind->Statistic;
         opening.ShowPositions = false;
         return opening;
@@ -135,12 +140,16 @@ TAssistantStatistic AssistantStatistic(const TAssistantInput& input) {
             } else {
                 std::string group, detail;
                 if (kind->Tag == TConditionTag::RangeFilter) {
-                    group = detail = editor.RangeFrom + "-" + editor.RangeTo;
+                    group = detail = RangeText(editor.RangeFrom, editor.RangeTo);
                 } else {
                     group = std::string(TrimText(editor.Numbers));
                     detail = kind->Tag == TConditionTag::NumberGroupsFilter ? group : editor.Ticks;
                 }
-                args.Group = ParseNumberList(group);
+                // Only numbers a drawing can hold can match: a typed 0-999999 would otherwise be
+                // walked for every drawing of the range.
+                std::vector<int> numbers = ParseNumberList(group);
+                std::erase_if(numbers, [](int n) { return n < 0 || n > kHighestDrawnNumber; });
+                args.Group = std::move(numbers);
                 caption += " (" + detail + ")";
             }
         }

@@ -27,7 +27,8 @@ struct TAssistantOpening {
 };
 
 // The main window's "Base Filters" grid, double click on a row. The digit-place rows get their
-// place statistic (the row's own tag has none) with the positions list hidden.
+// place statistic (the row's own tag has none) with the positions list hidden; a lottery of
+// fewer than four digits has no thousands, so its row 41 keeps its own tag.
 TAssistantOpening GridAssistantOpening(int tag, const std::string& caption, int digitCount, int bonusCount);
 // A condition editor's "Assistant(&A)": the editor's positions list as it stands. The base
 // editor's digit-place rows get their place statistic, " - Thousand" to " - Units" and no list.

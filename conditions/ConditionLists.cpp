@@ -82,6 +82,13 @@ bool LineFormOfKind(TConditionTag tag, TConditionLineForm& form) {
     return true;
 }
 
+std::string RangeText(std::string_view first, std::string_view last) {
+    std::string a = Trimmed(first), b = Trimmed(last);
+    const auto x = DecimalValue(a), y = DecimalValue(b);
+    if (x && y && *x > *y) std::swap(a, b);
+    return a + "-" + b;
+}
+
 std::string BuildConditionLine(TConditionLineForm form, const TConditionLineFields& f) {
     using enum TConditionLineForm;
     std::string line;
@@ -89,13 +96,7 @@ std::string BuildConditionLine(TConditionLineForm form, const TConditionLineFiel
     case Composite:
         line = f.Head;
         break;
-    case Range: {
-        std::string first = Trimmed(f.Head), last = Trimmed(f.RangeLast);
-        const auto a = DecimalValue(first), b = DecimalValue(last);
-        if (a && b && *a > *b) std::swap(first, last);
-        line = first + "-" + last;
-        break;
-    }
+    case Range: line = RangeText(f.Head, f.RangeLast); break;
     case Locked:
         line = Trimmed(f.Head) + "[" + f.Companions + "]";
         break;

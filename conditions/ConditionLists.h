@@ -41,6 +41,11 @@ struct TConditionLineFields {
     std::string Condition;  // the allowed counts or values, as typed
 };
 
+// A range's text from its two ends, lowest first ("7" and "3" give "3-7"), so that it stands
+// for the numbers between whichever end was chosen first; the Range editor's lines and the
+// assistant's group both take it. Ends that are no numbers stay as typed.
+std::string RangeText(std::string_view first, std::string_view last);
+
 // The line of the fields. Heads that are number lists are written without outer blanks (the
 // number panel leaves a blank after the last number), and a range typed downwards is written
 // lowest first, so that it stands for the numbers between.

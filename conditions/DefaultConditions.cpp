@@ -35,13 +35,18 @@ TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>
     if (count < 1) return window;
     const int lines = static_cast<int>(drawings.size());
     const int start = chosen + 1 > count ? chosen + 1 - count : 0;
-    for (int i = start; i < start + count && i < lines; ++i)
-        window.Drawings.push_back(drawings[static_cast<size_t>(i)].Numbers);
+    for (int i = start; i < start + count && i < lines; ++i) {
+        // The conditions need every line of the window: one that is no drawing is reported.
+        const TDrawing& drawing = drawings[static_cast<size_t>(i)];
+        if (!drawing.Fault.empty()) throw EDrawingsFileError(drawing.Fault);
+        window.Drawings.push_back(drawing.Numbers);
+    }
 
     window.CurrentDrawing = count == 1;
     if (window.CurrentDrawing && start < lines && start >= 1) {
         // A drawing that is no number list ends the gathering: tag 21 then keeps its value.
         try {
+            CheckDrawings({drawings[static_cast<size_t>(start - 1)]});
             window.Latest = DrawingNumbers(drawings[static_cast<size_t>(start)].Numbers);
             window.Prior = DrawingNumbers(drawings[static_cast<size_t>(start - 1)].Numbers);
         } catch (const EConvertError&) {
@@ -138,7 +143,9 @@ void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& condit
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
                                const std::function<void()>& beforeWalk, const std::function<void(int tag)>& step) {
     std::vector<TDrawing> read;
-    if (!request.Drawings && !ReadDrawingsFile(request.DrawingsFile, read)) return false;
+    if (!request.Drawings &&
+        !ReadDrawingsFile(request.DrawingsFile, read, nullptr, {request.DigitCount, request.MaxNumber}))
+        return false;
     const std::vector<TDrawing>& drawings = request.Drawings ? *request.Drawings : read;
     if (drawings.empty()) return false;
     const TDefaultConditions conditions(ChooseDefaultConditionWindow(drawings, request.Chosen, request.Count),

@@ -30,7 +30,8 @@ struct TDefaultConditionWindow {
 
 // The `count` drawings that end at line `chosen` of the file (-1: none chosen) when at least
 // `count` lines lead up to it, otherwise the first `count` lines, which then reach past it.
-// Lines past the end of the file are skipped.
+// Lines past the end of the file are skipped. A line of them that is no drawing throws its
+// EDrawingsFileError.
 TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>& drawings, int chosen, int count);
 
 // The smallest and the largest value joined by "-", or the single value when they are equal
@@ -81,7 +82,8 @@ void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& condit
                             const std::function<void(int tag)>& step = {});
 
 // A whole run, as the main window does it, without the window. Returns false, with nothing
-// changed and no hook run, when the drawings file is missing or empty. Otherwise computes the
+// changed and no hook run, when the drawings file is missing or empty; a line of the window
+// that is no drawing throws its EDrawingsFileError, with nothing changed. Otherwise computes the
 // conditions, runs `beforeWalk` (the window selects the base page there, which may reopen
 // `filters`, and shows its progress) and writes the rows of `filters`.
 struct TDefaultConditionsRequest {
@@ -91,6 +93,7 @@ struct TDefaultConditionsRequest {
     int DigitCount = 4;
     // The file's drawings when the caller has just read them; null: DrawingsFile is read.
     const std::vector<TDrawing>* Drawings = nullptr;
+    int MaxNumber = kHighestDrawnNumber;  // the lottery's, for the lines read from DrawingsFile
 };
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
                                const std::function<void()>& beforeWalk = {},

@@ -21,10 +21,10 @@ TDrawingHistory::TDrawingHistory(const std::vector<TDrawing>& drawings, const st
     }
 }
 
-TDrawingHistory TDrawingHistory::Read(const std::string& path) {
+TDrawingHistory TDrawingHistory::Read(const std::string& path, const TDrawingsLottery& lottery) {
     TDrawingHistory history;
     std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(path, drawings, &history.numbers_)) {
+    if (!ReadDrawingsFile(path, drawings, &history.numbers_, lottery)) {
         history.readable_ = false;
         return history;
     }
@@ -32,10 +32,21 @@ TDrawingHistory TDrawingHistory::Read(const std::string& path) {
     history.labels_.reserve(drawings.size());
     history.texts_.reserve(drawings.size());
     for (const TDrawing& d : drawings) {
-        history.labels_.emplace_back(TrimText(d.Label));
-        history.texts_.emplace_back(TrimText(d.Numbers));
+        if (!d.Fault.empty()) history.faults_.push_back({history.Count(), d.Fault});
+        history.labels_.emplace_back(d.Label);
+        history.texts_.emplace_back(d.Numbers);
     }
     return history;
+}
+
+const std::vector<int>& TDrawingHistory::NumbersAt(int index) const {
+    for (const Fault& f : faults_)
+        if (f.Index == index) throw EDrawingsFileError(f.Message);
+    return numbers_.at(static_cast<size_t>(index));
+}
+
+void TDrawingHistory::CheckDrawings() const {
+    if (!faults_.empty()) throw EDrawingsFileError(faults_.front().Message);
 }
 
 TDrawingHistory TDrawingHistory::Slice(int first, int end) const {
@@ -44,6 +55,8 @@ TDrawingHistory TDrawingHistory::Slice(int first, int end) const {
     out.labels_.assign(labels_.begin() + b, labels_.begin() + e);
     out.texts_.assign(texts_.begin() + b, texts_.begin() + e);
     out.numbers_.assign(numbers_.begin() + b, numbers_.begin() + e);
+    for (const Fault& f : faults_)
+        if (f.Index >= first && f.Index < end) out.faults_.push_back({f.Index - first, f.Message});
     return out;
 }
 

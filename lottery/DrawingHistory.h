@@ -2,7 +2,9 @@
 // The drawing history of one command: the drawings file read once, each drawing's label, its
 // numbers text and its parsed numbers, oldest first. The statistics pages, the assistant and
 // the prediction take their drawings from it, and ranges of it by the chosen indexes (labels
-// may repeat, so a range is never found by its label text).
+// may repeat, so a range is never found by its label text). A line that is no drawing keeps
+// its place: its label is listed, and taking the numbers of a history or range that holds it
+// reports it.
 #include "lottery/DrawingsFile.h"
 
 #include <string>
@@ -12,12 +14,12 @@ class TDrawingHistory {
 public:
     TDrawingHistory() = default;
     // The drawings as split lines, blank lines left out; `source` names them in the error of a drawing whose numbers
-    // are no number list: EConvertError "<source>, line <n>: <the list's error>".
+    // are none: EConvertError "<source>, line <n>: <why>".
     explicit TDrawingHistory(const std::vector<TDrawing>& drawings, const std::string& source = {});
 
-    // Reads the file once. A file that cannot be read (a missing one included) gives no
-    // drawings and Readable() false.
-    static TDrawingHistory Read(const std::string& path);
+    // Reads the file once, each line checked for `lottery`. A file that cannot be read (a
+    // missing one included) gives no drawings and Readable() false.
+    static TDrawingHistory Read(const std::string& path, const TDrawingsLottery& lottery = kAnyLottery);
 
     bool Readable() const { return readable_; }
     int Count() const { return static_cast<int>(labels_.size()); }
@@ -25,9 +27,21 @@ public:
 
     // Per drawing, in file order: the label and the numbers text, both trimmed of blanks and
     // control characters (the numbers texts are what the calculators take), and the numbers.
+    // The numbers, as texts or read, throw EDrawingsFileError for the first line that is no
+    // drawing; the labels are always there.
     const std::vector<std::string>& Labels() const { return labels_; }
-    const std::vector<std::string>& NumbersTexts() const { return texts_; }
-    const std::vector<std::vector<int>>& Numbers() const { return numbers_; }
+    const std::vector<std::string>& NumbersTexts() const {
+        CheckDrawings();
+        return texts_;
+    }
+    const std::vector<std::vector<int>>& Numbers() const {
+        CheckDrawings();
+        return numbers_;
+    }
+    // One drawing's numbers; throws EDrawingsFileError when its line is no drawing.
+    const std::vector<int>& NumbersAt(int index) const;
+    // Throws EDrawingsFileError for the first line that is no drawing.
+    void CheckDrawings() const;
 
     // The drawings from index `from` to index `to`, both included. A `to` at or before `from`,
     // or past the last drawing, runs to the end; a `from` outside the history gives none.
@@ -42,4 +56,9 @@ private:
     std::vector<std::string> labels_;
     std::vector<std::string> texts_;
     std::vector<std::vector<int>> numbers_;
+    struct Fault {
+        int Index;
+        std::string Message;
+    };
+    std::vector<Fault> faults_;  // the lines that are no drawing, by index
 };

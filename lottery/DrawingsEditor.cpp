@@ -30,50 +30,62 @@ void WriteDrawingLines(const std::string& path, const std::vector<std::string>& 
     WriteFileAtomically(path, JoinLines(lines, "\r\n"));
 }
 
-namespace {
-
-// Why `line` is no drawing, "" when it is one.
-std::string LineFaultReason(std::string_view line, int digitCount, int maxNumber) {
-    const size_t blank = line.find(' ');
-    if (blank == 0 || blank == std::string_view::npos)
-        return "a drawing is its label (such as 8/22/2026), one blank and its numbers";
-    for (char c : line.substr(0, blank))
-        if (static_cast<unsigned char>(c) < ' ')
-            return "a label holds no control characters";
-    std::string_view rest = line.substr(blank + 1);
-    int position = 0;
-    size_t start = 0;
-    while (start <= rest.size()) {
-        size_t end = rest.find(' ', start);
-        if (end == std::string_view::npos) end = rest.size();
-        const std::string_view item = rest.substr(start, end - start);
-        ++position;
-        bool number = !item.empty();
-        int value = 0;
-        for (char c : item) {
-            if (c < '0' || c > '9') {
-                number = false;
-                break;
-            }
-            value = std::min(value * 10 + (c - '0'), 1000);  // far enough out of range, no overflow
-        }
-        if (!number)
-            return QuotedInput(item) + " is not a valid drawing number";
-        const int highest = position <= digitCount ? maxNumber : kHighestDrawnNumber;
-        if (value > highest)
-            return "the number " + QuotedInput(item) + " is not in 0.." + std::to_string(highest);
-        start = end + 1;
+bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
+                     std::string_view& numbersText, std::vector<int>& numbers, std::string& why) {
+    numbers.clear();
+    SplitDrawingText(line, label, numbersText);
+    if (label.empty() || numbersText.empty()) {
+        why = "a drawing is its label (such as 8/22/2026), one blank and its numbers";
+        return false;
     }
-    if (position < digitCount)
-        return "a drawing needs " + std::to_string(digitCount) + " numbers";
-    return {};
+    bool control = false;
+    for (char c : label) control |= static_cast<unsigned char>(c) < ' ';
+    if (control) {
+        why = "a label holds no control characters";
+        return false;
+    }
+    // One pass over the characters, messages only for a fault: the start-up reads every line
+    // of a long history here.
+    const char* p = numbersText.data();
+    const char* const end = p + numbersText.size();
+    while (true) {
+        const char* const start = p;
+        int value = 0;
+        for (; p != end && static_cast<unsigned>(*p - '0') <= 9u; ++p)
+            value = std::min(value * 10 + (*p - '0'), 1000);  // far enough out of range, no overflow
+        if (p != end && *p != ' ') {
+            why = QuotedInput(std::string_view(start, static_cast<size_t>(std::find(p, end, ' ') - start))) +
+                  " is not a valid drawing number";
+            return false;
+        }
+        if (p == start) {
+            why = "one blank stands between two numbers";
+            return false;
+        }
+        const int highest =
+            static_cast<int>(numbers.size()) < lottery.DigitCount ? lottery.MaxNumber : kHighestDrawnNumber;
+        if (value > highest) {
+            why = "the number " + QuotedInput(std::string_view(start, static_cast<size_t>(p - start))) +
+                  " is not in 0.." + std::to_string(highest);
+            return false;
+        }
+        numbers.push_back(value);
+        if (p == end) break;
+        ++p;
+    }
+    if (static_cast<int>(numbers.size()) < lottery.DigitCount) {
+        why = "a drawing needs " + std::to_string(lottery.DigitCount) + " numbers";
+        return false;
+    }
+    return true;
 }
 
-}  // namespace
-
 std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber) {
-    std::string why = LineFaultReason(line, digitCount, maxNumber);
-    return why.empty() ? why : "No drawing " + QuotedInput(line) + ": " + why + ".";
+    std::string_view label, numbersText;
+    std::vector<int> numbers;
+    std::string why;
+    if (ReadDrawingLine(line, {digitCount, maxNumber}, label, numbersText, numbers, why)) return {};
+    return "No drawing " + QuotedInput(line) + ": " + why + ".";
 }
 
 std::string DrawingsTextFault(std::string_view text, const std::string& fileName, int digitCount, int maxNumber,
@@ -81,11 +93,13 @@ std::string DrawingsTextFault(std::string_view text, const std::string& fileName
     count = 0;
     int lineNumber = 0;
     std::string fault;
+    std::string_view label, numbersText;
+    std::vector<int> numbers;
     ForEachTextLine(text, [&](std::string_view line) {
         ++lineNumber;
         if (!fault.empty() || IsBlank(line)) return;
-        std::string why = LineFaultReason(line, digitCount, maxNumber);
-        if (why.empty())
+        std::string why;
+        if (ReadDrawingLine(line, {digitCount, maxNumber}, label, numbersText, numbers, why))
             ++count;
         else
             fault = fileName + ", line " + std::to_string(lineNumber) + " " + QuotedInput(line) + ": " + why;
@@ -98,24 +112,14 @@ std::string DrawingDateLabel(int year, int month, int day) {
 }
 
 std::string DrawingListText(std::string_view line) {
-    std::string_view label, numbers = line;
-    const size_t blank = line.find(' ');
-    if (blank != std::string_view::npos) {
-        label = line.substr(0, blank);
-        numbers = line.substr(blank + 1);
-    }
-    std::string item;
-    item.reserve(line.size() + 16);
-    item += ' ';
-    item += label;
+    std::string_view label, numbers;
+    SplitDrawingText(line, label, numbers);
+    std::string item = " " + ShownText(label);
     if (label.size() == 8)
         item += "    ";
     else if (label.size() == 9)
         item += "  ";
-    item += " ----  [";
-    item += numbers;
-    item += ']';
-    return item;
+    return item + " ----  [" + ShownText(numbers) + "]";
 }
 
 std::string ExportDestination(const std::string& chosen) {

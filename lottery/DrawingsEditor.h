@@ -2,6 +2,8 @@
 // Changes to the drawings file: the editor's commands, Import and Export, and the check of a
 // downloaded history. Every change reads the file afresh and replaces it whole, never in place.
 // Blank lines are not drawings: they are skipped when read and never written.
+#include "lottery/DrawingsFile.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +15,17 @@ bool ReadDrawingLines(const std::string& path, std::vector<std::string>& lines);
 // it was).
 void WriteDrawingLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Why `line` is not a drawing of a lottery with `digitCount` positions numbered 0..`maxNumber`
-// ("" when it is one): a label without blanks, one blank, then at least `digitCount` numbers
-// separated by single blanks, the first `digitCount` in 0..maxNumber, any further (bonus)
-// number in 0..80.
+// The one rule of a drawing line, for every reader and writer of drawings. Why `line` is not
+// a drawing of a lottery with `digitCount` positions numbered 0..`maxNumber` ("" when it is
+// one): a label, one blank, then at least `digitCount` numbers of digits only, separated by
+// single blanks, the first `digitCount` in 0..maxNumber, any further (bonus) number in 0..80.
+// Blanks before the label or after the last number and line ends are no fault.
 std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber);
+// The same rule, giving the line's parts too: its label and numbers text (trimmed, split at
+// the first blank) and the numbers read up to a fault. False, with `why` it is no drawing,
+// when it is none.
+bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
+                     std::string_view& numbersText, std::vector<int>& numbers, std::string& why);
 
 // The first line of `text` that is not a drawing, told with `fileName` and its 1-based line
 // number ("" when every line is one). `count` receives the number of drawings (blank lines
@@ -28,7 +36,7 @@ std::string DrawingsTextFault(std::string_view text, const std::string& fileName
 // The label of a drawing added in the editor: M/D/YYYY without leading zeros.
 std::string DrawingDateLabel(int year, int month, int day);
 // The editor's list text of one line: " " + label (padded to line up dates) + " ----  [" +
-// numbers + "]".
+// numbers + "]", each part a ShownText.
 std::string DrawingListText(std::string_view line);
 // Export's file name: the chosen name without a final ".txt", ".Txt" or ".TXT", plus ".Txt".
 std::string ExportDestination(const std::string& chosen);
@@ -36,10 +44,6 @@ std::string ExportDestination(const std::string& chosen);
 // The editor's commands on the file at `path`. Each reads the file afresh, checks `line` (when
 // it has one) and replaces the file; they throw Exception with the message to show, leaving
 // the file as it was. An index outside the list changes nothing and returns false.
-struct TDrawingsLottery {
-    int DigitCount = 4;
-    int MaxNumber = 9;
-};
 void AppendDrawing(const std::string& path, const std::string& line, const TDrawingsLottery& lottery);
 bool InsertDrawing(const std::string& path, int index, const std::string& line, const TDrawingsLottery& lottery);
 bool ModifyDrawing(const std::string& path, int index, const std::string& line, const TDrawingsLottery& lottery);

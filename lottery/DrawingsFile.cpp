@@ -1,55 +1,54 @@
 #include "lottery/DrawingsFile.h"
 
+#include "lottery/DrawingsEditor.h"
 #include "platform/LineReader.h"
 #include "platform/SafeFile.h"
-#include "lottery/U_generalunit.h"
 
 #include <algorithm>
 #include <string_view>
 
-TDrawing SplitDrawingLine(const std::string& line) {
-    size_t blank = line.find(' ');
-    if (blank == std::string::npos) return {std::string(), line};
-    return {line.substr(0, blank), line.substr(blank + 1)};
+std::string ShownText(std::string_view text) {
+    if (text.size() <= kShownTextLength) return std::string(text);
+    std::size_t cut = kShownTextLength;
+    // Never end inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
-std::vector<int> DrawingNumbers(const std::string& numbersText) {
-    std::vector<int> numbers = ParseNumberList(std::string(TrimText(numbersText)));
-    for (int n : numbers)
-        if (n > kHighestDrawnNumber)
-            throw EConvertError(QuotedInput(std::to_string(n)) + " is not a number of a drawing (0 to " +
-                                std::to_string(kHighestDrawnNumber) + ")");
-    return numbers;
-}
-
-namespace {
-
-// The numbers of a drawing written the common way, plain numbers (at most two digits) between
-// single blanks, into `out`; false for anything else, which DrawingNumbers then reads with its
-// full rules and messages. Saves a string and a list per line of a long history.
-bool PlainDrawingNumbers(std::string_view text, std::vector<int>& out) {
-    out.clear();
-    text = TrimText(text);
-    if (text.empty()) return false;
-    size_t i = 0;
-    while (true) {
-        int value = 0, digits = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
-            if (digits == 2) return false;  // longer numbers take the full rules
-            value = value * 10 + (text[i] - '0');
-        }
-        if (digits == 0 || value > kHighestDrawnNumber) return false;
-        out.push_back(value);
-        if (i == text.size()) return true;
-        if (text[i] != ' ') return false;
-        ++i;
+void SplitDrawingText(std::string_view line, std::string_view& label, std::string_view& numbers) {
+    const auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    size_t first = 0, last = line.size();
+    while (first < last && blankOrControl(line[first])) ++first;
+    while (last > first && blankOrControl(line[last - 1])) --last;
+    const size_t blank = line.find(' ', first);
+    if (blank == std::string_view::npos) {
+        label = {};
+        numbers = line.substr(first, last - first);
+    } else {
+        label = line.substr(first, std::min(blank, last) - first);
+        numbers = line.substr(blank + 1, last > blank + 1 ? last - blank - 1 : 0);
     }
 }
 
-}  // namespace
+TDrawing SplitDrawingLine(const std::string& line) {
+    std::string_view label, numbers;
+    SplitDrawingText(line, label, numbers);
+    return {std::string(label), std::string(numbers)};
+}
 
-bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
-                      std::vector<std::vector<int>>* numbers) {
+std::vector<int> DrawingNumbers(const std::string& numbersText) {
+    // The numbers of a line are checked as the line "- <numbers>" would be.
+    if (TrimText(numbersText).empty()) throw EConvertError("the line holds no numbers");
+    std::string_view label, text;
+    std::vector<int> numbers;
+    std::string why;
+    if (!ReadDrawingLine("- " + std::string(TrimText(numbersText)), kAnyLottery, label, text, numbers, why))
+        throw EConvertError(QuotedInput(TrimText(numbersText)) + ": " + why);
+    return numbers;
+}
+
+bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings, std::vector<std::vector<int>>* numbers,
+                      const TDrawingsLottery& lottery) {
     drawings.clear();
     if (numbers) numbers->clear();
     std::string bytes;
@@ -61,33 +60,31 @@ bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
     read.reserve(lines);
     if (numbers) values.reserve(lines);
     std::vector<int> drawn;
+    std::string_view label, text;
+    std::string why;
     ForEachTextLine(bytes, [&](std::string_view line) {
         ++lineNumber;
-        if (TrimText(line).empty()) return;
-        TDrawing drawing;
-        const size_t blank = line.find(' ');
-        if (blank == std::string_view::npos) {
-            drawing.Numbers = line;
-        } else {
-            drawing.Label = line.substr(0, blank);
-            drawing.Numbers = line.substr(blank + 1);
+        const bool isDrawing = ReadDrawingLine(line, lottery, label, text, drawn, why);
+        if (!isDrawing && label.empty() && text.empty()) return;  // a blank line
+        TDrawing& drawing = read.emplace_back();
+        if (label.size() <= kShownTextLength)
+            drawing.Label.assign(label);
+        else
+            drawing.Label = ShownText(label);
+        drawing.Numbers.assign(text);
+        if (!isDrawing) {
+            drawing.Fault =
+                path + ", line " + std::to_string(lineNumber) + " " + QuotedInput(TrimText(line)) + ": " + why;
+            drawn.clear();
         }
-        std::string fault;
-        if (!PlainDrawingNumbers(drawing.Numbers, drawn)) {
-            try {
-                drawn = DrawingNumbers(drawing.Numbers);
-                if (drawn.empty()) fault = "the line holds no numbers";
-            } catch (const EConvertError& e) {
-                fault = e.what();
-            }
-        }
-        if (!fault.empty())
-            throw EDrawingsFileError(path + ", line " + std::to_string(lineNumber) + " " + QuotedInput(line) + ": " +
-                                     fault);
         if (numbers) values.push_back(drawn);
-        read.push_back(std::move(drawing));
     });
     drawings = std::move(read);
     if (numbers) *numbers = std::move(values);
     return true;
+}
+
+void CheckDrawings(const std::vector<TDrawing>& drawings) {
+    for (const TDrawing& d : drawings)
+        if (!d.Fault.empty()) throw EDrawingsFileError(d.Fault);
 }

@@ -1,17 +1,37 @@
 #pragma once
 // The drawings file: one drawing a line, oldest first; a line is a label, one blank, and the
-// drawing's numbers. Every reader splits and checks lines here.
+// drawing's numbers. Every reader splits and checks lines here, by the one rule of
+// DrawingLineFault (DrawingsEditor.h).
 #include "platform/Exceptions.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // A drawing's numbers lie in 0..80, the largest number of any game the program plays.
 constexpr int kHighestDrawnNumber = 80;
 
+// Texts from a file shown in lists, labels and boxes are cut to this many characters and
+// "...": a 10 MB line would be laid out at every repaint.
+constexpr std::size_t kShownTextLength = 200;
+std::string ShownText(std::string_view text);
+
+// The lottery a line is checked for: DigitCount numbers in 0..MaxNumber, then bonus numbers.
+struct TDrawingsLottery {
+    int DigitCount = 4;
+    int MaxNumber = 9;
+};
+// The rule without a lottery: any count of numbers in 0..80.
+constexpr TDrawingsLottery kAnyLottery{0, kHighestDrawnNumber};
+
 struct TDrawing {
-    std::string Label;    // text before the first blank ("" for a line without a blank)
+    // Most drawings have no fault: {label, numbers} makes one.
+    TDrawing(std::string label = {}, std::string numbers = {}, std::string fault = {})
+        : Label(std::move(label)), Numbers(std::move(numbers)), Fault(std::move(fault)) {}
+    std::string Label;    // text before the first blank ("" for a line without one), ShownText
     std::string Numbers;  // text after the first blank (the whole line when it has none)
+    std::string Fault;    // "" for a drawing; else "<path>, line <n> '<line>': <why>"
 };
 
 // A line of a drawings file that is no drawing; what() names the file and the line. A
@@ -21,14 +41,19 @@ public:
     using EConvertError::EConvertError;
 };
 
+// The line split at its first blank, blanks and line ends before the label and after the
+// numbers left out: "1/5/2014 " is the label 1/5/2014 without numbers.
+void SplitDrawingText(std::string_view line, std::string_view& label, std::string_view& numbers);
 TDrawing SplitDrawingLine(const std::string& line);
-// The numbers of a drawing's text (blanks and control characters around it ignored). Throws
-// EConvertError for a text that is no number list or holds a number above 80.
+// The numbers of a drawing's text by the one rule, any count of numbers in 0..80 (blanks and
+// control characters around it ignored). Throws EConvertError saying why it is none.
 std::vector<int> DrawingNumbers(const std::string& numbersText);
-// Reads every drawing of the file. Blank lines (a final empty line most editors write) are no
-// drawings and are skipped. False when the file cannot be read (missing included); `drawings`
-// is then empty. Throws EDrawingsFileError for a line without numbers, whose numbers are no
-// number list, or with a number above 80: "<path>, line <n> '<line>': <reason>". With
-// `numbers`, each drawing's numbers as read come too, so nobody parses the file twice.
+// Reads every line of the file; blank lines (a final empty line most editors write) are no
+// drawings and are skipped. A line that is no drawing for `lottery` is kept, with its Fault
+// and no numbers, so that lists keep one entry per line; a command that needs it reports the
+// Fault. False when the file cannot be read (missing included); `drawings` is then empty.
+// With `numbers`, each drawing's numbers as read come too, so nobody parses the file twice.
 bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
-                      std::vector<std::vector<int>>* numbers = nullptr);
+                      std::vector<std::vector<int>>* numbers = nullptr, const TDrawingsLottery& lottery = kAnyLottery);
+// Throws EDrawingsFileError with the Fault of the first of `drawings` that has one.
+void CheckDrawings(const std::vector<TDrawing>& drawings);

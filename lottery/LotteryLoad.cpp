@@ -114,14 +114,14 @@ int SavedDrawingIndex(int saved, int count) { return saved >= 0 && saved < count
 bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDrawing& chosen) {
     if (index < 0 || index >= static_cast<int>(drawings.size())) return false;
     const TDrawing& d = drawings[static_cast<size_t>(index)];
-    chosen.StatusText = d.Label + " - " + d.Numbers;
+    chosen.StatusText = ShownText(d.Label + " - " + ShownText(d.Numbers));
+    chosen.Numbers.clear();
+    chosen.Parsed = false;
+    // A line that is no drawing shows as it is; no stale numbers stand for it.
+    if (!d.Fault.empty()) return true;
     try {
         chosen.Numbers = DrawingNumbers(d.Numbers);
         chosen.Parsed = true;
-    } catch (const EConvertError&) {
-        // The pane shows the line as it is; no stale numbers stand for it.
-        chosen.Numbers.clear();
-        chosen.Parsed = false;
-    }
+    } catch (const EConvertError&) {}
     return true;
 }

@@ -64,9 +64,9 @@ std::string PrepareLotteryFolder(const TLotterySettings& settings);
 
 // The drawing chosen in the list of drawings.
 struct TChosenDrawing {
-    std::string StatusText;    // label + " - " + numbers text, as the status pane shows it
+    std::string StatusText;    // label + " - " + numbers text, as the status pane shows it (ShownText)
     std::vector<int> Numbers;  // every number of the line, bonus numbers included
-    bool Parsed = false;       // false when the numbers text is not a number list (Numbers empty)
+    bool Parsed = false;       // false when the line is no drawing (Numbers empty)
 };
 
 // The drawing to choose from a saved index among `count` drawings: the saved one when it lies

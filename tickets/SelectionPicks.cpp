@@ -15,7 +15,7 @@ namespace {
 // history has left blank lines out, so its index is not the file's line number).
 const std::vector<int>& DrawingNumbers(const TDrawingHistory& history, size_t index, size_t needed,
                                        const std::string& source) {
-    const std::vector<int>& numbers = history.Numbers()[index];
+    const std::vector<int>& numbers = history.NumbersAt(static_cast<int>(index));
     if (numbers.size() < needed)
         throw EConvertError(source + ", drawing " + history.Labels()[index] + ": fewer than " +
                             std::to_string(needed) + " numbers");
@@ -162,12 +162,12 @@ int64_t CountCombinationsWithSums(const std::vector<int64_t>& bySum, const std::
 }
 
 std::vector<int> LastDrawingsSums(const TDrawingHistory& history, int count, int digitCount) {
-    const auto& numbers = history.Numbers();
+    const size_t size = static_cast<size_t>(history.Count());
     const size_t digits = static_cast<size_t>(std::max(digitCount, 0));
     std::vector<int> sums;
-    for (size_t i = NewestFirstIndex(numbers.size(), count); i < numbers.size(); ++i) {
+    for (size_t i = NewestFirstIndex(size, count); i < size; ++i) {
         // A drawing shorter than the digit count sums the numbers it has.
-        const std::vector<int>& drawing = numbers[i];
+        const std::vector<int>& drawing = history.NumbersAt(static_cast<int>(i));
         const auto end = drawing.begin() + static_cast<std::ptrdiff_t>(std::min(digits, drawing.size()));
         sums.push_back(std::accumulate(drawing.begin(), end, 0));
     }

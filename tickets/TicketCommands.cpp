@@ -67,11 +67,12 @@ std::vector<std::string> NumberHitsLines(const std::string& ticketsFile) {
 }
 
 void WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count, const std::string& ticketsFile) {
-    const std::vector<std::string>& texts = history.NumbersTexts();
-    size_t first = 0;
-    if (count != kAllDrawings && count >= 0 && static_cast<size_t>(count) < texts.size())
-        first = texts.size() - static_cast<size_t>(count);
+    int first = 0;
+    if (count != kAllDrawings && count >= 0 && count < history.Count()) first = history.Count() - count;
+    // Only the drawings taken must be drawings; the texts of the range report the first that is not.
+    const TDrawingHistory taken = history.Range(first, history.Count() - 1);
+    const std::vector<std::string>& texts = taken.NumbersTexts();
     TicketsFileWriter out(ticketsFile);
-    for (size_t i = first; i < texts.size(); ++i) WriteTextLineTicket(out, texts[i]);
+    for (const std::string& text : texts) WriteTextLineTicket(out, text);
     out.Commit();
 }

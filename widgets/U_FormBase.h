@@ -1,14 +1,16 @@
 #pragma once
 // What every window of the program shares: FormShow each time the program shows it (not when
-// the window system restores it) and FormClose when it closes, both under the exception
-// display. Other windows reach a window through a guarded global, QPointer<T>, which empties
-// itself when the window goes:
+// the window system restores it) and FormClose once whenever it closes, by the close box,
+// close(), Esc or a dialog's own ending, both under the exception display. Other windows
+// reach a window through a guarded global, QPointer<T>, which empties itself when the window
+// goes:
 //     class TaboutForm : public TForm<QDialog> { ... void FormShow() override; };
 //     extern QPointer<TaboutForm> aboutForm;
 // Each showing also keeps the window inside its screen's free area (FitToScreen).
 #include "widgets/U_Application.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -20,9 +22,9 @@ class QWidget;
 void FitToScreen(QWidget* window, bool centred = false);
 
 template <class QtWindow>
-class TForm : public QtWindow {
+class TFormBase : public QtWindow {
 public:
-    explicit TForm(QWidget* owner = nullptr, Qt::WindowFlags flags = {}) : QtWindow(owner, flags) {}
+    explicit TFormBase(QWidget* owner = nullptr, Qt::WindowFlags flags = {}) : QtWindow(owner, flags) {}
 
 protected:
     // For a window that opens centred on the screen.
@@ -34,14 +36,41 @@ protected:
     void showEvent(QShowEvent* event) override {
         QtWindow::showEvent(event);
         if (event->spontaneous()) return;
+        closed_ = false;
         FitToScreen(this, centred_);
         RunGuarded([this] { FormShow(); });
     }
     void closeEvent(QCloseEvent* event) override {
-        RunGuarded([this] { FormClose(); });
+        EndShowing();
         QtWindow::closeEvent(event);
+    }
+    // The close box reaches a dialog's done() through its close event: FormClose runs once.
+    void EndShowing() {
+        if (closed_) return;
+        closed_ = true;
+        RunGuarded([this] { FormClose(); });
     }
 
 private:
+    bool closed_ = false;
     bool centred_ = false;
+};
+
+template <class QtWindow>
+class TForm : public TFormBase<QtWindow> {
+public:
+    using TFormBase<QtWindow>::TFormBase;
+};
+
+// Esc, Ok and Cancel end a dialog through done() without a close event.
+template <>
+class TForm<QDialog> : public TFormBase<QDialog> {
+public:
+    using TFormBase<QDialog>::TFormBase;
+
+protected:
+    void done(int result) override {
+        EndShowing();
+        QDialog::done(result);
+    }
 };

@@ -44,6 +44,8 @@ Tadv1Form::Tadv1Form(QWidget* owner) : TConditionListForm(owner) {
     KindArea->addWidget(Intervalt1ComboBox, 1, 1);
     KindArea->addWidget(intervaltc2Label, 1, 2);
     KindArea->addWidget(Intervalt2ComboBox, 1, 3);
+    // This editor's label alone speaks of positions in the plural.
+    findChild<QLabel*>("Label3")->setText("Filtering Contain Positions:");
     ConnectGuarded(fnameRzComboBox, &QComboBox::activated, this, &Tadv1Form::fnameRzComboBoxChange);
     ConnectGuarded(senumberRzBitBtn, &QPushButton::clicked, this, &Tadv1Form::senumberRzBitBtnClick);
 }

@@ -27,8 +27,8 @@ TfilteringForm::TfilteringForm(QWidget* owner, TFilteringSnapshot snapshot)
     setObjectName("filteringForm");
     setWindowTitle("Filtering...");
     setFixedSize(230, 84);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    // Its owner keeps it above the program's windows; it does not stay above other programs.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);

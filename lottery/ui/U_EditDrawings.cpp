@@ -168,7 +168,7 @@ void TDrawingsForm::ListRefresh() {
     totalLabel->setText(QString("Total Drawings: %1.").arg(count));
     if (count == 0) return;
     SetItemIndex(count - 1);
-    RzEdit1->setText(QString::fromStdString(drawsModel->Rows().back()));
+    RzEdit1->setText(QString::fromStdString(ShownText(drawsModel->Rows().back())));
 }
 
 void TDrawingsForm::RefreshAndSelect(int index) {
@@ -181,7 +181,7 @@ void TDrawingsForm::RefreshAndSelect(int index) {
 void TDrawingsForm::drawsListBoxClick() {
     const int index = ItemIndex();
     if (index < 0) return;
-    RzEdit1->setText(QString::fromStdString(drawsModel->Rows()[static_cast<size_t>(index)]));
+    RzEdit1->setText(QString::fromStdString(ShownText(drawsModel->Rows()[static_cast<size_t>(index)])));
 }
 
 void TDrawingsForm::RzBitBtn9Click() {

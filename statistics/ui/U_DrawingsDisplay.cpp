@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 QPointer<TdrdisForm> drdisForm;
@@ -28,25 +29,31 @@ QLabel* MakeSample(QWidget* parent, const char* name, const QString& text) {
     return panel;
 }
 
+// A colour as the settings store it: red in the lowest byte.
+int WindowsValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
 }  // namespace
 
 TdrdisForm::TdrdisForm(QWidget* owner) : TForm<QDialog>(owner) {
     setObjectName("drdisForm");
     setWindowTitle("Drawings Display");
-    setFixedSize(340, 220);
+    setFixedSize(340, 250);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeLabel(this, "PageCaption", "Drawings Display Set "));
-    auto* grid = new QGridLayout;
-    tfPanel = MakeSample(this, "tfPanel", "Title Font");
-    dfPanel = MakeSample(this, "dfPanel", "Drawings Font");
-    bcPanel = MakeSample(this, "bcPanel", "");
-    grid->addWidget(MakeLabel(this, "Label1", "Title Font:"), 0, 0);
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    tfPanel = MakeSample(page, "tfPanel", "Title Font");
+    dfPanel = MakeSample(page, "dfPanel", "Drawings Font");
+    bcPanel = MakeSample(page, "bcPanel", "");
+    grid->addWidget(MakeLabel(page, "Label1", "Title Font:"), 0, 0);
     grid->addWidget(tfPanel, 0, 1);
-    grid->addWidget(MakeLabel(this, "Label2", "Drawings Font:"), 1, 0);
+    grid->addWidget(MakeLabel(page, "Label2", "Drawings Font:"), 1, 0);
     grid->addWidget(dfPanel, 1, 1);
-    grid->addWidget(MakeLabel(this, "Label3", "Background Color:"), 2, 0);
+    grid->addWidget(MakeLabel(page, "Label3", "Background Color:"), 2, 0);
     grid->addWidget(bcPanel, 2, 1);
-    layout->addLayout(grid);
+    RzPageControl1->addTab(page, "Drawings Display Set ");
+    layout->addWidget(RzPageControl1, 1);
 
     // The defaults: the dialog's own font, the same in red, and the map's first colour.
     QFont plain("MS Sans Serif");
@@ -84,15 +91,9 @@ TdrdisForm::TdrdisForm(QWidget* owner) : TForm<QDialog>(owner) {
 
 TdrdisForm::~TdrdisForm() = default;
 
-int TdrdisForm::FontColor(const QLabel* panel) {
-    const QColor c = panel->palette().color(QPalette::WindowText);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
+int TdrdisForm::FontColor(const QLabel* panel) { return WindowsValue(panel->palette().color(QPalette::WindowText)); }
 
-int TdrdisForm::BackColor(const QLabel* panel) {
-    const QColor c = panel->palette().color(QPalette::Window);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
+int TdrdisForm::BackColor(const QLabel* panel) { return WindowsValue(panel->palette().color(QPalette::Window)); }
 
 void TdrdisForm::SetFontColor(QLabel* panel, int bgr) {
     QPalette p = panel->palette();
@@ -126,7 +127,11 @@ void TdrdisForm::FormShow() {
 
 void TdrdisForm::ChooseFont(QLabel* panel) {
     // The dialog opens with the font last chosen here, not the panel's.
-    if (FontDialog->exec() == QDialog::Accepted) panel->setFont(FontDialog->selectedFont());
+    if (FontDialog->exec() != QDialog::Accepted) return;
+    panel->setFont(FontDialog->selectedFont());
+    // Qt's font dialog has no colour: the font's colour is chosen right after it.
+    if (ColorDialog->exec() != QDialog::Accepted) return;
+    SetFontColor(panel, WindowsValue(ColorDialog->selectedColor()));
 }
 
 void TdrdisForm::tfPanelClick() { ChooseFont(tfPanel); }
@@ -134,8 +139,7 @@ void TdrdisForm::dfPanelClick() { ChooseFont(dfPanel); }
 
 void TdrdisForm::bcPanelClick() {
     if (ColorDialog->exec() != QDialog::Accepted) return;
-    const QColor c = ColorDialog->selectedColor();
-    SetBackColor(bcPanel, c.red() | (c.green() << 8) | (c.blue() << 16));
+    SetBackColor(bcPanel, WindowsValue(ColorDialog->selectedColor()));
 }
 
 void TdrdisForm::RzBitBtn1Click() {

@@ -8,6 +8,7 @@ class QColorDialog;
 class QFontDialog;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 class TdrdisForm : public TForm<QDialog> {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     explicit TdrdisForm(QWidget* owner = nullptr);
     ~TdrdisForm() override;
 
+    QTabWidget* RzPageControl1;  // its one page "Drawings Display Set "
     // The sample panels carry the values being edited: fonts with their colours, and a colour.
     QLabel *tfPanel, *dfPanel, *bcPanel;
     // Hidden panels with the defaults of "Default(&D)".
@@ -42,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The font dialog, then the colour dialog for the font's colour.
     void ChooseFont(QLabel* panel);
 };
 

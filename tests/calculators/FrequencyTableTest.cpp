@@ -36,6 +36,11 @@ TEST(FrequencyRows, EdgeCases) {
 
     EXPECT_EQ(FrequencyRows({}), (Rows{{"Total", "0", "100%"}}));
 
+    // The share is count/n in single precision times 100 in double: 1 of 160 is 0.63%.
+    std::vector<std::string> once(159, "1");
+    once.push_back("2");
+    EXPECT_EQ(FrequencyRows(once)[1], (std::vector<std::string>{"2", "1", "0.63%"}));
+
     // A pattern is its own row and counts as 0 in Max, Min and Average.
     const Rows patterns = FrequencyRows({"03 07 ", "5"});
     EXPECT_EQ(patterns[0][0], "03 07 ");

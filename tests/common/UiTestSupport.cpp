@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 ProgramFixture::ProgramFixture() {
     ResetLottery();
@@ -96,11 +99,17 @@ void MakeCurrentFilterRow(int tag) {
 }
 
 std::function<void(QWidget*)> ChooseFile(const QString& path) {
-    return [path](QWidget* window) {
+    auto pending = std::make_shared<bool>(false);
+    return [path, pending](QWidget* window) {
         auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) return;
+        if (!dialog || *pending) return;
+        *pending = true;
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        // Out of the answerer's own call, so it can answer a question the dialog asks itself.
+        QTimer::singleShot(0, [d = QPointer<QFileDialog>(dialog), pending] {
+            *pending = false;
+            if (d) QMetaObject::invokeMethod(d, "accept");
+        });
     };
 }
 

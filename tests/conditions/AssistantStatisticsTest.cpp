@@ -149,9 +149,12 @@ TEST(AssistantStatistic, GroupsOfTheEditorsChoice) {
         Statistic(Tag(TConditionTag::RangeFilter), {"1 1 4 9", "5 6 7 8"}, {1, 2, 3, 4}, range);
     EXPECT_EQ(zeroToFour.Caption, "Range Filter (0-4)");
     EXPECT_EQ(zeroToFour.Values, (Texts{"2", "0"}));
+    // Ends chosen downwards stand for the same numbers as the line the editor stores.
     range.RangeFrom = "7";
     range.RangeTo = "3";
-    EXPECT_EQ(Statistic(Tag(TConditionTag::RangeFilter), {"3 7 5 1"}, {1, 2, 3, 4}, range).Values, (Texts{"0"}));
+    const TAssistantStatistic downwards = Statistic(Tag(TConditionTag::RangeFilter), {"3 7 5 1"}, {1, 2, 3, 4}, range);
+    EXPECT_EQ(downwards.Caption, "Range Filter (3-7)");
+    EXPECT_EQ(downwards.Values, (Texts{"3"}));
     range.RangeTo = "";
     EXPECT_THROW(Statistic(Tag(TConditionTag::RangeFilter), {"3 7 5 1"}, {1, 2, 3, 4}, range), EConvertError);
 
@@ -162,6 +165,10 @@ TEST(AssistantStatistic, GroupsOfTheEditorsChoice) {
     EXPECT_EQ(groups.Caption, "Number Groups Filter (1 1 5)");
     EXPECT_EQ(groups.Values, (Texts{"3"}));
     EXPECT_EQ(Statistic(Tag(TConditionTag::NumberGroupsFilter), {"1 0 5 5"}, {}, numbers).Values, (Texts{"0"}));
+    // Numbers no drawing holds never match; a repeated one counts each time, as before.
+    numbers.Numbers = "80-999999 1 1";
+    EXPECT_EQ(Statistic(Tag(TConditionTag::NumberGroupsFilter), {"1 80 5 5"}, {1, 2, 3, 4}, numbers).Values,
+              (Texts{"3"}));
 
     TAssistantEditorChoice residues;
     residues.Numbers = "0 3 6 9 2 5 8";

@@ -225,6 +225,25 @@ TEST_F(DefaultConditionRun, ADrawingThatIsNoNumberListStopsBeforeAnyRow) {
     EXPECT_FALSE(walked);
 }
 
+// 120 Pick-3 lines; line 100 is "9/15/1975 9 6  3". The conditions need only the lines of
+// their window: the newest 20 are drawings; a window over line 100 reports it.
+TEST_F(DefaultConditionRun, ABadLineCostsOnlyTheWindowsThatHoldIt) {
+    const std::string file = FixturePath("lottery/Pick3_BadLine100.dat");
+    EXPECT_TRUE(BuildDefaultConditionRows(filters, {file, 119, 20, 3, nullptr, 9}));
+    EXPECT_EQ(Rows()[1].second, "1 2 3");
+    for (int chosen : {99, 110, 118}) {
+        bool walked = false;
+        try {
+            BuildDefaultConditionRows(filters, {file, chosen, 20, 3, nullptr, 9}, [&] { walked = true; });
+            ADD_FAILURE() << "no error for chosen " << chosen;
+        } catch (const EDrawingsFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      file + ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
+        }
+        EXPECT_FALSE(walked);
+    }
+}
+
 TEST_F(DefaultConditionRun, WalksOnlyTheRowsTheQueryHolds) {
     filters.Close();
     filters.SetSQL("Select * from Filters where Condition_Type = '1'");

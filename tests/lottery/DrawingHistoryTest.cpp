@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,10 @@ TDrawingHistory FromFile(const TempDir& dir, const std::string& content) {
 
 TEST(DrawingHistory, ReadsLabelsTextsAndNumbersOnce) {
     TempDir dir;
-    const TDrawingHistory h = FromFile(dir, "2024-01-01 1 2 3\r\n2024-01-02 4 5 6 \r\n2024-01-02  7 8 9\n");
+    const TDrawingHistory h = FromFile(dir, "2024-01-01 1 2 3\r\n2024-01-02 4 5 6 \r\n 2024-01-02 7 8 9\n");
     ASSERT_TRUE(h.Readable());
     EXPECT_EQ(h.Count(), 3);
-    // Labels may repeat; the numbers text loses the blanks around it.
+    // Labels may repeat; the line loses the blanks around it.
     EXPECT_EQ(h.Labels(), (Texts{"2024-01-01", "2024-01-02", "2024-01-02"}));
     EXPECT_EQ(h.NumbersTexts(), (Texts{"1 2 3", "4 5 6", "7 8 9"}));
     EXPECT_EQ(h.Numbers(), (std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
@@ -36,7 +37,7 @@ TEST(DrawingHistory, BlankLinesAreNoDrawings) {
     EXPECT_EQ(h.Labels(), (Texts{"a", "b"}));
     // A bad line after blank ones is named by its line in the file.
     try {
-        FromFile(dir, "a 1 2 3\n\nc 7 x 9\n");
+        FromFile(dir, "a 1 2 3\n\nc 7 x 9\n").Numbers();
         FAIL() << "no error";
     } catch (const EConvertError& e) {
         EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
@@ -50,15 +51,31 @@ TEST(DrawingHistory, MissingFileGivesNoDrawingsAndSaysSo) {
     EXPECT_TRUE(h.Empty());
 }
 
-TEST(DrawingHistory, ALineThatIsNoNumberListNamesFileAndLine) {
+// A line that is no drawing keeps its label in the lists; only numbers taken over it report
+// it, with its file and line.
+TEST(DrawingHistory, ABadLineCostsOnlyItself) {
     TempDir dir;
-    try {
-        FromFile(dir, "a 1 2 3\nb 4 x 6\n");
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find(dir / "Pick3.dat"), std::string::npos) << what;
-        EXPECT_NE(what.find("line 2"), std::string::npos) << what;
+    const TDrawingHistory h = FromFile(dir, "a 1 2 3\nb 4 5\nc 7 8 9\nd 1 1 1\n");
+    const TDrawingHistory pick3 = TDrawingHistory::Read(dir / "Pick3.dat", {3, 9});
+    EXPECT_EQ(h.NumbersTexts().size(), 4u);  // without a lottery "4 5" is a drawing
+    EXPECT_EQ(pick3.Labels(), (Texts{"a", "b", "c", "d"}));
+    EXPECT_EQ(pick3.NumbersAt(2), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(pick3.Range(2, 3).Numbers(), (std::vector<std::vector<int>>{{7, 8, 9}, {1, 1, 1}}));
+    EXPECT_EQ(pick3.EndingAt(0, 1).NumbersTexts(), Texts{"1 2 3"});
+    const std::function<void()> taking[] = {
+        [&] { pick3.Numbers(); },
+        [&] { pick3.NumbersTexts(); },
+        [&] { pick3.NumbersAt(1); },
+        [&] { pick3.Range(1, 2).Numbers(); },
+        [&] { pick3.EndingAt(3, 3).NumbersTexts(); },
+    };
+    for (const auto& take : taking) {
+        try {
+            take();
+            ADD_FAILURE() << "no error";
+        } catch (const EDrawingsFileError& e) {
+            EXPECT_EQ(std::string(e.what()), dir / "Pick3.dat, line 2 'b 4 5': a drawing needs 3 numbers");
+        }
     }
 }
 

@@ -27,22 +27,29 @@ TEST(DrawingLine, WhatIsADrawing) {
         bool ok;
     } cases[] = {
         {"8/22/2026 1 2 3", 3, 9, true},
-        {"8/22/2026 1 2 3 4", 3, 9, true},      // a bonus number
-        {"8/22/2026 1 2 3 80", 3, 9, true},     // bonus numbers go to 80
+        {"8/22/2026 1 2 3 4", 3, 9, true},   // a bonus number
+        {"8/22/2026 1 2 3 80", 3, 9, true},  // bonus numbers go to 80
         {"8/22/2026 1 2 3 81", 3, 9, false},
-        {"Evening#12 0 0 0 9", 4, 9, true},     // any label without a blank
-        {"8/22/2026 1 2", 3, 9, false},         // too few numbers
-        {"8/22/2026 1 2 10", 3, 9, false},      // a digit above MaxNumber
+        {"Evening#12 0 0 0 9", 4, 9, true},  // any label without a blank
+        {"8/22/2026 1 2", 3, 9, false},      // too few numbers
+        {"8/22/2026 1 2 10", 3, 9, false},   // a digit above MaxNumber
         {"8/22/2026 12 30 7", 3, 39, true},
-        {"8/22/2026 1  2 3", 3, 9, false},      // two blanks make an empty item
-        {"8/22/2026 1 2 3 ", 3, 9, false},
-        {"8/22/2026  ", 3, 9, false},           // numbers typed as blanks only
-        {"8/22/2026 1-3", 3, 9, false},         // no ranges in a drawing
+        {"8/22/2026 1  2 3", 3, 9, false},  // two blanks make an empty item
+        {"9/15/1975 9 6  3", 3, 9, false},
+        {"8/22/2026  1 2 3", 3, 9, false},
+        // Blanks before the label or after the last number and line ends are no fault.
+        {"8/22/2026 1 2 3 ", 3, 9, true},
+        {"  8/22/2026 1 2 3", 3, 9, true},
+        {"8/22/2026 1 2 3\r\n", 3, 9, true},
+        {"8/22/2026 1 2 3\r", 3, 9, true},
+        {"8/22/2026 1 2 3\n", 3, 9, true},
+        {"8/22/2026  ", 3, 9, false},    // numbers typed as blanks only
+        {"8/22/2026 1-3", 3, 9, false},  // no ranges in a drawing
         {"8/22/2026 -1 2 3", 3, 9, false},
         {"8/22/2026 1 2 99999999999999999999", 3, 9, false},
-        {"1 2 3", 3, 9, false},                 // the label is "1": two numbers only
-        {"123", 3, 9, false},                   // no blank at all
-        {" 1 2 3", 3, 9, false},                // empty label
+        {"1 2 3", 3, 9, false},   // the label is "1": two numbers only
+        {"123", 3, 9, false},     // no blank at all
+        {" 1 2 3", 3, 9, false},  // the label is "1" here too
         {"<html><body>Not", 3, 9, false},
         {"8/22/2026 a b c", 3, 9, false},
     };

@@ -1,4 +1,5 @@
 // The one drawings reader: which lines are drawings, and how a bad line is reported.
+#include "lottery/DrawingsEditor.h"
 #include "lottery/DrawingsFile.h"
 
 #include "common/TestAppDir.h"
@@ -24,78 +25,102 @@ TEST(DrawingsFile, BlankLinesAreNoDrawings) {
     }
 }
 
-TEST(DrawingsFile, ABadLineNamesTheFileAndItsLine) {
+// A bad line keeps its place in the list (one entry per line) and carries its fault for the
+// command that needs it.
+TEST(DrawingsFile, ABadLineKeepsItsPlaceAndNamesTheFileAndItsLine) {
     TempDir dir;
     struct Case {
         std::string text;
-        std::string message;
+        std::vector<std::string> labels;
+        std::string message;  // the fault of the last line
     };
     const std::vector<Case> cases{
-        {"a 1 2 3\n\nb 1 x 3\n", "D.dat, line 3 'b 1 x 3': 'x' is not a valid integer value"},
+        {"a 1 2 3\n\nb 1 x 3\n", {"a", "b"}, "D.dat, line 3 'b 1 x 3': 'x' is not a valid drawing number"},
         // The numbers of a drawing lie in 0..80: larger ones (huge primes froze the start-up).
-        {"a 1 2 81\n", "D.dat, line 1 'a 1 2 81': '81' is not a number of a drawing (0 to 80)"},
-        {"a 1 2 2147483647\n", "D.dat, line 1 'a 1 2 2147483647': '2147483647' is not a number of a drawing (0 to 80)"},
-        {"a 1 -2 3\n", "D.dat, line 1 'a 1 -2 3': '' is not a valid integer value"},
-        {"a 80\nlabelonly\n", "D.dat, line 2 'labelonly': 'labelonly' is not a valid integer value"},
-        {"a 80\nlabel \n", "D.dat, line 2 'label ': the line holds no numbers"},
+        {"a 1 2 81\n", {"a"}, "D.dat, line 1 'a 1 2 81': the number '81' is not in 0..80"},
+        {"a 1 2 2147483647\n", {"a"}, "D.dat, line 1 'a 1 2 2147483647': the number '2147483647' is not in 0..80"},
+        {"a 1 -2 3\n", {"a"}, "D.dat, line 1 'a 1 -2 3': '-2' is not a valid drawing number"},
+        {"a 80\nlabelonly\n",
+         {"a", ""},
+         "D.dat, line 2 'labelonly': a drawing is its label (such as 8/22/2026), one blank and its numbers"},
+        {"a 80\n9/15/1975 9 6  3\r\n",
+         {"a", "9/15/1975"},
+         "D.dat, line 2 '9/15/1975 9 6  3': one blank stands between two numbers"},
     };
     for (const Case& c : cases) {
         WriteFileAtomically(dir / "D.dat", c.text);
         std::vector<TDrawing> drawings{{"old", "1"}};
+        std::vector<std::vector<int>> numbers;
+        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &numbers)) << c.text;
+        EXPECT_EQ(Labels(drawings), c.labels) << c.text;
+        ASSERT_EQ(numbers.size(), drawings.size());
+        EXPECT_EQ(drawings.back().Fault, dir / c.message);
+        EXPECT_TRUE(numbers.back().empty()) << c.text;
+        for (size_t i = 0; i + 1 < drawings.size(); ++i) EXPECT_EQ(drawings[i].Fault, "") << c.text;
         try {
-            ReadDrawingsFile(dir / "D.dat", drawings);
+            CheckDrawings(drawings);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const EDrawingsFileError& e) {
             EXPECT_EQ(std::string(e.what()), dir / c.message);
         }
-        EXPECT_TRUE(drawings.empty());
     }
 }
 
-// Plain lines are read by a quicker path than the other ways of writing numbers; both must
-// agree with the number list's own rules, and each drawing keeps its text as written.
-TEST(DrawingsFile, EveryWayOfWritingNumbersReadsAsTheNumberListDoes) {
+// The reader takes a line exactly when the one rule does, for the lottery it is given, and
+// reads the numbers of every line it takes.
+TEST(DrawingsFile, EveryWayOfWritingNumbersReadsAsTheOneRuleSays) {
     TempDir dir;
-    for (const std::string numbers :
-         {"8 1 0", "08 1 0", "0 80", "80 0 79", "81",   "1  2",      " 1 2\t",
-          "1-3 5", "+1 2",   "1\t2", "100",     "080",  "007",       "1 2 3 4 5 6 7 8 9 10 11",
-          "1 x",   "1,2",    "null", "-",       "1 2 ", "2147483648"}) {
-        WriteFileAtomically(dir / "D.dat", "1/2/2014 " + numbers + "\n");
-        std::vector<int> expected;
-        std::string error;
-        try {
-            expected = DrawingNumbers(numbers);
-            if (expected.empty()) error = "the line holds no numbers";
-        } catch (const EConvertError& e) {
-            error = e.what();
-        }
+    struct Case {
+        std::string numbers;
+        std::vector<int> read;  // empty: no drawing of a Pick-3 lottery
+    } cases[] = {
+        {"8 1 0", {8, 1, 0}},
+        {"08 1 0", {8, 1, 0}},
+        {"1 2 3 80", {1, 2, 3, 80}},
+        {"1 2 3 ", {1, 2, 3}},
+        {"1 2 3\t", {1, 2, 3}},
+        {"007 0 1", {7, 0, 1}},
+        {"1 2 3 4 5 6 7 8 9 10 11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"0 80", {}},
+        {"80 0 79", {}},
+        {"1 2", {}},
+        {"1  2 3", {}},
+        {"1-3 5", {}},
+        {"+1 2 3", {}},
+        {"1\t2 3", {}},
+        {"1 2 3 81", {}},
+        {"1 x 3", {}},
+        {"1,2 3", {}},
+        {"null", {}},
+        {"-", {}},
+        {"1 2 2147483648", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string line = "1/2/2014 " + c.numbers;
+        WriteFileAtomically(dir / "D.dat", line + "\n");
         std::vector<TDrawing> drawings;
         std::vector<std::vector<int>> read;
-        try {
-            ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &read));
-            EXPECT_EQ(error, "") << numbers;
-            ASSERT_EQ(drawings.size(), 1u);
-            EXPECT_EQ(drawings[0].Label, "1/2/2014");
-            EXPECT_EQ(drawings[0].Numbers, numbers);
-            EXPECT_EQ(read, std::vector<std::vector<int>>{expected}) << numbers;
-        } catch (const EDrawingsFileError& e) {
-            EXPECT_EQ(std::string(e.what()), dir / ("D.dat, line 1 '1/2/2014 " + numbers + "': " + error));
-        }
+        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &read, {3, 9}));
+        ASSERT_EQ(drawings.size(), 1u);
+        EXPECT_EQ(drawings[0].Label, "1/2/2014");
+        EXPECT_EQ(drawings[0].Fault.empty(), DrawingLineFault(line, 3, 9).empty()) << line;
+        EXPECT_EQ(drawings[0].Fault.empty(), !c.read.empty()) << line;
+        EXPECT_EQ(read[0], c.read) << line;
     }
 }
 
-TEST(DrawingsFile, AHugeLineIsReportedInAFewWords) {
-    // A 10 MB line without a blank once went whole into the message box.
+TEST(DrawingsFile, AHugeLineIsReportedAndListedInAFewWords) {
+    // A 10 MB line once went whole into the message box and the list.
     TempDir dir;
-    WriteFileAtomically(dir / "D.dat", "a 1 2 3\n" + std::string(10'000'000, '5') + "\n");
+    WriteFileAtomically(dir / "D.dat",
+                        "a 1 2 3\n" + std::string(10'000'000, '5') + "\n" + std::string(10'000'000, 'L') + " 1 2 3\n");
     std::vector<TDrawing> drawings;
-    try {
-        ReadDrawingsFile(dir / "D.dat", drawings);
-        FAIL();
-    } catch (const EDrawingsFileError& e) {
-        EXPECT_LT(std::string(e.what()).size(), 200u + dir.Path().size());
-        EXPECT_EQ(std::string(e.what()).rfind(dir / "D.dat, line 2 '5555", 0), 0u);
-    }
+    ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings));
+    ASSERT_EQ(drawings.size(), 3u);
+    EXPECT_LT(drawings[1].Fault.size(), 200u + dir.Path().size());
+    EXPECT_EQ(drawings[1].Fault.rfind(dir / "D.dat, line 2 '5555", 0), 0u);
+    EXPECT_EQ(drawings[2].Label, std::string(200, 'L') + "...");
+    EXPECT_EQ(drawings[2].Fault, "");
 }
 
 TEST(DrawingsFile, AMissingFileIsNoError) {

@@ -184,8 +184,8 @@ TEST(LotteryLoad, ChosenDrawing) {
     const Case cases[] = {
         {2, "1/4/2014 - 0 0 1 2", {0, 0, 1, 2}, true},
         {1, "1/3/2014 - 5 6 7 8 9", {5, 6, 7, 8, 9}, true},  // the bonus number too
-        {3, "1/5/2014 - 1 2  3", {}, false},                   // two blanks in a row
-        {4, "1/6/2014 - 1 2 3 ", {1, 2, 3}, true},            // blanks around are no part of it
+        {3, "1/5/2014 - 1 2  3", {}, false},                 // two blanks in a row
+        {4, "1/6/2014 - 1 2 3", {1, 2, 3}, true},            // blanks around are no part of it
         {5, " - nolabel", {}, false},
     };
     for (const Case& c : cases) {

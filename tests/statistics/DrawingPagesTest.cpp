@@ -75,6 +75,15 @@ TEST(HotColdPage, ShortRangesAndTheWindowOfTwenty) {
     const auto rows = Rows(TStatisticPage::HotCold, Input(numbers));
     EXPECT_EQ(rows[21][2], "05 00 01");
     EXPECT_EQ(rows[22][2], "05 09 00");  // nineteen 5s and one 9 before it
+
+    // 9 9 9 just before twenty 5 5 5: the last 5 5 5 still sees the 9s twenty drawings back,
+    // the next-drawing row no longer does.
+    std::vector<std::string> edge{"9 9 9"};
+    edge.insert(edge.end(), 20, "5 5 5");
+    const auto edgeRows = Rows(TStatisticPage::HotCold, Input(edge));
+    ASSERT_EQ(edgeRows.size(), 22u);
+    EXPECT_EQ(edgeRows[20][2], "05 09 00");
+    EXPECT_EQ(edgeRows[21][2], "05 00 01");
 }
 
 TEST(AppearCountPage, EveryDigitHasARowAndIsACompanion) {

@@ -1,14 +1,16 @@
 // Selection commands without their window: quick picks, typed input, selection files, the
 // sum page's counts and the picks from the drawing history.
 #include "common/TestAppDir.h"
+#include "lottery/DrawingHistory.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "lottery/DrawingHistory.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
+#include "tickets/TicketCommands.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -171,6 +173,35 @@ TEST(HotColdDigits, CountedPerPositionWithZeroLikeAnyDigit) {
     EXPECT_EQ(HotColdPickCount(9), 4);
     // A line with fewer numbers than positions is reported, not silently cut short.
     EXPECT_THROW(GetHotColdDigits(ten, HotCold::Hot, 10, 9, 4, 9, "d.dat"), EConvertError);
+}
+
+// 120 Pick-3 lines; line 100 is "9/15/1975 9 6  3": a pick over the newest drawings works, one
+// whose drawings take in line 100 reports it.
+TEST(DrawingPicks, ABadLineCostsOnlyThePicksThatTakeIt) {
+    const std::string file = FixturePath("lottery/Pick3_BadLine100.dat");
+    const TDrawingHistory history = TDrawingHistory::Read(file, {3, 9});
+    ASSERT_EQ(history.Count(), 120);
+    EXPECT_EQ(GetLastDrawingsDigits(history, 20, 3, file).size(), 3u);
+    EXPECT_EQ(GetHotColdDigits(history, HotCold::Cold, 20, 119, 3, 9, file).size(), 3u);
+    EXPECT_EQ(LastDrawingsSums(history, 20, 3).size(), 20u);
+    TempDir dir;
+    WriteLastDrawingsAsTickets(history, 20, dir / "Tickets.Txt");
+    EXPECT_TRUE(FileExists(dir / "Tickets.Txt"));
+    const std::function<void()> taking[] = {
+        [&] { WriteLastDrawingsAsTickets(history, 21, dir / "Tickets.Txt"); },
+        [&] { GetLastDrawingsDigits(history, 21, 3, file); },
+        [&] { GetHotColdDigits(history, HotCold::Hot, 10, 105, 3, 9, file); },
+        [&] { LastDrawingsSums(history, 50, 3); },
+    };
+    for (const auto& take : taking) {
+        try {
+            take();
+            ADD_FAILURE() << "no error";
+        } catch (const EDrawingsFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      file + ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
+        }
+    }
 }
 
 TEST(HotColdDigits, WindowEndsAtTheChosenDrawing) {

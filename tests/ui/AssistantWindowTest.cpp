@@ -5,6 +5,7 @@
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_BaseFilters.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
+#include "conditions/ui/U_ConditionEditors.h"
 #include "conditions/ui/U_adv1filtersForm.h"
 #include "conditions/ui/U_adv2Form.h"
 #include "evaluation/ConditionParsers.h"
@@ -13,6 +14,7 @@
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
+#include "widgets/TDataSource.h"
 #include "widgets/U_WindowParts.h"
 
 #include <QBarSet>
@@ -242,6 +244,27 @@ private slots:
                 f.SaveChartPicture(QString::fromStdString(picture));
             }
             QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+            // Through the tool bar, picking the existing file: the window's own question alone.
+            std::filesystem::resize_file(picture + ".Bmp", 10);
+            {
+                MessageBoxAnswerer answerer;
+                answerer.answers = {QMessageBox::Yes, QMessageBox::No};
+                answerer.otherWindow = ChooseFile(QString::fromStdString(picture + ".Bmp"));
+                f.BtnSave->click();
+                QCOMPARE(answerer.Shown(), QStringList{"Replace? | File exists replace it? "});
+            }
+            QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
+            // Print starts the job at once: no print dialog comes up.
+            {
+                MessageBoxAnswerer answerer;
+                QStringList dialogs;
+                answerer.otherWindow = [&dialogs](QWidget* w) {
+                    dialogs << w->metaObject()->className();
+                    qobject_cast<QDialog*>(w)->reject();
+                };
+                f.BtnPrint->click();
+                QCOMPARE(dialogs, QStringList());
+            }
 
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -327,6 +350,67 @@ private slots:
         }
     }
 
+    // A range chosen downwards in the Range editor opened from the filter grid: the assistant
+    // computes the range the editor stores, and the stored line passes every drawing the
+    // proposal came from.
+    void rangeChosenDownwardsIsTheStoredRange() {
+        const int tag = TagNumber(TConditionTag::RangeFilter);
+        TfrmMaim& main = app_->Window();
+        MakeCurrentFilterRow(tag);
+        MessageBoxAnswerer watch;
+        QPointer<QWidget> editor;
+        QString caption, chartTitle, proposal;
+        QStringList drawings;
+        watch.otherWindow = [&](QWidget* w) {
+            if (auto* f = qobject_cast<TassistantfilterForm*>(w)) {
+                caption = f->DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString();
+                chartTitle = f->Chart->chart()->title();
+                proposal = f->EditDefaultValue->text();
+                drawings = GridColumn(f->DBGridEhdrawings, 1);
+                f->BitBtnOkDefault->click();
+                return;
+            }
+            auto* form = qobject_cast<Tadv1Form*>(w);
+            if (!form || form == editor) return;
+            editor = form;
+            form->Intervalt1ComboBox->setCurrentIndex(7);
+            form->Intervalt2ComboBox->setCurrentIndex(3);
+            // Out of the answerer's own call, so it can answer the assistant.
+            QTimer::singleShot(0, form, [form] {
+                form->assitBtn->click();
+                form->addBitBtn->click();
+                form->BitBtnOk->click();
+            });
+        };
+        OpenConditionEditor(&main);
+        QCOMPARE(caption, QString("Range Filter (3-7)"));
+        QCOMPARE(chartTitle, QString("Range Filter (3-7) (Position: 1,2,3)"));
+        QCOMPARE(drawings.size(), 20);
+        int low = 99, high = -1;
+        for (const QString& d : drawings) {
+            int in = 0;
+            for (const QString& n : d.split(' ')) in += n.toInt() >= 3 && n.toInt() <= 7;
+            low = std::min(low, in);
+            high = std::max(high, in);
+        }
+        QCOMPARE(proposal, low == high ? QString::number(low) : QString("%1-%2").arg(low).arg(high));
+
+        MakeCurrentFilterRow(tag);
+        TADOQuery& row = DataMod->QueFilters;
+        const std::string memo = row.FieldByName("Condition_Memo").AsString();
+        QCOMPARE(QString::fromStdString(memo).section('|', 0, 0), "3-7[1 2 3 ][" + proposal + "]");
+        const TPreparedFilter filter(
+            *BuildFilterRecord({"3", std::to_string(tag), "Range Filter", row.FieldByName("Condition").AsString(),
+                                row.FieldByName("IncludePos").AsString(), memo, "1"}));
+        TFilterSnapshot snapshot;
+        snapshot.DigitCount = 3;
+        for (const QString& d : drawings) {
+            const QStringList n = d.split(' ');
+            const int ticket[] = {n[0].toInt(), n[1].toInt(), n[2].toInt()};
+            QVERIFY2(ConditionMet(filter, ticket, snapshot), qPrintable(d));
+        }
+    }
+
     // The New Jersey evening history: the base editor's assistant proposes 4-20 for Number Sum
     // over the last 20 drawings, Ok writes it, and the row alone passes 896 of 1,000 tickets.
     void newJerseyNumberSumThroughTheBaseEditor() {
@@ -353,6 +437,45 @@ private slots:
             passed += ConditionMet(filter, ticket, snapshot);
         }
         QCOMPARE(passed, 896);
+    }
+
+    // A three-digit lottery has no thousands: a double click on the base grid's row 41 hands the
+    // row's own tag, so nothing is computed and nothing is proposed.
+    void baseGridDoubleClickOnPick3Row41ComputesNothing() {
+        WriteDrawings(*app_, "Test.dat", DigitRunHistory(25));
+        WritePlayLottery(*app_, "Test Pick-3", 3, "Test.dat");
+        TfrmMaim& w = app_->Start();
+        TADOQuery& q = DataMod->QueFilters;
+        int row = -1;
+        for (int r = 0; r < q.RecordCount() && row < 0; ++r)
+            if (TDataSource::ValueText(q.CellValue(r, 5)) == "41") row = r;
+        QVERIFY(row >= 0);
+        MessageBoxAnswerer watch;
+        bool seen = false;
+        QString title, proposal;
+        QStringList values;
+        watch.otherWindow = [&](QWidget* window) {
+            auto* f = qobject_cast<TassistantfilterForm*>(window);
+            if (!f || seen) return;
+            seen = true;
+            title = f->windowTitle();
+            proposal = f->EditDefaultValue->text();
+            values = GridColumn(f->DBGridEhFBase, 0);
+            f->BtnCancel->click();
+        };
+        QTableView* grid = w.DBGridEhFBase;
+        int column = 0;
+        while (grid->isColumnHidden(column)) ++column;
+        const QModelIndex cell = grid->model()->index(row, column);
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(seen);
+        QVERIFY(title.startsWith("Filters Assistant - "));
+        QVERIFY2(proposal.isEmpty(), qPrintable(proposal));
+        QVERIFY2(values.size() <= 1, qPrintable(values.join(',')));  // "Total" at most
+        app_->Quit();
     }
 
     void mainWindowOpeners() {

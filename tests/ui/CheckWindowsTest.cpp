@@ -208,6 +208,36 @@ private slots:
         QCOMPARE(boxes.Shown().last(), QString("Information | Total: 1 tickets."));
     }
 
+    // A line that is no drawing (line 100 of 120 is "9/15/1975 9 6  3") costs only itself:
+    // the counts are all there, typed numbers and the other drawings are checked.
+    void badDrawingLineCostsOnlyItself() {
+        const std::string fixture = FixturePath("lottery/Pick3_BadLine100.dat");
+        WithTickets(FullPick3Bytes(), ReadAll(fixture));
+        MessageBoxAnswerer boxes;
+        TcheckForm form;
+        form.show();
+        QCOMPARE(form.fromComboBox->count(), 120);
+        QStringList counts;
+        for (int i = 0; i < form.winRzComboBox->count(); ++i) counts << form.winRzComboBox->itemText(i);
+        QCOMPARE(counts, (QStringList{"3", "2", "1", "0"}));
+        form.winRzEdit->setText("9 6 3");
+        form.BtnPost->click();
+        QCOMPARE(boxes.Shown(), QStringList{"Information | Total: 1 tickets."});
+
+        form.fromComboBox->setCurrentIndex(99);
+        emit form.fromComboBox->activated(99);
+        QCOMPARE(form.winRzEdit->text(), QString("9 6  3"));
+        QTRY_COMPARE(boxes.Shown().size(), 2);
+        QCOMPARE(boxes.Shown().last(), "Error | " + QString::fromStdString(Lottery().DrawingsFile) +
+                                           ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
+        form.fromComboBox->setCurrentIndex(100);
+        emit form.fromComboBox->activated(100);
+        QCOMPARE(form.winRzEdit->text(), QString("4 0 6"));
+        form.BtnPost->click();
+        QCOMPARE(boxes.Shown().last(), QString("Information | Total: 1 tickets."));
+        QCOMPARE(form.DataSource->index(0, 2).data().toString(), QString("4 0 6 "));
+    }
+
     void realHistoryChecksEighteenTickets() {
         const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (nj.empty()) QSKIP("the shared drawing histories are absent");

@@ -114,35 +114,39 @@ private slots:
             const char* window;  // "" when nothing opens
             QString caption;
             bool positionsEnabled;
+            QString positionsLabel = {};  // "" when the window has none
         };
+        const QString plural = "Filtering Contain Positions:", singular = "Filtering Contain Position:";
         const std::vector<Case> cases{
             {6, 3, "TbasefiltersForm", "Base Filters: Number Sum", true},
             {43, 3, "TbasefiltersForm", "Base Filters: Position 3 Number (Tens Digit)", false},
             {41, 3, "", "", false},
             {41, 4, "TbasefiltersForm", "Base Filters: Position 1 Number (Thousands Digit)", false},
-            {22, 3, "Tadv1Form", "Adv Number Count", true},
-            {27, 3, "Tadv1Form", "Must Contain the Numbers", true},
-            {33, 3, "Tadv2Form", "Divided by 7", true},
-            {37, 3, "Tadv2Form", "Multiple Filter", true},
-            {38, 3, "Tadv3Form", "Delete History Drawings", true},
-            {39, 3, "Tadv3Form", "Hot-Cold Filter", true},
+            {22, 3, "Tadv1Form", "Adv Number Count", true, plural},
+            {27, 3, "Tadv1Form", "Must Contain the Numbers", true, plural},
+            {33, 3, "Tadv2Form", "Divided by 7", true, singular},
+            {37, 3, "Tadv2Form", "Multiple Filter", true, singular},
+            {38, 3, "Tadv3Form", "Delete History Drawings", true, singular},
+            {39, 3, "Tadv3Form", "Hot-Cold Filter", true, singular},
         };
         for (const Case& c : cases) {
             Lottery().DigitCount = c.digits;
             SetRow(6, {"1-8", "", ""});
             MakeCurrentFilterRow(c.tag);
             MessageBoxAnswerer watch;
-            QString opened, caption;
+            QString opened, caption, positionsLabel;
             bool positionsEnabled = false;
             watch.otherWindow = [&](QWidget* window) {
                 opened = window->metaObject()->className();
                 caption = window->windowTitle();
+                if (auto* label = window->findChild<QLabel*>("Label3")) positionsLabel = label->text();
                 if (auto* positions = window->findChild<QWidget*>("seposCheckList")) positionsEnabled = positions->isEnabled();
                 window->close();
             };
             OpenConditionEditor(&w);
             QCOMPARE(opened, QString(c.window));
             QCOMPARE(caption, c.caption);
+            QCOMPARE(positionsLabel, c.positionsLabel);
             if (*c.window) QCOMPARE(positionsEnabled, c.positionsEnabled);
             QVERIFY(watch.boxes.isEmpty());
             QCOMPARE(RowOfTag(6).condition, std::string("1-8"));  // closing wrote nothing
@@ -327,6 +331,14 @@ private slots:
         watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "rules"));
         form->saveBitBtnClick();
         QCOMPARE(app_->ReadFile("rules.Ffl"), std::string("1 2\r\n11-2\r\nOdd[1 2 3 ][1-2]\r\nEven[1 2 3 ][1]\r\n"));
+        // The existing file picked in the dialog is replaced without a question.
+        form->CheckRight->setChecked(false);
+        watch.answers = {QMessageBox::Yes};
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "rules.Ffl"));
+        form->saveBitBtn->click();
+        QCOMPARE(watch.Shown(), QStringList());
+        QCOMPARE(app_->ReadFile("rules.Ffl"), std::string("1 2\r\n01-2\r\nOdd[1 2 3 ][1-2]\r\nEven[1 2 3 ][1]\r\n"));
+        watch.answers.clear();
 
         app_->WriteFile("old.Ffl", "1 3\r\n1&&\r\nOdd[1 2 3 ][1]\r\n");
         auto other = OpenForm(adv1Form, "Adv Number Count", 22);
@@ -543,10 +555,18 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday.FLT")));
         QVERIFY(QFile::exists(QString::fromStdString(app_->Path() + "weekday/Filters_Data.mdb")));
 
+        // Picking the existing marker replaces the set without a question.
+        SetRow(22, {"......", "Even[1 2 3 ][1]|$1OR", "1 2 3"});
+        watch.answers = {QMessageBox::Yes};
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday.FLT"));
+        w.SaveFilters1->trigger();
+        QCOMPARE(watch.Shown(), QStringList());
+        watch.answers.clear();
+
         SetRow(22, {"", "", ""});
         watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "weekday.FLT"));
         w.LoadFilters1->trigger();
-        QCOMPARE(RowOfTag(22).memo, std::string("Odd[1 2 3 ][1-2]|$1OR"));
+        QCOMPARE(RowOfTag(22).memo, std::string("Even[1 2 3 ][1]|$1OR"));
         QVERIFY(DataMod->QueFilters.Active());  // the grids show the rows again
         QVERIFY(watch.boxes.isEmpty());
 

@@ -378,6 +378,28 @@ private slots:
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 0, 0, 12}));
     }
 
+    // Blanks around a line are no fault; a 10 MB label is listed and shown cut.
+    void importTakesBlanksAroundLinesAndShowsLongOnesCut() {
+        WriteDrawings(*app_, kFile, "1/2/2014 1 2 3 4\n");
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        Open(form, w);
+        MessageBoxAnswerer watch;
+        const std::string longLabel(10'000'000, 'L');
+        app_->WriteFile("blanks.Txt", "  1/1/2015 1 2 3 4 \r\n" + longLabel + " 4 3 2 1\t\r\n");
+        watch.otherWindow = AnswerFile(QString::fromStdString(*app_ / "blanks.Txt"));
+        form.RzBitBtn6->click();
+        QCOMPARE(watch.Shown(), QStringList());
+        const QString cut = QString(200, 'L') + "...";
+        QCOMPARE(Items(form), QStringList({" 1/1/2015     ----  [1 2 3 4]", " " + cut + " ----  [4 3 2 1]"}));
+        QCOMPARE(form.RzEdit1->text(), cut);
+        form.RzBitBtn3->click();
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/1/2015", cut}));
+        QCOMPARE(w.RzGlyphStatus1->text(), cut);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({4, 3, 2, 1}));
+    }
+
     void openersShowTheWindowsModally() {
         WriteDrawings(*app_, kFile, kThree);
         TfrmMaim& w = app_->Start();
@@ -460,6 +482,8 @@ private slots:
         const QByteArray local = Drawings(20);
         QTest::newRow("12 more") << LocalServer::Ok(Drawings(32)) << false << true
                                  << "Tip! | Total added: 12 drawings.";
+        QTest::newRow("blanks around lines") << LocalServer::Ok(Drawings(32).replace("\r\n", " \r\n")) << false << true
+                                             << "Tip! | Total added: 12 drawings.";
         QTest::newRow("as many") << LocalServer::Ok(Drawings(20)) << false << true
                                  << "Tip! | You will need either enter past drawings manually or import \n"
                                     "past drawings to bring the lottery database up-to-date.";

@@ -163,7 +163,7 @@ private slots:
         TfrmMaim& w = app_->Start();
         QCOMPARE(shown.boxes.size(), 1);
         QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
-                                          ", line 26 'd25 1 two 3 4': 'two' is not a valid integer value");
+                                          ", line 26 'd25 1 two 3 4': 'two' is not a valid drawing number");
         for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.condition, std::string(""));
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));  // the saved state is restored
     }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <memory>
@@ -411,11 +412,15 @@ private slots:
         watch.answers = {QMessageBox::Yes};  // "Abort filtering？"
         bool reportShown = false;
         bool aborted = false;
+        bool aboveTheProgramOnly = false;
         watch.otherWindow = [&](QWidget* window) {
             reportShown |= window == filterrepForm;
             // Clicked from outside the answerer's timer, so that it can answer the question.
             if (window == filteringForm && !aborted) {
                 aborted = true;
+                // Owned by the main window, it stays above it and not above other programs.
+                aboveTheProgramOnly = window->parentWidget() == &w && window->windowHandle()->transientParent() &&
+                                      !(window->windowFlags() & Qt::WindowStaysOnTopHint);
                 QTimer::singleShot(0, filteringForm->BitBtnBuild, &QPushButton::click);
             }
         };
@@ -423,6 +428,7 @@ private slots:
         QCOMPARE(watch.Shown(), QStringList({QString::fromUtf8("Tip\uFF01 | Abort filtering\uFF1F"),
                                              "Tip | Filtering was aborted: the tickets are unchanged."}));
         QVERIFY(!reportShown);
+        QVERIFY(aboveTheProgramOnly);
         QVERIFY(ReadAll(TicketsFile()) == before);
         QCOMPARE(Lottery().TicketCount, 1000000);
     }

@@ -1,11 +1,13 @@
 // The main window against a fresh program folder: its frame, the current lottery, the list of
 // drawings, hints and the ways out.
+#include "app/U_Main.h"
 #include "common/UiTestSupport.h"
-#include "platform/IniFile.h"
-#include "widgets/TDataSource.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
-#include "app/U_Main.h"
+#include "platform/Dataset.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "widgets/TDataSource.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -282,19 +284,87 @@ private slots:
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({5, 6, 4}));
     }
 
-    void badDrawingLineIsReportedWithFileAndLineAndLeavesNoStaleNumbers() {
+    // A line that is no drawing keeps its entry; the command that needs it, here the default
+    // conditions over the newest drawings, reports it.
+    void badDrawingLineKeepsItsEntryAndLeavesNoStaleNumbers() {
         WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat", std::string(kThreeDrawings) + "\n1/5/2014 1 2  3\n");
         MessageBoxAnswerer shown;
         TfrmMaim& w = app_->Window();
         Lottery().LastDrawn = {7};
         w.LoadPlayLottery();
-        QCOMPARE(shown.boxes.size(), 1);  // once, not again by the default conditions
-        QCOMPARE(shown.boxes[0].text,
-                 QString::fromStdString(Lottery().DrawingsFile) +
-                     ", line 5 '1/5/2014 1 2  3': '' is not a valid integer value");
-        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
+                                          ", line 5 '1/5/2014 1 2  3': one blank stands between two numbers");
+        QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/2/2014", "1/3/2014", "1/4/2014", "1/5/2014"}));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
         QVERIFY(Lottery().LastDrawn.empty());
-        QVERIFY(w.RzGlyphStatus1->text().isEmpty());
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("1/5/2014 - 1 2  3"));
+        Choose(w.ComboDrawndata, 2);
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({0, 0, 1, 2}));
+    }
+
+    // The history of 120 Pick-3 drawings under tests/fixtures, and the real New Jersey one,
+    // each with line 100 changed to "9/15/1975 9 6  3".
+    void badLineInsideAHistoryCostsOnlyItself_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fixture") << QString::fromStdString(FixturePath("lottery/Pick3_BadLine100.dat")) << 120;
+        QTest::newRow("real") << QString::fromStdString(SharedDataPath("NJ_Evening_Pick-3.dat")) << 17872;
+    }
+    void badLineInsideAHistoryCostsOnlyItself() {
+        QFETCH(QString, source);
+        QFETCH(int, lines);
+        if (source.isEmpty()) QSKIP("the shared histories are absent");
+        std::string text;
+        QVERIFY(ReadFileBytes(source.toStdString(), text));
+        const size_t at = text.find("9/15/1975 9 6 3");
+        QVERIFY(at != std::string::npos || text.find("9/15/1975 9 6  3") != std::string::npos);
+        if (at != std::string::npos) text.replace(at, 15, "9/15/1975 9 6  3");
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", text);
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        MessageBoxAnswerer shown;
+        TfrmMaim& w = app_->Start();
+        QCOMPARE(shown.Shown(), QStringList());
+        QCOMPARE(w.ComboDrawndata->count(), lines);
+        QCOMPARE(w.ComboDrawndata->itemText(99), QString("9/15/1975"));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), lines - 1);
+        QCOMPARE(DataMod->QueFilters.RecordCount() > 0, true);
+        // The default conditions were built over the newest 20 drawings.
+        TADOQuery q(&DataMod->daConnect);
+        q.SetSQL("select count(*) from Filters where IncludePos = '1 2 3'");
+        q.Open();
+        QVERIFY(q.Fields(0).AsInteger() > 0);
+
+        Choose(w.ComboDrawndata, 99);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString("9/15/1975 - 9 6  3"));
+        QVERIFY(Lottery().LastDrawn.empty());
+        Choose(w.ComboDrawndata, 100);
+        QVERIFY(!Lottery().LastDrawn.empty());
+
+        // Chosen as the latest, a drawing whose 20 take in line 100 makes the defaults report it.
+        Choose(w.ComboDrawndata, 110);
+        w.Default1->trigger();
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
+                                          ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
+    }
+
+    // A line of 10 MB is listed, shown and reported in a few words.
+    void hugeLineIsShownCut() {
+        const std::string huge(10'000'000, '5');
+        WriteDrawings(*app_, "Delaware_Midday_Pick-4.dat",
+                      std::string(kThreeDrawings) + std::string(10'000'000, 'L') + " 1 2 3 4\n" + huge + "\n");
+        MessageBoxAnswerer shown;
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        QCOMPARE(w.ComboDrawndata->count(), 5);
+        QCOMPARE(w.ComboDrawndata->itemText(3), QString(200, 'L') + "...");
+        QCOMPARE(w.RzGlyphStatus1->text(), QString(" - ") + QString(197, '5') + "...");
+        Choose(w.ComboDrawndata, 3);
+        QCOMPARE(w.RzGlyphStatus1->text(), QString(200, 'L') + "...");
+        QCOMPARE(Lottery().LastDrawn, std::vector<int>({1, 2, 3, 4}));
+        QCOMPARE(shown.boxes.size(), 1);
+        QVERIFY2(shown.boxes[0].text.size() < 400, qPrintable(shown.boxes[0].text.left(400)));
     }
 
     void blankLinesAreNoDrawings() {

@@ -15,8 +15,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +137,39 @@ private slots:
         QVERIFY(f->signRadioButton->isChecked());
         QVERIFY(f->signComboBox->isEnabled());
         QCOMPARE(GridCell(Map(), 0, 2), QString("b"));
+    }
+
+    // Esc and the close box, through the main window's modal opening, write every key back,
+    // also when nothing was changed.
+    void everyWayOfClosingWritesEveryKey() {
+        const QStringList keys = QString(
+                                     "DraingsIndex DraingsIndex2 Formulaindex Precount Pre Pre_1 Pre_2 Pre_3 "
+                                     "digitRadioButton signRadioButton signComboBox DBGridEh-Title-Font-Size "
+                                     "DBGridEh-Title-Font-Name DBGridEh-Title-Font-Color DBGridEh-Font-Name "
+                                     "DBGridEh-Font-Size DBGridEh-Font-Color DBGridEh-Color")
+                                     .split(' ');
+        TfrmMaim& main = app_->Window();
+        for (const bool escape : {true, false}) {
+            TRzRegIniFile ini(*app_ / "Current_Set.ini");
+            for (const QString& key : keys) ini.DeleteKey("LotteryParam", key.toStdString());
+            MessageBoxAnswerer watch;
+            QPointer<TPredictionForm> handled;
+            watch.otherWindow = [&](QWidget* w) {
+                auto* f = qobject_cast<TPredictionForm*>(w);
+                if (!f || f == handled) return;
+                handled = f;
+                if (escape)
+                    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+                else
+                    f->windowHandle()->close();  // what the close box asks for
+            };
+            main.BttPredictionClick();
+            QVERIFY(handled.isNull() && !PredictionForm);
+            const TRzRegIniFile after(*app_ / "Current_Set.ini");
+            for (const QString& key : keys)
+                QVERIFY2(after.ValueExists("LotteryParam", key.toStdString()),
+                         qPrintable((escape ? "Esc: " : "close box: ") + key));
+        }
     }
 
     void positionsChoseTheBlocks() {
@@ -287,6 +323,40 @@ private slots:
         TRzRegIniFile ini(*app_ / "Current_Set.ini");
         QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Color", 0), 255);
         QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 8);
+    }
+
+    // A click on the drawings-font sample runs the font dialog and then the colour dialog; Ok
+    // gives the map both. The samples stand on the dialog's one page.
+    void displayDialogChoosesTheFontAndItsColour() {
+        TPredictionForm* f = Open();
+        MessageBoxAnswerer watch;
+        QString page;
+        QPointer<QWidget> handled;
+        watch.otherWindow = [&](QWidget* w) {
+            if (w == handled) return;
+            handled = w;
+            if (w == drdisForm) {
+                if (auto* tabs = drdisForm->findChild<QTabWidget*>()) page = tabs->tabText(0);
+                // Out of the answerer's own call, so it can answer the dialogs the click opens.
+                QTimer::singleShot(0, drdisForm, [] {
+                    QTest::mouseClick(drdisForm->dfPanel, Qt::LeftButton);
+                    drdisForm->RzBitBtn2->click();
+                });
+            } else if (auto* font = qobject_cast<QFontDialog*>(w)) {
+                QFont chosen("MS Sans Serif");
+                chosen.setPointSize(14);
+                font->setCurrentFont(chosen);
+                font->accept();
+            } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {
+                colour->setCurrentColor(QColor(0, 0, 255));
+                colour->accept();
+            }
+        };
+        f->setSpeedButton->click();
+        QCOMPARE(page, QString("Drawings Display Set "));
+        QCOMPARE(f->CellFont().pointSize(), 14);
+        QCOMPARE(f->CellFontColor(), 0xFF0000);  // blue, as the settings store it
+        QCOMPARE(Map()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
     }
 
     void exportDialogWritesOnlyWhenAsked() {

@@ -171,9 +171,9 @@ private slots:
     }
 
     void digitsAboveMaxNumberStayOffThePad() {
-        // A Pick-3 game drawing 0 to 5: the last drawing's 7 and 8 cannot be built.
+        // A Pick-3 game drawing 0 to 5 (its drawings too: a line holding 7 or 8 is no drawing of it).
         TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteInteger("PlayLottery", "From", 5);
-        TfrmMaim& w = Shown(3, "1/1/2014 7 8 1\n");
+        TfrmMaim& w = Shown(3, "1/1/2014 5 0 1\n");
         for (int p = 1; p <= 3; ++p)
             for (int d = 0; d < 10; ++d)
                 QCOMPARE(w.DigitButtons[static_cast<size_t>((p - 1) * 10 + d)]->isEnabled(), d <= 5);
@@ -208,10 +208,10 @@ private slots:
         QVERIFY(Marked(w, 3).isEmpty());
         QCOMPARE(Strings(Lottery().PosSelection1), upTo5);
         w.BeforeNumbersItems[0]->trigger();  // "Last Drawing Numbers"
-        QVERIFY(Marked(w, 1).isEmpty() && Marked(w, 2).isEmpty());
+        QCOMPARE(Marked(w, 1), QStringList({"5"}));
+        QCOMPARE(Marked(w, 2), QStringList({"0"}));
         QCOMPARE(Marked(w, 3), QStringList({"1"}));
-        QVERIFY(Lottery().PosSelection1.empty());
-        QCOMPARE(Memo().last(), QString("Total: 0 Combinations."));
+        QCOMPARE(Memo().last(), QString("Total: 1 Combinations."));
 
         // What the memo counts is what the build builds.
         w.RzButton51->click();

@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(page.Series->at(0).x(), 0.0);
 
         const QImage shot = page.Chart->grab().toImage();
-        shot.save("/tmp/stats_chart.png");
+        shot.save(QString::fromStdString(*app_ / "stats_chart.png"));
         int red = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(form->toComboBox->currentText(), QString("8/21/2026"));
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         form->resize(1053, 570);
-        form->grab().save("/tmp/stats_base.png");
+        form->grab().save(QString::fromStdString(*app_ / "stats_base.png"));
         // The Sum page's sum column over the last 20 drawings.
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Sum));
         ClickCell(form->Grid(7), 0, 2);
@@ -515,7 +515,7 @@ private slots:
         for (int r = n - 6; r < n; ++r) closing << GridCell(freq, r, 0) + " " + GridCell(freq, r, 1);
         QCOMPARE(closing, (QStringList{"Total 20", "Max Frequency 3", "Min Frequency 1", "Max 20", "Min 4",
                                        "Average 11.92"}));
-        form->grab().save("/tmp/stats_sum.png");
+        form->grab().save(QString::fromStdString(*app_ / "stats_sum.png"));
 
         // Hot-Cold: the next drawing's lists hold every digit once.
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::HotCold));
@@ -536,11 +536,11 @@ private slots:
         for (int c = 2; c < dist->model()->columnCount(); ++c)
             if (!GridCell(dist, 19, c).isEmpty()) marks << QString("%1:%2").arg(c).arg(GridCell(dist, 19, c));
         QCOMPARE(marks, (QStringList{"9:7", "21:9", "25:3"}));
-        form->grab().save("/tmp/stats_dist.png");
+        form->grab().save(QString::fromStdString(*app_ / "stats_dist.png"));
 
         form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
         form->Grid(0)->scrollTo(form->Grid(0)->model()->index(19, 32));
-        form->grab().save("/tmp/stats_frozen.png");
+        form->grab().save(QString::fromStdString(*app_ / "stats_frozen.png"));
         form->fromComboBox->setCurrentText("5/22/1975");
         QCOMPARE(form->totalLabel->text(), QString("Total: 17872 Drawings"));
     }

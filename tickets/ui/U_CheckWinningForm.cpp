@@ -137,17 +137,14 @@ TcheckForm::~TcheckForm() = default;
 
 void TcheckForm::FormShow() {
     const TLotterySettings& lottery = Lottery();
-    fromComboBox->clear();
-    drawings_.clear();
-    std::vector<TDrawing> drawings;
-    if (FileExists(lottery.DrawingsFile)) ReadDrawingsFile(lottery.DrawingsFile, drawings);
-    for (const TDrawing& d : drawings) {
-        fromComboBox->addItem(QString::fromStdString(d.Label));
-        drawings_.push_back(d.Numbers);
-    }
+    // The counts come first: typed numbers are checked whatever the drawings file holds.
     winRzComboBox->clear();
     for (int c = lottery.DigitCount; c >= 0; --c) winRzComboBox->addItem(QString::number(c));
     SetItemIndex(winRzComboBox, 0);
+    fromComboBox->clear();
+    drawings_.clear();
+    ReadDrawingsFile(lottery.DrawingsFile, drawings_, nullptr, {lottery.DigitCount, lottery.MaxNumber});
+    for (const TDrawing& d : drawings_) fromComboBox->addItem(QString::fromStdString(d.Label));
     ReopenRows();
     fromComboBox->setFocus();
 
@@ -165,7 +162,13 @@ void TcheckForm::FormShow() {
 void TcheckForm::fromComboBoxChange() {
     const int index = fromComboBox->currentIndex();
     if (index < 0 || index >= static_cast<int>(drawings_.size())) return;
-    winRzEdit->setText(QString::fromStdString(drawings_[static_cast<size_t>(index)]));
+    const TDrawing& drawing = drawings_[static_cast<size_t>(index)];
+    winRzEdit->setText(QString::fromStdString(ShownText(drawing.Numbers)));
+    if (drawing.Fault.empty()) return;
+    // A line that is no drawing costs only itself: say why, once the window shows; its text
+    // stays in the edit to be mended or replaced by typed numbers.
+    const QString fault = QString::fromStdString(drawing.Fault);
+    QTimer::singleShot(0, this, [this, fault] { QMessageBox::warning(this, "Error", fault); });
 }
 
 void TcheckForm::BtnPostClick() { CheckTickets(); }

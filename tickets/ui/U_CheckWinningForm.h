@@ -1,6 +1,7 @@
 #pragma once
 // Checks every ticket against a drawing and lists the tickets whose hits meet the chosen
 // comparison; the list can be saved as text, Excel or HTML.
+#include "lottery/DrawingsFile.h"
 #include "widgets/U_FormBase.h"
 
 #include <QDialog>
@@ -52,7 +53,7 @@ public slots:
 
 private:
     void ReopenRows();
-    std::vector<std::string> drawings_;  // the numbers text of each drawing, in file order
+    std::vector<TDrawing> drawings_;  // the drawings file, in file order
 };
 
 extern QPointer<TcheckForm> checkForm;
