@@ -1,11 +1,16 @@
 #pragma once
-// The main of a window benchmark: its windows run offscreen in one QApplication.
+// The main of a window benchmark: its windows run offscreen in one QApplication, over a heap
+// set up as the program's entry point sets it.
+#include "platform/HeapSettings.h"
+
 #include <QApplication>
 #include <QByteArray>
 
 #include <benchmark/benchmark.h>
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
+    KeepFreedHeapForReuse();
+    BackHeapWithLargePages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

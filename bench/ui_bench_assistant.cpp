@@ -1,62 +1,22 @@
 // The Filters Assistant over the whole 17,872-drawing New Jersey Pick-3 history: one recompute
 // (statistic, frequency table written to table tmp, chart filled) for a base kind, an advanced
 // kind, a huge typed group and a digit place, in the bar and the line view.
+#include "bench/BenchProgram.h"
 #include "bench/UiBenchMain.h"
 #include "conditions/ui/U_AssistantFilter.h"
 #include "evaluation/FilterKinds.h"
-#include "lottery/LotterySettings.h"
-#include "lottery/U_DataMod.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 namespace {
 
-namespace fs = std::filesystem;
-
-const QString kHistory = QString(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
-
-// A program folder of its own with a copy of the shipped lottery database.
-class BenchProgram {
-public:
-    BenchProgram() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        dir_ = pattern;
-        fs::create_directories(dir_ / "Data");
-        fs::copy_file(fs::path(CORVANE_PRISTINE_APPDIR) / "Data/Quintara_data.mdb", dir_ / "Data/Quintara_data.mdb");
-        mod_ = std::make_unique<TDataMod>(dir_.string() + "/");
-        mod_->DataModuleCreate();
-        DataMod = mod_.get();
-    }
-    ~BenchProgram() {
-        DataMod = nullptr;
-        mod_.reset();
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-
-private:
-    fs::path dir_;
-    std::unique_ptr<TDataMod> mod_;
-};
-
 void Recompute(benchmark::State& state, const TAssistantOpening& opening, bool line) {
-    if (!QFileInfo::exists(kHistory)) {
-        state.SkipWithError("the shared histories are absent");
-        return;
-    }
     BenchProgram program;
-    Lottery().DrawingsFile = kHistory.toStdString();
-    Lottery().DigitCount = 3;
+    if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
     TassistantfilterForm form(nullptr);
     form.Prepare(opening);
     form.show();

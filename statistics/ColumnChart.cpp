@@ -14,27 +14,45 @@ std::string TextOf(const SqlValue& v) {
     return {};
 }
 
+// The chart of the texts cell(i) labelled label(i) of rows 0 .. rows-1.
+template <typename Cell, typename Label>
+TColumnChart ChartOf(int rows, Cell cell, Label label) {
+    TColumnChart chart;
+    std::vector<std::string> values;
+    values.reserve(static_cast<size_t>(rows));
+    chart.Points.reserve(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        std::string v = cell(static_cast<size_t>(i));
+        if (v.empty()) continue;
+        chart.Points.push_back({i, FrequencyValueOf(v), label(static_cast<size_t>(i))});
+        values.push_back(std::move(v));
+    }
+    chart.Frequency = FrequencyRows(values);
+    return chart;
+}
+
 }  // namespace
 
 TColumnChart ColumnChartOf(const TADOQuery& query, int column) {
-    TColumnChart chart;
     if (!query.Active() || column < 0 || column >= query.FieldCount()) {
+        TColumnChart chart;
         chart.Frequency = FrequencyRows({});
         return chart;
     }
     // Two fields of every row, read without reading the rows the grid has not shown.
     const std::vector<SqlValue> cells = query.ColumnValues(column);
     const std::vector<SqlValue> labels = query.ColumnValues(0);
-    const int rows = static_cast<int>(cells.size());
-    std::vector<std::string> values;
-    values.reserve(static_cast<size_t>(rows));
-    chart.Points.reserve(static_cast<size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
-        std::string v = TextOf(cells[static_cast<size_t>(i)]);
-        if (v.empty()) continue;
-        chart.Points.push_back({i, FrequencyValueOf(v), TextOf(labels[static_cast<size_t>(i)])});
-        values.push_back(std::move(v));
-    }
-    chart.Frequency = FrequencyRows(values);
-    return chart;
+    return ChartOf(
+        static_cast<int>(cells.size()), [&cells](size_t i) { return TextOf(cells[i]); },
+        [&labels](size_t i) { return TextOf(labels[i]); });
+}
+
+TColumnChart ColumnChartOf(const std::vector<std::vector<std::string>>& rows, int column) {
+    const auto field = [&rows](size_t i, int f) {
+        const auto& row = rows[i];
+        return f >= 0 && static_cast<size_t>(f) < row.size() ? row[static_cast<size_t>(f)] : std::string();
+    };
+    return ChartOf(
+        static_cast<int>(rows.size()), [&field, column](size_t i) { return field(i, column); },
+        [&field](size_t i) { return field(i, 0); });
 }

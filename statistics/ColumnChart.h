@@ -22,3 +22,5 @@ struct TColumnChart {
 // The chart of field `column` of every row of the open query, in row order, with the frequency
 // rows of its non-empty values. Reads the query's rows without moving its cursor.
 TColumnChart ColumnChartOf(const TADOQuery& query, int column);
+// The same chart of field `column` of `rows` as a work table written from them holds them.
+TColumnChart ColumnChartOf(const std::vector<std::vector<std::string>>& rows, int column);

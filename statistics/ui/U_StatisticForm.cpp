@@ -57,6 +57,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 QPointer<TstatisticForm> statisticForm;
 std::vector<int> StatisticPositions;
 std::string WorkTableName;
@@ -135,6 +137,26 @@ private:
     std::unique_ptr<TprogresForm> form_;
 };
 
+// The wait window of Print steps in twentieths of the rows read, then of the pages painted:
+// a repaint of the bar costs as much as thousands of rows.
+constexpr int kPrintSteps = 20;
+class TPrintSteps {
+public:
+    TPrintSteps(TprogresForm* form, int count) : form_(form), count_(std::max(1, count)) {}
+    void Step() {
+        ++done_;
+        while (shown_ < kPrintSteps &&
+               static_cast<long long>(done_) * kPrintSteps >= static_cast<long long>(shown_ + 1) * count_) {
+            ++shown_;
+            form_->StepIt();
+        }
+    }
+
+private:
+    TprogresForm* form_;
+    int count_, done_ = 0, shown_ = 0;
+};
+
 // The drawings of the current lottery's file, read once per command.
 TDrawingHistory ReadDrawings() {
     const std::string& path = Lottery().DrawingsFile;
@@ -143,6 +165,14 @@ TDrawingHistory ReadDrawings() {
     return history;
 }
 
+// What a page's rows were computed from: equal keys give equal rows.
+struct TRowsKey {
+    int Page, From, To;
+    std::vector<int> Positions;
+    int Option;  // the page's own option (groups, divisor); 0 on the pages without one
+    bool operator==(const TRowsKey&) const = default;
+};
+
 int ComboNumber(const QComboBox* combo, int fallback) {
     bool ok = false;
     const int v = combo->currentText().toInt(&ok);
@@ -150,6 +180,47 @@ int ComboNumber(const QComboBox* combo, int fallback) {
 }
 
 }  // namespace
+
+// The drawings file as last read, and the rows of the pages last computed from it. A refresh
+// reads and computes again only what changed: the file (its inode, time or size: the drawings
+// editor replaces it by a rename), the range, the positions or the page's option.
+struct TstatisticForm::TKept {
+    static constexpr size_t kPages = 3;  // rows of a whole history are megabytes a page
+    std::string Path;
+    struct stat File {};
+    bool Read = false;
+    TDrawingHistory Drawings;
+    std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
+    // The rows the work table of the grids holds, until anything else reopens its query.
+    std::shared_ptr<const TStatisticRows> Table;
+
+    const TDrawingHistory& DrawingsOf(const std::string& path) {
+        struct stat file {};
+        const bool known = stat(path.c_str(), &file) == 0;
+        const bool same = known && Read && path == Path && file.st_ino == File.st_ino && file.st_dev == File.st_dev &&
+                          file.st_size == File.st_size && file.st_mtim.tv_sec == File.st_mtim.tv_sec &&
+                          file.st_mtim.tv_nsec == File.st_mtim.tv_nsec;
+        if (!same) {
+            Rows.clear();
+            Read = false;
+            Drawings = ReadDrawings();
+            Read = known;
+            Path = path;
+            File = file;
+        }
+        return Drawings;
+    }
+    std::shared_ptr<const TStatisticRows> RowsOf(const TRowsKey& key) const {
+        for (const auto& [kept, rows] : Rows)
+            if (kept == key) return rows;
+        return nullptr;
+    }
+    void Keep(const TRowsKey& key, std::shared_ptr<const TStatisticRows> rows) {
+        std::erase_if(Rows, [&key](const auto& kept) { return kept.first.Page == key.Page; });
+        if (Rows.size() >= kPages) Rows.erase(Rows.begin());
+        Rows.emplace_back(key, std::move(rows));
+    }
+};
 
 // ---- TGridCellColours -----------------------------------------------------------------
 
@@ -195,7 +266,8 @@ QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, 
 
 // ---- TstatisticForm -------------------------------------------------------------------
 
-TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+TstatisticForm::TstatisticForm(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), kept_(std::make_unique<TKept>()) {
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -242,6 +314,7 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     if (DataMod) {
         DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
         tmpSource = new TDataSource(&DataMod->tmpQuery, this);
+        connect(DataSource, &QAbstractItemModel::modelReset, this, [this] { kept_->Table.reset(); });
     }
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
@@ -249,6 +322,8 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     CreateBottomBar(column);
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    // The grids are wide and short of cell: across the page their columns keep a readable size.
+    printer_->setPageOrientation(QPageLayout::Landscape);
 
     ToolColumn = new QFrame(this);
     ToolColumn->setObjectName("ToolColumn");
@@ -542,7 +617,7 @@ void TstatisticForm::SaveToExcel1Click() {
     if (QTableView* grid = FocusedGrid()) ExportGridToFile(grid, true, kExportExcel);
 }
 
-TGridReport TstatisticForm::PrintReport() const {
+TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) const {
     // The program name and website as the main window shows them: from the lottery's settings.
     TLinkTexts links;
     const std::string currentSet = CurrentSetPath(Lottery().LotteryDir);
@@ -565,7 +640,36 @@ TGridReport TstatisticForm::PrintReport() const {
     report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
-    if (grid && grid->model()) report.Grid = GridTableOf(*grid->model(), grid, true);
+    if (!grid || !grid->model()) return report;
+    const int rows = grid->model()->rowCount();
+    report.Grid = GridTableOf(*grid->model(), grid, false, {});
+    report.Grid.Rows.reserve(static_cast<size_t>(rows));
+    const TStatisticRows* table = kept_->Table.get();
+    if (table && grid->model() == DataSource && static_cast<int>(table->Rows.size()) == rows) {
+        // The rows the table was filled with, instead of every cell read back through the grid.
+        std::vector<int> shown;
+        for (int c = 0; c < DataSource->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) shown.push_back(DataSource->FieldIndexOfColumn(c));
+        for (const auto& row : table->Rows) {
+            std::vector<std::string>& cells = report.Grid.Rows.emplace_back();
+            cells.reserve(shown.size());
+            for (int f : shown)
+                cells.push_back(f >= 0 && static_cast<size_t>(f) < row.size() ? row[static_cast<size_t>(f)] : "");
+            if (rowDone) rowDone();
+        }
+        return report;
+    }
+    // Read in blocks, so a long grid steps the progress window as it is read.
+    constexpr int kBlock = 256;
+    std::vector<int> block;
+    for (int first = 0; first < rows; first += kBlock) {
+        block.clear();
+        for (int r = first; r < std::min(rows, first + kBlock); ++r) block.push_back(r);
+        for (auto& row : GridTableOf(*grid->model(), grid, false, block).Rows) {
+            report.Grid.Rows.push_back(std::move(row));
+            if (rowDone) rowDone();
+        }
+    }
     return report;
 }
 
@@ -575,11 +679,24 @@ void TstatisticForm::BtnPrintClick() {
         stayRzCheckBox->setChecked(false);
         stayRzCheckBoxClick();
     }
-    const TGridReport report = PrintReport();
+    // The report of a whole history takes a moment: the wait window steps through its rows,
+    // then through the preview's pages, and goes before the preview shows.
+    const QTableView* base = AllGrids().empty() ? nullptr : AllGrids().front();
+    const int rows = base && base->model() ? base->model()->rowCount() : 0;
+    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kPrintSteps);
+    TPrintSteps steps(progress.get(), rows);
+    const TGridReport report = PrintReport([&steps] { steps.Step(); });
+    progress->SetMax(kPrintSteps);
+    steps = TPrintSteps(progress.get(), GridReportPageCount(printer_.get(), report));
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("PrintPreviewDialog");
     ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
-                   [&report](QPrinter* printer) { PaintGridReport(printer, report); });
+                   [&report, &progress, &steps](QPrinter* printer) {
+                       PaintGridReport(printer, report, [&progress, &steps] {
+                           if (progress) steps.Step();
+                       });
+                       progress.reset();
+                   });
     preview.exec();
 }
 
@@ -728,7 +845,7 @@ void TstatisticForm::FormShow() {
     const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
     fromComboBox->clear();
     toComboBox->clear();
-    const TDrawingHistory drawings = ReadDrawings();
+    const TDrawingHistory& drawings = kept_->DrawingsOf(Lottery().DrawingsFile);
     QStringList labels;
     labels.reserve(drawings.Count());
     for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
@@ -756,16 +873,27 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     // Everything is computed before the table changes, so a failure keeps the old rows.
     TStatisticInput input;
-    input.Drawings = ReadDrawings().Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Drawings =
+        kept_->DrawingsOf(Lottery().DrawingsFile).Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
     input.Positions = StatisticPositions;
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;
     input.RangeGroups = ComboNumber(IntervalRzComboBox, 3);
     input.Divisor = ComboNumber(divRzComboBox, 3);
     const auto kind = static_cast<TStatisticPage>(page);
+    const TRowsKey key{page, fromComboBox->currentIndex(), toComboBox->currentIndex(), StatisticPositions,
+                       kind == TStatisticPage::Range     ? input.RangeGroups
+                       : kind == TStatisticPage::Divided ? input.Divisor
+                                                         : 0};
 
-    TRefreshProgress progress(this, StatisticRefreshSteps(kind, input));
-    const TStatisticRows rows = BuildStatisticPage(kind, input, [&] { progress.Step(); });
+    std::shared_ptr<const TStatisticRows> kept = kept_->RowsOf(key);
+    // Kept rows still refill the page's table: the grid, Save and the Assistant read it.
+    TRefreshProgress progress(this, kept ? static_cast<int>(kept->Rows.size()) : StatisticRefreshSteps(kind, input));
+    if (!kept) {
+        kept = std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); }));
+        kept_->Keep(key, kept);
+    }
+    const TStatisticRows& rows = *kept;
     if (!DataMod) throw EDatabaseError("Connection is not open");
     TADOQuery& query = DataMod->tmpStatistic;
     ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
@@ -775,6 +903,7 @@ void TstatisticForm::RefreshStatisticsPage() {
     query.Close();
     query.SetSQL("select * from " + WorkTableName);
     query.Open();
+    kept_->Table = kept;
     ApplyPageLayout(page, rows.Titles);
 
     if (!info.Chart || !DataSource) return;
@@ -783,17 +912,17 @@ void TstatisticForm::RefreshStatisticsPage() {
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
     if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
-    ShowColumnChart(page);
+    ShowColumnChart(page, &rows.Rows);
 }
 
-void TstatisticForm::ShowColumnChart(int page) {
+void TstatisticForm::ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written) {
     TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     const TStatisticPageInfo& info = StatisticPageInfo(page);
     if (!w.Chart || !DataMod || !DataSource) return;
     const int column = w.Grid->currentIndex().column();
     // The label and numbers columns are not charted; chart and tmp keep what they show.
     if (column < 2) return;
-    TColumnChart chart = ColumnChartOf(DataMod->tmpStatistic, column);
+    TColumnChart chart = written ? ColumnChartOf(*written, column) : ColumnChartOf(DataMod->tmpStatistic, column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
     DataMod->tmpQuery.Close();
     DataMod->tmpQuery.SetSQL("select * from tmp");

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,8 +132,9 @@ public:
     // The grid Save writes: the first in creation order with the keyboard focus, else the last
     // (the Prior Drawings page's frequency grid).
     QTableView* FocusedGrid() const;
-    // What Print previews: the Base page's grid under the header, title and footers.
-    TGridReport PrintReport() const;
+    // What Print previews: the Base page's grid under the header, title and footers;
+    // `rowDone` runs after each row read.
+    TGridReport PrintReport(const std::function<void()>& rowDone = {}) const;
     // The printer the preview shows and prints on.
     QPrinter* Printer() const { return printer_.get(); }
 
@@ -140,8 +142,9 @@ public:
     QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
 
     // Charts the selected column of the page's grid (from column 2 on; nothing for the label and
-    // numbers columns) and rewrites table tmp with its frequency rows.
-    void ShowColumnChart(int page);
+    // numbers columns) and rewrites table tmp with its frequency rows. `written`: the rows the
+    // page's table was just filled with, charted without reading the table back.
+    void ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written = nullptr);
     // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
     void ShowChartPoints(int page, int first);
 
@@ -210,6 +213,8 @@ protected:
 private:
     bool shown_ = false;
     std::unique_ptr<QPrinter> printer_;
+    struct TKept;
+    std::unique_ptr<TKept> kept_;  // the drawings read and the pages' rows computed from them
     void CreatePages();
     void CreateBottomBar(QVBoxLayout* column);
     void CreateTools();

@@ -17,7 +17,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -65,18 +68,44 @@ int RowOf(QTableView* grid, const QString& label) {
 }
 
 // Prints the report from the preview into `pdf`, as the preview's Print does, and closes it.
+// The preview is awaited: the wait window before it may run the event loop while it maps.
 void PrintPreviewToPdf(TstatisticForm* form, const std::string& pdf, bool* shown) {
     form->Printer()->setOutputFormat(QPrinter::PdfFormat);
     form->Printer()->setOutputFileName(QString::fromStdString(pdf));
-    QTimer::singleShot(0, form, [form, shown] {
+    auto* poll = new QTimer(form);
+    QObject::connect(poll, &QTimer::timeout, form, [form, shown, poll] {
         auto* preview = form->findChild<QPrintPreviewDialog*>("PrintPreviewDialog");
-        if (!preview) return;
+        if (!preview || !preview->isVisible()) return;
+        poll->deleteLater();
+        poll->stop();
         *shown = true;
         if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) widget->print();
         preview->reject();
     });
+    poll->start(0);
     form->BtnPrintClick();
 }
+
+// What shows while Print works: "wait" when the "Please wait ..." window shows, the value its
+// bar paints, "preview" when the preview shows.
+class PrintWatcher : public QObject {
+public:
+    PrintWatcher() { qApp->installEventFilter(this); }
+    ~PrintWatcher() override { qApp->removeEventFilter(this); }
+    QStringList Seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+        if (!widget) return false;
+        if (event->type() == QEvent::Show && widget->windowTitle() == "Please wait ..." && widget->isWindow())
+            Seen << "wait";
+        if (event->type() == QEvent::Show && qobject_cast<QPrintPreviewDialog*>(widget)) Seen << "preview";
+        if (event->type() == QEvent::Paint && widget->window()->windowTitle() == "Please wait ...")
+            if (auto* bar = qobject_cast<QProgressBar*>(widget)) Seen << QString::number(bar->value());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -240,6 +269,40 @@ private slots:
         QVERIFY(text.contains("Corvane Plus - Lottery Software"));
         QVERIFY(text.contains("www.corvane.example"));
         QVERIFY(text.contains("1/6/2020") && text.contains("1/25/2020"));
+    }
+
+    void printShowsTheWaitWindowThenALandscapePreview() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
+        const std::string pdf = *app_ / "base.pdf";
+        bool shown = false;
+        PrintWatcher watcher;
+        PrintPreviewToPdf(form, pdf, &shown);
+        QVERIFY(shown);
+        // The wait window first, its bar painted at several steps while the rows are read,
+        // and the preview last.
+        const QStringList& seen = watcher.Seen;
+        QVERIFY2(!seen.isEmpty() && seen.first() == "wait", qPrintable(seen.join(' ')));
+        QVERIFY2(seen.last() == "preview" && seen.count("preview") == 1, qPrintable(seen.join(' ')));
+        QSet<QString> steps;
+        for (const QString& value : seen)
+            if (value.toInt() > 0) steps.insert(value);
+        QVERIFY2(steps.size() >= 5, qPrintable(seen.join(' ')));
+        QVERIFY(!form->findChild<QProgressBar*>("ProgressBar") ||
+                !form->findChild<QProgressBar*>("ProgressBar")->isVisible());
+
+        // Across the page, every column title and each cell of a row on one line.
+        const QString info = Run("pdfinfo", {QString::fromStdString(pdf)});
+        const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
+        QVERIFY2(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(info));
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QString row;
+        for (const QString& line : text.split('\n'))
+            if (line.contains("1/25/2020")) row = line;
+        QStringList cells;
+        for (int c = 0; c < form->Grid(0)->model()->columnCount(); ++c) cells << GridCell(form->Grid(0), 19, c);
+        // The numbers' own blanks are too narrow for the text extraction: compared without blanks.
+        QCOMPARE(row.remove(' '), cells.join(QString()).remove(' '));
     }
 
     void zoomFontColourAndUndoRestyleEveryGrid() {

@@ -366,6 +366,25 @@ private slots:
         QCOMPARE(GridCell(form->Grid(7), 0, 2), QString("0"));
     }
 
+    void aPageComesBackFromKeptRowsUntilTheFileChanges() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window(), static_cast<int>(TStatisticPage::Sum));
+        QTableView* sum = form->Grid(static_cast<int>(TStatisticPage::Sum));
+        QCOMPARE(GridCell(sum, 19, 2), QString("15"));  // 4 5 6
+        const auto away = [form] {
+            form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
+            QCOMPARE(WorkTableName, std::string("ComprehensiveAnalyze"));
+            form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Sum));
+            QCOMPARE(WorkTableName, std::string("SumA"));
+            QCOMPARE(DataMod->tmpStatistic.RecordCount(), 20);
+        };
+        away();
+        QCOMPARE(GridCell(sum, 19, 2), QString("15"));
+        // Saved meanwhile with other numbers of the same length.
+        UseDrawings(*app_, DigitRunHistory(24) + "1/25/2020 9 9 9\r\n");
+        away();
+        QCOMPARE(GridCell(sum, 19, 2), QString("27"));
+    }
+
     void shortHistoryLeavesFromEmpty() {
         UseDrawings(*app_, DigitRunHistory(19));
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
