@@ -17,8 +17,7 @@ struct TGridTable {
 
 // Text: titles and rows, cells separated by tabs, lines ended by CR LF.
 void WriteGridText(const std::string& path, const TGridTable& grid);
-// The grid as one HTML table element: titles as header cells, texts escaped (the HTML file
-// and the printed grid reports share it).
+// The grid as one HTML table element: titles as header cells, texts escaped.
 std::string GridHtmlTable(const TGridTable& grid);
 // HTML: one table, titles as header cells, texts escaped.
 void WriteGridHtml(const std::string& path, const TGridTable& grid);
