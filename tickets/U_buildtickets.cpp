@@ -146,15 +146,10 @@ int CountTicketPages(const std::string& fileName) {
 
 int CountTickets(const std::string& fileName) { return CountMarks(fileName, 'w', "File read error!"); }
 
-void LoadTicketPage(TicketPageArgs args) {
-    if (!args.Query) throw EDatabaseError("LoadTicketPage: no query");
-    // The table name reaches SQL as text, so only the page table is accepted.
-    if (args.TableName != "Tickets") throw EDatabaseError("Unknown table: " + args.TableName);
-    TADOQuery& query = *args.Query;
-    query.Close();
-    query.SetSQL("Select * from " + args.TableName);
-    query.Open();
-
+namespace {
+// The rows go in as plain inserts and the query reads them once: appended through the query,
+// every row would reset the grids on it, each of which measures its rows again.
+void FillTicketPage(const TicketPageArgs& args, TADOConnection& conn) {
     FileView view(args.FileName);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return;
     if (!view.Ready()) throw Exception("File error!");
@@ -163,18 +158,33 @@ void LoadTicketPage(TicketPageArgs args) {
     in.SeekPage(args.Page);
     int64_t id = static_cast<int64_t>(args.Page - 1) * kTicketsPerPage;
     std::string text;
-    TTransaction tx(*query.Connection);
+    TTransaction tx(conn);
     while (in.Next() && in.Page() <= args.Page) {
         if (in.Page() != args.Page) continue;
         text.clear();
         AppendNumbersText(text, in.Numbers(), false);
-        query.Append();
-        query.Fields(0).SetAsString(std::to_string(++id));
-        query.Fields(1).SetAsString(text);
-        query.Fields(2).SetAsString(in.Failed() ? "x" : " ");
-        query.Post();
+        conn.Execute("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)",
+                     {std::to_string(++id), text, std::string(in.Failed() ? "x" : " ")});
     }
     tx.Commit();
+}
+}  // namespace
+
+void LoadTicketPage(TicketPageArgs args) {
+    if (!args.Query) throw EDatabaseError("LoadTicketPage: no query");
+    // The table name reaches SQL as text, so only the page table is accepted.
+    if (args.TableName != "Tickets") throw EDatabaseError("Unknown table: " + args.TableName);
+    TADOQuery& query = *args.Query;
+    query.Close();
+    query.SetSQL("Select * from " + args.TableName);
+    if (!query.Connection || !query.Connection->Connected()) return query.Open();  // says what is missing
+    try {
+        FillTicketPage(args, *query.Connection);
+    } catch (...) {
+        query.Open();  // the grid shows what the table holds
+        throw;
+    }
+    query.Open();
 }
 
 // ---- Text import and export -----------------------------------------------------------
