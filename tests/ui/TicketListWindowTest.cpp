@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -203,6 +204,18 @@ private slots:
         w.DBGridEhTickets->selectRow(1);
         w.CopySelected1->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(999999 + 6));
+    }
+
+    // A page is written to its table and then shown once: a reset per ticket refitted the grid's
+    // columns over every row so far, a hundred times a page.
+    void aPageChangeResetsTheGridOnce() {
+        TfrmMaim& w = WithTickets(250);
+        QSignalSpy resets(w.TicketsSource, &QAbstractItemModel::modelReset);
+        w.BitBtnNext->click();
+        QCOMPARE(Cell(0, 0), QString("101"));
+        QCOMPARE(w.TicketsSource->rowCount(), 100);
+        // Closed while the page is written, opened once it is: never once per ticket.
+        QVERIFY2(resets.count() <= 2, qPrintable(QString("%1 resets").arg(resets.count())));
     }
 
     void deleteTakesTheRowShown() {
