@@ -30,64 +30,6 @@ void WriteDrawingLines(const std::string& path, const std::vector<std::string>& 
     WriteFileAtomically(path, JoinLines(lines, "\r\n"));
 }
 
-bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
-                     std::string_view& numbersText, std::vector<int>& numbers, std::string& why) {
-    numbers.clear();
-    SplitDrawingText(line, label, numbersText);
-    if (label.empty() || numbersText.empty()) {
-        why = "a drawing is its label (such as 8/22/2026), one blank and its numbers";
-        return false;
-    }
-    bool control = false;
-    for (char c : label) control |= static_cast<unsigned char>(c) < ' ';
-    if (control) {
-        why = "a label holds no control characters";
-        return false;
-    }
-    // One pass over the characters, messages only for a fault: the start-up reads every line
-    // of a long history here.
-    const char* p = numbersText.data();
-    const char* const end = p + numbersText.size();
-    while (true) {
-        const char* const start = p;
-        int value = 0;
-        for (; p != end && static_cast<unsigned>(*p - '0') <= 9u; ++p)
-            value = std::min(value * 10 + (*p - '0'), 1000);  // far enough out of range, no overflow
-        if (p != end && *p != ' ') {
-            why = QuotedInput(std::string_view(start, static_cast<size_t>(std::find(p, end, ' ') - start))) +
-                  " is not a valid drawing number";
-            return false;
-        }
-        if (p == start) {
-            why = "one blank stands between two numbers";
-            return false;
-        }
-        const int highest =
-            static_cast<int>(numbers.size()) < lottery.DigitCount ? lottery.MaxNumber : kHighestDrawnNumber;
-        if (value > highest) {
-            why = "the number " + QuotedInput(std::string_view(start, static_cast<size_t>(p - start))) +
-                  " is not in 0.." + std::to_string(highest);
-            return false;
-        }
-        numbers.push_back(value);
-        if (p == end) break;
-        ++p;
-    }
-    if (static_cast<int>(numbers.size()) < lottery.DigitCount) {
-        why = "a drawing needs " + std::to_string(lottery.DigitCount) + " numbers";
-        return false;
-    }
-    return true;
-}
-
-std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber) {
-    std::string_view label, numbersText;
-    std::vector<int> numbers;
-    std::string why;
-    if (ReadDrawingLine(line, {digitCount, maxNumber}, label, numbersText, numbers, why)) return {};
-    return "No drawing " + QuotedInput(line) + ": " + why + ".";
-}
-
 std::string DrawingsTextFault(std::string_view text, const std::string& fileName, int digitCount, int maxNumber,
                               int& count) {
     count = 0;

@@ -15,18 +15,6 @@ bool ReadDrawingLines(const std::string& path, std::vector<std::string>& lines);
 // it was).
 void WriteDrawingLines(const std::string& path, const std::vector<std::string>& lines);
 
-// The one rule of a drawing line, for every reader and writer of drawings. Why `line` is not
-// a drawing of a lottery with `digitCount` positions numbered 0..`maxNumber` ("" when it is
-// one): a label, one blank, then at least `digitCount` numbers of digits only, separated by
-// single blanks, the first `digitCount` in 0..maxNumber, any further (bonus) number in 0..80.
-// Blanks before the label or after the last number and line ends are no fault.
-std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber);
-// The same rule, giving the line's parts too: its label and numbers text (trimmed, split at
-// the first blank) and the numbers read up to a fault. False, with `why` it is no drawing,
-// when it is none.
-bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
-                     std::string_view& numbersText, std::vector<int>& numbers, std::string& why);
-
 // The first line of `text` that is not a drawing, told with `fileName` and its 1-based line
 // number ("" when every line is one). `count` receives the number of drawings (blank lines
 // aside).

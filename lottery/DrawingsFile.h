@@ -45,6 +45,17 @@ public:
 // numbers left out: "1/5/2014 " is the label 1/5/2014 without numbers.
 void SplitDrawingText(std::string_view line, std::string_view& label, std::string_view& numbers);
 TDrawing SplitDrawingLine(const std::string& line);
+// The one rule of a drawing line, for every reader and writer of drawings. Why `line` is not
+// a drawing of a lottery with `digitCount` positions numbered 0..`maxNumber` ("" when it is
+// one): a label, one blank, then at least `digitCount` numbers of digits only, separated by
+// single blanks, the first `digitCount` in 0..maxNumber, any further (bonus) number in 0..80.
+// Blanks before the label or after the last number and line ends are no fault.
+std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber);
+// The same rule, giving the line's parts too: its label and numbers text (trimmed, split at
+// the first blank) and the numbers read up to a fault. False, with `why` it is no drawing,
+// when it is none.
+bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
+                     std::string_view& numbersText, std::vector<int>& numbers, std::string& why);
 // The numbers of a drawing's text by the one rule, any count of numbers in 0..80 (blanks and
 // control characters around it ignored). Throws EConvertError saying why it is none.
 std::vector<int> DrawingNumbers(const std::string& numbersText);

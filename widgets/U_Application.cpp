@@ -1,6 +1,6 @@
 #include "widgets/U_Application.h"
 
-#include "widgets/U_FormBase.h"
+#include "widgets/U_ScreenFit.h"
 #include "widgets/U_Glyphs.h"
 
 #include <QMessageBox>

@@ -8,18 +8,13 @@
 //     extern QPointer<TaboutForm> aboutForm;
 // Each showing also keeps the window inside its screen's free area (FitToScreen).
 #include "widgets/U_Application.h"
+#include "widgets/U_ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
 #include <QShowEvent>
 
-class QWidget;
-
-// Keeps a window inside the available area of its screen: never larger than that area, centred
-// on it when `centred`, otherwise moved only as far as it must. A dialog is made wide enough for
-// its caption and the title bar's buttons.
-void FitToScreen(QWidget* window, bool centred = false);
 
 template <class QtWindow>
 class TFormBase : public QtWindow {

@@ -1,4 +1,4 @@
-#include "widgets/U_FormBase.h"
+#include "widgets/U_ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>
