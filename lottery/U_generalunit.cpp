@@ -1,6 +1,7 @@
 #include "lottery/U_generalunit.h"
 
 #include "platform/Exceptions.h"
+#include "platform/LineReader.h"
 
 #include <charconv>
 #include <string_view>
@@ -70,3 +71,12 @@ std::vector<int> ParseNumberList(const std::string& text, size_t& budget) {
 int NextRandom() { return ProgramSequence().Next(); }
 
 int NextRandom(int m) { return m > 0 ? NextRandom() % m : 0; }
+
+RandomCountCheck CheckRandomCount(const std::string& text, int limit) {
+    std::string_view t = TrimText(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    int count = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), count);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return RandomCountCheck::NotInteger;
+    return limit >= 0 && count > limit ? RandomCountCheck::TooLarge : RandomCountCheck::Ok;
+}

@@ -21,6 +21,11 @@ std::vector<int> ParseNumberList(const std::string& text, size_t& budget);
 // Throws the conversion error of the text otherwise.
 int NumberFromText(std::string_view text);
 
+// What the "Random" count dialog makes of its text.
+enum class RandomCountCheck { Ok, NotInteger, TooLarge };
+// `limit` is the highest count accepted; a negative limit accepts any integer.
+RandomCountCheck CheckRandomCount(const std::string& text, int limit);
+
 // The program's one pseudo-random sequence: a 64-bit linear congruential generator that
 // starts from the same state in every run.
 class TRandomSequence {

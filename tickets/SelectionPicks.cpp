@@ -41,15 +41,6 @@ std::vector<int> QuickPickSet(const std::string& item) {
     return {};
 }
 
-RandomCountCheck CheckRandomCount(const std::string& text, int limit) {
-    std::string_view t = TrimText(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int count = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), count);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return RandomCountCheck::NotInteger;
-    return limit >= 0 && count > limit ? RandomCountCheck::TooLarge : RandomCountCheck::Ok;
-}
-
 std::vector<int> DrawRandomDigits(int count, int maxNumber, const std::function<int()>& draw) {
     const int digits = DrawableDigitCount(maxNumber);
     if (count > digits)

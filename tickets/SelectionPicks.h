@@ -19,11 +19,6 @@ int DrawableDigitCount(int maxNumber);
 // The fixed set of a quick-pick item ("Odd", "Even", "High", "Low"); empty for any other item.
 std::vector<int> QuickPickSet(const std::string& item);
 
-// What the "Random" count dialog makes of its text.
-enum class RandomCountCheck { Ok, NotInteger, TooLarge };
-// `limit` is the highest count accepted; a negative limit accepts any integer.
-RandomCountCheck CheckRandomCount(const std::string& text, int limit);
-
 // `count` different digits in the order drawn: each draw modulo DrawableDigitCount(maxNumber),
 // a digit drawn before being drawn again. A count of 0 or less draws nothing; a count above
 // DrawableDigitCount throws Exception before any draw, so the loop always ends.

@@ -1,9 +1,9 @@
 #include "widgets/U_random.h"
 
 #include "lottery/LotterySettings.h"
+#include "lottery/U_generalunit.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_WindowParts.h"
-#include "tickets/SelectionPicks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
