@@ -9,7 +9,6 @@
 #include "lottery/WorkingState.h"
 #include "platform/SafeFile.h"
 #include "tickets/TicketBuilds.h"
-#include "tickets/ui/TicketsSource.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -280,7 +279,7 @@ void TfrmMaim::BindDataSources() {
         ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);
 
-    TicketsSource = new TTicketsSource(&DataMod->QueTickets, this);
+    TicketsSource = new TDataSource(&DataMod->QueTickets, this);
     TicketsSource->setObjectName("TicketsSource");
     TicketsSource->SetColumns({"ID", "Tickets", "Tag"});
     DBGridEhTickets->setModel(TicketsSource);

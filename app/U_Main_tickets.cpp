@@ -604,7 +604,8 @@ void TfrmMaim::CopySelected1Click() {
         for (const QModelIndex& index : DBGridEhTickets->selectionModel()->selectedRows()) rows.push_back(index.row());
     if (rows.empty() && DBGridEhTickets->currentIndex().isValid()) rows.push_back(DBGridEhTickets->currentIndex().row());
     std::sort(rows.begin(), rows.end());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(CopySelectedTicketsText(DataMod->QueTickets, rows)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(CopySelectedTicketsText(DataMod->QueTickets, rows, Lottery().TicketsFile)));
 }
 
 void TfrmMaim::AddBonusNumber1Click() {

@@ -51,7 +51,10 @@ bool TicketsFileReader::Next() {
         const char c = data[pos++];
         switch (TicketByteOf(c)) {
             case TicketByte::Digit: number.Digit(c); break;
-            case TicketByte::NumberEnd: numbers_.push_back(number.End()); break;
+            case TicketByte::NumberEnd:
+                numbers_.push_back(number.End());
+                if (numbers_.size() == keptNumbers_) return EndPastKeptNumbers(pos, mark);
+                break;
             case TicketByte::Pass: mark = TicketMark::Pass; break;
             case TicketByte::Fail: mark = TicketMark::Fail; break;
             case TicketByte::Page: ++pagesRead_; break;
@@ -68,6 +71,24 @@ bool TicketsFileReader::Next() {
     mark_ = mark;
     numbers_.clear();
     return false;
+}
+
+bool TicketsFileReader::EndPastKeptNumbers(size_t pos, TicketMark mark) {
+    const std::string_view rest = bytes_.substr(pos);
+    const size_t end = rest.find('w');
+    const std::string_view body = rest.substr(0, end);
+    pagesRead_ += static_cast<int>(CountByte(body, 'p'));
+    // The last mark counts; it usually stands right before the "w".
+    const size_t lastMark = body.find_last_of("ty");
+    mark_ = lastMark == std::string_view::npos ? mark : static_cast<TicketMark>(body[lastMark]);
+    if (end == std::string_view::npos) {
+        pos_ = bytes_.size();
+        numbers_.clear();
+        return false;
+    }
+    pos_ = pos + end + 1;
+    ++ordinal_;
+    return true;
 }
 
 void TicketsFileReader::AppendBody(std::string& out) const {

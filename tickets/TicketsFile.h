@@ -96,6 +96,10 @@ public:
     // the next Next() returns that ticket. Call before the first Next().
     void SeekPage(int page);
 
+    // Keeps at most `most` (from 1) numbers of each ticket: past them a ticket is only searched
+    // for its end, its marks and its page marks, so reading it costs little however long it is.
+    void KeepNumbers(size_t most) { keptNumbers_ = std::max<size_t>(most, 1); }
+
 private:
     std::string_view bytes_;
     size_t pos_ = 0;
@@ -104,6 +108,8 @@ private:
     TicketMark mark_ = TicketMark::Pass;
     int pagesRead_ = 0;
     int64_t ordinal_ = 0;
+    size_t keptNumbers_ = SIZE_MAX;
+    bool EndPastKeptNumbers(size_t pos, TicketMark mark);
 };
 
 // Writes a new tickets file beside the old one and puts it in place on Commit(); until then,

@@ -1,5 +1,6 @@
 #include "tickets/U_buildtickets.h"
 
+#include "lottery/DrawingsFile.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -147,25 +149,41 @@ int CountTicketPages(const std::string& fileName) {
 int CountTickets(const std::string& fileName) { return CountMarks(fileName, 'w', "File read error!"); }
 
 namespace {
+// Each ticket of `page` as the page table numbers it: row(id) with the reader on the ticket;
+// a false answer stops.
+template <class Row>
+void ForEachTicketOfPage(TicketsFileReader& in, int page, Row&& row) {
+    in.SeekPage(page);
+    int64_t id = static_cast<int64_t>(page - 1) * kTicketsPerPage;
+    while (in.Next() && in.Page() <= page) {
+        if (in.Page() == page && !row(++id)) return;
+    }
+}
+
+// Enough numbers for a ticket's shown text: with its blank each takes two characters at least,
+// so more would only be cut off.
+constexpr size_t kShownNumbers = kShownTextLength / 2 + 1;
+
 // The rows go in as plain inserts and the query reads them once: appended through the query,
 // every row would reset the grids on it, each of which measures its rows again.
+// A ticket goes in as the grid shows it: a long one would cost its whole text in the database
+// file at every page change.
 void FillTicketPage(const TicketPageArgs& args, TADOConnection& conn) {
     FileView view(args.FileName);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return;
     if (!view.Ready()) throw Exception("File error!");
 
     TicketsFileReader in(view.Bytes());
-    in.SeekPage(args.Page);
-    int64_t id = static_cast<int64_t>(args.Page - 1) * kTicketsPerPage;
+    in.KeepNumbers(kShownNumbers);
     std::string text;
     TTransaction tx(conn);
-    while (in.Next() && in.Page() <= args.Page) {
-        if (in.Page() != args.Page) continue;
+    ForEachTicketOfPage(in, args.Page, [&](int64_t id) {
         text.clear();
         AppendNumbersText(text, in.Numbers(), false);
         conn.Execute("insert into Tickets (ID, Tickets, Tag) values (?, ?, ?)",
-                     {std::to_string(++id), text, std::string(in.Failed() ? "x" : " ")});
-    }
+                     {std::to_string(id), ShownText(text), std::string(in.Failed() ? "x" : " ")});
+        return true;
+    });
     tx.Commit();
 }
 }  // namespace
@@ -282,7 +300,28 @@ void CountNumberHits(const std::string& fileName, std::vector<CountPair>& pairs)
 
 // ---- Copy of the grid's selection --------------------------------------------------------
 
-std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<int>& rows) {
+namespace {
+// The whole text of a row's ticket, read from the tickets file: the page's rows are numbered
+// from (page - 1) * 100 + 1 in file order. nullopt when the file has no such ticket.
+std::optional<std::string> WholeTicketText(const TADOQuery& query, int row, const std::string& ticketsFile) {
+    const int64_t* id = std::get_if<int64_t>(&query.CellValue(row, 0));
+    if (!id || *id <= row || (*id - 1 - row) % kTicketsPerPage != 0) return std::nullopt;
+    const int64_t page = (*id - 1 - row) / kTicketsPerPage + 1;
+    FileView view(ticketsFile);
+    if (!view.Ready() || page > INT32_MAX) return std::nullopt;
+    TicketsFileReader in(view.Bytes());
+    std::optional<std::string> text;
+    ForEachTicketOfPage(in, static_cast<int>(page), [&](int64_t ticketId) {
+        if (ticketId != *id) return true;
+        AppendNumbersText(text.emplace(), in.Numbers(), false);
+        return false;
+    });
+    return text;
+}
+}  // namespace
+
+std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<int>& rows,
+                                    const std::string& ticketsFile) {
     std::string out;
     const int columns = std::min(query.FieldCount(), 3);
     for (int row : rows) {
@@ -291,7 +330,13 @@ std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<in
             if (col) out.push_back('\t');
             const SqlValue& v = query.CellValue(row, col);
             if (auto i = std::get_if<int64_t>(&v)) out += std::to_string(*i);
-            else if (auto s = std::get_if<std::string>(&v)) out += *s;
+            else if (auto s = std::get_if<std::string>(&v)) {
+                // Only a ticket the table holds cut is longer than a shown text.
+                if (col == 1 && s->size() > kShownTextLength)
+                    out += WholeTicketText(query, row, ticketsFile).value_or(*s);
+                else
+                    out += *s;
+            }
         }
         out += "\r\n";
     }

@@ -53,7 +53,8 @@ int CountTicketPages(const std::string& fileName);
 int CountTickets(const std::string& fileName);
 
 // Appends the rows (ID, Tickets, Tag) of page `Page` to the table and leaves the query open on
-// the last of them; the caller empties the table first. Nothing for a missing or empty file;
+// the last of them; the caller empties the table first. A ticket's text is stored as shown
+// (ShownText: a long one cut, ending in "..."). Nothing for a missing or empty file;
 // Exception "File error!" when it cannot be read. The rows are written in one transaction.
 void LoadTicketPage(TicketPageArgs args);
 
@@ -84,5 +85,7 @@ constexpr int kNumberHitsSize = 81;
 void CountNumberHits(const std::string& fileName, std::vector<CountPair>& pairs);
 
 // The clipboard text of selected rows of the tickets grid: per row (0-based indexes of
-// `query`) its ID, Tickets and Tag joined by tabs, each row ending in CR LF.
-std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<int>& rows);
+// `query`) its ID, Tickets and Tag joined by tabs, each row ending in CR LF. A ticket the table
+// holds cut is read whole from `ticketsFile`.
+std::string CopySelectedTicketsText(const TADOQuery& query, const std::vector<int>& rows,
+                                    const std::string& ticketsFile);

@@ -75,6 +75,14 @@ Maker None() {
     return [](const std::string&) {};
 }
 
+// `piece` `count` times; `count` ones as a row shows them.
+std::string Repeated(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+std::string OnesText(int count) { return Repeated("1 ", count - 1) + "1"; }
+
 std::string ExportOf250() {
     std::string text;
     for (int a = 0; a < 10; ++a)
@@ -121,6 +129,18 @@ const std::vector<PageCase>& PageCases() {
         {"PageMarkInsideTicket", Raw("1kp2ktw3ktwp"), 2, 2, 2, 2, {{"101", "1 2", " "}, {"102", "3", " "}}},
         {"UnclosedLastPage", Raw("1ktwp2ktw"), 2, 1, 2, 1, {{"101", "2", " "}}},
         {"Export250", Build(3, {10, 5, 5}), 3, 3, 250, 50, {{"201", "8 0 0", " "}}, "", ExportOf250()},
+        // The table holds a ticket as the grid shows it: up to 200 characters whole, a longer one
+        // cut and "..."; the file and its export keep it whole. Marks and page marks past the
+        // part shown still count.
+        {"TwoHundredCharactersWhole", Raw("10k" + Repeated("1k", 99) + "twp"), 1, 1, 1, 1,
+         {{"1", "10 " + OnesText(99), " "}}},
+        {"LongerTicketCut", Raw(Repeated("1k", 101) + "tw2ktwp"), 1, 1, 2, 2,
+         {{"1", OnesText(100) + " ...", " "}, {"2", "2", " "}}},
+        {"MillionCharacterTicket", Raw("5k" + Repeated("1k", 499999) + "yw2ktwp"), 1, 1, 2, 2,
+         {{"1", "5 " + OnesText(99) + " ...", "x"}, {"2", "2", " "}}, "",
+         "5 " + Repeated("1 ", 499999) + "\r\n2 \r\n"},
+        {"PageMarkInsideLongTicket", Raw(Repeated("1k", 150) + "p1ktw2ktwp"), 2, 2, 2, 2,
+         {{"101", OnesText(100) + " ...", " "}, {"102", "2", " "}}},
     };
     return cases;
 }
@@ -252,7 +272,8 @@ TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {
     EXPECT_EQ(table.query.Fields(0).AsString(), "9801");
 
     // The selection of the grid copies row by row.
-    EXPECT_EQ(CopySelectedTicketsText(table.query, {0, 2}), "9801\t9 8 0 0\t \r\n9803\t9 8 0 2\t \r\n");
+    EXPECT_EQ(CopySelectedTicketsText(table.query, {0, 2}, lottery.TicketsFile),
+              "9801\t9 8 0 0\t \r\n9803\t9 8 0 2\t \r\n");
 
     std::filesystem::remove(lottery.TicketsFile);
     ReloadAllTickets(lottery, table.query);

@@ -200,10 +200,12 @@ private slots:
         QCOMPARE(Cell(1, 1), QString::fromStdString(longLine.substr(0, 200)) + "...");
         QCOMPARE(Cell(2, 1), QString("4 5 6"));
         QVERIFY(!w.DBGridEhTickets->grab().isNull());
-        // Only the showing is cut: a copy takes the whole ticket.
+        // The page table holds it as shown; a copy takes the whole ticket from the tickets file.
+        QCOMPARE(TDataSource::ValueText(DataMod->QueTickets.CellValue(1, 1)), Cell(1, 1));
         w.DBGridEhTickets->selectRow(1);
         w.CopySelected1->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(999999 + 6));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString("2\t" + longLine.substr(0, 999999) + "\t \r\n"));
     }
 
     // A page is written to its table and then shown once: a reset per ticket refitted the grid's
