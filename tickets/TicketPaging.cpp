@@ -26,27 +26,49 @@ void LoadPage(const TLotterySettings& lottery, TADOQuery& query, int page) {
     LoadTicketPage({page, &query, lottery.TicketsFile, "Tickets"});
     query.First();
 }
+
+// Emptying the table and loading a page commit together: each commit syncs the database file,
+// the most a page change costs. What is done stays when a step fails, as it did with a commit
+// per step: a page that cannot be loaded leaves the table empty.
+template <class Refill>
+void InOneCommit(TADOQuery& query, Refill&& refill) {
+    if (!query.Connection || !query.Connection->Connected()) return refill();
+    TTransaction tx(*query.Connection);
+    try {
+        refill();
+    } catch (...) {
+        tx.Commit();
+        throw;
+    }
+    tx.Commit();
+}
 }  // namespace
 
 void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query) {
-    EmptyTicketsTable(query);
-    LoadPage(lottery, query, lottery.CurrentPage);
+    InOneCommit(query, [&] {
+        EmptyTicketsTable(query);
+        LoadPage(lottery, query, lottery.CurrentPage);
+    });
 }
 
 void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query) {
-    EmptyTicketsTable(query);
-    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-    lottery.TicketCount = CountTickets(lottery.TicketsFile);
-    lottery.CurrentPage = 1;
-    LoadPage(lottery, query, 1);
+    InOneCommit(query, [&] {
+        EmptyTicketsTable(query);
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+        lottery.CurrentPage = 1;
+        LoadPage(lottery, query, 1);
+    });
 }
 
 void RecountTicketsKeepingPage(TLotterySettings& lottery, TADOQuery& query) {
-    EmptyTicketsTable(query);
-    lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-    lottery.TicketCount = CountTickets(lottery.TicketsFile);
-    lottery.CurrentPage = std::clamp(lottery.CurrentPage, 1, std::max(1, lottery.TotalPages));
-    LoadPage(lottery, query, lottery.CurrentPage);
+    InOneCommit(query, [&] {
+        EmptyTicketsTable(query);
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+        lottery.CurrentPage = std::clamp(lottery.CurrentPage, 1, std::max(1, lottery.TotalPages));
+        LoadPage(lottery, query, lottery.CurrentPage);
+    });
 }
 
 bool PriorTicketPage(TLotterySettings& lottery) {

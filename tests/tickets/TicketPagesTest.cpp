@@ -275,6 +275,15 @@ TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {
     EXPECT_EQ(CopySelectedTicketsText(table.query, {0, 2}, lottery.TicketsFile),
               "9801\t9 8 0 0\t \r\n9803\t9 8 0 2\t \r\n");
 
+    // A page that cannot be read leaves the table empty, not showing the page before.
+    const std::string ticketsFile = lottery.TicketsFile;
+    lottery.TicketsFile = table.app.Path();
+    EXPECT_THROW(ReloadTicketPage(lottery, table.query), Exception);
+    table.query.Close();
+    table.query.Open();
+    EXPECT_TRUE(table.query.IsEmpty());
+    lottery.TicketsFile = ticketsFile;
+
     std::filesystem::remove(lottery.TicketsFile);
     ReloadAllTickets(lottery, table.query);
     EXPECT_EQ(lottery.TotalPages, 0);
