@@ -32,6 +32,27 @@ const int kZoomItems[] = {10, 25, 50, 75, 100, 125, 150, 200, 400};
 
 }  // namespace
 
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* waitOwner) {
+    const int pages = document.LayOut(printer);
+    int first = 0, last = pages - 1;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        first = std::min(printer->fromPage(), pages) - 1;
+        last = std::clamp(printer->toPage() > 0 ? printer->toPage() : pages, first + 1, pages) - 1;
+    }
+    std::unique_ptr<TprogresForm> progress = waitOwner ? TprogresForm::Create(waitOwner, kProgressSteps) : nullptr;
+    TProgressSteps steps(progress.get(), last - first + 1);
+    QPainter painter;
+    if (!painter.begin(printer)) return false;
+    for (int p = first; p <= last; ++p) {
+        if (p > first) printer->newPage();
+        painter.save();
+        document.PaintPage(painter, p);
+        painter.restore();
+        if (progress) steps.Step();
+    }
+    return painter.end();
+}
+
 // ---- The pages ------------------------------------------------------------------------------
 
 TPreviewPages::TPreviewPages(TPagedDocument& document, QWidget* owner)
@@ -321,20 +342,7 @@ void TPagedPreview::PrintClick() {
 }
 
 void TPagedPreview::PrintDocument() {
-    // The print dialog may have changed the paper or the resolution: laid out again for them.
-    const int pages = document_.LayOut(printer_);
-    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
-    TProgressSteps steps(progress.get(), pages);
-    QPainter painter;
-    if (!painter.begin(printer_)) return;
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0) printer_->newPage();
-        painter.save();
-        document_.PaintPage(painter, p);
-        painter.restore();
-        steps.Step();
-    }
-    painter.end();
-    progress.reset();
+    PrintPagedDocument(printer_, document_, this);
+    // The print dialog may have changed the paper or the resolution: the view follows.
     LayOutAgain();
 }

@@ -25,6 +25,11 @@ public:
     virtual void PaintPage(QPainter& painter, int page) = 0;
 };
 
+// Lays `document` out for `printer` and paints on it the pages it is set to print: every page,
+// or the range chosen in the print dialog. The "Please wait ..." window, owned by `waitOwner`,
+// steps through them. False when the printer cannot be painted on.
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* waitOwner);
+
 // The pages one under the other on a grey ground, each painted when it is first in view and
 // kept for a few pages' showing.
 class TPreviewPages : public QAbstractScrollArea {
