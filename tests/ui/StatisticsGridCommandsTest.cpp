@@ -326,8 +326,8 @@ private slots:
         QCOMPARE(grid->model()->rowCount(), 3000);
         const std::string pdf = *app_ / "all.pdf";
         bool shown = false;
-        int pages = 0, paintedAtFirst = 0, paintedAtLast = 0;
-        QString firstShown, lastShown;
+        int pages = 0, paintedAtFirst = 0, paintedAtLast = 0, portraitPages = 0;
+        QString firstShown, lastShown, portraitShown;
         PrintPreviewToPdf(form, pdf, &shown, [&](TPagedPreview* preview) {
             QApplication::processEvents();  // the first page painted
             pages = preview->Pages()->PageCount();
@@ -339,6 +339,13 @@ private slots:
             QApplication::processEvents();
             paintedAtLast = preview->Pages()->PaintedPages();
             lastShown = preview->PageEdit->text();
+            // Upright paper lays the report out again, from its first page; back to landscape
+            // for the print.
+            preview->PortraitAction->trigger();
+            QApplication::processEvents();
+            portraitPages = preview->Pages()->PageCount();
+            portraitShown = preview->PageEdit->text();
+            preview->LandscapeAction->trigger();
         });
         QVERIFY(shown);
         // Dozens of pages, of which the preview painted only those it showed.
@@ -347,6 +354,8 @@ private slots:
         QVERIFY2(paintedAtLast - paintedAtFirst >= 1 && paintedAtLast <= 6, qPrintable(QString::number(paintedAtLast)));
         QCOMPARE(firstShown, QString("1"));
         QCOMPARE(lastShown, QString::number(pages));
+        QVERIFY2(portraitPages > 0 && portraitPages != pages, qPrintable(QString::number(portraitPages)));
+        QCOMPARE(portraitShown, QString("1"));
 
         // Print paints every page: each row once, in the grid's order, none lost between pages.
         const QString info = Run("pdfinfo", {QString::fromStdString(pdf)});
