@@ -111,6 +111,7 @@ void TPreviewPages::SetZoom(qreal percent) {
     zoom_ = std::clamp(percent, kSmallestZoom, kLargestZoom);
     cache_.clear();
     UpdateScrollBars();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);  // the page's middle
     ShowPage(page);
 }
 
@@ -158,9 +159,13 @@ void TPreviewPages::scrollContentsBy(int, int) {
 const QPixmap* TPreviewPages::PagePixmap(int page) {
     if (const QPixmap* kept = cache_.object(page)) return kept;
     const qreal ratio = devicePixelRatioF();
-    const QSizeF size = PageSize();
-    auto* pixmap = new QPixmap(
-        QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))));
+    const QSize pixels(static_cast<int>(std::ceil(PageSize().width() * ratio)),
+                       static_cast<int>(std::ceil(PageSize().height() * ratio)));
+    // A page zoomed so far that a few of it would fill what is kept is painted straight into
+    // the view instead: none then.
+    const qint64 kilobytes = std::max<qint64>(1, static_cast<qint64>(pixels.width()) * pixels.height() / 256);
+    if (kilobytes > kKeptKilobytes / 4) return nullptr;
+    auto* pixmap = new QPixmap(pixels);
     pixmap->setDevicePixelRatio(ratio);
     pixmap->fill(Qt::white);
     {
@@ -171,9 +176,8 @@ const QPixmap* TPreviewPages::PagePixmap(int page) {
         document_.PaintPage(painter, page);
     }
     ++painted_;
-    const int kilobytes = std::max(1, static_cast<int>(static_cast<qint64>(pixmap->width()) * pixmap->height() / 256));
-    // A page larger than all that is kept is not kept (the cache deletes it): none then.
-    return cache_.insert(page, pixmap, kilobytes) ? pixmap : nullptr;
+    cache_.insert(page, pixmap, static_cast<int>(kilobytes));
+    return pixmap;
 }
 
 void TPreviewPages::paintEvent(QPaintEvent* event) {
@@ -194,9 +198,10 @@ void TPreviewPages::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(sheet.topLeft(), *pixmap);
         } else {
             // Too large to keep: painted straight into the view.
+            ++painted_;
             painter.fillRect(sheet, Qt::white);
             painter.save();
-            painter.setClipRect(sheet);
+            painter.setClipRect(sheet.intersected(shown));
             painter.translate(sheet.topLeft());
             painter.scale(Scale(), Scale());
             painter.translate(printable_);
