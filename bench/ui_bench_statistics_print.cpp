@@ -1,16 +1,16 @@
 // Statistics Print of the Base grid over the whole 17,872-drawing New Jersey evening Pick-3
 // history, as the player prints it: Print, the preview's first page on screen, then the
-// preview's Print of every page (into a PDF file). A process of its own, so its peak resident
+// preview's Print of every page (into a PDF file). The preview paints a page as it comes into
+// view, so its first page does not wait for the others. A process of its own, so its peak resident
 // memory is the print's. Goals: first page under 1 s, all pages under 10 s, peak under 300 MB.
 #include "bench/BenchProgram.h"
 #include "bench/UiBenchMain.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
 
@@ -41,16 +41,17 @@ void BM_PrintBaseGrid(benchmark::State& state) {
         // Polled: the wait window before the preview runs the event loop while it maps.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, form, [&] {
-            auto* preview = form->findChild<QPrintPreviewDialog*>("PrintPreviewDialog");
+            auto* preview = form->findChild<TPagedPreview*>("PrintPreviewDialog");
             if (!preview || !preview->isVisible()) return;
             poll.stop();
             QApplication::processEvents();  // the first page painted
+            if (preview->Pages()->PaintedPages() < 1) state.SkipWithError("the preview painted no page");
             const double first = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             state.SetIterationTime(first / 1e3);
             firstMs += first;
             QElapsedTimer all;
             all.start();
-            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) widget->print();
+            preview->PrintDocument();  // what the preview's Print does once the print dialog is answered
             allMs += static_cast<double>(all.nsecsElapsed()) / 1e6;
             preview->reject();
         });

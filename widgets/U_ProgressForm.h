@@ -46,5 +46,25 @@ private:
     void PaintNow(QWidget* widget);
 };
 
+// Steps a progress window of kProgressSteps steps through `count` items, painting it only when
+// the next step is reached: a repaint of the bar costs as much as thousands of rows.
+constexpr int kProgressSteps = 20;
+class TProgressSteps {
+public:
+    TProgressSteps(TprogresForm* form, int count) : form_(form), count_(count < 1 ? 1 : count) {}
+    void Step() {
+        ++done_;
+        while (shown_ < kProgressSteps &&
+               static_cast<long long>(done_) * kProgressSteps >= static_cast<long long>(shown_ + 1) * count_) {
+            ++shown_;
+            form_->StepIt();
+        }
+    }
+
+private:
+    TprogresForm* form_;
+    int count_, done_ = 0, shown_ = 0;
+};
+
 // The progress window in use; set by whoever creates one.
 extern TprogresForm* progresForm;

@@ -10,38 +10,10 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-const QColor kHeaderColour(128, 0, 0);  // maroon
-const QColor kRuleColour(160, 160, 160);
-const QColor kTitleRowColour(235, 235, 235);
-constexpr qreal kBodyPoints = 8;
-// Smaller than this cannot be read on paper: a table still wider is cut at the right edge.
-constexpr qreal kSmallestBodyPoints = 5;
-
-QFont PageFont(QPaintDevice* device) {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8);
-    return QFont(font, device);
-}
-
-QFont BodyFont(QPaintDevice* device, qreal points) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    return QFont(font, device);
-}
-
-QFont TitleFont(QPaintDevice* device) {
-    QFont font("Arial");
-    font.setPointSizeF(12);
-    font.setBold(true);
-    return QFont(font, device);
-}
-
 // Where everything goes on the pages, in the printer's pixels.
-struct TReportLayout {
+struct TGridReportPages::TLayout {
     QRectF Page;
-    QFont Body;
+    QFont PageFont, TitleFont, Body;
     qreal Line = 0;      // the page header and footer lines
     qreal Title = 0;     // the report title over the first page's table
     qreal TitleRow = 0;  // the table's column titles
@@ -53,6 +25,32 @@ struct TReportLayout {
     int PageRows = 1;
     int Pages = 1;
 };
+
+namespace {
+
+const QColor kHeaderColour(128, 0, 0);  // maroon
+const QColor kRuleColour(160, 160, 160);
+const QColor kTitleRowColour(235, 235, 235);
+constexpr qreal kBodyPoints = 8;
+// Smaller than this cannot be read on paper: a table still wider is cut at the right edge.
+constexpr qreal kSmallestBodyPoints = 5;
+
+// Fonts are sized in the printer's pixels, so a page paints alike on the printer and, scaled,
+// in the preview.
+QFont Sized(QFont font, qreal points, QPaintDevice* device) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * device->logicalDpiY() / 72.0))));
+    return font;
+}
+
+QFont PageFont(QPaintDevice* device) { return Sized(QFont("MS Sans Serif"), 8, device); }
+
+QFont BodyFont(QPaintDevice* device, qreal points) { return Sized(QFont("Arial"), points, device); }
+
+QFont TitleFont(QPaintDevice* device) {
+    QFont font = Sized(QFont("Arial"), 12, device);
+    font.setBold(true);
+    return font;
+}
 
 // The widest cell of each column. The grids hold numbers and dates of a few lengths: a cell
 // is measured only when it is longer than the longest so far, or as long and among the first
@@ -74,11 +72,13 @@ std::vector<qreal> CellWidths(const QFontMetricsF& metrics, const TGridTable& gr
     return widths;
 }
 
-TReportLayout LayOut(QPrinter* printer, const TGridReport& report) {
-    TReportLayout layout;
+TGridReportPages::TLayout LayOut(QPrinter* printer, const TGridReport& report) {
+    TGridReportPages::TLayout layout;
     layout.Page = QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
-    layout.Line = QFontMetricsF(PageFont(printer)).height();
-    layout.Title = QFontMetricsF(TitleFont(printer)).height() * 1.5;
+    layout.PageFont = PageFont(printer);
+    layout.TitleFont = TitleFont(printer);
+    layout.Line = QFontMetricsF(layout.PageFont).height();
+    layout.Title = QFontMetricsF(layout.TitleFont).height() * 1.5;
 
     // Columns are as wide as their cells. Titles stand upright when lying flat they would
     // widen the table past the page; a table still too wide gets a smaller font.
@@ -123,7 +123,7 @@ TReportLayout LayOut(QPrinter* printer, const TGridReport& report) {
     return layout;
 }
 
-void PaintTitleRow(QPainter& painter, const TReportLayout& layout, const TGridTable& grid, qreal top) {
+void PaintTitleRow(QPainter& painter, const TGridReportPages::TLayout& layout, const TGridTable& grid, qreal top) {
     painter.setFont(layout.Body);
     painter.setPen(Qt::black);
     qreal x = layout.Left;
@@ -147,7 +147,8 @@ void PaintTitleRow(QPainter& painter, const TReportLayout& layout, const TGridTa
 
 // Rows [first, end) under the title row at `top`: each column is one text of a line per row,
 // so a page is a few dozen items however many rows it holds.
-void PaintRows(QPainter& painter, const TReportLayout& layout, const TGridTable& grid, int first, int end, qreal top) {
+void PaintRows(QPainter& painter, const TGridReportPages::TLayout& layout, const TGridTable& grid, int first, int end,
+               qreal top) {
     painter.setFont(layout.Body);
     painter.setPen(Qt::black);
     const qreal height = layout.Row * (end - first);
@@ -180,41 +181,40 @@ void PaintRows(QPainter& painter, const TReportLayout& layout, const TGridTable&
 
 }  // namespace
 
-int GridReportPageCount(QPrinter* printer, const TGridReport& report) { return LayOut(printer, report).Pages; }
+TGridReportPages::TGridReportPages(const TGridReport& report) : report_(report) {}
+TGridReportPages::~TGridReportPages() = default;
 
-void PaintGridReport(QPrinter* printer, const TGridReport& report, const std::function<void()>& pageDone) {
-    const TReportLayout layout = LayOut(printer, report);
-    QPainter painter;
-    if (!painter.begin(printer)) return;
-    const QRectF& page = layout.Page;
-    const QFont pageFont = PageFont(printer);
-    const int rows = static_cast<int>(report.Grid.Rows.size());
-    int first = 0;
-    for (int p = 0; p < layout.Pages; ++p) {
-        if (p > 0) printer->newPage();
-        painter.setFont(pageFont);
-        painter.setPen(kHeaderColour);
-        painter.drawText(QRectF(page.left(), page.top(), page.width(), layout.Line), Qt::AlignHCenter | Qt::AlignTop,
-                         report.Header);
-        painter.setPen(QPalette().color(QPalette::WindowText));
-        const QRectF footer(page.left(), page.bottom() - layout.Line, page.width(), layout.Line);
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, report.FooterLeft);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, report.FooterRight);
+int TGridReportPages::LayOut(QPrinter* printer) {
+    layout_ = std::make_unique<TLayout>(::LayOut(printer, report_));
+    return layout_->Pages;
+}
 
-        qreal top = page.top() + layout.Line * 2;
-        if (p == 0) {
-            painter.setFont(TitleFont(printer));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(page.left(), top, page.width(), layout.Title), Qt::AlignCenter, report.Title);
-            top += layout.Title;
-        }
-        const int end = std::min(rows, first + (p == 0 ? layout.FirstPageRows : layout.PageRows));
-        if (!report.Grid.Titles.empty()) {
-            PaintTitleRow(painter, layout, report.Grid, top);
-            PaintRows(painter, layout, report.Grid, first, end, top + layout.TitleRow);
-        }
-        first = end;
-        if (pageDone) pageDone();
+void TGridReportPages::PaintPage(QPainter& painter, int page) {
+    if (!layout_ || page < 0 || page >= layout_->Pages) return;
+    const TLayout& layout = *layout_;
+    const QRectF& area = layout.Page;
+    painter.setFont(layout.PageFont);
+    painter.setPen(kHeaderColour);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), layout.Line), Qt::AlignHCenter | Qt::AlignTop,
+                     report_.Header);
+    painter.setPen(QPalette().color(QPalette::WindowText));
+    const QRectF footer(area.left(), area.bottom() - layout.Line, area.width(), layout.Line);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, report_.FooterLeft);
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, report_.FooterRight);
+
+    qreal top = area.top() + layout.Line * 2;
+    if (page == 0) {
+        painter.setFont(layout.TitleFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left(), top, area.width(), layout.Title), Qt::AlignCenter, report_.Title);
+        top += layout.Title;
     }
-    painter.end();
+    // The first page holds fewer rows, under the title; every other page as many as fit.
+    const int rows = static_cast<int>(report_.Grid.Rows.size());
+    const int first = page == 0 ? 0 : layout.FirstPageRows + (page - 1) * layout.PageRows;
+    const int end = std::min(rows, page == 0 ? layout.FirstPageRows : first + layout.PageRows);
+    if (!report_.Grid.Titles.empty() && first <= end) {
+        PaintTitleRow(painter, layout, report_.Grid, top);
+        PaintRows(painter, layout, report_.Grid, first, end, top + layout.TitleRow);
+    }
 }

@@ -3,12 +3,11 @@
 // first page, the grid's titles and rows as a table, and a footer left and right on every page.
 // Each page is painted from the rows it shows, so a long grid never exists as one document.
 #include "lottery/GridExport.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QString>
 
-#include <functional>
-
-class QPrinter;
+#include <memory>
 
 struct TGridReport {
     QString Header;       // centred at the top of every page
@@ -18,8 +17,18 @@ struct TGridReport {
     TGridTable Grid;
 };
 
-// The pages the report takes on `printer` as it is set up now.
-int GridReportPageCount(QPrinter* printer, const TGridReport& report);
-// Paints the report on `printer`, page after page (for the preview and for printing alike);
-// `pageDone` runs after each page.
-void PaintGridReport(QPrinter* printer, const TGridReport& report, const std::function<void()>& pageDone = {});
+// The report's pages as laid out for one printer set-up; a page paints from its own rows alone.
+class TGridReportPages : public TPagedDocument {
+public:
+    struct TLayout;
+
+    explicit TGridReportPages(const TGridReport& report);
+    ~TGridReportPages() override;
+
+    int LayOut(QPrinter* printer) override;
+    void PaintPage(QPainter& painter, int page) override;
+
+private:
+    const TGridReport& report_;
+    std::unique_ptr<TLayout> layout_;
+};

@@ -24,10 +24,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
 #include <QMenu>
-#include <QPrintPreviewDialog>
+#include <QPixmap>
 #include <QPrinter>
 #include <QUrl>
 
@@ -135,26 +134,6 @@ private:
     int done_ = 0;
     int shown_ = 0;
     std::unique_ptr<TprogresForm> form_;
-};
-
-// The wait window of Print steps in twentieths of the rows read, then of the pages painted:
-// a repaint of the bar costs as much as thousands of rows.
-constexpr int kPrintSteps = 20;
-class TPrintSteps {
-public:
-    TPrintSteps(TprogresForm* form, int count) : form_(form), count_(std::max(1, count)) {}
-    void Step() {
-        ++done_;
-        while (shown_ < kPrintSteps &&
-               static_cast<long long>(done_) * kPrintSteps >= static_cast<long long>(shown_ + 1) * count_) {
-            ++shown_;
-            form_->StepIt();
-        }
-    }
-
-private:
-    TprogresForm* form_;
-    int count_, done_ = 0, shown_ = 0;
 };
 
 // The drawings of the current lottery's file, read once per command.
@@ -679,24 +658,16 @@ void TstatisticForm::BtnPrintClick() {
         stayRzCheckBox->setChecked(false);
         stayRzCheckBoxClick();
     }
-    // The report of a whole history takes a moment: the wait window steps through its rows,
-    // then through the preview's pages, and goes before the preview shows.
+    // The report of a whole history takes a moment: the wait window steps through its rows and
+    // goes before the preview shows, which paints a page when it comes into view.
     const QTableView* base = AllGrids().empty() ? nullptr : AllGrids().front();
     const int rows = base && base->model() ? base->model()->rowCount() : 0;
-    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kPrintSteps);
-    TPrintSteps steps(progress.get(), rows);
+    std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
+    TProgressSteps steps(progress.get(), rows);
     const TGridReport report = PrintReport([&steps] { steps.Step(); });
-    progress->SetMax(kPrintSteps);
-    steps = TPrintSteps(progress.get(), GridReportPageCount(printer_.get(), report));
-    QPrintPreviewDialog preview(printer_.get(), this);
-    preview.setObjectName("PrintPreviewDialog");
-    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this,
-                   [&report, &progress, &steps](QPrinter* printer) {
-                       PaintGridReport(printer, report, [&progress, &steps] {
-                           if (progress) steps.Step();
-                       });
-                       progress.reset();
-                   });
+    TGridReportPages pages(report);
+    TPagedPreview preview(printer_.get(), pages, this);
+    progress.reset();
     preview.exec();
 }
 

@@ -1,15 +1,16 @@
 // The check winning, printing and tickets numbers statistics windows: opened from the main
 // window, run on small ticket sets and on the whole real history, saved and printed to PDF.
+#include "app/U_Main.h"
 #include "common/UiTestSupport.h"
+#include "lottery/LotterySettings.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "widgets/TDataSource.h"
-#include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
-#include "app/U_Main.h"
 #include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_PrintForm.h"
 #include "tickets/ui/U_UumberStat.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,9 +19,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinterInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,11 +39,11 @@ std::string ReadAll(const std::string& path) {
     return bytes;
 }
 
-// The full Pick-3 set, 000 to 999, as a build writes it.
-std::string FullPick3Bytes() {
+// The full Pick-3 set, 000 to 999, as a build writes it, `times` over.
+std::string FullPick3Bytes(int times = 1) {
     std::string out;
-    for (int i = 0; i < 1000; ++i) {
-        out += std::to_string(i / 100) + "k" + std::to_string(i / 10 % 10) + "k" + std::to_string(i % 10) + "ktw";
+    for (int i = 0; i < 1000 * times; ++i) {
+        out += std::to_string(i / 100 % 10) + "k" + std::to_string(i / 10 % 10) + "k" + std::to_string(i % 10) + "ktw";
         if ((i + 1) % 100 == 0) out += "p";
     }
     return out;
@@ -287,10 +287,9 @@ private slots:
             int previewPages = -1;
             QSize previewSize;
             boxes.otherWindow = [&previewPages, &previewSize](QWidget* window) {
-                auto* preview = window->findChild<QPrintPreviewWidget*>();
+                auto* preview = qobject_cast<TPagedPreview*>(window);
                 if (!preview || previewPages >= 0) return;
-                preview->updatePreview();
-                previewPages = preview->pageCount();
+                previewPages = preview->Pages()->PageCount();
                 previewSize = window->size();
                 window->close();
             };
@@ -352,6 +351,41 @@ private slots:
         QVERIFY(Run("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), "-layout",
                                   QString::fromStdString(pdf), "-"})
                     .contains("17872. 7 9 3"));
+    }
+
+    void aLargeTicketsFileKeepsEveryPage() {
+        // 200,000 tickets in one column: 240,000 lines, far taller than one laid-out text can be.
+        WithTickets(FullPick3Bytes(200));
+        MessageBoxAnswerer boxes;
+        TprintForm form;
+        form.show();
+        form.ComboBox1->setCurrentText("1");
+        form.CheckBox3->setChecked(false);
+        int pages = -1;
+        QString lastShown;
+        boxes.otherWindow = [&pages, &lastShown](QWidget* window) {
+            auto* preview = qobject_cast<TPagedPreview*>(window);
+            if (!preview || pages >= 0) return;
+            pages = preview->Pages()->PageCount();
+            preview->LastPageAction->trigger();
+            lastShown = preview->PageEdit->text();
+            preview->close();
+        };
+        form.RzBitBtn1->click();
+        QVERIFY2(pages > 2000, qPrintable(QString::number(pages)));
+        QCOMPARE(lastShown, QString::number(pages));
+
+        // The last page alone, as a page range chosen for the printer: it ends with the last ticket.
+        const std::string pdf = *app_ / "last.pdf";
+        form.Printer()->setOutputFileName(QString::fromStdString(pdf));
+        form.Printer()->setPrintRange(QPrinter::PageRange);
+        form.Printer()->setFromTo(pages, pages);
+        form.RzBitBtn2->click();
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QVERIFY2(text.contains(QRegularExpression("\\b200000\\. 9 9 9\\b")), qPrintable(text.right(300)));
+        QVERIFY2(text.contains(QRegularExpression(QString("\\b%1\\s*$").arg(pages))), qPrintable(text.right(300)));
+        form.BitBtnOk->click();
     }
 
     void everyTicketPrintedInOrder_data() {

@@ -5,6 +5,7 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,8 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -67,20 +67,27 @@ int RowOf(QTableView* grid, const QString& label) {
     return -1;
 }
 
-// Prints the report from the preview into `pdf`, as the preview's Print does, and closes it.
-// The preview is awaited: the wait window before it may run the event loop while it maps.
-void PrintPreviewToPdf(TstatisticForm* form, const std::string& pdf, bool* shown) {
+// Prints the report from the preview into `pdf` as the player does: the preview's Print, then
+// Print in the print dialog with the printer as set up. `inPreview` runs first, on the preview
+// as it has just shown. The preview is awaited: the wait window before it may run the event
+// loop while it maps.
+void PrintPreviewToPdf(TstatisticForm* form, const std::string& pdf, bool* shown,
+                       const std::function<void(TPagedPreview*)>& inPreview = {}) {
     form->Printer()->setOutputFormat(QPrinter::PdfFormat);
     form->Printer()->setOutputFileName(QString::fromStdString(pdf));
     auto* poll = new QTimer(form);
-    QObject::connect(poll, &QTimer::timeout, form, [form, shown, poll] {
-        auto* preview = form->findChild<QPrintPreviewDialog*>("PrintPreviewDialog");
+    QObject::connect(poll, &QTimer::timeout, form, [form, shown, poll, inPreview] {
+        auto* preview = form->findChild<TPagedPreview*>("PrintPreviewDialog");
         if (!preview || !preview->isVisible()) return;
         poll->deleteLater();
         poll->stop();
         *shown = true;
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) widget->print();
-        preview->reject();
+        if (inPreview) inPreview(preview);
+        QTimer::singleShot(0, preview, [] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        preview->PrintAction->trigger();
+        if (preview->isVisible()) preview->reject();  // the print dialog was not there to answer
     });
     poll->start(0);
     form->BtnPrintClick();
@@ -100,7 +107,7 @@ protected:
         if (!widget) return false;
         if (event->type() == QEvent::Show && widget->windowTitle() == "Please wait ..." && widget->isWindow())
             Seen << "wait";
-        if (event->type() == QEvent::Show && qobject_cast<QPrintPreviewDialog*>(widget)) Seen << "preview";
+        if (event->type() == QEvent::Show && qobject_cast<TPagedPreview*>(widget)) Seen << "preview";
         if (event->type() == QEvent::Paint && widget->window()->windowTitle() == "Please wait ...")
             if (auto* bar = qobject_cast<QProgressBar*>(widget)) Seen << QString::number(bar->value());
         return false;
@@ -279,15 +286,21 @@ private slots:
         PrintWatcher watcher;
         PrintPreviewToPdf(form, pdf, &shown);
         QVERIFY(shown);
-        // The wait window first, its bar painted at several steps while the rows are read,
-        // and the preview last.
+        // The wait window first, its bar painted at several steps while the rows are read, then
+        // the preview; the preview's Print steps the wait window again through the pages.
         const QStringList& seen = watcher.Seen;
+        const qsizetype preview = seen.indexOf("preview");
         QVERIFY2(!seen.isEmpty() && seen.first() == "wait", qPrintable(seen.join(' ')));
-        QVERIFY2(seen.last() == "preview" && seen.count("preview") == 1, qPrintable(seen.join(' ')));
-        QSet<QString> steps;
-        for (const QString& value : seen)
-            if (value.toInt() > 0) steps.insert(value);
-        QVERIFY2(steps.size() >= 5, qPrintable(seen.join(' ')));
+        QVERIFY2(preview > 0 && seen.count("preview") == 1, qPrintable(seen.join(' ')));
+        const auto stepsShown = [&seen](qsizetype from, qsizetype to) {
+            QSet<QString> steps;
+            for (qsizetype i = from; i < to; ++i)
+                if (seen[i].toInt() > 0) steps.insert(seen[i]);
+            return steps.size();
+        };
+        QVERIFY2(stepsShown(0, preview) >= 5, qPrintable(seen.join(' ')));
+        QVERIFY2(seen.indexOf("wait", preview) > preview && stepsShown(preview, seen.size()) >= 5,
+                 qPrintable(seen.join(' ')));
         QVERIFY(!form->findChild<QProgressBar*>("ProgressBar") ||
                 !form->findChild<QProgressBar*>("ProgressBar")->isVisible());
 
@@ -303,6 +316,55 @@ private slots:
         for (int c = 0; c < form->Grid(0)->model()->columnCount(); ++c) cells << GridCell(form->Grid(0), 19, c);
         // The numbers' own blanks are too narrow for the text extraction: compared without blanks.
         QCOMPARE(row.remove(' '), cells.join(QString()).remove(' '));
+    }
+
+    void previewPaintsOnlyThePagesInViewAndPrintsThemAll() {
+        UseDrawings(*app_, DigitRunHistory(3000));
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        form->fromComboBox->setCurrentIndex(0);  // the whole history
+        QTableView* grid = form->Grid(0);
+        QCOMPARE(grid->model()->rowCount(), 3000);
+        const std::string pdf = *app_ / "all.pdf";
+        bool shown = false;
+        int pages = 0, paintedAtFirst = 0, paintedAtLast = 0, portraitPages = 0;
+        QString firstShown, lastShown, portraitShown;
+        PrintPreviewToPdf(form, pdf, &shown, [&](TPagedPreview* preview) {
+            QApplication::processEvents();  // the first page painted
+            pages = preview->Pages()->PageCount();
+            paintedAtFirst = preview->Pages()->PaintedPages();
+            firstShown = preview->PageEdit->text();
+            if (const char* keep = std::getenv("CORVANE_SCREENSHOT_DIR"))
+                preview->grab().save(QString(keep) + "/statistics-print-preview.png");
+            preview->LastPageAction->trigger();
+            QApplication::processEvents();
+            paintedAtLast = preview->Pages()->PaintedPages();
+            lastShown = preview->PageEdit->text();
+            // Upright paper lays the report out again, from its first page; back to landscape
+            // for the print.
+            preview->PortraitAction->trigger();
+            QApplication::processEvents();
+            portraitPages = preview->Pages()->PageCount();
+            portraitShown = preview->PageEdit->text();
+            preview->LandscapeAction->trigger();
+        });
+        QVERIFY(shown);
+        // Dozens of pages, of which the preview painted only those it showed.
+        QVERIFY2(pages > 20, qPrintable(QString::number(pages)));
+        QVERIFY2(paintedAtFirst >= 1 && paintedAtFirst <= 3, qPrintable(QString::number(paintedAtFirst)));
+        QVERIFY2(paintedAtLast - paintedAtFirst >= 1 && paintedAtLast <= 6, qPrintable(QString::number(paintedAtLast)));
+        QCOMPARE(firstShown, QString("1"));
+        QCOMPARE(lastShown, QString::number(pages));
+        QVERIFY2(portraitPages > 0 && portraitPages != pages, qPrintable(QString::number(portraitPages)));
+        QCOMPARE(portraitShown, QString("1"));
+
+        // Print paints every page: each row once, in the grid's order, none lost between pages.
+        const QString info = Run("pdfinfo", {QString::fromStdString(pdf)});
+        QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QStringList printed;
+        for (const QRegularExpressionMatch& m : QRegularExpression("\\b1/\\d+/2020\\b").globalMatch(text))
+            printed << m.captured();
+        QCOMPARE(printed, GridColumn(grid, 0));
     }
 
     void zoomFontColourAndUndoRestyleEveryGrid() {

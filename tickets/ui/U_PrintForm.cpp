@@ -1,10 +1,11 @@
 #include "tickets/ui/U_PrintForm.h"
 
-#include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
-#include "widgets/U_WindowParts.h"
+#include "platform/SafeFile.h"
 #include "tickets/TicketPrint.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_PagedPreview.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,17 +20,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 QPointer<TprintForm> printForm;
 
@@ -56,8 +57,70 @@ std::string NowText() {
 
 }  // namespace
 
+// The print text on pages of the printer's paper, 2 cm inside its printable area, the page's
+// number in the bottom margin. The type is fixed-pitch and scaled so the widest row fits, but
+// not below 7 pt; rows still wider continue on the next lines.
+class TPrintTextPages : public TPagedDocument {
+public:
+    explicit TPrintTextPages(const std::vector<std::string>& lines) : lines_(lines) {}
+
+    int LayOut(QPrinter* printer) override {
+        const qreal dpi = printer->resolution();
+        const qreal margin = 2 / 2.54 * dpi;
+        area_ = QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size())
+                    .adjusted(margin, margin, -margin, -margin);
+        // Sized in the printer's pixels, so a page paints alike on paper and, scaled, in the preview.
+        const auto sized = [dpi](QFont font, qreal points) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72))));
+            return font;
+        };
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const qreal designSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+        size_t widest = 1;
+        for (const std::string& line : lines_) widest = std::max(widest, line.find_last_not_of(' ') + 1);
+        const qreal designAdvance = QFontMetricsF(sized(font, designSize)).horizontalAdvance(QLatin1Char('0'));
+        qreal size = designSize;
+        if (designAdvance > 0 && widest * designAdvance > area_.width())
+            size = std::max(kLeastPrintPointSize, designSize * area_.width() / (widest * designAdvance));
+        font_ = sized(font, size);
+        const QFontMetricsF metrics(font_);
+        const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+        // One character short of the measure, so rounded glyph positions never push a line over.
+        const auto characters = static_cast<size_t>(std::max(advance > 0 ? area_.width() / advance - 1 : 1, 1.0));
+        wrapped_ = WrapPrintLines(lines_, characters);
+        line_ = metrics.lineSpacing();
+        ascent_ = metrics.ascent();
+        perPage_ = std::max(1, static_cast<int>(area_.height() / line_));
+        return std::max<int>(1, static_cast<int>((wrapped_.size() + perPage_ - 1) / perPage_));
+    }
+
+    void PaintPage(QPainter& painter, int page) override {
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        const size_t first = static_cast<size_t>(page) * static_cast<size_t>(perPage_);
+        const size_t end = std::min(wrapped_.size(), first + static_cast<size_t>(perPage_));
+        for (size_t i = first; i < end; ++i)
+            painter.drawText(QPointF(area_.left(), area_.top() + ascent_ + (i - first) * line_),
+                             QString::fromStdString(wrapped_[i]));
+        const QString number = QString::number(page + 1);
+        painter.drawText(QPointF(area_.right() - QFontMetricsF(font_).horizontalAdvance(number),
+                                 area_.bottom() + ascent_ + line_ / 2),
+                         number);
+    }
+
+private:
+    const std::vector<std::string>& lines_;
+    std::vector<std::string> wrapped_;
+    QRectF area_;
+    QFont font_;
+    qreal line_ = 1, ascent_ = 0;
+    int perPage_ = 1;
+};
+
 TprintForm::TprintForm(QWidget* owner)
-    : TForm<QDialog>(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : TForm<QDialog>(owner),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      pages_(std::make_unique<TPrintTextPages>(lines_)) {
     setObjectName("printForm");
     setWindowTitle("Print to Paper");
     resize(313, 236);
@@ -163,51 +226,11 @@ void TprintForm::BuildPrintFile() {
     layout.DateTime = CheckBox3->isChecked();
     if (layout.DateTime) layout.Now = NowText();
     lines_ = PrintLines(Lottery().TicketsFile, layout);
-    LayOutDocument(printer_.get());
-}
-
-void TprintForm::LayOutDocument(QPrinter* printer) {
-    // A fixed-pitch font keeps the columns of entries under each other.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const qreal designSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
-    // QTextDocument::print keeps a margin of 2 cm on either side of the page.
-    const qreal paperWidth = printer->width() - 2 * (2 / 2.54) * printer->logicalDpiX();
-    size_t widest = 1;
-    for (const std::string& line : lines_) widest = std::max(widest, line.find_last_not_of(' ') + 1);
-    font.setPointSizeF(designSize);
-    const qreal designAdvance = QFontMetricsF(font, printer).horizontalAdvance(QLatin1Char('0'));
-    // The widest row fits the paper, down to a size still readable; wider rows wrap below.
-    qreal size = designSize;
-    if (designAdvance > 0 && widest * designAdvance > paperWidth)
-        size = std::max(kLeastPrintPointSize, designSize * paperWidth / (widest * designAdvance));
-    font.setPointSizeF(size);
-    const qreal advance = QFontMetricsF(font, printer).horizontalAdvance(QLatin1Char('0'));
-    // One character short of the measure, so rounded glyph positions never push a line over.
-    const auto characters = static_cast<size_t>(std::max(advance > 0 ? paperWidth / advance - 1 : 1, 1.0));
-
-    QString text;
-    for (const std::string& line : WrapPrintLines(lines_, characters))
-        text += QString::fromStdString(line).toHtmlEscaped() + "\n";
-    document_ = std::make_unique<QTextDocument>();
-    document_->setDefaultFont(font);
-    // pre-wrap: should a line still not fit, it wraps rather than running off the paper.
-    document_->setHtml(QString("<html><body><pre style=\"font-family: '%1'; font-size: %2pt; white-space: pre-wrap\">")
-                           .arg(font.family().toHtmlEscaped())
-                           .arg(size, 0, 'f', 2) +
-                       text + "</pre></body></html>");
-}
-
-void TprintForm::PaintDocument(QPrinter* printer) {
-    if (!document_) return;
-    LayOutDocument(printer);
-    document_->print(printer);
 }
 
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
-    QPrintPreviewDialog preview(printer_.get(), this);
-    preview.setObjectName("PrintPreviewDialog");
-    ConnectGuarded(&preview, &QPrintPreviewDialog::paintRequested, this, &TprintForm::PaintDocument);
+    TPagedPreview preview(printer_.get(), *pages_, this);
     // Without a window manager that maximises it, the dialog would open a thin strip.
     if (const QScreen* screen = this->screen()) preview.resize(screen->availableGeometry().size() * 4 / 5);
     preview.setWindowState(Qt::WindowMaximized);
@@ -221,7 +244,7 @@ void TprintForm::RzBitBtn2Click() {
         return;
     }
     BuildPrintFile();
-    PaintDocument(printer_.get());
+    PrintPagedDocument(printer_.get(), *pages_, this);
 }
 
 void TprintForm::RzBitBtn3Click() {

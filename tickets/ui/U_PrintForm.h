@@ -18,7 +18,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
-class QTextDocument;
+class TPrintTextPages;
 
 class TprintForm : public TForm<QDialog> {
     Q_OBJECT
@@ -43,10 +43,6 @@ public:
     // Builds the print text of the current tickets file and the dialog's choices (in memory).
     void BuildPrintFile();
     const std::vector<std::string>& PrintText() const { return lines_; }
-    // The print text as the document Preview and Print paint.
-    QTextDocument* Document() const { return document_.get(); }
-    // Paints the document on `printer` (the preview's pages and the printed ones alike).
-    void PaintDocument(QPrinter* printer);
 
 public slots:
     void FormShow() override;
@@ -62,13 +58,9 @@ protected:
     void done(int result) override;
 
 private:
-    // The document of the print text for `printer`'s paper: the type scaled so the widest row
-    // fits, but not below 7 pt; rows still wider continue on the next lines.
-    void LayOutDocument(QPrinter* printer);
-
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QTextDocument> document_;
     std::vector<std::string> lines_;
+    std::unique_ptr<TPrintTextPages> pages_;  // of lines_
 };
 
 extern QPointer<TprintForm> printForm;

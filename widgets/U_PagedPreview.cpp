@@ -1,0 +1,353 @@
+#include "widgets/U_PagedPreview.h"
+
+#include "widgets/U_ProgressForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMargin = 12;  // screen pixels around and between the pages
+constexpr qreal kZoomStep = 1.25;
+constexpr qreal kSmallestZoom = 5, kLargestZoom = 800;
+// Pages kept painted, in kilobytes: a few screenfuls, so scrolling back repaints nothing.
+constexpr int kKeptKilobytes = 48 * 1024;
+const int kZoomItems[] = {10, 25, 50, 75, 100, 125, 150, 200, 400};
+
+}  // namespace
+
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* waitOwner) {
+    const int pages = document.LayOut(printer);
+    int first = 0, last = pages - 1;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        first = std::min(printer->fromPage(), pages) - 1;
+        last = std::clamp(printer->toPage() > 0 ? printer->toPage() : pages, first + 1, pages) - 1;
+    }
+    std::unique_ptr<TprogresForm> progress = waitOwner ? TprogresForm::Create(waitOwner, kProgressSteps) : nullptr;
+    TProgressSteps steps(progress.get(), last - first + 1);
+    QPainter painter;
+    if (!painter.begin(printer)) return false;
+    for (int p = first; p <= last; ++p) {
+        if (p > first) printer->newPage();
+        painter.save();
+        document.PaintPage(painter, p);
+        painter.restore();
+        if (progress) steps.Step();
+    }
+    return painter.end();
+}
+
+// ---- The pages ------------------------------------------------------------------------------
+
+TPreviewPages::TPreviewPages(TPagedDocument& document, QWidget* owner)
+    : QAbstractScrollArea(owner), document_(document), cache_(kKeptKilobytes) {
+    setObjectName("PreviewPages");
+    setBackgroundRole(QPalette::Dark);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPreviewPages::SetPrinter(QPrinter* printer, int pages) {
+    pages_ = std::max(1, pages);
+    resolution_ = printer->resolution();
+    const QPageLayout layout = printer->pageLayout();
+    paper_ = layout.fullRectPixels(printer->resolution()).size();
+    printable_ = layout.paintRectPixels(printer->resolution()).topLeft();
+    cache_.clear();
+    ApplyFit();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    emit Changed();
+}
+
+qreal TPreviewPages::Scale() const { return zoom_ / 100.0 * logicalDpiX() / resolution_; }
+
+QSizeF TPreviewPages::PageSize() const { return paper_ * Scale(); }
+
+qreal TPreviewPages::PageTop(int page) const { return kMargin + page * (PageSize().height() + kMargin); }
+
+int TPreviewPages::CurrentPage() const {
+    // The page whose top is nearest the view's top; scrolled to the end, the last page, which
+    // cannot come to the top when several pages fit the view.
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum()) return std::max(0, pages_ - 1);
+    const qreal step = PageSize().height() + kMargin;
+    const int page = step > 0 ? static_cast<int>((bar->value() + step / 2) / step) : 0;
+    return std::clamp(page, 0, std::max(0, pages_ - 1));
+}
+
+void TPreviewPages::ShowPage(int page) {
+    page = std::clamp(page, 0, std::max(0, pages_ - 1));
+    verticalScrollBar()->setValue(static_cast<int>(PageTop(page) - kMargin));
+    emit Changed();
+}
+
+void TPreviewPages::SetFit(TFit fit) {
+    fit_ = fit;
+    ApplyFit();
+}
+
+void TPreviewPages::SetZoom(qreal percent) {
+    if (!(percent > 0)) return;
+    const int page = CurrentPage();
+    fit_ = TFit::None;
+    zoom_ = std::clamp(percent, kSmallestZoom, kLargestZoom);
+    cache_.clear();
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);  // the page's middle
+    ShowPage(page);
+}
+
+void TPreviewPages::ApplyFit() {
+    if (fit_ != TFit::None && !paper_.isEmpty()) {
+        // The zoom at which the sheet's width (and for a whole page, also its height) fits the view.
+        const qreal atFull = 100.0 * logicalDpiX() / resolution_;
+        const qreal width = (viewport()->width() - 2.0 * kMargin) / (paper_.width() * atFull / 100.0);
+        const qreal height = (viewport()->height() - 2.0 * kMargin) / (paper_.height() * atFull / 100.0);
+        const qreal zoom =
+            std::clamp(100.0 * (fit_ == TFit::Page ? std::min(width, height) : width), kSmallestZoom, kLargestZoom);
+        if (std::abs(zoom - zoom_) > 0.01) {
+            zoom_ = zoom;
+            cache_.clear();
+        }
+    }
+    UpdateScrollBars();
+    viewport()->update();
+    emit Changed();
+}
+
+void TPreviewPages::UpdateScrollBars() {
+    const QSizeF page = PageSize();
+    const int width = static_cast<int>(std::ceil(page.width() + 2 * kMargin));
+    const int height = static_cast<int>(std::ceil(pages_ * (page.height() + kMargin) + kMargin));
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(std::max(20, static_cast<int>(page.height() / 20)));
+}
+
+void TPreviewPages::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const int page = CurrentPage();
+    ApplyFit();
+    if (fit_ != TFit::None) ShowPage(page);
+}
+
+void TPreviewPages::scrollContentsBy(int, int) {
+    viewport()->update();
+    emit Changed();
+}
+
+const QPixmap* TPreviewPages::PagePixmap(int page) {
+    if (const QPixmap* kept = cache_.object(page)) return kept;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(PageSize().width() * ratio)),
+                       static_cast<int>(std::ceil(PageSize().height() * ratio)));
+    // A page zoomed so far that a few of it would fill what is kept is painted straight into
+    // the view instead: none then.
+    const qint64 kilobytes = std::max<qint64>(1, static_cast<qint64>(pixels.width()) * pixels.height() / 256);
+    if (kilobytes > kKeptKilobytes / 4) return nullptr;
+    auto* pixmap = new QPixmap(pixels);
+    pixmap->setDevicePixelRatio(ratio);
+    pixmap->fill(Qt::white);
+    {
+        QPainter painter(pixmap);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.scale(Scale(), Scale());
+        painter.translate(printable_);
+        document_.PaintPage(painter, page);
+    }
+    ++painted_;
+    cache_.insert(page, pixmap, static_cast<int>(kilobytes));
+    return pixmap;
+}
+
+void TPreviewPages::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QSizeF size = PageSize();
+    const qreal left = std::max<qreal>(kMargin, (viewport()->width() - size.width()) / 2.0) -
+                       (size.width() + 2 * kMargin > viewport()->width() ? horizontalScrollBar()->value() : 0);
+    const qreal scrolled = verticalScrollBar()->value();
+    const QRectF shown = event->rect();
+    const qreal step = size.height() + kMargin;
+    const int first = std::max(0, static_cast<int>((scrolled + shown.top() - kMargin) / step));
+    for (int page = first; page < pages_; ++page) {
+        const QRectF sheet(left, PageTop(page) - scrolled, size.width(), size.height());
+        if (sheet.top() > shown.bottom()) break;
+        if (!sheet.intersects(shown)) continue;
+        painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 90));  // the sheet's shadow
+        if (const QPixmap* pixmap = PagePixmap(page)) {
+            painter.drawPixmap(sheet.topLeft(), *pixmap);
+        } else {
+            // Too large to keep: painted straight into the view.
+            ++painted_;
+            painter.fillRect(sheet, Qt::white);
+            painter.save();
+            painter.setClipRect(sheet.intersected(shown));
+            painter.translate(sheet.topLeft());
+            painter.scale(Scale(), Scale());
+            painter.translate(printable_);
+            document_.PaintPage(painter, page);
+            painter.restore();
+        }
+    }
+}
+
+// ---- The dialog -------------------------------------------------------------------------------
+
+TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidget* owner)
+    : QDialog(owner), printer_(printer), document_(document) {
+    setObjectName("PrintPreviewDialog");
+    setWindowTitle("Print Preview");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    pages_ = new TPreviewPages(document, this);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName("PreviewToolBar");
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys = {}) {
+        QAction* made = ToolBar->addAction(text);
+        made->setObjectName(name);
+        if (!keys.isEmpty()) made->setShortcut(keys);
+        return made;
+    };
+    FitWidthAction = action("FitWidthAction", "Fit Width");
+    FitPageAction = action("FitPageAction", "Fit Page");
+    FitWidthAction->setCheckable(true);
+    FitPageAction->setCheckable(true);
+    ZoomBox = new QComboBox(ToolBar);
+    ZoomBox->setObjectName("ZoomBox");
+    ZoomBox->setEditable(true);
+    ZoomBox->setInsertPolicy(QComboBox::NoInsert);
+    for (int zoom : kZoomItems) ZoomBox->addItem(QString("%1%").arg(zoom));
+    ToolBar->addWidget(ZoomBox);
+    ZoomOutAction = action("ZoomOutAction", "Zoom Out", QKeySequence::ZoomOut);
+    ZoomInAction = action("ZoomInAction", "Zoom In", QKeySequence::ZoomIn);
+    ToolBar->addSeparator();
+    PortraitAction = action("PortraitAction", "Portrait");
+    LandscapeAction = action("LandscapeAction", "Landscape");
+    PortraitAction->setCheckable(true);
+    LandscapeAction->setCheckable(true);
+    ToolBar->addSeparator();
+    FirstPageAction = action("FirstPageAction", "First", QKeySequence(Qt::CTRL | Qt::Key_Home));
+    PriorPageAction = action("PriorPageAction", "Previous");
+    PageEdit = new QLineEdit(ToolBar);
+    PageEdit->setObjectName("PageEdit");
+    PageEdit->setAlignment(Qt::AlignRight);
+    PageEdit->setMaximumWidth(PageEdit->fontMetrics().horizontalAdvance("000000") + 12);
+    ToolBar->addWidget(PageEdit);
+    PageCountLabel = new QLabel(ToolBar);
+    PageCountLabel->setObjectName("PageCountLabel");
+    ToolBar->addWidget(PageCountLabel);
+    NextPageAction = action("NextPageAction", "Next");
+    LastPageAction = action("LastPageAction", "Last", QKeySequence(Qt::CTRL | Qt::Key_End));
+    ToolBar->addSeparator();
+    PageSetupAction = action("PageSetupAction", "Page Setup");
+    PrintAction = action("PrintAction", "Print", QKeySequence::Print);
+    CloseAction = action("CloseAction", "Close");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(pages_, 1);
+
+    connect(FitWidthAction, &QAction::triggered, this, [this] { pages_->SetFit(TPreviewPages::TFit::Width); });
+    connect(FitPageAction, &QAction::triggered, this, [this] { pages_->SetFit(TPreviewPages::TFit::Page); });
+    connect(ZoomInAction, &QAction::triggered, this, [this] { pages_->SetZoom(pages_->Zoom() * kZoomStep); });
+    connect(ZoomOutAction, &QAction::triggered, this, [this] { pages_->SetZoom(pages_->Zoom() / kZoomStep); });
+    const auto typedZoom = [this] {
+        QString text = ZoomBox->currentText().trimmed();
+        if (text.endsWith('%')) text.chop(1);
+        bool ok = false;
+        const double zoom = text.toDouble(&ok);
+        if (ok) pages_->SetZoom(zoom);
+        ShowState();
+    };
+    connect(ZoomBox, &QComboBox::textActivated, this, typedZoom);
+    connect(ZoomBox->lineEdit(), &QLineEdit::editingFinished, this, typedZoom);
+    const auto orient = [this](QPageLayout::Orientation orientation) {
+        if (printer_->pageLayout().orientation() == orientation) return ShowState();
+        printer_->setPageOrientation(orientation);
+        LayOutAgain();
+    };
+    connect(PortraitAction, &QAction::triggered, this, [orient] { orient(QPageLayout::Portrait); });
+    connect(LandscapeAction, &QAction::triggered, this, [orient] { orient(QPageLayout::Landscape); });
+    connect(FirstPageAction, &QAction::triggered, this, [this] { pages_->ShowPage(0); });
+    connect(PriorPageAction, &QAction::triggered, this, [this] { pages_->ShowPage(pages_->CurrentPage() - 1); });
+    connect(NextPageAction, &QAction::triggered, this, [this] { pages_->ShowPage(pages_->CurrentPage() + 1); });
+    connect(LastPageAction, &QAction::triggered, this, [this] { pages_->ShowPage(pages_->PageCount() - 1); });
+    connect(PageEdit, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int page = PageEdit->text().toInt(&ok);
+        if (ok) pages_->ShowPage(page - 1);
+        ShowState();
+    });
+    connect(PageSetupAction, &QAction::triggered, this, &TPagedPreview::PageSetupClick);
+    connect(PrintAction, &QAction::triggered, this, &TPagedPreview::PrintClick);
+    connect(CloseAction, &QAction::triggered, this, &QDialog::reject);
+    connect(pages_, &TPreviewPages::Changed, this, &TPagedPreview::ShowState);
+
+    // Most of the screen, as a preview is read; the form base keeps it inside the screen.
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 0.85);
+    LayOutAgain();
+}
+
+void TPagedPreview::LayOutAgain() {
+    pages_->SetPrinter(printer_, document_.LayOut(printer_));
+    PageEdit->setValidator(new QIntValidator(1, pages_->PageCount(), PageEdit));
+    PageCountLabel->setText(QString(" / %1 ").arg(pages_->PageCount()));
+    ShowState();
+}
+
+void TPagedPreview::ShowState() {
+    const int page = pages_->CurrentPage();
+    if (!PageEdit->hasFocus()) PageEdit->setText(QString::number(page + 1));
+    FirstPageAction->setEnabled(page > 0);
+    PriorPageAction->setEnabled(page > 0);
+    NextPageAction->setEnabled(page + 1 < pages_->PageCount());
+    LastPageAction->setEnabled(page + 1 < pages_->PageCount());
+    FitWidthAction->setChecked(pages_->Fit() == TPreviewPages::TFit::Width);
+    FitPageAction->setChecked(pages_->Fit() == TPreviewPages::TFit::Page);
+    const bool portrait = printer_->pageLayout().orientation() == QPageLayout::Portrait;
+    PortraitAction->setChecked(portrait);
+    LandscapeAction->setChecked(!portrait);
+    if (!ZoomBox->lineEdit()->hasFocus()) ZoomBox->setEditText(QString("%1%").arg(std::lround(pages_->Zoom())));
+}
+
+void TPagedPreview::PageSetupClick() {
+    QPageSetupDialog dialog(printer_, this);
+    if (dialog.exec() == QDialog::Accepted) LayOutAgain();
+}
+
+void TPagedPreview::PrintClick() {
+    QPrintDialog dialog(printer_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintDocument();
+    accept();
+}
+
+void TPagedPreview::PrintDocument() {
+    PrintPagedDocument(printer_, document_, this);
+    // The print dialog may have changed the paper or the resolution: the view follows.
+    LayOutAgain();
+}
