@@ -27,9 +27,9 @@ void LoadPage(const TLotterySettings& lottery, TADOQuery& query, int page) {
     query.First();
 }
 
-// Emptying the table and loading a page commit together: each commit syncs the database file,
-// the most a page change costs. What is done stays when a step fails, as it did with a commit
-// per step: a page that cannot be loaded leaves the table empty.
+// Emptying the table and loading a page commit together: every commit syncs the database file,
+// which is most of what a page change costs. What is done stays when a step fails, as with a
+// commit per step: a page that cannot be loaded leaves the table empty.
 template <class Refill>
 void InOneCommit(TADOQuery& query, Refill&& refill) {
     if (!query.Connection || !query.Connection->Connected()) return refill();
