@@ -189,9 +189,9 @@ void TfrmMaim::LayOutTicketsGrid() {
     DBGridEhTickets->viewport()->update();
 }
 
+// The grid's columns follow its model's reset (LayOutTicketsGrid): fitted once per page.
 void TfrmMaim::PageReload() {
     ReloadTicketPage(Lottery(), DataMod->QueTickets);
-    LayOutTicketsGrid();
     ShowCurrentPage(*this);
 }
 
@@ -201,7 +201,6 @@ void TfrmMaim::FullReload() {
     LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
     LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
     ShowCurrentPage(*this);
-    LayOutTicketsGrid();
 }
 
 void TfrmMaim::BitBtnPriorClick() {
@@ -505,7 +504,6 @@ void RecountKeepingPage(TfrmMaim& window) {
     RecountTicketsKeepingPage(lottery, DataMod->QueTickets);
     window.LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
     window.LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
-    window.LayOutTicketsGrid();
     ShowCurrentPage(window);
 }
 
