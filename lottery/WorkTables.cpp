@@ -51,37 +51,60 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
 
     TTransaction transaction(connection);
     connection.Execute("delete from " + quoted);
-    std::string insert = "insert into " + quoted + " values (";
-    for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";
-    insert += ")";
-    sqlite3_stmt* st = connection.Prepare(insert);
-    // Bindings stay from row to row: only a field set in the row before and empty now is
-    // cleared (most rows of the wide tables are mostly empty, and clearing all costs).
-    sqlite3_clear_bindings(st);
-    std::vector<char> bound(static_cast<size_t>(fields), 0);
-    for (const auto& row : rows) {
+    if (fields < 1) return transaction.Commit();
+    for (const auto& row : rows)
         if (static_cast<int>(row.size()) > fields)
             throw EDatabaseError("Table " + table + " has " + std::to_string(fields) + " fields, a row needs " +
                                  std::to_string(row.size()));
-        // The row outlives the step, so the texts are bound without a copy; an empty text is
-        // stored as an empty field (NULL), which reads back as "".
-        for (size_t f = 0; f < bound.size(); ++f) {
-            const bool text = f < row.size() && !row[f].empty();
-            if (text)
-                sqlite3_bind_text(st, static_cast<int>(f) + 1, row[f].data(), static_cast<int>(row[f].size()),
-                                  SQLITE_STATIC);
-            else if (bound[f])
-                sqlite3_bind_null(st, static_cast<int>(f) + 1);
-            bound[f] = text;
+    // Rows go in blocks, one statement of many rows each: a statement's own work, repeated
+    // for every row of a long table, costs more than the row's values.
+    const auto statement = [&](size_t blockRows) {
+        std::string insert = "insert into " + quoted + " values ";
+        for (size_t r = 0; r < blockRows; ++r) {
+            insert += r ? ",(" : "(";
+            for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";
+            insert += ")";
         }
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE) {
-            sqlite3_clear_bindings(st);
-            Fail(connection, "Writing table " + table);
+        return connection.Prepare(insert);
+    };
+    const size_t mostValues =
+        static_cast<size_t>(std::clamp(sqlite3_limit(connection.Handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1), 1, 4096));
+    const size_t blockRows = std::clamp<size_t>(mostValues / static_cast<size_t>(fields), 1, 64);
+    const size_t width = static_cast<size_t>(fields);
+    size_t next = 0;
+    for (const size_t block : {blockRows, size_t{1}}) {
+        if (rows.size() - next < block) continue;
+        sqlite3_stmt* st = statement(block);
+        // Bindings stay from block to block: only a value set in the block before and empty now
+        // is cleared (most rows of the wide tables are mostly empty, and clearing all costs).
+        sqlite3_clear_bindings(st);
+        std::vector<char> bound(block * width, 0);
+        for (; rows.size() - next >= block; next += block) {
+            for (size_t r = 0; r < block; ++r) {
+                const auto& row = rows[next + r];
+                // The rows outlive the step, so the texts are bound without a copy; an empty
+                // text is stored as an empty field (NULL), which reads back as "".
+                for (size_t f = 0; f < width; ++f) {
+                    const size_t v = r * width + f;
+                    const bool text = f < row.size() && !row[f].empty();
+                    if (text)
+                        sqlite3_bind_text(st, static_cast<int>(v) + 1, row[f].data(), static_cast<int>(row[f].size()),
+                                          SQLITE_STATIC);
+                    else if (bound[v])
+                        sqlite3_bind_null(st, static_cast<int>(v) + 1);
+                    bound[v] = text;
+                }
+            }
+            const int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            if (rc != SQLITE_DONE) {
+                sqlite3_clear_bindings(st);
+                Fail(connection, "Writing table " + table);
+            }
+            if (step)
+                for (size_t r = 0; r < block; ++r) step();
         }
-        if (step) step();
+        sqlite3_clear_bindings(st);
     }
-    sqlite3_clear_bindings(st);
     transaction.Commit();
 }

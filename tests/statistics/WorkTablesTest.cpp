@@ -35,9 +35,32 @@ TEST_F(WorkTables, RowsReplacedShortRowsLeaveFieldsEmpty) {
     EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"c", "5 6 7", "3"}, {"d", "1 1 1", ""}}));
 }
 
+// Long tables go in blocks of rows: every row comes back as written, whatever block it fell in,
+// a field empty in one row and set in the row at the same place of the block before included.
+TEST_F(WorkTables, LongTablesComeBackRowForRow) {
+    for (const auto& [table, count] : {std::pair<std::string, int>{"ACA", 1000}, {"DrawingsDistributing", 203}}) {
+        TADOQuery shape(&connection);
+        shape.SetSQL("select * from " + table);
+        shape.Open();
+        const int fields = shape.FieldCount();
+        std::vector<std::vector<std::string>> rows, expected;
+        for (int r = 0; r < count; ++r) {
+            std::vector<std::string>& row = rows.emplace_back();
+            const int length = r % 7 == 3 ? fields / 2 : fields;  // some rows short
+            for (int f = 0; f < length; ++f) row.push_back((r + f) % 3 == 0 ? "" : std::to_string(r * 100 + f));
+            expected.push_back(row);
+            expected.back().resize(static_cast<size_t>(fields));
+        }
+        int steps = 0;
+        ReplaceWorkTableRows(connection, table, rows, [&] { ++steps; });
+        EXPECT_EQ(steps, count) << table;
+        EXPECT_EQ(Read(table), expected) << table;
+    }
+}
+
 TEST_F(WorkTables, AFailedWriteKeepsTheOldRows) {
     ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}});
-    // A row longer than the table fails after the first row went in: nothing of it stays.
+    // A row longer than the table fails the write: nothing of it stays.
     EXPECT_THROW(ReplaceWorkTableRows(connection, "ACA", {{"b", "1", "1"}, {"c", "1", "1", "extra"}}), EDatabaseError);
     EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"a", "1 2 3", "2"}}));
 }
