@@ -116,10 +116,31 @@ const std::pair<const char*, QColor> kColourItems[] = {
 };
 constexpr int kWhiteItem = 16;
 
-// Steps the shared progress window, painting it only when the shown percentage changes.
+// Keeps a window from painting until it goes: the window then paints once, with what changed
+// meanwhile.
+class TPausedPainting {
+public:
+    explicit TPausedPainting(QWidget* window) : window_(window), was_(window->updatesEnabled()) {
+        window_->setUpdatesEnabled(false);
+    }
+    ~TPausedPainting() {
+        if (was_) window_->setUpdatesEnabled(true);
+    }
+    TPausedPainting(const TPausedPainting&) = delete;
+    TPausedPainting& operator=(const TPausedPainting&) = delete;
+
+private:
+    QWidget* window_;
+    bool was_;
+};
+
+// Steps the shared progress window, painting it only when the shown percentage changes. The
+// owner does not paint meanwhile: while the progress window waits to be shown, the owner would
+// paint the page's old rows, only to paint it again with the new ones.
 class TRefreshProgress {
 public:
-    TRefreshProgress(QWidget* owner, int steps) : steps_(steps), form_(TprogresForm::Create(owner, steps)) {}
+    TRefreshProgress(QWidget* owner, int steps)
+        : paused_(owner), steps_(steps), form_(TprogresForm::Create(owner, steps)) {}
     void Step() {
         ++done_;
         const int percent = steps_ > 0 ? static_cast<int>(100LL * done_ / steps_) : 100;
@@ -130,6 +151,7 @@ public:
     }
 
 private:
+    TPausedPainting paused_;
     int steps_;
     int done_ = 0;
     int shown_ = 0;
