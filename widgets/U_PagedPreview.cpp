@@ -53,6 +53,11 @@ bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* wa
     return painter.end();
 }
 
+QFont PrinterPixelFont(QFont font, qreal points, const QPrinter* printer) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * printer->resolution() / 72.0))));
+    return font;
+}
+
 // ---- The pages ------------------------------------------------------------------------------
 
 TPreviewPages::TPreviewPages(TPagedDocument& document, QWidget* owner)
@@ -252,6 +257,8 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     PageEdit = new QLineEdit(ToolBar);
     PageEdit->setObjectName("PageEdit");
     PageEdit->setAlignment(Qt::AlignRight);
+    pageNumbers_ = new QIntValidator(1, 1, PageEdit);
+    PageEdit->setValidator(pageNumbers_);
     PageEdit->setMaximumWidth(PageEdit->fontMetrics().horizontalAdvance("000000") + 12);
     ToolBar->addWidget(PageEdit);
     PageCountLabel = new QLabel(ToolBar);
@@ -314,7 +321,7 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
 
 void TPagedPreview::LayOutAgain() {
     pages_->SetPrinter(printer_, document_.LayOut(printer_));
-    PageEdit->setValidator(new QIntValidator(1, pages_->PageCount(), PageEdit));
+    pageNumbers_->setRange(1, pages_->PageCount());
     PageCountLabel->setText(QString(" / %1 ").arg(pages_->PageCount()));
     ShowState();
 }

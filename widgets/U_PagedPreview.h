@@ -5,15 +5,21 @@
 #include <QAbstractScrollArea>
 #include <QCache>
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
 
 class QAction;
 class QComboBox;
+class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QPainter;
 class QPrinter;
 class QToolBar;
+
+// `font` at `points` in the printer's pixels: a page painted with it looks alike on paper and,
+// scaled, in the preview (a font in points would be sized again for the screen there).
+QFont PrinterPixelFont(QFont font, qreal points, const QPrinter* printer);
 
 class TPagedDocument {
 public:
@@ -97,6 +103,7 @@ public:
     QLabel* PageCountLabel;
 
 private:
+    QIntValidator* pageNumbers_;
     void LayOutAgain();
     void ShowState();
     void PrintClick();

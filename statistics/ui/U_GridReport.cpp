@@ -7,7 +7,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 // Where everything goes on the pages, in the printer's pixels.
@@ -35,19 +34,12 @@ constexpr qreal kBodyPoints = 8;
 // Smaller than this cannot be read on paper: a table still wider is cut at the right edge.
 constexpr qreal kSmallestBodyPoints = 5;
 
-// Fonts are sized in the printer's pixels, so a page paints alike on the printer and, scaled,
-// in the preview.
-QFont Sized(QFont font, qreal points, QPaintDevice* device) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * device->logicalDpiY() / 72.0))));
-    return font;
-}
+QFont PageFont(const QPrinter* printer) { return PrinterPixelFont(QFont("MS Sans Serif"), 8, printer); }
 
-QFont PageFont(QPaintDevice* device) { return Sized(QFont("MS Sans Serif"), 8, device); }
+QFont BodyFont(const QPrinter* printer, qreal points) { return PrinterPixelFont(QFont("Arial"), points, printer); }
 
-QFont BodyFont(QPaintDevice* device, qreal points) { return Sized(QFont("Arial"), points, device); }
-
-QFont TitleFont(QPaintDevice* device) {
-    QFont font = Sized(QFont("Arial"), 12, device);
+QFont TitleFont(const QPrinter* printer) {
+    QFont font = PrinterPixelFont(QFont("Arial"), 12, printer);
     font.setBold(true);
     return font;
 }

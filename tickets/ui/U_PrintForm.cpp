@@ -25,12 +25,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 QPointer<TprintForm> printForm;
 
@@ -69,20 +67,16 @@ public:
         const qreal margin = 2 / 2.54 * dpi;
         area_ = QRectF(QPointF(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size())
                     .adjusted(margin, margin, -margin, -margin);
-        // Sized in the printer's pixels, so a page paints alike on paper and, scaled, in the preview.
-        const auto sized = [dpi](QFont font, qreal points) {
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72))));
-            return font;
-        };
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         const qreal designSize = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
         size_t widest = 1;
         for (const std::string& line : lines_) widest = std::max(widest, line.find_last_not_of(' ') + 1);
-        const qreal designAdvance = QFontMetricsF(sized(font, designSize)).horizontalAdvance(QLatin1Char('0'));
+        const qreal designAdvance =
+            QFontMetricsF(PrinterPixelFont(font, designSize, printer)).horizontalAdvance(QLatin1Char('0'));
         qreal size = designSize;
         if (designAdvance > 0 && widest * designAdvance > area_.width())
             size = std::max(kLeastPrintPointSize, designSize * area_.width() / (widest * designAdvance));
-        font_ = sized(font, size);
+        font_ = PrinterPixelFont(font, size, printer);
         const QFontMetricsF metrics(font_);
         const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
         // One character short of the measure, so rounded glyph positions never push a line over.
@@ -231,8 +225,6 @@ void TprintForm::BuildPrintFile() {
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
     TPagedPreview preview(printer_.get(), *pages_, this);
-    // Without a window manager that maximises it, the dialog would open a thin strip.
-    if (const QScreen* screen = this->screen()) preview.resize(screen->availableGeometry().size() * 4 / 5);
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }
