@@ -27,11 +27,7 @@ std::function<void(const std::string&)>& SetAsideNotice() {
 }
 
 // A free name beside `path` for the file that could not be read whole.
-std::string AsideName(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    for (int n = 1; FileExists(aside); ++n) aside = path + ".unreadable" + std::to_string(n);
-    return aside;
-}
+std::string AsideName(const std::string& path) { return FreeNameBeside(path, ".unreadable"); }
 
 }  // namespace
 

@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
     fs::path dir = fs::path(target_).parent_path();
     if (dir.empty()) dir = ".";
-    // Saves killed half-way in the player's own folders leave files no start-up cleans.
-    RemoveStaleTemporaryFiles(dir.string(), fs::path(target_).filename().string());
+    // Saves killed half-way in the player's own folders leave files no start-up cleans, and the
+    // next save there may be of another file.
+    RemoveStaleTemporaryFiles(dir.string());
     // The process id in the name tells a stale file of a killed writer from one being written.
     std::string pattern =
         (dir / ("." + fs::path(target_).filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX")).string();
@@ -104,8 +105,8 @@ void CopyFileAtomically(const std::string& source, const std::string& target) {
 namespace {
 
 // The process id in a temporary name of SafeFileWriter (".<name>.<pid>.XXXXXX"); 0 for any
-// other name, or for one of another target than `targetName` when that is given.
-pid_t WriterOf(const std::string& name, const std::string& targetName) {
+// other name.
+pid_t WriterOf(const std::string& name) {
     if (name.size() < 11 || name[0] != '.') return 0;
     const size_t suffix = name.size() - 7;
     if (name[suffix] != '.') return 0;
@@ -113,8 +114,6 @@ pid_t WriterOf(const std::string& name, const std::string& targetName) {
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return 0;
     const size_t dot = name.rfind('.', suffix - 1);
     if (dot == std::string::npos || dot < 2 || dot + 1 == suffix) return 0;
-    if (!targetName.empty() && (dot != targetName.size() + 1 || name.compare(1, targetName.size(), targetName) != 0))
-        return 0;
     pid_t pid = 0;
     for (size_t i = dot + 1; i < suffix; ++i) {
         if (!std::isdigit(static_cast<unsigned char>(name[i])) || pid > 100000000) return 0;
@@ -125,11 +124,11 @@ pid_t WriterOf(const std::string& name, const std::string& targetName) {
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::string& targetName) {
+int RemoveStaleTemporaryFiles(const std::string& folder) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t pid = WriterOf(it->path().filename().string(), targetName);
+        const pid_t pid = WriterOf(it->path().filename().string());
         if (pid <= 0 || pid == ::getpid()) continue;
         // A writer that still runs keeps its file.
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
@@ -137,6 +136,13 @@ int RemoveStaleTemporaryFiles(const std::string& folder, const std::string& targ
         if (it->is_regular_file(file) && fs::remove(it->path(), file)) ++removed;
     }
     return removed;
+}
+
+std::string FreeNameBeside(const std::string& path, const std::string& ending) {
+    std::string name = path + ending;
+    std::error_code ec;
+    for (int n = 1; fs::exists(name, ec); ++n) name = path + ending + std::to_string(n);
+    return name;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {

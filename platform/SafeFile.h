@@ -8,8 +8,8 @@
 
 class SafeFileWriter {
 public:
-    // Creates the temporary file next to `target`, first removing the temporary files of
-    // killed writers of the same target there; throws EFileError when it cannot.
+    // Creates the temporary file next to `target`, first removing the temporary files that
+    // killed writers left in that folder, whatever their target; throws EFileError when it cannot.
     explicit SafeFileWriter(std::string target);
     ~SafeFileWriter();  // discards the temporary file unless Commit() succeeded
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -44,9 +44,11 @@ void WriteFileAtomically(const std::string& path, std::string_view content);
 void CopyFileAtomically(const std::string& source, const std::string& target);
 
 // Removes the temporary files of writers that ended without finishing (a killed process) from
-// the folder, only those of target `targetName` when one is given; files of writers still
-// running and every other file stay. Returns the count.
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::string& targetName = {});
+// the folder; files of writers still running and every other file stay. Returns the count.
+int RemoveStaleTemporaryFiles(const std::string& folder);
+
+// A name beside `path` that no file has yet: `path` + `ending`, then with 1, 2, ... after it.
+std::string FreeNameBeside(const std::string& path, const std::string& ending);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::string& out);

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,7 +267,7 @@ private slots:
         windows.reset();
     }
 
-    void saveRefusesANameOutsideItsFolderAndClearsStaleFiles() {
+    void saveRefusesANameOutsideItsFolderAndClearsStaleTemporaryFiles() {
         TfrmMaim& w = app_->Start();
         fs::create_directories(*work_ / "inner");
         WriteFileAtomically(*work_ / "Tickets.Txt", "mine");
@@ -282,17 +283,23 @@ private slots:
         QVERIFY(fs::is_empty(*work_ / "inner"));
         QVERIFY(!FileExists(*work_ / "Filters_Data.mdb"));
 
-        // Temporary files of saves killed half-way go with the next save of the same file; a
-        // writer still running and other files keep theirs.
+        // Temporary files of saves killed half-way go with the next save into their folder,
+        // whatever file they were for, even one the save has nothing to write (no random lines
+        // here); a writer still running and the player's own files keep theirs.
         const pid_t gone = fork();
         if (gone == 0) _exit(0);
         waitpid(gone, nullptr, 0);
+        fs::remove(RandomLinesFile(app_->Path()));
         const std::string project = *work_ / "week12/";
         fs::create_directories(project);
-        const std::string dead = project + ".Tickets.Txt." + std::to_string(gone) + ".AbC123";
-        const std::string running = project + ".Tickets.Txt." + std::to_string(getppid()) + ".AbC123";
-        const std::string other = project + ".notes.txt." + std::to_string(gone) + ".AbC123";
-        for (const std::string& f : {dead, running, other}) WriteFileAtomically(f, "half");
+        const std::string dead = "." + std::to_string(gone) + ".AbC123";
+        const std::vector<std::string> stale = {project + ".Tickets.Txt" + dead, project + ".randomlines.txt" + dead,
+                                                project + ".notes.txt" + dead, *work_ / ".week11.pr2" + dead,
+                                                *work_ / ".sel.Num" + dead};
+        const std::vector<std::string> kept = {project + ".Tickets.Txt." + std::to_string(getppid()) + ".AbC123",
+                                               project + "notes.txt" + dead, *work_ / ".week11.pr2.AbC123"};
+        for (const std::string& f : stale) WriteFileAtomically(f, "half");
+        for (const std::string& f : kept) WriteFileAtomically(f, "mine");
         {
             MessageBoxAnswerer watch;
             // The folder exists: the dialog would open it for a name without the ending.
@@ -300,9 +307,9 @@ private slots:
             w.BtnSave->click();
         }
         QVERIFY(FileExists(project + "Tickets.Txt"));
-        QVERIFY(!FileExists(dead));
-        QVERIFY(FileExists(running));
-        QVERIFY(FileExists(other));
+        QVERIFY(!FileExists(project + "randomlines.txt"));
+        for (const std::string& f : stale) QVERIFY2(!FileExists(f), f.c_str());
+        for (const std::string& f : kept) QVERIFY2(FileExists(f), f.c_str());
     }
 
     void toolsRunTheFirstProgramFound() {
