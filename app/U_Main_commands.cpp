@@ -129,7 +129,10 @@ void TfrmMaim::BtnOpenClick() {
     const QString chosen = QString::fromStdString(RunFileDialog(this, QFileDialog::AcceptOpen, kProjectFilter));
     // A cancelled dialog changes nothing.
     if (chosen.isEmpty()) return;
-    LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
+    const std::string notice =
+        LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
+    // What became of an earlier load that could not be settled as its record said.
+    if (!notice.empty()) QMessageBox::warning(this, "Tip!", QString::fromStdString(notice));
 
     // The tickets, the filters and the random lines of the project on show.
     FullReload();

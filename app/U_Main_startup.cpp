@@ -68,7 +68,9 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
         RunGuarded([&] { DataMod->DataModuleCreate(); });
         // A project load that a crash cut short is finished or undone before any file is read.
         RunGuarded([&] {
-            if (DataMod->daConnect.Connected()) RecoverProjectLoad(DataMod->daConnect, appDir);
+            if (!DataMod->daConnect.Connected()) return;
+            const std::string notice = RecoverProjectLoad(DataMod->daConnect, appDir).Notice;
+            if (!notice.empty()) QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(notice));
         });
         // The filtering run and its menu item show the report through this one window. Every
         // other window is made by the command that shows it, when it shows it.

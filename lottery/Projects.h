@@ -36,17 +36,25 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
 // checked first (EFileError "Cannot find file:  <path>"); then all of it is applied or, when
 // anything fails, none of it. The new files are staged beside their targets and the old ones
 // copied aside under a journal in the program folder, the filters committed, then the files
-// renamed into place; RecoverProjectLoad settles a load that a crash cut short.
-void LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery, const std::string& randomLinesFile,
-                      const std::string& projectFile);
+// renamed into place; RecoverProjectLoad settles a load that a crash cut short, and runs first
+// here. Returns what that tells the player ("" mostly).
+std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
+                             const std::string& randomLinesFile, const std::string& projectFile);
 
 // appDir + "ProjectLoad.journal": present only while a load is under way or was cut short.
 std::string ProjectLoadJournalPath(const std::string& appDir);
 
+struct TProjectLoadRecovery {
+    bool Found = false;  // a load had been left unfinished
+    std::string Notice;  // what the player is told; "" when the journal could be followed
+};
+
 // Finishes a load whose filters were committed and journal marked so, or else puts back the
-// files and filters it had before; false when no load was left. Throws when it cannot (the
-// journal stays, so the next start tries again).
-bool RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir);
+// files and filters it had before. The journal names files inside `appDir` only: one that cannot
+// be followed (damaged, or naming files elsewhere) is settled from the files the load set aside
+// in the folder, then kept under another name, and the notice says what became of the work.
+// Throws when it cannot settle (the journal stays, so the next try starts again).
+TProjectLoadRecovery RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir);
 
 // Called with the name of each step of a load as it is reached (tests stop the load there).
 void SetProjectLoadStepHook(std::function<void(const std::string& step)> hook);

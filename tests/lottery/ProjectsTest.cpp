@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 
 #include <sys/wait.h>
@@ -64,16 +66,23 @@ protected:
         EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
         return bytes;
     }
-    std::string FiltersState() {
-        TADOQuery q(&db);
+    static std::string FiltersState(TADOConnection& at) {
+        TADOQuery q(&at);
         q.SetSQL("select group_concat(ID || ':' || Checked || ':' || \"Condition\", ',') from Filters");
         q.Open();
         return q.Fields(0).AsString();
     }
-    // The lottery's files and filters as they stand.
-    std::string Snapshot() {
-        return Read(lottery.LotteryDir + "Current_Set.ini") + "#" + Read(lottery.TicketsFile) + "#" +
-               Read(app / "randomlines.txt") + "#" + FiltersState();
+    std::string FiltersState() { return FiltersState(db); }
+    // The lottery's files and filters as they stand (in the program folder `root`, when given:
+    // the same folder moved or copied).
+    std::string Snapshot(const std::string& root = {}) {
+        if (root.empty())
+            return Read(lottery.LotteryDir + "Current_Set.ini") + "#" + Read(lottery.TicketsFile) + "#" +
+                   Read(app / "randomlines.txt") + "#" + FiltersState();
+        TADOConnection at;
+        at.Open(TDataMod::LotteryDatabasePath(root));
+        return Read(root + "Lottery A/Current_Set.ini") + "#" + Read(root + "Data/Tickets.Txt") + "#" +
+               Read(root + "randomlines.txt") + "#" + FiltersState(at);
     }
 };
 
@@ -211,38 +220,29 @@ protected:
     }
     void TearDown() override { SetProjectLoadStepHook(nullptr); }
     // No journal, staged file or copy aside is left in the folders the load touched.
-    void ExpectNoLeftovers() {
-        EXPECT_FALSE(FileExists(ProjectLoadJournalPath(app.Path())));
-        for (const std::string& folder : {app.Path(), app / "Data", lottery.LotteryDir})
+    void ExpectNoLeftovers(const std::string& root = {}) {
+        const std::string at = root.empty() ? app.Path() : root;
+        EXPECT_FALSE(FileExists(ProjectLoadJournalPath(at)));
+        for (const std::string& folder : {at, at + "Data", at + "Lottery A"})
             for (const auto& entry : fs::directory_iterator(folder))
                 EXPECT_EQ(entry.path().string().find(".project-"), std::string::npos) << entry.path();
-        EXPECT_FALSE(FileExists(app / "Data/ProjectLoad_Filters.mdb"));
+        EXPECT_FALSE(FileExists(at + "Data/ProjectLoad_Filters.mdb"));
     }
-};
-
-TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProject) {
-    LoadProjectFiles(db, lottery, Lines(), file);
-    const std::string loaded = Snapshot();
-    ASSERT_EQ(loaded.substr(0, project.size()), project);
-    ASSERT_NE(loaded, before);
-
-    std::set<std::string> outcomes;
-    for (int stop = 0;; ++stop) {
-        // Put the old work back for this round.
+    // Puts the old work back, then runs a load in a child process that dies at the first step
+    // (counted from 0, and named) for which `dies` holds; the child's exit status: 3 when it
+    // died, 0 when the load ran past its last step. `db` is closed on return.
+    int KilledLoad(const std::function<bool(int, const std::string&)>& dies) {
         WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=1\r\n");
         WriteFileAtomically(lottery.TicketsFile, "1k2k3ktwp");
         WriteFileAtomically(app / "randomlines.txt", "123\r\n456\r\n");
         LoadFiltersFromFile(db, work / "before.mdb");
-        ASSERT_EQ(Snapshot(), before);
+        EXPECT_EQ(Snapshot(), before);
         db.Close();
-
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
-            // The load of a program that dies at step `stop`.
             int reached = 0;
-            SetProjectLoadStepHook([&](const std::string&) {
-                if (reached++ == stop) _exit(3);
+            SetProjectLoadStepHook([&](const std::string& step) {
+                if (dies(reached++, step)) _exit(3);
             });
             try {
                 TADOConnection own;
@@ -254,21 +254,199 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
             _exit(0);
         }
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 4) << "the load failed at step " << stop;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 4) << "the load failed";
+        return WEXITSTATUS(status);
+    }
+    static std::function<bool(int, const std::string&)> At(const std::string& name) {
+        return [name](int, const std::string& step) { return step == name; };
+    }
+    // Every file under `root` with its bytes.
+    static std::map<std::string, std::string> Contents(const std::string& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            std::string bytes;
+            if (entry.is_regular_file() && ReadFileBytes(entry.path().string(), bytes))
+                files[entry.path().string()] = bytes;
+        }
+        return files;
+    }
+    std::string Sibling(const std::string& name) const {
+        return fs::path(app.Path()).parent_path().string() + "-" + name + "/";
+    }
+};
 
-        // The next start.
-        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-        EXPECT_EQ(RecoverProjectLoad(db, app.Path()), WEXITSTATUS(status) == 3) << stop;
-        const std::string now = Snapshot();
-        EXPECT_TRUE(now == before || now == loaded) << "a mix after a stop at step " << stop << ": " << now;
-        outcomes.insert(now == before ? "old" : "project");
-        ExpectNoLeftovers();
-        if (WEXITSTATUS(status) == 0) break;  // the load ran past its last step
+TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProject) {
+    LoadProjectFiles(db, lottery, Lines(), file);
+    const std::string loaded = Snapshot();
+    ASSERT_EQ(loaded.substr(0, project.size()), project);
+    ASSERT_NE(loaded, before);
+
+    // What the player does with the program folder before the next start.
+    enum class Then { StartHere, MoveTheFolder, StartACopy };
+    const std::string moved = Sibling("moved"), copy = Sibling("copy");
+    std::set<std::string> outcomes;
+    for (int stop = 0;; ++stop) {
+        int exit = 0;
+        for (const Then then : {Then::StartHere, Then::MoveTheFolder, Then::StartACopy}) {
+            SCOPED_TRACE("a stop at step " + std::to_string(stop) + ", then " + std::to_string(static_cast<int>(then)));
+            exit = KilledLoad([stop](int reached, const std::string&) { return reached == stop; });
+            ASSERT_NE(exit, 4);
+            std::string root = app.Path();
+            std::map<std::string, std::string> original;
+            if (then == Then::MoveTheFolder) {
+                fs::rename(fs::path(app.Path()).parent_path(), fs::path(moved).parent_path());
+                root = moved;
+            } else if (then == Then::StartACopy) {
+                fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
+                original = Contents(app.Path());
+                root = copy;
+            }
+            // The next start, in the folder as it now is.
+            {
+                TADOConnection next;
+                next.Open(TDataMod::LotteryDatabasePath(root));
+                const TProjectLoadRecovery recovery = RecoverProjectLoad(next, root);
+                EXPECT_EQ(recovery.Found, exit == 3);
+                EXPECT_EQ(recovery.Notice, "");
+            }
+            const std::string now = Snapshot(root);
+            EXPECT_TRUE(now == before || now == loaded) << "a mix: " << now;
+            outcomes.insert(now == before ? "old" : "project");
+            ExpectNoLeftovers(root);
+            if (then == Then::MoveTheFolder) {
+                fs::rename(fs::path(moved).parent_path(), fs::path(app.Path()).parent_path());
+            } else if (then == Then::StartACopy) {
+                fs::remove_all(copy);
+                // The copy's start left the original as it was; its own start settles it.
+                EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
+                db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+                RecoverProjectLoad(db, app.Path());
+                const std::string here = Snapshot();
+                EXPECT_TRUE(here == before || here == loaded) << "a mix in the original: " << here;
+                ExpectNoLeftovers();
+            }
+            db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        }
+        if (exit == 0) break;  // the load ran past its last step
         ASSERT_LT(stop, 50);
     }
     EXPECT_EQ(outcomes, (std::set<std::string>{"old", "project"}));
+}
+
+// The journal as a build that named files by their full paths wrote it.
+std::string JournalWithFullPaths(const std::string& journal, const std::string& root) {
+    std::string text;
+    size_t at = 0;
+    while (at < journal.size()) {
+        const size_t end = journal.find('\n', at);
+        const std::string line = journal.substr(at, end - at);
+        at = end + 1;
+        const size_t eq = line.find('=');
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "filters")
+            text += "filters=" + root + value + "\n";
+        else if (key == "target")
+            text += "target=" + root + value + "\nstaged=" + root + value + ".project-new\nold=" + root + value +
+                    ".project-old\n";
+        else
+            text += line + "\n";
+    }
+    return text;
+}
+
+TEST_F(ProjectLoad, AJournalNamingFilesOutsideTheFolderIsNeverFollowed) {
+    const std::string journal = ProjectLoadJournalPath(app.Path());
+    const std::string outside = work / "outside.txt";
+    const std::string copy = Sibling("copy");
+    const struct {
+        const char* what;
+        std::function<std::string(const std::string&)> rewrite;  // of the journal's text
+        bool startACopy;
+    } cases[] = {
+        {"an older build's journal, the folder copied", [&](auto& t) { return JournalWithFullPaths(t, app.Path()); },
+         true},
+        {"an older build's journal, the folder in place", [&](auto& t) { return JournalWithFullPaths(t, app.Path()); },
+         false},
+        {"a hand-edited journal naming a file beside the folder",
+         [&](auto& t) { return t + "target=../" + fs::relative(outside, app.Path()).string() + "\nexisted=0\n"; },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomically(outside, "the player's own");
+        // Killed once the project's filters were committed, the journal still saying "staged".
+        ASSERT_EQ(KilledLoad(At("committed")), 3);
+        std::string text;
+        ASSERT_TRUE(ReadFileBytes(journal, text));
+        WriteFileAtomically(journal, c.rewrite(text));
+        std::string root = app.Path();
+        std::map<std::string, std::string> original;
+        if (c.startACopy) {
+            fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
+            original = Contents(app.Path());
+            root = copy;
+        }
+        {
+            TADOConnection next;
+            next.Open(TDataMod::LotteryDatabasePath(root));
+            const TProjectLoadRecovery recovery = RecoverProjectLoad(next, root);
+            EXPECT_TRUE(recovery.Found);
+            EXPECT_NE(recovery.Notice.find("names files outside this program folder"), std::string::npos)
+                << recovery.Notice;
+            EXPECT_NE(recovery.Notice.find(work / "p.pr2"), std::string::npos) << recovery.Notice;
+        }
+        // Settled with the copies set aside in the folder itself; the record is kept.
+        EXPECT_EQ(Snapshot(root), before);
+        ExpectNoLeftovers(root);
+        EXPECT_TRUE(FileExists(ProjectLoadJournalPath(root) + ".damaged"));
+        EXPECT_EQ(Read(outside), "the player's own");
+        if (c.startACopy) {
+            EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
+            fs::remove_all(copy);
+            db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+            RecoverProjectLoad(db, app.Path());
+            EXPECT_EQ(Snapshot(), before);
+        }
+        fs::remove(ProjectLoadJournalPath(app.Path()) + ".damaged");
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+    }
+}
+
+TEST_F(ProjectLoad, ADamagedJournalIsSettledFromTheFilesSetAsideAndKept) {
+    LoadProjectFiles(db, lottery, Lines(), file);
+    const std::string loaded = Snapshot();
+    const std::string journal = ProjectLoadJournalPath(app.Path());
+    const struct {
+        std::string text, outcome;
+    } cases[] = {
+        // The filters were committed: the staged files finish the load.
+        {"phase=committed\n", "project"},
+        // How far the load went is unknown: the copies set aside bring back the old work.
+        {"", "old"},
+        {"phase=\x01\x02\ntarget=\n", "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Killed with the project's filters committed and the files still the old ones.
+        ASSERT_EQ(KilledLoad(At("journal committed")), 3);
+        WriteFileAtomically(journal, c.text);
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        const TProjectLoadRecovery recovery = RecoverProjectLoad(db, app.Path());
+        EXPECT_TRUE(recovery.Found);
+        EXPECT_NE(recovery.Notice.find("is damaged"), std::string::npos) << recovery.Notice;
+        EXPECT_NE(recovery.Notice.find(c.outcome == "old" ? "as they were before" : "come from"), std::string::npos)
+            << recovery.Notice;
+        EXPECT_EQ(Snapshot(), c.outcome == "old" ? before : loaded);
+        ExpectNoLeftovers();
+        EXPECT_EQ(Read(journal + ".damaged"), c.text);
+        fs::remove(journal + ".damaged");
+        // Loads work again.
+        EXPECT_EQ(LoadProjectFiles(db, lottery, Lines(), file), "");
+        EXPECT_EQ(Snapshot(), loaded);
+        ExpectNoLeftovers();
+    }
 }
 
 TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {

@@ -230,21 +230,19 @@ private slots:
         QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
     }
 
-    void nextStartFinishesALoadCutShort() {
-        TfrmMaim& w = app_->Start();
-        SaveProjectAndClear(w, "p");
+    // Quits the program, then loads the project `name` in a process that dies at `step`.
+    void KillLoadAt(const std::string& step, const std::string& name) {
         app_->Quit();
-        // A program killed once the project's filters were committed, before its files were in place.
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            SetProjectLoadStepHook([](const std::string& step) {
-                if (step == "journal committed") _exit(3);
+            SetProjectLoadStepHook([step](const std::string& reached) {
+                if (reached == step) _exit(3);
             });
             try {
                 TADOConnection own;
                 own.Open(DataMod->daConnect.DatabasePath());
-                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / "p.pr2");
+                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / name);
             } catch (...) {
             }
             _exit(0);
@@ -252,17 +250,67 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    }
+
+    static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
+        SetFixedPauses(false);
+        std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
+        SetFixedPauses(true);
+        return windows;
+    }
+
+    void nextStartFinishesALoadCutShort() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        // Killed once the project's filters were committed, before its files were in place.
+        KillLoadAt("journal committed", "p.pr2");
         QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
         QCOMPARE(Checked("Odd"), QString("1"));  // a mix, until the next start
 
-        SetFixedPauses(false);
-        std::unique_ptr<TProgramWindows> windows = StartProgram(app_->Path());
-        SetFixedPauses(true);
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
         QVERIFY(windows);
         windows->main->show();
         QCOMPARE(Lottery().TicketCount, 1000);
         QCOMPARE(Checked("Odd"), QString("1"));
         QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+        windows->main->close();
+        windows.reset();
+    }
+
+    void aDamagedLoadRecordIsSettledAndToldOnce() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        KillLoadAt("journal committed", "p.pr2");
+        WriteFileAtomically(ProjectLoadJournalPath(app_->Path()), "phase=committed\n");
+
+        std::unique_ptr<TProgramWindows> windows;
+        {
+            MessageBoxAnswerer watch;
+            windows = StartAgain(app_->Path());
+            QVERIFY(windows);
+            QCOMPARE(watch.boxes.size(), 1);
+            const QString text = watch.boxes[0].text;
+            QVERIFY2(text.contains("is damaged") && text.contains("ProjectLoad.journal.damaged"), qPrintable(text));
+            QVERIFY2(text.contains("the working state, the tickets, the random lines and the filters come from the "
+                                   "project that was being loaded"),
+                     qPrintable(text));
+        }
+        windows->main->show();
+        QCOMPARE(Lottery().TicketCount, 1000);
+        QCOMPARE(Checked("Odd"), QString("1"));
+        QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path()) + ".damaged"));
+
+        // Loads work again, and nothing more is said about the damaged record.
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        windows->main->FullReload();
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            windows->main->BtnOpen->click();
+            QCOMPARE(watch.Shown(),
+                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
+        }
+        QCOMPARE(Lottery().TicketCount, 1000);
         windows->main->close();
         windows.reset();
     }
