@@ -5,6 +5,7 @@
 #include "lottery/LotteryLoad.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
+#include "platform/SafeFile.h"
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
@@ -14,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QThread>
 
 #include <algorithm>
@@ -28,6 +30,41 @@ void ShowSplashFor(int ms) {
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, deadline.remainingTime())));
+    }
+}
+
+// Settles a project load that a crash cut short, before any file is read. The program never runs
+// on work that is partly a project's and partly what was there before: while the load can be
+// neither finished nor undone, the player may try again or quit. False when they quit.
+bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
+    for (;;) {
+        std::string openFailure;
+        // A database the start could not open may be free by now.
+        if (!dataMod.daConnect.Connected() && FileExists(ProjectLoadJournalPath(appDir))) {
+            try {
+                dataMod.DataModuleCreate();
+            } catch (const std::exception& e) {
+                openFailure = e.what();
+            }
+        }
+        std::string why;
+        try {
+            const TProjectLoadRecovery recovery = RecoverProjectLoad(dataMod.daConnect, appDir);
+            if (!recovery.Notice.empty())
+                QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(recovery.Notice));
+            return true;
+        } catch (const std::exception& e) {
+            why = dataMod.daConnect.Connected() || openFailure.empty() ? e.what() : openFailure;
+        }
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                        QString::fromStdString(
+                            "The last project load could not be finished or undone:\n" + why +
+                            "\n\nUntil it is, the work may be partly that project's and partly what was there before, "
+                            "so the program does not start on it. Retry once the cause is gone, or Quit."),
+                        QMessageBox::Retry | QMessageBox::Close);
+        box.button(QMessageBox::Close)->setText("Quit");
+        box.setDefaultButton(QMessageBox::Retry);
+        if (box.exec() != QMessageBox::Retry) return false;
     }
 }
 
@@ -53,6 +90,7 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
     });
 
     auto windows = std::make_unique<TProgramWindows>();
+    bool quit = false;
     const bool started = RunGuarded([&] {
         QPointer<Tfrmflash> splash = new Tfrmflash(appDir);
         frmflash = splash;
@@ -66,12 +104,11 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
         DataMod = windows->dataMod.get();
         // A database that cannot be opened is shown; the program starts without it.
         RunGuarded([&] { DataMod->DataModuleCreate(); });
-        // A project load that a crash cut short is finished or undone before any file is read.
-        RunGuarded([&] {
-            if (!DataMod->daConnect.Connected()) return;
-            const std::string notice = RecoverProjectLoad(DataMod->daConnect, appDir).Notice;
-            if (!notice.empty()) QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(notice));
-        });
+        if (!SettleUnfinishedProjectLoad(*DataMod, appDir)) {
+            quit = true;
+            if (splash) splash->close();
+            return;
+        }
         // The filtering run and its menu item show the report through this one window. Every
         // other window is made by the command that shows it, when it shows it.
         // Owned by the main window: above it, never above other programs' windows.
@@ -80,6 +117,6 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
 
         if (splash) splash->close();  // frees it
     });
-    if (!started) return nullptr;
+    if (!started || quit) return nullptr;
     return windows;
 }

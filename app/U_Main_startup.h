@@ -25,5 +25,7 @@ struct TProgramWindows {
 // Runs start-up on the program folder `appDir` (ends with "/"): stale temporary files removed,
 // the splash shown for its second (no wait with the fixed pauses off), then the main window,
 // the data module and the filters report created and the splash closed. The main window is
-// left hidden. Null when an exception escaped; it has been shown.
+// left hidden. A project load a crash cut short is settled before any window reads a file;
+// while it cannot be, the player may retry or quit. Null when an exception escaped (it has been
+// shown) or the player quit.
 std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir);

@@ -20,8 +20,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -272,6 +275,55 @@ private slots:
         windows->main->show();
         QCOMPARE(Lottery().TicketCount, 1000);
         QCOMPARE(Checked("Odd"), QString("1"));
+        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+        windows->main->close();
+        windows.reset();
+    }
+
+    void nextStartWithTheDatabaseHeldOffersRetryAndQuit() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        // Killed with the project's filters committed while its journal still says "staged": the
+        // start must put the old filters back.
+        KillLoadAt("committed", "p.pr2");
+        const std::string database = DataMod->daConnect.DatabasePath();
+        {
+            // Another program holds a write transaction all through the start.
+            TADOConnection other;
+            other.Open(database);
+            TTransaction writing(other);
+            other.Execute("update Filters set Remark=Remark where ID=1");
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::Retry, QMessageBox::Close};
+            QVERIFY(!StartAgain(app_->Path()));  // quit: no work on the mix
+            QCOMPARE(watch.boxes.size(), 2);
+            for (const auto& box : watch.boxes) {
+                QVERIFY2(box.text.startsWith("The last project load could not be finished or undone:"),
+                         qPrintable(box.text));
+                QVERIFY2(box.text.contains("is in use by another program"), qPrintable(box.text));
+                QCOMPARE(box.defaultButton, QMessageBox::Retry);
+            }
+            QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path())));
+        }
+        // Held for a moment only: the start waits for it, as every writer does.
+        std::promise<void> held;
+        std::thread holder([&] {
+            TADOConnection other;
+            other.Open(database);
+            TTransaction writing(other);
+            other.Execute("update Filters set Remark=Remark where ID=1");
+            held.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        });
+        held.get_future().wait();
+        MessageBoxAnswerer watch;
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
+        holder.join();
+        QVERIFY(windows);
+        QVERIFY(watch.boxes.isEmpty());
+        windows->main->show();
+        QCOMPARE(Lottery().TicketCount, 0);
+        QCOMPARE(Checked("Odd"), QString("0"));
         QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
         windows->main->close();
         windows.reset();
