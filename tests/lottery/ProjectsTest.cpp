@@ -275,6 +275,28 @@ protected:
     std::string Sibling(const std::string& name) const {
         return fs::path(app.Path()).parent_path().string() + "-" + name + "/";
     }
+    // Copies the program folder beside it; `original` gets the original's files.
+    std::string CopyTheFolder(std::map<std::string, std::string>& original) {
+        const std::string copy = Sibling("copy");
+        fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
+        original = Contents(app.Path());
+        return copy;
+    }
+    // The next start of the program in the folder `root`.
+    static TProjectLoadRecovery StartIn(const std::string& root) {
+        TADOConnection next;
+        next.Open(TDataMod::LotteryDatabasePath(root));
+        return RecoverProjectLoad(next, root);
+    }
+    // Checks that the copy's start left the original as it was, removes the copy and starts the
+    // original; its work as it then stands.
+    std::string StartTheOriginal(const std::string& copy, const std::map<std::string, std::string>& original) {
+        EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
+        fs::remove_all(copy);
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        RecoverProjectLoad(db, app.Path());
+        return Snapshot();
+    }
 };
 
 TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProject) {
@@ -285,7 +307,7 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
 
     // What the player does with the program folder before the next start.
     enum class Then { StartHere, MoveTheFolder, StartACopy };
-    const std::string moved = Sibling("moved"), copy = Sibling("copy");
+    const std::string moved = Sibling("moved");
     std::set<std::string> outcomes;
     for (int stop = 0;; ++stop) {
         int exit = 0;
@@ -299,18 +321,12 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
                 fs::rename(fs::path(app.Path()).parent_path(), fs::path(moved).parent_path());
                 root = moved;
             } else if (then == Then::StartACopy) {
-                fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
-                original = Contents(app.Path());
-                root = copy;
+                root = CopyTheFolder(original);
             }
             // The next start, in the folder as it now is.
-            {
-                TADOConnection next;
-                next.Open(TDataMod::LotteryDatabasePath(root));
-                const TProjectLoadRecovery recovery = RecoverProjectLoad(next, root);
-                EXPECT_EQ(recovery.Found, exit == 3);
-                EXPECT_EQ(recovery.Notice, "");
-            }
+            const TProjectLoadRecovery recovery = StartIn(root);
+            EXPECT_EQ(recovery.Found, exit == 3);
+            EXPECT_EQ(recovery.Notice, "");
             const std::string now = Snapshot(root);
             EXPECT_TRUE(now == before || now == loaded) << "a mix: " << now;
             outcomes.insert(now == before ? "old" : "project");
@@ -318,12 +334,7 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
             if (then == Then::MoveTheFolder) {
                 fs::rename(fs::path(moved).parent_path(), fs::path(app.Path()).parent_path());
             } else if (then == Then::StartACopy) {
-                fs::remove_all(copy);
-                // The copy's start left the original as it was; its own start settles it.
-                EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
-                db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-                RecoverProjectLoad(db, app.Path());
-                const std::string here = Snapshot();
+                const std::string here = StartTheOriginal(root, original);
                 EXPECT_TRUE(here == before || here == loaded) << "a mix in the original: " << here;
                 ExpectNoLeftovers();
             }
@@ -359,7 +370,6 @@ std::string JournalWithFullPaths(const std::string& journal, const std::string& 
 TEST_F(ProjectLoad, AJournalNamingFilesOutsideTheFolderIsNeverFollowed) {
     const std::string journal = ProjectLoadJournalPath(app.Path());
     const std::string outside = work / "outside.txt";
-    const std::string copy = Sibling("copy");
     const struct {
         const char* what;
         std::function<std::string(const std::string&)> rewrite;  // of the journal's text
@@ -381,33 +391,20 @@ TEST_F(ProjectLoad, AJournalNamingFilesOutsideTheFolderIsNeverFollowed) {
         std::string text;
         ASSERT_TRUE(ReadFileBytes(journal, text));
         WriteFileAtomically(journal, c.rewrite(text));
-        std::string root = app.Path();
         std::map<std::string, std::string> original;
-        if (c.startACopy) {
-            fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
-            original = Contents(app.Path());
-            root = copy;
-        }
-        {
-            TADOConnection next;
-            next.Open(TDataMod::LotteryDatabasePath(root));
-            const TProjectLoadRecovery recovery = RecoverProjectLoad(next, root);
-            EXPECT_TRUE(recovery.Found);
-            EXPECT_NE(recovery.Notice.find("names files outside this program folder"), std::string::npos)
-                << recovery.Notice;
-            EXPECT_NE(recovery.Notice.find(work / "p.pr2"), std::string::npos) << recovery.Notice;
-        }
+        const std::string root = c.startACopy ? CopyTheFolder(original) : app.Path();
+        const TProjectLoadRecovery recovery = StartIn(root);
+        EXPECT_TRUE(recovery.Found);
+        EXPECT_NE(recovery.Notice.find("names files outside this program folder"), std::string::npos)
+            << recovery.Notice;
+        EXPECT_NE(recovery.Notice.find(work / "p.pr2"), std::string::npos) << recovery.Notice;
         // Settled with the copies set aside in the folder itself; the record is kept.
         EXPECT_EQ(Snapshot(root), before);
         ExpectNoLeftovers(root);
         EXPECT_TRUE(FileExists(ProjectLoadJournalPath(root) + ".damaged"));
         EXPECT_EQ(Read(outside), "the player's own");
         if (c.startACopy) {
-            EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
-            fs::remove_all(copy);
-            db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-            RecoverProjectLoad(db, app.Path());
-            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(StartTheOriginal(root, original), before);
         }
         fs::remove(ProjectLoadJournalPath(app.Path()) + ".damaged");
         db.Open(TDataMod::LotteryDatabasePath(app.Path()));

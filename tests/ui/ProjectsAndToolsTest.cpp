@@ -83,6 +83,46 @@ private:
         };
     }
 
+    // Quits the program, then loads the project `name` in a process that dies at `step`.
+    void KillLoadAt(const std::string& step, const std::string& name) {
+        app_->Quit();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SetProjectLoadStepHook([step](const std::string& reached) {
+                if (reached == step) _exit(3);
+            });
+            try {
+                TADOConnection own;
+                own.Open(DataMod->daConnect.DatabasePath());
+                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / name);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    }
+
+    static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
+        SetFixedPauses(false);
+        std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
+        SetFixedPauses(true);
+        return windows;
+    }
+
+    // Shows the main window of a start, checks that it runs on `tickets` tickets with the Odd
+    // condition checked or not, and that no load is left unsettled; then closes it.
+    static void ExpectStartedOn(std::unique_ptr<TProgramWindows> windows, int tickets, const QString& odd) {
+        QVERIFY(windows);
+        windows->main->show();
+        QCOMPARE(Lottery().TicketCount, tickets);
+        QCOMPARE(Checked("Odd"), odd);
+        QVERIFY(!FileExists(ProjectLoadJournalPath(Lottery().AppDir)));
+        windows->main->close();
+    }
+
 private slots:
     void init() {
         app_ = std::make_unique<ProgramFixture>();
@@ -233,35 +273,6 @@ private slots:
         QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
     }
 
-    // Quits the program, then loads the project `name` in a process that dies at `step`.
-    void KillLoadAt(const std::string& step, const std::string& name) {
-        app_->Quit();
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            SetProjectLoadStepHook([step](const std::string& reached) {
-                if (reached == step) _exit(3);
-            });
-            try {
-                TADOConnection own;
-                own.Open(DataMod->daConnect.DatabasePath());
-                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / name);
-            } catch (...) {
-            }
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 3);
-    }
-
-    static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
-        SetFixedPauses(false);
-        std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
-        SetFixedPauses(true);
-        return windows;
-    }
-
     void nextStartFinishesALoadCutShort() {
         TfrmMaim& w = app_->Start();
         SaveProjectAndClear(w, "p");
@@ -270,14 +281,7 @@ private slots:
         QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
         QCOMPARE(Checked("Odd"), QString("1"));  // a mix, until the next start
 
-        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
-        QVERIFY(windows);
-        windows->main->show();
-        QCOMPARE(Lottery().TicketCount, 1000);
-        QCOMPARE(Checked("Odd"), QString("1"));
-        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
-        windows->main->close();
-        windows.reset();
+        ExpectStartedOn(StartAgain(app_->Path()), 1000, "1");
     }
 
     void nextStartWithTheDatabaseHeldOffersRetryAndQuit() {
@@ -319,14 +323,8 @@ private slots:
         MessageBoxAnswerer watch;
         std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
         holder.join();
-        QVERIFY(windows);
         QVERIFY(watch.boxes.isEmpty());
-        windows->main->show();
-        QCOMPARE(Lottery().TicketCount, 0);
-        QCOMPARE(Checked("Odd"), QString("0"));
-        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
-        windows->main->close();
-        windows.reset();
+        ExpectStartedOn(std::move(windows), 0, "0");
     }
 
     void aDamagedLoadRecordIsSettledAndToldOnce() {
