@@ -11,6 +11,7 @@
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
 #include "app/U_AboutForm.h"
+#include "app/U_Main_startup.h"
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "lottery/ui/U_DrawingsUpdateForm.h"
@@ -22,6 +23,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -129,8 +131,18 @@ void TfrmMaim::BtnOpenClick() {
     const QString chosen = QString::fromStdString(RunFileDialog(this, QFileDialog::AcceptOpen, kProjectFilter));
     // A cancelled dialog changes nothing.
     if (chosen.isEmpty()) return;
-    const std::string notice =
-        LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
+    std::string notice;
+    try {
+        notice = LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
+    } catch (const std::exception&) {
+        // A load that could not even be undone left its journal: settled before the player goes on.
+        if (FileExists(ProjectLoadJournalPath(Lottery().AppDir)) &&
+            !SettleUnfinishedProjectLoad(*DataMod, Lottery().AppDir)) {
+            QCoreApplication::quit();  // the player chose to quit: nothing more on the mix
+            return;
+        }
+        throw;
+    }
     // What became of an earlier load that could not be settled as its record said.
     if (!notice.empty()) QMessageBox::warning(this, "Tip!", QString::fromStdString(notice));
 

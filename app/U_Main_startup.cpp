@@ -33,9 +33,8 @@ void ShowSplashFor(int ms) {
     }
 }
 
-// Settles a project load that a crash cut short, before any file is read. The program never runs
-// on work that is partly a project's and partly what was there before: while the load can be
-// neither finished nor undone, the player may try again or quit. False when they quit.
+}  // namespace
+
 bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
     for (;;) {
         std::string openFailure;
@@ -60,15 +59,13 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
                         QString::fromStdString(
                             "The last project load could not be finished or undone:\n" + why +
                             "\n\nUntil it is, the work may be partly that project's and partly what was there before, "
-                            "so the program does not start on it. Retry once the cause is gone, or Quit."),
+                            "so the program does not go on with it. Retry once the cause is gone, or Quit."),
                         QMessageBox::Retry | QMessageBox::Close);
         box.button(QMessageBox::Close)->setText("Quit");
         box.setDefaultButton(QMessageBox::Retry);
         if (box.exec() != QMessageBox::Retry) return false;
     }
 }
-
-}  // namespace
 
 TProgramWindows::TProgramWindows() = default;
 

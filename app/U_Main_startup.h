@@ -22,6 +22,12 @@ struct TProgramWindows {
     TProgramWindows& operator=(const TProgramWindows&) = delete;
 };
 
+// Settles a project load left unfinished in the program folder `appDir`. The program never goes
+// on with work that is partly a project's and partly what was there before: while the load can
+// be neither finished nor undone, the player is told why and may retry or quit. False when they
+// quit.
+bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir);
+
 // Runs start-up on the program folder `appDir` (ends with "/"): stale temporary files removed,
 // the splash shown for its second (no wait with the fixed pauses off), then the main window,
 // the data module and the filters report created and the splash closed. The main window is

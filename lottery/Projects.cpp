@@ -391,8 +391,8 @@ std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& 
         try {
             UndoLoad(lotteryDb, journal);
         } catch (const std::exception& undo) {
-            // The journal stays: the next start puts the old work back.
-            throw EFileError(failure + "\n" + undo.what() + "\nThe next start puts back the work as it was.");
+            // The journal stays, so the old work can still be put back.
+            throw EFileError(failure + "\n" + undo.what());
         }
         throw;
     }

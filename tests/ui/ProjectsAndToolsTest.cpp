@@ -327,6 +327,45 @@ private slots:
         ExpectStartedOn(std::move(windows), 0, "0");
     }
 
+    void aLoadThatCanNeitherFinishNorBeUndoneIsSettledBeforeThePlayerGoesOn() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        const std::string database = DataMod->daConnect.DatabasePath();
+        // Once the project's filters are committed and its first file is in place, the second
+        // file cannot be, and another program holds the database past the undo's wait and the
+        // first settling's: the player's Retry comes once it has finished.
+        std::promise<void> held;
+        std::thread holder;
+        SetProjectLoadStepHook([&](const std::string& step) {
+            if (step != "renamed 1") return;
+            fs::remove(Lottery().TicketsFile + ".project-new");
+            holder = std::thread([&] {
+                TADOConnection other;
+                other.Open(database);
+                TTransaction writing(other);
+                other.Execute("update Filters set Remark=Remark where ID=1");
+                held.set_value();
+                std::this_thread::sleep_for(std::chrono::seconds(12));
+            });
+            held.get_future().wait();
+        });
+        MessageBoxAnswerer watch;
+        watch.answers = {QMessageBox::Retry};
+        AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+        w.BtnOpen->click();
+        SetProjectLoadStepHook(nullptr);
+        holder.join();
+        QCOMPARE(watch.boxes.size(), 2);
+        QVERIFY2(watch.boxes[0].text.startsWith("The last project load could not be finished or undone:"),
+                 qPrintable(watch.boxes[0].text));
+        QVERIFY2(watch.boxes[1].text.startsWith("Cannot write file:  " + QString::fromStdString(Lottery().TicketsFile)),
+                 qPrintable(watch.boxes[1].text));
+        // The old work, whole.
+        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
+        QCOMPARE(Checked("Odd"), QString("0"));
+        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+    }
+
     void aDamagedLoadRecordIsSettledAndToldOnce() {
         TfrmMaim& w = app_->Start();
         SaveProjectAndClear(w, "p");
