@@ -105,6 +105,30 @@ private:
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     }
 
+    // The work SaveProjectAndClear left, whole: no tickets, Odd unchecked, no load unsettled.
+    void ExpectTheWorkFromBefore() {
+        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
+        QCOMPARE(Checked("Odd"), QString("0"));
+        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+    }
+
+    // Another program holding a write transaction on the lottery database for `duration`, in a
+    // thread of its own; returned once it holds it.
+    static std::thread HoldDatabase(const std::string& database, std::chrono::milliseconds duration) {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        std::thread holder([database, duration, holding = std::move(holding)]() mutable {
+            TADOConnection other;
+            other.Open(database);
+            TTransaction writing(other);
+            other.Execute("update Filters set Remark=Remark where ID=1");
+            holding.set_value();
+            std::this_thread::sleep_for(duration);
+        });
+        held.wait();
+        return holder;
+    }
+
     static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
         SetFixedPauses(false);
         std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
@@ -267,10 +291,8 @@ private slots:
         }
         q.Close();
         reading.Rollback();
-        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
         QCOMPARE(app_->ReadFile("Arizona Pick-3/Current_Set.ini"), workState);
-        QCOMPARE(Checked("Odd"), QString("0"));
-        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+        ExpectTheWorkFromBefore();
     }
 
     void nextStartFinishesALoadCutShort() {
@@ -310,16 +332,7 @@ private slots:
             QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path())));
         }
         // Held for a moment only: the start waits for it, as every writer does.
-        std::promise<void> held;
-        std::thread holder([&] {
-            TADOConnection other;
-            other.Open(database);
-            TTransaction writing(other);
-            other.Execute("update Filters set Remark=Remark where ID=1");
-            held.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        });
-        held.get_future().wait();
+        std::thread holder = HoldDatabase(database, std::chrono::milliseconds(500));
         MessageBoxAnswerer watch;
         std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
         holder.join();
@@ -334,20 +347,11 @@ private slots:
         // Once the project's filters are committed and its first file is in place, the second
         // file cannot be, and another program holds the database past the undo's wait and the
         // first settling's: the player's Retry comes once it has finished.
-        std::promise<void> held;
         std::thread holder;
         SetProjectLoadStepHook([&](const std::string& step) {
             if (step != "renamed 1") return;
             fs::remove(Lottery().TicketsFile + ".project-new");
-            holder = std::thread([&] {
-                TADOConnection other;
-                other.Open(database);
-                TTransaction writing(other);
-                other.Execute("update Filters set Remark=Remark where ID=1");
-                held.set_value();
-                std::this_thread::sleep_for(std::chrono::seconds(12));
-            });
-            held.get_future().wait();
+            holder = HoldDatabase(database, std::chrono::seconds(12));
         });
         MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::Retry};
@@ -360,10 +364,7 @@ private slots:
                  qPrintable(watch.boxes[0].text));
         QVERIFY2(watch.boxes[1].text.startsWith("Cannot write file:  " + QString::fromStdString(Lottery().TicketsFile)),
                  qPrintable(watch.boxes[1].text));
-        // The old work, whole.
-        QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
-        QCOMPARE(Checked("Odd"), QString("0"));
-        QVERIFY(!FileExists(ProjectLoadJournalPath(app_->Path())));
+        ExpectTheWorkFromBefore();
     }
 
     void aDamagedLoadRecordIsSettledAndToldOnce() {
