@@ -119,9 +119,7 @@ bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDraw
     chosen.Parsed = false;
     // A line that is no drawing shows as it is; no stale numbers stand for it.
     if (!d.Fault.empty()) return true;
-    try {
-        chosen.Numbers = DrawingNumbers(d.Numbers);
-        chosen.Parsed = true;
-    } catch (const EConvertError&) {}
+    chosen.Numbers = d.Drawn;
+    chosen.Parsed = true;
     return true;
 }
