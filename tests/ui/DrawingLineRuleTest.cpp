@@ -162,6 +162,22 @@ private slots:
         QCOMPARE(looks, 2);
         QCOMPARE(boxes.Shown().size(), 1);  // named once, however often the window computed
     }
+
+    // A 10 MB line of 5,000,000 numbers is no drawing like any other bad line: the start-up's
+    // default conditions, which need it, name its file and line.
+    void aLineOfMillionsOfNumbersIsABadLine() {
+        std::string numbers;
+        for (int i = 0; i < 5'000'000; ++i) numbers += "7 ";
+        numbers.pop_back();
+        WriteDrawings(*app_, "Pick3.dat", DigitRunHistory(24) + "8/21/2026 " + numbers + "\r\n");
+        WritePlayLottery(*app_, "Pick 3", 3, "Pick3.dat");
+        MessageBoxAnswerer boxes;
+        app_->Start();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile + ", line 25 '" +
+                                                             ("8/21/2026 " + numbers).substr(0, 60) +
+                                                             "...': a drawing holds at most 13 numbers"));
+    }
 };
 
 QTEST_MAIN(DrawingLineRuleTest)
