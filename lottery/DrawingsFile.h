@@ -62,7 +62,7 @@ std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumbe
 // when it is none.
 bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
                      std::string_view& numbersText, std::vector<int>& numbers, std::string& why);
-// The numbers of a drawing's text by the one rule, any count of numbers in 0..80 (blanks and
+// The numbers of a drawing's text by the one rule without a lottery, kAnyLottery (blanks and
 // control characters around it ignored). Throws EConvertError saying why it is none.
 std::vector<int> DrawingNumbers(const std::string& numbersText);
 // Reads every line of the file; blank lines (a final empty line most editors write) are no
