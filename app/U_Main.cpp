@@ -409,7 +409,7 @@ bool TfrmMaim::LoadDrawnIndexList() {
     const TLotterySettings& lottery = Lottery();
     // A line that is no drawing keeps its entry; the commands that need it report it.
     if (!RunGuarded([&] {
-            read = ReadDrawingsFile(lottery.DrawingsFile, drawings, nullptr, {lottery.DigitCount, lottery.MaxNumber});
+            read = ReadDrawingsFile(lottery.DrawingsFile, drawings, {lottery.DigitCount, lottery.MaxNumber});
         }))
         return false;
     if (!read || drawings.empty()) return true;

@@ -14,7 +14,7 @@ const std::vector<std::string>& History() {
     static const std::vector<std::string> numbers = [] {
         std::vector<std::string> out;
         std::vector<TDrawing> drawings;
-        if (ReadDrawingsFile(std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat", drawings))
+        if (ReadDrawingsFile(std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat", drawings, {3, 9}))
             for (const auto& d : drawings) out.push_back(d.Numbers);
         return out;
     }();

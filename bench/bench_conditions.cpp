@@ -20,7 +20,7 @@ const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pic
 
 void BuildDefaultConditions50(benchmark::State& state) {
     std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(kHistory, drawings) || drawings.empty()) {
+    if (!ReadDrawingsFile(kHistory, drawings, {3, 9}) || drawings.empty()) {
         state.SkipWithError("NJ_Evening_Pick-3.dat absent");
         return;
     }
@@ -28,7 +28,7 @@ void BuildDefaultConditions50(benchmark::State& state) {
     TADOQuery filters(&copy.db, "QueFilters");
     filters.SetSQL("Select * from Filters where Condition_Type = '1'");
     filters.Open();
-    const TDefaultConditionsRequest request{kHistory, static_cast<int>(drawings.size()) - 1, 50, 3};
+    const TDefaultConditionsRequest request{kHistory, static_cast<int>(drawings.size()) - 1, 50, 3, nullptr, 9};
     for (auto _ : state) benchmark::DoNotOptimize(BuildDefaultConditionRows(filters, request));
 }
 BENCHMARK(BuildDefaultConditions50)->Unit(benchmark::kMillisecond);
@@ -36,7 +36,7 @@ BENCHMARK(BuildDefaultConditions50)->Unit(benchmark::kMillisecond);
 // The computing alone: the window and every kind's value, without the file and the table.
 void DefaultConditionValues50(benchmark::State& state) {
     std::vector<TDrawing> drawings;
-    if (!ReadDrawingsFile(kHistory, drawings) || drawings.empty()) {
+    if (!ReadDrawingsFile(kHistory, drawings, {3, 9}) || drawings.empty()) {
         state.SkipWithError("NJ_Evening_Pick-3.dat absent");
         return;
     }

@@ -269,7 +269,7 @@ BENCHMARK(BM_Filtering1MTicketsSumOfAMillionValues)->Unit(benchmark::kMillisecon
 // "Delete History Drawings" over every drawing of the New Jersey Pick-3 history (17,872), as its
 // editor writes the row, against 1,000,000 tickets: one lookup per ticket however long the list.
 void BM_Filtering1MTicketsAgainstTheWholeHistory(benchmark::State& state) {
-    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat");
+    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat", {3, 9});
     if (history.Empty()) return state.SkipWithError("the shared drawing histories are absent");
     constexpr int kTickets = 1000000;
     const std::string memo = HistoryConditionMemo(history.NumbersTexts(), {1, 2, 3});
@@ -285,7 +285,7 @@ BENCHMARK(BM_Filtering1MTicketsAgainstTheWholeHistory)->Unit(benchmark::kMillise
 
 // The editor's side of the same row: the whole history listed and written as its memo.
 void BM_HistoryMemoOfTheWholeHistory(benchmark::State& state) {
-    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat");
+    const TDrawingHistory history = TDrawingHistory::Read(CORVANE_SHARED_DATA "/NJ_Evening_Pick-3.dat", {3, 9});
     if (history.Empty()) return state.SkipWithError("the shared drawing histories are absent");
     for (auto _ : state) {
         const std::vector<std::string> listed = history.Range(0, history.Count() - 1).NumbersTexts();

@@ -35,7 +35,7 @@ void BM_TrendMap(benchmark::State& state) {
         TTrendOptions options;
         options.Positions = {1, 2, 3};
         options.DigitCount = 3;
-        auto rows = BuildTrendRows(TDrawingHistory::Read(kHistory).Range(0, 0), options);
+        auto rows = BuildTrendRows(TDrawingHistory::Read(kHistory, {3, 9}).Range(0, 0), options);
         rows.push_back(NextDrawingRow(NextDrawingCells(nullptr, TrendDigitColumns(3))));
         ReplaceWorkTableRows(copy.db, "DrawingsDistributing", rows);
         query.SetSQL("select * from DrawingsDistributing");
@@ -54,7 +54,7 @@ void BM_VerifyWholeHistory(benchmark::State& state) {
     TADOQuery validation(&copy.db, "tmpValidation");
     TADOQuery tmp(&copy.db, "tmpQuery");
     for (auto _ : state) {
-        const TDrawingHistory history = TDrawingHistory::Read(kHistory);
+        const TDrawingHistory history = TDrawingHistory::Read(kHistory, {3, 9});
         TVerificationOptions options;
         options.Window = FormulaWindow(4);
         options.From = options.Window;

@@ -53,9 +53,10 @@ BENCHMARK(BM_LastDrawingsSumsPick4)->Arg(1)->Arg(30)->Unit(benchmark::kMicroseco
 
 // Hot picks of the last 50 drawings of the real history: the file read once, then ranked.
 void BM_HotPicksRealHistory(benchmark::State& state) {
-    if (!TDrawingHistory::Read(kHistory).Readable()) return state.SkipWithError("the shared drawing histories are absent");
+    if (!TDrawingHistory::Read(kHistory, {3, 9}).Readable())
+        return state.SkipWithError("the shared drawing histories are absent");
     for (auto _ : state) {
-        const TDrawingHistory history = TDrawingHistory::Read(kHistory);
+        const TDrawingHistory history = TDrawingHistory::Read(kHistory, {3, 9});
         benchmark::DoNotOptimize(GetHotColdDigits(history, HotCold::Hot, 50, history.Count() - 1, 3, 9, kHistory));
     }
 }

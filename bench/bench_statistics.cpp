@@ -28,7 +28,7 @@ const std::string kHistory = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pic
 // The whole history, as the window reads it for a refresh.
 TStatisticInput WholeHistory() {
     TStatisticInput in;
-    in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
+    in.Drawings = TDrawingHistory::Read(kHistory, {3, 9}).Range(0, 0);
     in.Positions = {1, 2, 3};
     in.DigitCount = 3;
     in.RangeGroups = 3;
@@ -97,7 +97,7 @@ void BM_ColumnChart(benchmark::State& state) {
     }
     DatabaseCopy copy;
     TStatisticInput in;
-    in.Drawings = TDrawingHistory::Read(kHistory).Range(0, 0);
+    in.Drawings = TDrawingHistory::Read(kHistory, {3, 9}).Range(0, 0);
     in.Positions = {1, 2, 3};
     ReplaceWorkTableRows(copy.db, "SumA", BuildStatisticPage(TStatisticPage::Sum, in).Rows);
     TADOQuery page(&copy.db, "tmpStatistic");

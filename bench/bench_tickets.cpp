@@ -132,7 +132,7 @@ void BM_AllDrawingsAsTickets(benchmark::State& state) {
     const std::string history = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
     if (!FileExists(history)) return state.SkipWithError("the shared drawing histories are absent");
     const std::string tickets = Dir().path + "drawings.Txt";
-    for (auto _ : state) WriteLastDrawingsAsTickets(TDrawingHistory::Read(history), kAllDrawings, tickets);
+    for (auto _ : state) WriteLastDrawingsAsTickets(TDrawingHistory::Read(history, {3, 9}), kAllDrawings, tickets);
     state.counters["tickets"] = CountTickets(tickets);
 }
 BENCHMARK(BM_AllDrawingsAsTickets)->Unit(benchmark::kMillisecond);

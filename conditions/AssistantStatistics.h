@@ -3,6 +3,8 @@
 // chosen kind over a range of drawings, and the two value views (bars of how often each value
 // came, or a point per drawing) with their frequency rows and the proposed condition value.
 // Every kind's calculator comes from the calculator registry by the kind table's statistic.
+#include "calculators/U_statistic.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,7 +50,7 @@ std::string AssistantPositionsText(const std::vector<int>& positions);
 
 struct TAssistantInput {
     int ConditionTag = 0;
-    std::vector<std::string> Drawings;  // the numbers texts of the range, oldest first
+    TParsedDrawings Drawings;           // the numbers of the range's drawings as read, oldest first
     std::vector<int> Positions;         // the ticked positions
     int MaxNumber = 9;
     int DigitCount = 4;

@@ -39,19 +39,16 @@ TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>
         // The conditions need every line of the window: one that is no drawing is reported.
         const TDrawing& drawing = drawings[static_cast<size_t>(i)];
         if (!drawing.Fault.empty()) throw EDrawingsFileError(drawing.Fault);
-        window.Drawings.push_back(drawing.Numbers);
+        window.Drawings.Numbers.push_back(drawing.Drawn);
     }
 
     window.CurrentDrawing = count == 1;
     if (window.CurrentDrawing && start < lines && start >= 1) {
-        // A drawing that is no number list ends the gathering: tag 21 then keeps its value.
-        try {
-            CheckDrawings({drawings[static_cast<size_t>(start - 1)]});
-            window.Latest = DrawingNumbers(drawings[static_cast<size_t>(start)].Numbers);
-            window.Prior = DrawingNumbers(drawings[static_cast<size_t>(start - 1)].Numbers);
-        } catch (const EConvertError&) {
-            window.Latest.reset();
-            window.Prior.reset();
+        // A prior line that is no drawing ends the gathering: tag 21 then keeps its value.
+        const TDrawing& prior = drawings[static_cast<size_t>(start - 1)];
+        if (prior.Fault.empty()) {
+            window.Latest = drawings[static_cast<size_t>(start)].Drawn;
+            window.Prior = prior.Drawn;
         }
     }
     return window;
@@ -93,7 +90,7 @@ std::optional<int> SameNumberPairCount(const std::vector<int>& latest, const std
 
 TDefaultConditions::TDefaultConditions(const TDefaultConditionWindow& window, int digitCount)
     : includePos_(AllPositionsText(digitCount)) {
-    const TParsedDrawings drawings = ParseDrawings(window.Drawings);
+    const TParsedDrawings& drawings = window.Drawings;
     const std::vector<int> positions = ParseNumberList(includePos_);
     TCalculatorArgs args;
     args.DigitCount = digitCount;
@@ -143,8 +140,7 @@ void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& condit
 bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
                                const std::function<void()>& beforeWalk, const std::function<void(int tag)>& step) {
     std::vector<TDrawing> read;
-    if (!request.Drawings &&
-        !ReadDrawingsFile(request.DrawingsFile, read, nullptr, {request.DigitCount, request.MaxNumber}))
+    if (!request.Drawings && !ReadDrawingsFile(request.DrawingsFile, read, {request.DigitCount, request.MaxNumber}))
         return false;
     const std::vector<TDrawing>& drawings = request.Drawings ? *request.Drawings : read;
     if (drawings.empty()) return false;

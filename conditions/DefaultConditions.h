@@ -3,6 +3,7 @@
 // drawings up to the one chosen as the latest, and every digit position in IncludePos.
 // The main window's BuildDefaultConditions drives this with its progress window; everything
 // it decides lives here.
+#include "calculators/U_statistic.h"
 #include "lottery/DrawingsFile.h"
 
 #include <functional>
@@ -19,12 +20,12 @@ std::string AllPositionsText(int digitCount);
 
 // The drawings a run takes its values from.
 struct TDefaultConditionWindow {
-    // Numbers texts of the drawings, oldest first (ParseDrawings trims them).
-    std::vector<std::string> Drawings;
+    // The drawings' numbers as the drawings file's reader checked them, oldest first.
+    TParsedDrawings Drawings;
     // N = 1: the defaults of the current drawing.
     bool CurrentDrawing = false;
-    // Only for the current drawing: that drawing and the one before it in the file, read
-    // with ParseNumberList as they stand; absent when either is missing or no number list.
+    // Only for the current drawing: that drawing and the one before it in the file; absent
+    // when either is missing or no drawing.
     std::optional<std::vector<int>> Latest, Prior;
 };
 
@@ -50,8 +51,7 @@ std::optional<int> SameNumberPairCount(const std::vector<int>& latest, const std
 // The default Condition of every condition tag, computed once from one window.
 class TDefaultConditions {
 public:
-    // Parses the window's drawings once; throws the EConvertError of a drawing that is no
-    // number list (std::out_of_range when a drawing lacks a digit a position kind reads).
+    // Throws std::out_of_range when a drawing lacks a digit a position kind reads.
     TDefaultConditions(const TDefaultConditionWindow& window, int digitCount);
 
     // The text every walked row gets in IncludePos.

@@ -7,6 +7,7 @@
 // reports it.
 #include "lottery/DrawingsFile.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@ public:
     // are none: EConvertError "<source>, line <n>: <why>".
     explicit TDrawingHistory(const std::vector<TDrawing>& drawings, const std::string& source = {});
 
-    // Reads the file once, each line checked for `lottery`. A file that cannot be read (a
-    // missing one included) gives no drawings and Readable() false.
-    static TDrawingHistory Read(const std::string& path, const TDrawingsLottery& lottery = kAnyLottery);
+    // Reads the file once, each line checked for the current lottery's rule. A file that
+    // cannot be read (a missing one included) gives no drawings and Readable() false.
+    static TDrawingHistory Read(const std::string& path, const TDrawingsLottery& lottery);
 
     bool Readable() const { return readable_; }
     int Count() const { return static_cast<int>(labels_.size()); }
@@ -42,6 +43,14 @@ public:
     const std::vector<int>& NumbersAt(int index) const;
     // Throws EDrawingsFileError for the first line that is no drawing.
     void CheckDrawings() const;
+    // Why each line that is no drawing is none ("<path>, line <n> '<line>': <why>"), in file order.
+    std::vector<std::string> Faults() const;
+    // The history without its lines that are no drawing: what a command computes over, and
+    // counts, when it goes on without them.
+    TDrawingHistory WithoutFaults() const&;
+    TDrawingHistory WithoutFaults() &&;  // moves a history without such lines, uncopied
+    // How many drawings (lines that are drawings) stand before index `index`.
+    int DrawingsBefore(int index) const;
 
     // The drawings from index `from` to index `to`, both included. A `to` at or before `from`,
     // or past the last drawing, runs to the end; a `from` outside the history gives none.
@@ -60,5 +69,16 @@ private:
         int Index;
         std::string Message;
     };
-    std::vector<Fault> faults_;  // the lines that are no drawing, by index
+    std::vector<Fault> faults_;  // the lines that are no drawing, by index, ascending
+};
+
+// The lines that are no drawing one window has named. A window that needs such a line says so
+// once, and computes over the other drawings.
+class TNamedFaults {
+public:
+    // The first of `faults` this window has not named yet, from now on named; "" when none.
+    std::string NameFirstNew(const std::vector<std::string>& faults);
+
+private:
+    std::set<std::string> named_;
 };

@@ -61,6 +61,12 @@ bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std
             why = "one blank stands between two numbers";
             return false;
         }
+        // A line of millions of numbers stops here, not in the lists its numbers would fill.
+        const int most = std::max(lottery.DigitCount, 0) + kMostBonusNumbers;
+        if (static_cast<int>(numbers.size()) == most) {
+            why = "a drawing holds at most " + std::to_string(most) + " numbers";
+            return false;
+        }
         const int highest =
             static_cast<int>(numbers.size()) < lottery.DigitCount ? lottery.MaxNumber : kHighestDrawnNumber;
         if (value > highest) {
@@ -104,18 +110,13 @@ std::vector<int> DrawingNumbers(const std::string& numbersText) {
     return numbers;
 }
 
-bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings, std::vector<std::vector<int>>* numbers,
-                      const TDrawingsLottery& lottery) {
+bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings, const TDrawingsLottery& lottery) {
     drawings.clear();
-    if (numbers) numbers->clear();
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) return false;
     int lineNumber = 0;
     std::vector<TDrawing> read;
-    std::vector<std::vector<int>> values;
-    const auto lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-    read.reserve(lines);
-    if (numbers) values.reserve(lines);
+    read.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::vector<int> drawn;
     std::string_view label, text;
     std::string why;
@@ -129,15 +130,13 @@ bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings, 
         else
             drawing.Label = ShownText(label);
         drawing.Numbers.assign(text);
-        if (!isDrawing) {
+        if (isDrawing)
+            drawing.Drawn.assign(drawn.begin(), drawn.end());  // one allocation of the exact size
+        else
             drawing.Fault =
                 path + ", line " + std::to_string(lineNumber) + " " + QuotedInput(TrimText(line)) + ": " + why;
-            drawn.clear();
-        }
-        if (numbers) values.push_back(drawn);
     });
     drawings = std::move(read);
-    if (numbers) *numbers = std::move(values);
     return true;
 }
 

@@ -11,6 +11,9 @@
 
 // A drawing's numbers lie in 0..80, the largest number of any game the program plays.
 constexpr int kHighestDrawnNumber = 80;
+// A drawing holds at most this many bonus numbers after its digits, the most any game has
+// (Bouns); a history may hold more than the current settings count, never more than this.
+constexpr int kMostBonusNumbers = 10;
 
 // Texts from a file shown in lists, labels and boxes are cut to this many characters and
 // "...": a 10 MB line would be laid out at every repaint.
@@ -22,7 +25,8 @@ struct TDrawingsLottery {
     int DigitCount = 4;
     int MaxNumber = 9;
 };
-// The rule without a lottery: any count of numbers in 0..80.
+// The rule without a lottery, for numbers texts that no lottery's file stands behind: numbers
+// in 0..80, as many as bonus numbers may be.
 constexpr TDrawingsLottery kAnyLottery{0, kHighestDrawnNumber};
 
 struct TDrawing {
@@ -32,6 +36,7 @@ struct TDrawing {
     std::string Label;    // text before the first blank ("" for a line without one), ShownText
     std::string Numbers;  // text after the first blank (the whole line when it has none)
     std::string Fault;    // "" for a drawing; else "<path>, line <n> '<line>': <why>"
+    std::vector<int> Drawn;  // the numbers as the reader checked them; none for a line that is no drawing
 };
 
 // A line of a drawings file that is no drawing; what() names the file and the line. A
@@ -48,23 +53,23 @@ TDrawing SplitDrawingLine(const std::string& line);
 // The one rule of a drawing line, for every reader and writer of drawings. Why `line` is not
 // a drawing of a lottery with `digitCount` positions numbered 0..`maxNumber` ("" when it is
 // one): a label, one blank, then at least `digitCount` numbers of digits only, separated by
-// single blanks, the first `digitCount` in 0..maxNumber, any further (bonus) number in 0..80.
-// Blanks before the label or after the last number and line ends are no fault.
+// single blanks, the first `digitCount` in 0..maxNumber, then at most kMostBonusNumbers further
+// (bonus) numbers in 0..80. Blanks before the label or after the last number and line ends are
+// no fault.
 std::string DrawingLineFault(std::string_view line, int digitCount, int maxNumber);
 // The same rule, giving the line's parts too: its label and numbers text (trimmed, split at
 // the first blank) and the numbers read up to a fault. False, with `why` it is no drawing,
 // when it is none.
 bool ReadDrawingLine(std::string_view line, const TDrawingsLottery& lottery, std::string_view& label,
                      std::string_view& numbersText, std::vector<int>& numbers, std::string& why);
-// The numbers of a drawing's text by the one rule, any count of numbers in 0..80 (blanks and
+// The numbers of a drawing's text by the one rule without a lottery, kAnyLottery (blanks and
 // control characters around it ignored). Throws EConvertError saying why it is none.
 std::vector<int> DrawingNumbers(const std::string& numbersText);
 // Reads every line of the file; blank lines (a final empty line most editors write) are no
 // drawings and are skipped. A line that is no drawing for `lottery` is kept, with its Fault
 // and no numbers, so that lists keep one entry per line; a command that needs it reports the
-// Fault. False when the file cannot be read (missing included); `drawings` is then empty.
-// With `numbers`, each drawing's numbers as read come too, so nobody parses the file twice.
-bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings,
-                      std::vector<std::vector<int>>* numbers = nullptr, const TDrawingsLottery& lottery = kAnyLottery);
+// Fault. Each drawing comes with its numbers as read (Drawn), so nobody parses a line twice.
+// False when the file cannot be read (missing included); `drawings` is then empty.
+bool ReadDrawingsFile(const std::string& path, std::vector<TDrawing>& drawings, const TDrawingsLottery& lottery);
 // Throws EDrawingsFileError with the Fault of the first of `drawings` that has one.
 void CheckDrawings(const std::vector<TDrawing>& drawings);

@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 #include "lottery/U_generalunit.h"
 
+#include <charconv>
 #include <filesystem>
 
 std::string LotterySetPath(const std::string& appDir) { return appDir + "Lottery_Set.ini"; }
@@ -22,6 +23,19 @@ int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
     return removed;
 }
 
+namespace {
+
+// A whole number whose digits run past what an int holds: the reader takes the default for it
+// as it does for a text that is no number, but it is a number out of range.
+bool TooLargeForAnInteger(const std::string& text) {
+    const char* first = text.data() + (!text.empty() && text.front() == '+' ? 1 : 0);
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
+}  // namespace
+
 TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>* faults) {
     const TPlayLottery def;
     TPlayLottery play;
@@ -29,7 +43,7 @@ TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>*
     // Sizes beyond what a digit game has would build pads and tables of any size.
     auto number = [&](const char* key, int fallback, auto inRange, const char* allowed) {
         const int value = ini.ReadInteger("PlayLottery", key, fallback);
-        if (inRange(value)) return value;
+        if (inRange(value) && !TooLargeForAnInteger(ini.ReadString("PlayLottery", key, ""))) return value;
         if (faults)
             faults->push_back(LotterySetPath("").append(": ").append(key).append("=") +
                               CutInput(ini.ReadString("PlayLottery", key, "")) + " is out of range (" + allowed +
@@ -119,9 +133,7 @@ bool ChooseDrawing(const std::vector<TDrawing>& drawings, int index, TChosenDraw
     chosen.Parsed = false;
     // A line that is no drawing shows as it is; no stale numbers stand for it.
     if (!d.Fault.empty()) return true;
-    try {
-        chosen.Numbers = DrawingNumbers(d.Numbers);
-        chosen.Parsed = true;
-    } catch (const EConvertError&) {}
+    chosen.Numbers = d.Drawn;
+    chosen.Parsed = true;
     return true;
 }

@@ -119,13 +119,25 @@ std::vector<int> PredictDigits(const std::vector<std::vector<int>>& window, int 
     return ranking;
 }
 
-int VerificationSteps(const TDrawingHistory& history, const TVerificationOptions& o) {
-    if (o.From < 0 || o.From >= history.Count() || o.From > o.To || o.From < o.Window) return 0;
-    return std::min(o.To, history.Count() - 1) - o.From + 1;
+namespace {
+
+// From and To moved from the lines of `history` to its drawings, the lines that are no
+// drawing left out; a range without drawings verifies nothing.
+TVerificationOptions OverDrawings(const TDrawingHistory& history, TVerificationOptions o) {
+    if (o.From < 0 || o.From >= history.Count() || o.From > o.To) return o;
+    o.To = history.DrawingsBefore(std::min(o.To, history.Count() - 1) + 1) - 1;
+    o.From = history.DrawingsBefore(o.From);
+    return o;
 }
 
-TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificationOptions& o,
-                                const std::function<void()>& step) {
+int DrawingsToVerify(const TDrawingHistory& drawings, const TVerificationOptions& o) {
+    if (o.From < 0 || o.From >= drawings.Count() || o.From > o.To || o.From < o.Window) return 0;
+    return std::min(o.To, drawings.Count() - 1) - o.From + 1;
+}
+
+// The verification over a history whose every line is a drawing.
+TVerification VerifyDrawings(const TDrawingHistory& history, const TVerificationOptions& o,
+                             const std::function<void()>& step) {
     TVerification result;
     if (o.From < 0 || o.From >= history.Count() || o.From > o.To) return result;
     const int window = std::max(1, o.Window);
@@ -183,6 +195,29 @@ TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificat
         result.Rows.push_back(std::move(row));
         if (step) step();
     }
+    return result;
+}
+
+}  // namespace
+
+int VerificationSteps(const TDrawingHistory& history, const TVerificationOptions& o) {
+    return DrawingsToVerify(history, OverDrawings(history, o));
+}
+
+TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificationOptions& o,
+                                const std::function<void()>& step) {
+    const TVerificationOptions over = OverDrawings(history, o);
+    if (history.DrawingsBefore(history.Count()) == history.Count()) return VerifyDrawings(history, over, step);
+    TVerification result = VerifyDrawings(history.WithoutFaults(), over, step);
+    if (result.Rows.empty()) return result;
+    // The lines read: the window of the first drawing verified, then the verified ones.
+    const int last = std::min(o.To, history.Count() - 1);
+    int first = o.From;
+    for (int needed = std::max(1, o.Window); first > 0 && needed > 0;) {
+        --first;
+        if (history.DrawingsBefore(first + 1) > history.DrawingsBefore(first)) --needed;
+    }
+    result.Faults = history.EndingAt(last, last - first + 1).Faults();
     return result;
 }
 

@@ -72,11 +72,14 @@ struct TVerification {
     std::vector<std::vector<std::string>> Rows;
     // Set when the range cannot be verified: "Drawings data must >=<W>." (no rows then).
     std::string Message;
+    // The lines the rows were computed without, being no drawing (TDrawingHistory::Faults).
+    std::vector<std::string> Faults;
 };
 
-// Verifies the drawings From..To (nothing when From is not a drawing or lies after To; To
-// past the end stops at the last drawing). Each drawing's window is the `Window` drawings
+// Verifies the drawings of the lines From..To (nothing when From is not a line or lies after
+// To; To past the end stops at the last line). Each drawing's window is the `Window` drawings
 // before it in the whole history; a From with fewer before it gives the message and no rows.
+// Lines that are no drawing are left out, of the range and of the windows alike.
 // `step` runs once per drawing verified.
 TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificationOptions& options,
                                 const std::function<void()>& step = {});

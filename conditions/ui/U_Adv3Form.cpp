@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_BadDrawingLines.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -186,7 +187,7 @@ void Tadv3Form::FormShow() {
     seposCheckList->SetItems(positions);
     fromComboBox->clear();
     toComboBox->clear();
-    history_ = TDrawingHistory::Read(lottery.DrawingsFile);
+    history_ = TDrawingHistory::Read(lottery.DrawingsFile, {lottery.DigitCount, lottery.MaxNumber});
     if (!history_.Readable()) throw EFileError("Cannot open file:  " + lottery.DrawingsFile);
     QStringList labels;
     for (const std::string& label : history_.Labels()) labels << QString::fromStdString(label);
@@ -205,7 +206,7 @@ void Tadv3Form::FormShow() {
         // The stored list stays as it was saved, with its own positions.
         RunGuarded([&] { seposCheckList->ShowStoredPositions(storedPositions_, 0); });
     } else {
-        SetListLines(conListBox, history_.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).NumbersTexts());
+        SetListLines(conListBox, RangeNumbersTexts());
     }
     ShowTotal(totalLabel, conListBox);
     // A row without its hot and cold numbers gets them from the range.
@@ -213,9 +214,15 @@ void Tadv3Form::FormShow() {
         ComputeHotColdNumbers();
 }
 
+std::vector<std::string> Tadv3Form::RangeNumbersTexts() {
+    return LeaveOutBadLines(this, namedFaults_,
+                            history_.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()))
+        .NumbersTexts();
+}
+
 void Tadv3Form::fromComboBoxChange() {
     RunGuarded([this] {
-        SetListLines(conListBox, history_.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).NumbersTexts());
+        SetListLines(conListBox, RangeNumbersTexts());
         ShowTotal(totalLabel, conListBox);
         ComputeHotColdNumbers();
     });

@@ -71,8 +71,10 @@ protected:
 
 private:
     std::string IniPath() const;
+    std::vector<std::string> RangeNumbersTexts();  // of From..To, the lines that are no drawing left out
     const TFilterKind* kind_ = nullptr;
     TDrawingHistory history_;
+    TNamedFaults namedFaults_;  // the lines that are no drawing the window has named
     bool storedList_ = false;  // the opener showed a stored list: keep it until the range changes
     std::string storedPositions_;
 };

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "widgets/TDataSource.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
@@ -249,7 +250,7 @@ void TassistantfilterForm::Prepare(const TAssistantOpening& opening) {
 }
 
 void TassistantfilterForm::FormShow() {
-    history_ = TDrawingHistory::Read(Lottery().DrawingsFile);
+    history_ = TDrawingHistory::Read(Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
     if (!history_.Readable()) throw EFileError("Cannot open file \"" + Lottery().DrawingsFile + "\"");
     QStringList labels;
     labels.reserve(history_.Count());
@@ -270,7 +271,8 @@ void TassistantfilterForm::FormShow() {
 
 void TassistantfilterForm::CopyRange() {
     const int from = fromComboBox->currentIndex();
-    range_ = from < 0 ? TDrawingHistory() : history_.Range(from, toComboBox->currentIndex());
+    range_ = from < 0 ? TDrawingHistory()
+                      : LeaveOutBadLines(this, namedFaults_, history_.Range(from, toComboBox->currentIndex()));
     if (DataMod) {
         std::vector<std::vector<std::string>> rows;
         rows.reserve(static_cast<size_t>(range_.Count()));
@@ -322,7 +324,7 @@ void TassistantfilterForm::RefreshAssistant() {
 
     TAssistantInput input;
     input.ConditionTag = ConditionTag;
-    input.Drawings = range_.NumbersTexts();
+    input.Drawings.Numbers = range_.Numbers();
     input.Positions = AssistantPositions;
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;

@@ -85,7 +85,8 @@ private:
         int Page = 1;
     };
     TDrawingHistory history_;  // the drawings file, read when the window is shown
-    TDrawingHistory range_;    // From..To
+    TDrawingHistory range_;    // the drawings of From..To
+    TNamedFaults namedFaults_;  // the lines that are no drawing the window has named
     std::vector<int> positions_;
     ChartPoints bars_, line_;
     TDataSource* drawingsSource_ = nullptr;

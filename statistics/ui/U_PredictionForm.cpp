@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/WindowsColor.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
@@ -58,8 +59,9 @@ int ToWindowsColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blu
 std::string SettingsPath() { return Lottery().AppDir + "Current_Set.ini"; }
 
 TDrawingHistory ReadDrawings() {
-    const std::string& path = Lottery().DrawingsFile;
-    TDrawingHistory history = TDrawingHistory::Read(path);
+    const TLotterySettings& lottery = Lottery();
+    const std::string& path = lottery.DrawingsFile;
+    TDrawingHistory history = TDrawingHistory::Read(path, {lottery.DigitCount, lottery.MaxNumber});
     if (!history.Readable() && FileExists(path)) throw EFileError("Cannot open file \"" + path + "\".");
     return history;
 }
@@ -478,7 +480,8 @@ void TPredictionForm::fromComboBoxChange() {
 }
 
 void TPredictionForm::ShowRange(const TDrawingHistory& drawings) {
-    const int count = drawings.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()).Count();
+    const TDrawingHistory range = drawings.Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
+    const int count = range.DrawingsBefore(range.Count());  // the lines that are no drawing are left out
     LabelTotal->setText(QString("Total Drawings: %1").arg(count));
     BuildDrawingsTrendOf(&drawings);
 }
@@ -543,7 +546,9 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
         options.DigitCount = Lottery().DigitCount;
         const TDrawingHistory read = drawings ? TDrawingHistory() : ReadDrawings();
         const TDrawingHistory& all = drawings ? *drawings : read;
-        rows = BuildTrendRows(all.Range(fromComboBox->currentIndex(), toComboBox->currentIndex()), options);
+        rows = BuildTrendRows(
+            LeaveOutBadLines(this, namedFaults_, all.Range(fromComboBox->currentIndex(), toComboBox->currentIndex())),
+            options);
         std::string marks;
         const bool haveMarks =
             !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
@@ -661,6 +666,7 @@ void TPredictionForm::BitBtnBuildClick() {
         ReplaceWorkTableRows(DataMod->daConnect, "Validation", result.Rows);
         Reopen(DataMod->tmpValidation, ValidationSelect(Lottery().DigitCount));
     }
+    NameBadLine(this, namedFaults_, result.Faults);
     if (!result.Message.empty()) {
         QMessageBox::information(this, ApplicationTitle(), QString::fromStdString(result.Message));
         return;

@@ -115,6 +115,7 @@ private:
     std::vector<TChartPoint> points_;
     int gridColor_ = 14286847;
     bool building_ = false;
+    TNamedFaults namedFaults_;  // the lines that are no drawing the window has named
     void RebuildPositions();
     // The count of the range and its map, from drawings already read.
     void ShowRange(const TDrawingHistory& drawings);

@@ -1,6 +1,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 
 #include "platform/Exceptions.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
 #include "widgets/U_WindowParts.h"
 #include "lottery/DrawingHistory.h"
@@ -160,8 +161,9 @@ private:
 
 // The drawings of the current lottery's file, read once per command.
 TDrawingHistory ReadDrawings() {
-    const std::string& path = Lottery().DrawingsFile;
-    TDrawingHistory history = TDrawingHistory::Read(path);
+    const TLotterySettings& lottery = Lottery();
+    const std::string& path = lottery.DrawingsFile;
+    TDrawingHistory history = TDrawingHistory::Read(path, {lottery.DigitCount, lottery.MaxNumber});
     if (!history.Readable()) throw EFileError("Cannot open file \"" + path + "\".");
     return history;
 }
@@ -194,6 +196,7 @@ struct TstatisticForm::TKept {
     std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
     // The rows the work table of the grids holds, until anything else reopens its query.
     std::shared_ptr<const TStatisticRows> Table;
+    TNamedFaults Named;  // the lines that are no drawing the window has named
 
     const TDrawingHistory& DrawingsOf(const std::string& path) {
         struct stat file {};
@@ -866,8 +869,9 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     // Everything is computed before the table changes, so a failure keeps the old rows.
     TStatisticInput input;
-    input.Drawings =
-        kept_->DrawingsOf(Lottery().DrawingsFile).Range(fromComboBox->currentIndex(), toComboBox->currentIndex());
+    input.Drawings = LeaveOutBadLines(
+        this, kept_->Named,
+        kept_->DrawingsOf(Lottery().DrawingsFile).Range(fromComboBox->currentIndex(), toComboBox->currentIndex()));
     input.Positions = StatisticPositions;
     input.MaxNumber = Lottery().MaxNumber;
     input.DigitCount = Lottery().DigitCount;

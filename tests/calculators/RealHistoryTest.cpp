@@ -21,7 +21,7 @@ protected:
         const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (path.empty()) GTEST_SKIP() << "shared drawing histories absent";
         std::vector<TDrawing> drawings;
-        ASSERT_TRUE(ReadDrawingsFile(path, drawings));
+        ASSERT_TRUE(ReadDrawingsFile(path, drawings, {3, 9}));
         for (const auto& d : drawings) numbers_.push_back(d.Numbers);
     }
     std::vector<std::string> numbers_;

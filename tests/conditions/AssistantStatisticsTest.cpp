@@ -84,7 +84,7 @@ TAssistantStatistic Statistic(int tag, const Texts& drawings, std::vector<int> p
                               std::optional<TAssistantEditorChoice> editor = {}, int digitCount = 4) {
     TAssistantInput input;
     input.ConditionTag = tag;
-    input.Drawings = drawings;
+    input.Drawings = ParseDrawings(drawings);
     input.Positions = std::move(positions);
     input.DigitCount = digitCount;
     input.Editor = std::move(editor);
@@ -245,7 +245,7 @@ TEST(AssistantOpenings, PictureFileName) {
 TEST(AssistantRealHistory, NewJerseyFigures) {
     const std::string file = std::string(CORVANE_SHARED_DATA) + "/NJ_Evening_Pick-3.dat";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no real history";
-    const TDrawingHistory history = TDrawingHistory::Read(file);
+    const TDrawingHistory history = TDrawingHistory::Read(file, {3, 9});
     const TDrawingHistory last100 = history.Range(history.Count() - 100, history.Count() - 1);
     ASSERT_EQ(last100.Labels().front(), "3/11/2026");
     const TAssistantStatistic odd = Statistic(1, last100.NumbersTexts(), {1, 2, 3}, {}, 3);

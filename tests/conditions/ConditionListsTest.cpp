@@ -402,7 +402,7 @@ TEST(EditorRoundTrip, DrawingsConditionsFilterAsWritten) {
 TEST(EditorRoundTrip, RealHistoryDrawingsOfTheLastHundred) {
     const std::string file = SharedDataPath("NJ_Evening_Pick-3.dat");
     if (file.empty()) GTEST_SKIP() << "the shared drawing histories are absent";
-    const TDrawingHistory history = TDrawingHistory::Read(file);
+    const TDrawingHistory history = TDrawingHistory::Read(file, {3, 9});
     const Lines& labels = history.Labels();
     const int from = static_cast<int>(std::find(labels.begin(), labels.end(), "3/11/2026") - labels.begin());
     ASSERT_LT(from, history.Count());

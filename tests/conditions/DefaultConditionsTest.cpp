@@ -5,6 +5,7 @@
 #include "conditions/DefaultConditions.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ const char* const kPick3Wide = "conditions/Pick3_Wide.dat";
 std::vector<TDrawing> Lines(int count) {
     std::vector<TDrawing> lines;
     for (int i = 0; i < count; ++i) lines.push_back({"L" + std::to_string(i), std::to_string(i)});
+    for (int i = 0; i < count; ++i) lines[static_cast<size_t>(i)].Drawn = {i};
     return lines;
 }
 
@@ -44,9 +46,9 @@ class DefaultConditionWindow : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(DefaultConditionWindow, TakesTheLinesEndingAtTheChosenDrawing) {
     const WindowCase& c = GetParam();
-    std::vector<std::string> expected;
-    for (int i = c.first; i <= c.last; ++i) expected.push_back(std::to_string(i));
-    EXPECT_EQ(ChooseDefaultConditionWindow(Lines(c.lines), c.chosen, c.count).Drawings, expected);
+    std::vector<std::vector<int>> expected;
+    for (int i = c.first; i <= c.last; ++i) expected.push_back({i});
+    EXPECT_EQ(ChooseDefaultConditionWindow(Lines(c.lines), c.chosen, c.count).Drawings.Numbers, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DefaultConditionWindowCurrentDrawing, ReadsTheChosenAndThePriorDrawingAsTheyStand) {
-    std::vector<TDrawing> lines{{"a", "1 1 5 6"}, {"b", "1 2 3 4"}, {"c", "1 2 3 4 "}, {"d", "x"}};
+    TempDir dir;
+    WriteFileAtomically(dir / "D.dat", "a 1 1 5 6\nb 1 2 3 4\nc 1 2 3 4 \nd x\ne 1 2 3 4\n");
+    std::vector<TDrawing> lines;
+    ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", lines, {4, 9}));
     auto window = ChooseDefaultConditionWindow(lines, 1, 1);
     ASSERT_TRUE(window.CurrentDrawing && window.Latest && window.Prior);
     EXPECT_EQ(*window.Latest, (std::vector<int>{1, 2, 3, 4}));
@@ -73,12 +78,12 @@ TEST(DefaultConditionWindowCurrentDrawing, ReadsTheChosenAndThePriorDrawingAsThe
     ASSERT_TRUE(window.Latest && window.Prior);
     EXPECT_EQ(*window.Latest, (std::vector<int>{1, 2, 3, 4}));
 
-    // No drawing before the first line; a drawing that is no number list gives no pair either.
-    for (int chosen : {0, -1, 3}) {
+    // No drawing before the first line; a prior line that is no drawing gives no pair either.
+    for (int chosen : {0, -1, 4}) {
         window = ChooseDefaultConditionWindow(lines, chosen, 1);
         EXPECT_FALSE(window.Latest && window.Prior) << chosen;
     }
-    EXPECT_FALSE(ChooseDefaultConditionWindow(lines, 3, 2).CurrentDrawing);
+    EXPECT_FALSE(ChooseDefaultConditionWindow(lines, 2, 2).CurrentDrawing);
 }
 
 // ---- Texts of the values

@@ -17,7 +17,7 @@ using Texts = std::vector<std::string>;
 
 TDrawingHistory FromFile(const TempDir& dir, const std::string& content) {
     std::ofstream(dir / "Pick3.dat", std::ios::binary) << content;
-    return TDrawingHistory::Read(dir / "Pick3.dat");
+    return TDrawingHistory::Read(dir / "Pick3.dat", {3, 9});
 }
 
 TEST(DrawingHistory, ReadsLabelsTextsAndNumbersOnce) {
@@ -46,7 +46,7 @@ TEST(DrawingHistory, BlankLinesAreNoDrawings) {
 
 TEST(DrawingHistory, MissingFileGivesNoDrawingsAndSaysSo) {
     TempDir dir;
-    const TDrawingHistory h = TDrawingHistory::Read(dir / "none.dat");
+    const TDrawingHistory h = TDrawingHistory::Read(dir / "none.dat", {3, 9});
     EXPECT_FALSE(h.Readable());
     EXPECT_TRUE(h.Empty());
 }
@@ -55,9 +55,7 @@ TEST(DrawingHistory, MissingFileGivesNoDrawingsAndSaysSo) {
 // it, with its file and line.
 TEST(DrawingHistory, ABadLineCostsOnlyItself) {
     TempDir dir;
-    const TDrawingHistory h = FromFile(dir, "a 1 2 3\nb 4 5\nc 7 8 9\nd 1 1 1\n");
-    const TDrawingHistory pick3 = TDrawingHistory::Read(dir / "Pick3.dat", {3, 9});
-    EXPECT_EQ(h.NumbersTexts().size(), 4u);  // without a lottery "4 5" is a drawing
+    const TDrawingHistory pick3 = FromFile(dir, "a 1 2 3\nb 4 5\nc 7 8 9\nd 1 1 1\n");
     EXPECT_EQ(pick3.Labels(), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(pick3.NumbersAt(2), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(pick3.Range(2, 3).Numbers(), (std::vector<std::vector<int>>{{7, 8, 9}, {1, 1, 1}}));
@@ -77,6 +75,28 @@ TEST(DrawingHistory, ABadLineCostsOnlyItself) {
             EXPECT_EQ(std::string(e.what()), dir / "Pick3.dat, line 2 'b 4 5': a drawing needs 3 numbers");
         }
     }
+}
+
+// A command that goes on without the bad lines names each once and counts only the others.
+TEST(DrawingHistory, WithoutItsBadLinesAndNamingEachOnce) {
+    TempDir dir;
+    const TDrawingHistory h = FromFile(dir, "a 1 2 3\nb 4 5\nc 7 8 9\nd 1 12 1\ne 0 0 0\n");
+    const std::string b = dir / "Pick3.dat, line 2 'b 4 5': a drawing needs 3 numbers";
+    const std::string d = dir / "Pick3.dat, line 4 'd 1 12 1': the number '12' is not in 0..9";
+    EXPECT_EQ(h.Faults(), (Texts{b, d}));
+    const TDrawingHistory used = h.Range(1, 4).WithoutFaults();
+    EXPECT_EQ(used.Labels(), (Texts{"c", "e"}));
+    EXPECT_EQ(used.Numbers(), (std::vector<std::vector<int>>{{7, 8, 9}, {0, 0, 0}}));
+    EXPECT_TRUE(used.Faults().empty());
+    EXPECT_EQ(h.Range(2, 2).WithoutFaults().Labels(), (Texts{"c", "e"}));
+    const int before[] = {0, 1, 1, 2, 2, 3};
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(h.DrawingsBefore(i), before[i]) << i;
+
+    TNamedFaults named;
+    EXPECT_EQ(named.NameFirstNew(h.Range(3, 4).Faults()), d);
+    EXPECT_EQ(named.NameFirstNew(h.Range(3, 4).Faults()), "");
+    EXPECT_EQ(named.NameFirstNew(h.Faults()), b);
+    EXPECT_EQ(named.NameFirstNew(h.Faults()), "");
 }
 
 TEST(DrawingHistory, RangesByIndex) {

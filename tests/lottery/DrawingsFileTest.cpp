@@ -20,7 +20,7 @@ TEST(DrawingsFile, BlankLinesAreNoDrawings) {
     for (const char* text : {"a 1 2 3\nb 4 5 6\n\n", "a 1 2 3\r\n\r\nb 4 5 6\r\n  \r\n", "\n\na 1 2 3\rb 4 5 6\t\n"}) {
         WriteFileAtomically(dir / "D.dat", text);
         std::vector<TDrawing> drawings;
-        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings));
+        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, {3, 9}));
         EXPECT_EQ(Labels(drawings), (std::vector<std::string>{"a", "b"})) << text;
     }
 }
@@ -36,26 +36,28 @@ TEST(DrawingsFile, ABadLineKeepsItsPlaceAndNamesTheFileAndItsLine) {
     };
     const std::vector<Case> cases{
         {"a 1 2 3\n\nb 1 x 3\n", {"a", "b"}, "D.dat, line 3 'b 1 x 3': 'x' is not a valid drawing number"},
-        // The numbers of a drawing lie in 0..80: larger ones (huge primes froze the start-up).
-        {"a 1 2 81\n", {"a"}, "D.dat, line 1 'a 1 2 81': the number '81' is not in 0..80"},
-        {"a 1 2 2147483647\n", {"a"}, "D.dat, line 1 'a 1 2 2147483647': the number '2147483647' is not in 0..80"},
+        // Bonus numbers lie in 0..80: larger ones (huge primes froze the start-up).
+        {"a 1 2 3 81\n", {"a"}, "D.dat, line 1 'a 1 2 3 81': the number '81' is not in 0..80"},
+        {"a 1 2 3 2147483647\n", {"a"}, "D.dat, line 1 'a 1 2 3 2147483647': the number '2147483647' is not in 0..80"},
         {"a 1 -2 3\n", {"a"}, "D.dat, line 1 'a 1 -2 3': '-2' is not a valid drawing number"},
-        {"a 80\nlabelonly\n",
+        {"a 1 2 3 80\nlabelonly\n",
          {"a", ""},
          "D.dat, line 2 'labelonly': a drawing is its label (such as 8/22/2026), one blank and its numbers"},
-        {"a 80\n9/15/1975 9 6  3\r\n",
+        {"a 1 2 3 80\n9/15/1975 9 6  3\r\n",
          {"a", "9/15/1975"},
          "D.dat, line 2 '9/15/1975 9 6  3': one blank stands between two numbers"},
+        // Three digits and at most ten bonus numbers, however many the settings count.
+        {"a 0 1 2 3 4 5 6 7 8 9 10 11 12\nb 0 1 2 3 4 5 6 7 8 9 10 11 12 13\n",
+         {"a", "b"},
+         "D.dat, line 2 'b 0 1 2 3 4 5 6 7 8 9 10 11 12 13': a drawing holds at most 13 numbers"},
     };
     for (const Case& c : cases) {
         WriteFileAtomically(dir / "D.dat", c.text);
         std::vector<TDrawing> drawings{{"old", "1"}};
-        std::vector<std::vector<int>> numbers;
-        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &numbers)) << c.text;
+        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, {3, 9})) << c.text;
         EXPECT_EQ(Labels(drawings), c.labels) << c.text;
-        ASSERT_EQ(numbers.size(), drawings.size());
         EXPECT_EQ(drawings.back().Fault, dir / c.message);
-        EXPECT_TRUE(numbers.back().empty()) << c.text;
+        EXPECT_TRUE(drawings.back().Drawn.empty()) << c.text;
         for (size_t i = 0; i + 1 < drawings.size(); ++i) EXPECT_EQ(drawings[i].Fault, "") << c.text;
         try {
             CheckDrawings(drawings);
@@ -81,6 +83,8 @@ TEST(DrawingsFile, EveryWayOfWritingNumbersReadsAsTheOneRuleSays) {
         {"1 2 3\t", {1, 2, 3}},
         {"007 0 1", {7, 0, 1}},
         {"1 2 3 4 5 6 7 8 9 10 11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14", {}},
         {"0 80", {}},
         {"80 0 79", {}},
         {"1 2", {}},
@@ -99,33 +103,39 @@ TEST(DrawingsFile, EveryWayOfWritingNumbersReadsAsTheOneRuleSays) {
         const std::string line = "1/2/2014 " + c.numbers;
         WriteFileAtomically(dir / "D.dat", line + "\n");
         std::vector<TDrawing> drawings;
-        std::vector<std::vector<int>> read;
-        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, &read, {3, 9}));
+        ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, {3, 9}));
         ASSERT_EQ(drawings.size(), 1u);
         EXPECT_EQ(drawings[0].Label, "1/2/2014");
         EXPECT_EQ(drawings[0].Fault.empty(), DrawingLineFault(line, 3, 9).empty()) << line;
         EXPECT_EQ(drawings[0].Fault.empty(), !c.read.empty()) << line;
-        EXPECT_EQ(read[0], c.read) << line;
+        EXPECT_EQ(drawings[0].Drawn, c.read) << line;
     }
 }
 
 TEST(DrawingsFile, AHugeLineIsReportedAndListedInAFewWords) {
-    // A 10 MB line once went whole into the message box and the list.
+    // A 10 MB line once went whole into the message box and the list; one of 5,000,000
+    // numbers passed as a drawing.
     TempDir dir;
-    WriteFileAtomically(dir / "D.dat",
-                        "a 1 2 3\n" + std::string(10'000'000, '5') + "\n" + std::string(10'000'000, 'L') + " 1 2 3\n");
+    std::string numbers;
+    for (int i = 0; i < 5'000'000; ++i) numbers += "7 ";
+    numbers.pop_back();
+    WriteFileAtomically(dir / "D.dat", "a 1 2 3\n" + std::string(10'000'000, '5') + "\n" +
+                                           std::string(10'000'000, 'L') + " 1 2 3\nb " + numbers + "\n");
     std::vector<TDrawing> drawings;
-    ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings));
-    ASSERT_EQ(drawings.size(), 3u);
+    ASSERT_TRUE(ReadDrawingsFile(dir / "D.dat", drawings, {3, 9}));
+    ASSERT_EQ(drawings.size(), 4u);
     EXPECT_LT(drawings[1].Fault.size(), 200u + dir.Path().size());
     EXPECT_EQ(drawings[1].Fault.rfind(dir / "D.dat, line 2 '5555", 0), 0u);
     EXPECT_EQ(drawings[2].Label, std::string(200, 'L') + "...");
     EXPECT_EQ(drawings[2].Fault, "");
+    EXPECT_EQ(drawings[3].Fault,
+              dir / "D.dat, line 4 '" + ("b " + numbers).substr(0, 60) + "...': a drawing holds at most 13 numbers");
+    EXPECT_TRUE(drawings[3].Drawn.empty());
 }
 
 TEST(DrawingsFile, AMissingFileIsNoError) {
     std::vector<TDrawing> drawings{{"old", "1"}};
-    EXPECT_FALSE(ReadDrawingsFile("/nonexistent/D.dat", drawings));
+    EXPECT_FALSE(ReadDrawingsFile("/nonexistent/D.dat", drawings, {3, 9}));
     EXPECT_TRUE(drawings.empty());
 }
 

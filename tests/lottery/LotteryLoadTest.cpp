@@ -170,11 +170,12 @@ TEST(LotteryLoad, AFolderThatCannotBeCreatedIsReported) {
 }
 
 TEST(LotteryLoad, ChosenDrawing) {
-    const std::vector<TDrawing> drawings = {
-        SplitDrawingLine("1/2/2014 1 2 3 4"), SplitDrawingLine("1/3/2014 5 6 7 8 9"),
-        SplitDrawingLine("1/4/2014 0 0 1 2"), SplitDrawingLine("1/5/2014 1 2  3"),
-        SplitDrawingLine("1/6/2014 1 2 3 "),  SplitDrawingLine("nolabel"),
-    };
+    TempDir app;
+    WriteFileAtomically(app / "D.dat",
+                        "1/2/2014 1 2 3 4\n1/3/2014 5 6 7 8 9\n1/4/2014 0 0 1 2\n1/5/2014 1 2  3\n"
+                        "1/6/2014 1 2 3 \nnolabel\n");
+    std::vector<TDrawing> drawings;
+    ASSERT_TRUE(ReadDrawingsFile(app / "D.dat", drawings, {3, 9}));
     struct Case {
         int index;
         std::string status;

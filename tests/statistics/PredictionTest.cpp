@@ -143,6 +143,36 @@ TEST(Verification, SmallHistoryCheckedByHand) {
     EXPECT_EQ(v.Rows[1], (std::vector<std::string>{"d11", "1 2 6", "1 3 7", "2 0 1", "6 5 7", "", "1 2 6", "3"}));
 }
 
+// Lines that are no drawing of the lottery are left out of the range and of the windows alike,
+// and named: the rows are those of the history without them.
+TEST(Verification, LinesThatAreNoDrawingAreLeftOutAndNamed) {
+    TempDir dir;
+    std::ofstream(dir / "P.dat") << "d0 3 0 5\nd1 1 0 5\nd2 3 1 5\nd3 7 1 5\nd4 1 2 6\nd5 3 2 6\nx 1 12 6\nd6 1 2 6\n"
+                                    "d7 7 3 6\nd8 3 3 6\nd9 1 4 6\nd10 3 0 7\ny 1\nd11 1 2 6\nz 7 12\n";
+    const TDrawingHistory h = TDrawingHistory::Read(dir / "P.dat", {3, 9});
+    TVerificationOptions o;
+    o.From = 11;  // d10
+    o.To = 14;    // the last line
+    o.Window = 10;
+    o.Count = 3;
+    o.DigitCount = 3;
+    TVerificationOptions plain = o;
+    plain.From = 10;
+    plain.To = 11;
+    EXPECT_EQ(VerificationSteps(h, o), 2);
+    const TVerification v = VerifyPredictions(h, o);
+    EXPECT_EQ(v.Rows, VerifyPredictions(SmallHistory(), plain).Rows);
+    EXPECT_EQ(v.Faults, (std::vector<std::string>{dir / "P.dat, line 7 'x 1 12 6': the number '12' is not in 0..9",
+                                                  dir / "P.dat, line 13 'y 1': a drawing needs 3 numbers",
+                                                  dir / "P.dat, line 15 'z 7 12': the number '12' is not in 0..9"}));
+    // A From with fewer drawings before it than the window: the lines before it are not counted.
+    o.From = 10;  // d9, nine drawings before it
+    EXPECT_EQ(VerifyPredictions(h, o).Message, "Drawings data must >=10.");
+    // A range of bad lines alone verifies nothing.
+    o.From = o.To = 14;
+    EXPECT_TRUE(VerifyPredictions(h, o).Rows.empty());
+}
+
 TEST(Verification, RangeIsCheckedBeforeTheLoop) {
     TVerificationOptions o;
     o.Window = 10;
@@ -203,7 +233,7 @@ TEST(Verification, CorrectCountFrequencyRows) {
 TEST(Verification, RealHistoryLastDrawing) {
     const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
     if (path.empty()) GTEST_SKIP() << "shared histories absent";
-    const TDrawingHistory h = TDrawingHistory::Read(path);
+    const TDrawingHistory h = TDrawingHistory::Read(path, {3, 9});
     ASSERT_EQ(h.Count(), 17872);
     TVerificationOptions o;
     o.From = h.Count() - 20;

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         const std::string path = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (path.empty()) GTEST_SKIP() << "shared drawing histories absent";
-        drawings = TDrawingHistory::Read(path);
+        drawings = TDrawingHistory::Read(path, {3, 9});
         ASSERT_EQ(drawings.Count(), 17872);
     }
     TDrawingHistory drawings;

@@ -280,18 +280,35 @@ private slots:
         QVERIFY(!std::filesystem::exists(*app_ / "Ohio"));
     }
 
+    void sizesOutOfRangeTakeTheirDefaultAndSaySo_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("match");
+        QTest::addColumn<QString>("bouns");
+        QTest::newRow("numbers") << "2147483647"
+                                 << "1000000"
+                                 << "-5";
+        // Too large for any integer the settings are read into.
+        QTest::newRow("too large") << "99999999999"
+                                   << "-99999999999"
+                                   << "18446744073709551616";
+    }
     void sizesOutOfRangeTakeTheirDefaultAndSaySo() {
+        QFETCH(QString, from);
+        QFETCH(QString, match);
+        QFETCH(QString, bouns);
         TRzRegIniFile ini(*app_ / "Lottery_Set.ini");
-        ini.WriteString("PlayLottery", "From", "2147483647");
-        ini.WriteString("PlayLottery", "Match", "1000000");
-        ini.WriteString("PlayLottery", "Bouns", "-5");
+        ini.WriteString("PlayLottery", "From", from.toStdString());
+        ini.WriteString("PlayLottery", "Match", match.toStdString());
+        ini.WriteString("PlayLottery", "Bouns", bouns.toStdString());
         ini.WriteString("PlayLottery", "LotteryFile", "California_Pick-4.dat");  // drawings of the default size
         MessageBoxAnswerer watch;
         TfrmMaim& w = app_->Start();
-        QCOMPARE(watch.Shown(),
-                 (QStringList{"Error | Lottery_Set.ini: From=2147483647 is out of range (0 to 80); the default 9 is used.",
-                              "Error | Lottery_Set.ini: Match=1000000 is out of range (3 or 4); the default 4 is used.",
-                              "Error | Lottery_Set.ini: Bouns=-5 is out of range (0 to 10); the default 1 is used."}));
+        QCOMPARE(
+            watch.Shown(),
+            (QStringList{
+                "Error | Lottery_Set.ini: From=" + from + " is out of range (0 to 80); the default 9 is used.",
+                "Error | Lottery_Set.ini: Match=" + match + " is out of range (3 or 4); the default 4 is used.",
+                "Error | Lottery_Set.ini: Bouns=" + bouns + " is out of range (0 to 10); the default 1 is used."}));
         QCOMPARE(Lottery().MaxNumber, 9);
         QCOMPARE(Lottery().DigitCount, 4);
         QCOMPARE(Lottery().BonusCount, 1);

@@ -397,13 +397,13 @@ private slots:
     void aFailedRefreshKeepsTheRows() {
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
-        UseDrawings(*app_, DigitRunHistory(24) + "1/25/2020 1 x 3\r\n");
+        std::filesystem::remove(Lottery().DrawingsFile);
         bool failed = false;
         try {
             const QSignalBlocker block(form->fromComboBox);
             form->fromComboBox->setCurrentIndex(0);
             form->RefreshStatisticsPage();
-        } catch (const EConvertError&) {
+        } catch (const EFileError&) {
             failed = true;
         }
         QVERIFY(failed);
@@ -411,16 +411,6 @@ private slots:
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
         QCOMPARE(DataMod->tmpStatistic.RecordCount(), 20);
-
-        std::filesystem::remove(Lottery().DrawingsFile);
-        failed = false;
-        try {
-            form->RefreshStatisticsPage();
-        } catch (const EFileError&) {
-            failed = true;
-        }
-        QVERIFY(failed);
-        QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
     }
 
     void closingEndsTheWindowAndTheNextCommandMakesANewOne() {

@@ -143,7 +143,7 @@ void TcheckForm::FormShow() {
     SetItemIndex(winRzComboBox, 0);
     fromComboBox->clear();
     drawings_.clear();
-    ReadDrawingsFile(lottery.DrawingsFile, drawings_, nullptr, {lottery.DigitCount, lottery.MaxNumber});
+    ReadDrawingsFile(lottery.DrawingsFile, drawings_, {lottery.DigitCount, lottery.MaxNumber});
     for (const TDrawing& d : drawings_) fromComboBox->addItem(QString::fromStdString(d.Label));
     ReopenRows();
     fromComboBox->setFocus();

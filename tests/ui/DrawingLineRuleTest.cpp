@@ -1,0 +1,184 @@
+// The windows that compute over a range of drawings read the history by the lottery's own rule:
+// a line that is no drawing of it is named once (file, line, why) and left out, and the
+// window's total counts only the drawings it computed over.
+#include "app/U_Main.h"
+#include "common/UiTestSupport.h"
+#include "conditions/AssistantStatistics.h"
+#include "conditions/ui/U_Adv3Form.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "evaluation/FilterKinds.h"
+#include "lottery/LotterySettings.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/ui/U_PredictionForm.h"
+#include "statistics/ui/U_StatisticForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class TWindow { Statistics, Prediction, Assistant, HistoryEditor };
+
+// What a window shows of its range: its total, and the drawing of each row, oldest first.
+struct TShown {
+    QString total;
+    QStringList drawings;
+};
+
+// Picks `index` in a range list as the player does.
+void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+}  // namespace
+
+class DrawingLineRuleTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+
+    // Opens the window, lets `look` read it, changes its range and reads it again, then closes it.
+    void Open(TWindow window, const std::function<void(const TShown&)>& look) {
+        switch (window) {
+        case TWindow::Statistics: {
+            app_->Window().BtnInsertImageClick();
+            TstatisticForm* form = statisticForm.data();
+            QVERIFY(form);
+            const auto shown = [form](int page) {
+                return TShown{form->totalLabel->text(), GridColumn(form->Grid(page), 0)};
+            };
+            look(shown(0));
+            form->fromComboBox->setCurrentIndex(4);
+            form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Sum));
+            look(shown(static_cast<int>(TStatisticPage::Sum)));
+            CloseStatisticForm();
+            break;
+        }
+        case TWindow::Prediction: {
+            TPredictionForm form;
+            PredictionForm = &form;
+            form.show();
+            const auto shown = [&form] {
+                QStringList labels = GridColumn(form.distributingDBGridEh, 0);
+                labels.removeLast();  // the Next Drawing row
+                return TShown{form.LabelTotal->text(), labels};
+            };
+            look(shown());
+            Choose(form.fromComboBox, 12);
+            // The verification's windows reach back over the range, past nothing bad.
+            form.RzPageControl->setCurrentIndex(2);
+            look({form.LabelTotal->text(), GridColumn(form.validationDBGridEh, 0)});
+            form.close();
+            break;
+        }
+        case TWindow::Assistant:
+            QTimer::singleShot(0, [look] {
+                TassistantfilterForm* f = assistantfilterForm.data();
+                QVERIFY(f);
+                look({f->Label->text(), GridColumn(f->DBGridEhdrawings, 0)});
+                Choose(f->fromComboBox, 4);
+                look({f->Label->text(), GridColumn(f->DBGridEhdrawings, 0)});
+                f->close();
+            });
+            RunFiltersAssistant(&app_->Window(), SumAssistantOpening(3));
+            break;
+        case TWindow::HistoryEditor: {
+            // As the Advanced grid's button opens it on a new Delete History Drawings row.
+            MakeCurrentFilterRow(38);
+            Tadv3Form form;
+            adv3Form = &form;
+            form.setWindowTitle("Delete History Drawings");
+            form.PrepareForKind(*FindFilterKind(38));
+            form.ShowMemo("");
+            form.show();
+            QStringList lines;
+            for (int i = 0; i < form.conListBox->count(); ++i) lines << form.conListBox->item(i)->text();
+            look({form.totalLabel->text(), lines});
+            Choose(form.fromComboBox, 4);
+            lines.clear();
+            for (int i = 0; i < form.conListBox->count(); ++i) lines << form.conListBox->item(i)->text();
+            look({form.totalLabel->text(), lines});
+            form.close();
+            break;
+        }
+        }
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        TLotterySettings& lottery = Lottery();
+        lottery.DigitCount = 3;
+        lottery.BonusCount = 1;
+        lottery.MaxNumber = 9;
+        lottery.LotteryDir = app_->Path() + "Pick 3/";
+        app_->WriteFile("Pick 3/Current_Set.ini", "");
+    }
+    void cleanup() { app_.reset(); }
+
+    void aBadLineIsNamedOnceAndLeftOut_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("total");   // of the last twenty lines, the bad one among them
+        QTest::addColumn<QString>("newest");  // the newest drawing shown
+        QTest::newRow("statistics") << int(TWindow::Statistics) << "Total: 19 Drawings"
+                                    << "1/24/2020";
+        QTest::newRow("prediction") << int(TWindow::Prediction) << "Total Drawings: 19"
+                                    << "1/24/2020";
+        QTest::newRow("assistant") << int(TWindow::Assistant) << "Total: 19 Drawings"
+                                   << "1/24/2020";
+        QTest::newRow("history editor") << int(TWindow::HistoryEditor) << "Total: 19"
+                                        << "3 4 5";
+    }
+    // The last line holds a 12 where a Pick-3 digit stands: no drawing of the lottery.
+    void aBadLineIsNamedOnceAndLeftOut() {
+        QFETCH(int, window);
+        QFETCH(QString, total);
+        QFETCH(QString, newest);
+        UseDrawings(*app_, DigitRunHistory(24) + "8/21/2026 7 12\r\n");
+        MessageBoxAnswerer boxes;
+        int looks = 0;
+        Open(static_cast<TWindow>(window), [&](const TShown& shown) {
+            ++looks;
+            QTRY_COMPARE(boxes.Shown(), QStringList{"Error | " + QString::fromStdString(Lottery().DrawingsFile) +
+                                                    ", line 25 '8/21/2026 7 12': the number '12' is not in 0..9"});
+            QVERIFY2(!shown.drawings.join(' ').contains("7 12") && !shown.drawings.contains("8/21/2026"),
+                     qPrintable(shown.drawings.join(", ")));
+            QCOMPARE(shown.drawings.last(), newest);
+            if (looks == 1) {
+                QCOMPARE(shown.total, total);
+                QCOMPARE(shown.drawings.size(), 19);
+            }
+        });
+        QCOMPARE(looks, 2);
+        QCOMPARE(boxes.Shown().size(), 1);  // named once, however often the window computed
+    }
+
+    // A 10 MB line of 5,000,000 numbers is no drawing like any other bad line: the start-up's
+    // default conditions, which need it, name its file and line.
+    void aLineOfMillionsOfNumbersIsABadLine() {
+        std::string numbers;
+        for (int i = 0; i < 5'000'000; ++i) numbers += "7 ";
+        numbers.pop_back();
+        WriteDrawings(*app_, "Pick3.dat", DigitRunHistory(24) + "8/21/2026 " + numbers + "\r\n");
+        WritePlayLottery(*app_, "Pick 3", 3, "Pick3.dat");
+        MessageBoxAnswerer boxes;
+        app_->Start();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile + ", line 25 '" +
+                                                             ("8/21/2026 " + numbers).substr(0, 60) +
+                                                             "...': a drawing holds at most 13 numbers"));
+    }
+};
+
+QTEST_MAIN(DrawingLineRuleTest)
+#include "DrawingLineRuleTest.moc"
