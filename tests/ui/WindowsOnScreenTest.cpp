@@ -4,6 +4,7 @@
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
 #include "lottery/LotterySettings.h"
+#include "statistics/StatisticPages.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -167,6 +168,60 @@ QStringList FaultsOf(QWidget* window) {
     return faults;
 }
 
+// Where a page grid's frozen columns do not lie exactly over the grid's own first columns: a
+// title or cell of the grid then peeks out beside them, or they cover the next column.
+QStringList FrozenColumnFaultsOf(QWidget* window) {
+    QStringList faults;
+    for (TStatisticGrid* grid : window->findChildren<TStatisticGrid*>()) {
+        if (!grid->isVisible() || !grid->model()) continue;
+        const QTableView* frozen = grid->Frozen();
+        int width = 0;
+        for (int c = 0; c < TStatisticGrid::kFrozenColumns && c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+        const QRect own(grid->viewport()->geometry().left(), grid->horizontalHeader()->geometry().top(), width,
+                        grid->horizontalHeader()->height());
+        const QRect over(frozen->geometry().topLeft(), QSize(frozen->width(), frozen->horizontalHeader()->height()));
+        if (over != own || frozen->horizontalHeader()->length() != width)
+            faults << QString("grid %1 has its frozen columns at %2,%3 %4x%5 over its own at %6,%7 %8x%9")
+                          .arg(grid->objectName())
+                          .arg(over.x())
+                          .arg(over.y())
+                          .arg(over.width())
+                          .arg(over.height())
+                          .arg(own.x())
+                          .arg(own.y())
+                          .arg(own.width())
+                          .arg(own.height());
+    }
+    return faults;
+}
+
+// Where a cell in view of a visible grid of `window` is narrower than its text.
+QStringList CutCellsOf(QWidget* window) {
+    QStringList faults;
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (!grid->isVisible() || !grid->model() || grid->objectName() == "FrozenColumns") continue;
+        const QAbstractItemModel* model = grid->model();
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QFontMetrics metrics(grid->font());
+        for (int r = std::max(0, grid->rowAt(0));
+             r < model->rowCount() && grid->rowViewportPosition(r) < grid->viewport()->height(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (grid->isColumnHidden(c)) continue;
+                const QString text = model->index(r, c).data().toString();
+                if (metrics.horizontalAdvance(text) + margin > grid->columnWidth(c))
+                    faults << QString("grid %1 cell %2,%3 \"%4\" is %5 wide, its text needs %6")
+                                  .arg(grid->objectName())
+                                  .arg(r)
+                                  .arg(c)
+                                  .arg(text)
+                                  .arg(grid->columnWidth(c))
+                                  .arg(metrics.horizontalAdvance(text) + margin);
+            }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class WindowsOnScreenTest : public QObject {
@@ -308,6 +363,47 @@ private slots:
         QVERIFY2(rows->height() <= 21 * row + 2 * rows->frameWidth() + 8, qPrintable(QString::number(rows->height())));
         QVERIFY(rows->height() >= 19 * row);
         list->hidePopup();
+    }
+
+    // The Base and Prior Drawings pages after the player picks the first drawing as From: the
+    // row numbers widen, and the frozen columns must still lie over the grid's own.
+    void statisticsTitlesOverTheWholeHistory() {
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DigitRunHistory(1200));
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        for (QAction* page : {main.ComprehensiveAnalyze1, main.DraingsAnalyze1}) {
+            page->trigger();
+            TstatisticForm* form = statisticForm;
+            QVERIFY(form && QTest::qWaitForWindowExposed(form));
+            form->fromComboBox->setFocus();
+            QTest::keyClick(form->fromComboBox, Qt::Key_Home);
+            QCOMPARE(form->totalLabel->text(), QString("Total: 1200 Drawings"));
+            QCoreApplication::processEvents();
+            faults << FaultsOf(form) << FrozenColumnFaultsOf(form);
+            CloseStatisticForm();
+        }
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // Zoom In three times, the Distance page, Undo: every cell shows its whole value again.
+    void statisticsCellsAfterZoomAndUndo() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == "Distance") QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Distance));
+        QTest::mouseClick(form->BtnUndo, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList faults = FaultsOf(form) + FrozenColumnFaultsOf(form) + CutCellsOf(form);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
 
     void clearAllTicketsShowsAClearingImage() {
