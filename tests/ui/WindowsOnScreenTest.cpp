@@ -3,6 +3,9 @@
 // button text cut, every dialog as wide as its caption; and the main window's keyboard walk.
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_adv1filtersForm.h"
+#include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -402,6 +405,64 @@ private slots:
         QTest::mouseClick(form->BtnUndo, Qt::LeftButton);
         QCoreApplication::processEvents();
         const QStringList faults = FaultsOf(form) + FrozenColumnFaultsOf(form) + CutCellsOf(form);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The Filters Assistant as the player opens it from the advanced filters' editors and the
+    // base filters' grid: the result grid's first column shows its whole title.
+    void assistantResultTitles() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        QPointer<QWidget> editor;
+        watch.otherWindow = [&](QWidget* w) {
+            if (auto* assistant = qobject_cast<TassistantfilterForm*>(w)) {
+                if (seen.contains(assistant->windowTitle())) return;
+                seen << assistant->windowTitle();
+                QCoreApplication::processEvents();
+                faults << FaultsOf(assistant);
+                // Its columns fill the result grid's width, no more and no less.
+                const QTableView* results = assistant->DBGridEhFBase;
+                if (results->horizontalHeader()->length() != results->viewport()->width())
+                    faults << assistant->windowTitle() + QString(": the result grid's columns are %1 wide in %2")
+                                                             .arg(results->horizontalHeader()->length())
+                                                             .arg(results->viewport()->width());
+                const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+                if (!folder.isEmpty()) assistant->grab().save(folder + "/" + assistant->windowTitle() + ".png");
+                assistant->BtnCancel->click();
+                return;
+            }
+            auto* form = qobject_cast<TConditionListForm*>(w);
+            if (!form || form == editor) return;
+            editor = form;
+            if (auto* range = qobject_cast<Tadv1Form*>(form); range && range->Intervalt1ComboBox->isVisible()) {
+                range->Intervalt1ComboBox->setCurrentIndex(7);
+                range->Intervalt2ComboBox->setCurrentIndex(3);
+            }
+            // Out of the answerer's own call, so it can answer the assistant.
+            QTimer::singleShot(0, form, [form] {
+                QTest::mouseClick(form->assitBtn, Qt::LeftButton);
+                form->BitBtnCnacel->click();
+            });
+        };
+        for (TConditionTag tag : {TConditionTag::RangeFilter, TConditionTag::NumberGroupsFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        // "The Unit Number Different" by a double click on its row of the base filters.
+        QTableView* grid = main.DBGridEhFBase;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c) && GridCell(grid, r, c) == "The Unit Number Different") {
+                    const QModelIndex cell = grid->model()->index(r, c);
+                    grid->scrollTo(cell);
+                    const QPoint at = grid->visualRect(cell).center();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                }
+        QCOMPARE(seen.size(), 3);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
