@@ -8,6 +8,7 @@
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
+#include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -225,6 +227,24 @@ QStringList CutCellsOf(QWidget* window) {
     return faults;
 }
 
+// Where a point's value label of a line chart of `window` reaches above the plot, which cuts
+// it: the label's baseline stands half a marker, the line's width and two pixels above the point.
+QStringList CutValueLabelsOf(QWidget* window) {
+    QStringList faults;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        auto* series =
+            view->chart()->series().isEmpty() ? nullptr : qobject_cast<QXYSeries*>(view->chart()->series().first());
+        if (!view->isVisibleTo(window) || !series || !series->pointLabelsVisible()) continue;
+        const qreal above =
+            series->markerSize() / 2 + series->pen().widthF() + 2 + QFontMetrics(series->pointLabelsFont()).ascent();
+        for (const QPointF& p : series->points())
+            if (view->chart()->mapToPosition(p, series).y() - above < view->chart()->plotArea().top())
+                faults
+                    << QString("chart %1 cuts the label of the value %2 at the top").arg(view->objectName()).arg(p.y());
+    }
+    return faults;
+}
+
 }  // namespace
 
 class WindowsOnScreenTest : public QObject {
@@ -383,7 +403,7 @@ private slots:
             QTest::keyClick(form->fromComboBox, Qt::Key_Home);
             QCOMPARE(form->totalLabel->text(), QString("Total: 1200 Drawings"));
             QCoreApplication::processEvents();
-            faults << FaultsOf(form) << FrozenColumnFaultsOf(form);
+            faults << FaultsOf(form) << FrozenColumnFaultsOf(form) << CutValueLabelsOf(form);
             CloseStatisticForm();
         }
         for (const QString& fault : faults) qWarning().noquote() << fault;
@@ -463,6 +483,32 @@ private slots:
                     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
                 }
         QCOMPARE(seen.size(), 3);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The prediction window's verification as the player runs it: the values of the chart's
+    // highest points stand inside the plot.
+    void predictionVerificationLabels() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        bool verified = false;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* prediction = qobject_cast<TPredictionForm*>(w);
+            if (!prediction || verified) return;
+            verified = true;
+            QTabBar* tabs = prediction->RzPageControl->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+            QTest::mouseClick(prediction->BitBtnBuild, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            faults << FaultsOf(prediction) << CutValueLabelsOf(prediction);
+            if (prediction->BarSeries1->count() == 0) faults << "the verification charted nothing";
+            prediction->close();
+        };
+        QTest::mouseClick(main.BttPrediction, Qt::LeftButton);
+        QVERIFY(verified);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
