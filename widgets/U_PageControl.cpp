@@ -2,6 +2,7 @@
 
 #include "widgets/U_Application.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
@@ -20,6 +21,14 @@ protected:
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
         QTabBar::initStyleOption(option, tabIndex);
         if (property("ShowsHiddenPage").toBool()) option->state &= ~QStyle::State_Selected;
+    }
+    // Nor does a click on that tab change the bar's index: it is told as the change it is.
+    void mousePressEvent(QMouseEvent* event) override {
+        const int tab = tabAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && tab >= 0 && tab == currentIndex() &&
+            property("ShowsHiddenPage").toBool())
+            emit currentChanged(tab);
+        QTabBar::mousePressEvent(event);
     }
 };
 

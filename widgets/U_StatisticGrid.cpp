@@ -68,6 +68,13 @@ void TStatisticGrid::resizeEvent(QResizeEvent* event) {
     UpdateFrozenGeometry();
 }
 
+// The row numbers widen with the rows' count and with the font: the grid's columns then move,
+// without a resize of the grid.
+void TStatisticGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    UpdateFrozenGeometry();
+}
+
 QModelIndex TStatisticGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = QTableView::moveCursor(action, modifiers);
     int frozenWidth = 0;

@@ -345,7 +345,13 @@ void TassistantfilterForm::RefreshAssistant() {
         ShowView(view, line, statistic.Caption);
     }
 
-    DBGridEhFBase->setColumnWidth(2, 90);
+    // The columns take the grid's whole width; the first, titled with the statistic's caption,
+    // never cuts it.
+    FitColumns(DBGridEhFBase, 0, {0, 0, 90});
+    // A caption too long for the panel widens the panel, at the chart's cost.
+    const int missing = DBGridEhFBase->horizontalHeader()->length() - DBGridEhFBase->viewport()->width();
+    if (auto* body = qobject_cast<QSplitter*>(DBGridEhFBase->parentWidget()->parentWidget()); body && missing > 0)
+        body->setSizes({body->sizes().value(0) + missing, body->sizes().value(1) - missing});
     DBGridEhdrawings->setColumnWidth(1, 120);
     EditDefaultValue->setText(QString::fromStdString(Lottery().AssistantValue));
 }

@@ -234,14 +234,20 @@ TGridCellColours::TGridCellColours(TStatisticPage page, QTableView* grid)
 void TGridCellColours::ColourCell(QStyleOptionViewItem& option, const QModelIndex& index) const {
     const std::optional<TGridColouring> colouring = StatisticGridColouring(page_);
     if (!colouring) return;
-    if (grid_->hasFocus() && index == grid_->currentIndex()) {
+    const bool focused = grid_->hasFocus() && index == grid_->currentIndex();
+    if (focused) {
         // The focused cell shows the page's own colour instead of the selection's.
         option.state.setFlag(QStyle::State_Selected, false);
         option.backgroundBrush = ColourOf(colouring->Focused);
     }
     const std::optional<TStatisticColour> font = StatisticCellFontColour(
         page_, index.column(), index.data().toString().toStdString(), Lottery().DigitCount);
-    if (font) {
+    if (focused && ColourOf(colouring->Focused).lightness() < 128) {
+        // A dark focused ground (green) takes light text: a value in the palette's green or
+        // another dark colour could not be read on it.
+        option.palette.setColor(QPalette::Text, Qt::white);
+        option.palette.setColor(QPalette::HighlightedText, Qt::white);
+    } else if (font) {
         option.palette.setColor(QPalette::Text, ColourOf(*font));
         option.palette.setColor(QPalette::HighlightedText, ColourOf(*font));
     }

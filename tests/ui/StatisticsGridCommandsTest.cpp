@@ -201,6 +201,35 @@ private slots:
             form->grab().save(QString(keep) + "/statistics-sum.png");
     }
 
+    // The Divided page's focused cell is green: a value whose colour is green too must still be
+    // read there.
+    void focusedCellShowsItsValueOnTheDividedPage() {
+        TstatisticForm* form = Open(TStatisticPage::Divided);
+        QTableView* grid = form->Grid(static_cast<int>(TStatisticPage::Divided));
+        QModelIndex one;
+        for (int r = 0; r < grid->model()->rowCount() && !one.isValid(); ++r)
+            for (int c = 3; c < grid->model()->columnCount() && !one.isValid(); ++c)
+                if (!grid->isColumnHidden(c) && grid->model()->index(r, c).data().toString() == "1")
+                    one = grid->model()->index(r, c);
+        QVERIFY(one.isValid());
+        grid->scrollTo(one);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(one).center());
+        QVERIFY(grid->hasFocus());
+        QCOMPARE(grid->currentIndex(), one);
+        // Inside the cell's lines: its text stands out from its green ground.
+        const QImage cell = grid->viewport()->grab(grid->visualRect(one).adjusted(2, 2, -2, -2)).toImage();
+        const QColor ground(0, 128, 0);
+        int text = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor c = cell.pixelColor(x, y);
+                text += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                            std::abs(c.blue() - ground.blue()) >
+                        200;
+            }
+        QVERIFY2(text > 5, qPrintable(QString::number(text)));
+    }
+
     void saveWritesTheFocusedGrid() {
         TstatisticForm* form = Open(TStatisticPage::OddEven);
         // The tool buttons and combos take no focus, so they leave Save the grid's focus.

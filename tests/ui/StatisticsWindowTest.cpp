@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,18 @@ void ClickCell(QTableView* grid, int row, int column) {
 void ClickInWindow(QWidget* control, QPoint at) {
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+}
+
+// The player clicks tab `t`, first scrolling the tab bar with its arrows until the tab shows.
+void ClickTab(QTabBar* tabs, int t) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QPoint at = tabs->tabRect(t).center();
+        if (tabs->rect().contains(at) && !tabs->childAt(at)) break;
+        const bool right = at.x() > tabs->width() / 2;
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton"))
+            ClickInWindow(arrow, arrow->rect().center());
+    }
+    ClickInWindow(tabs, tabs->tabRect(t).center());
 }
 
 // The memo stored in the row of `tag`.
@@ -346,6 +359,40 @@ private slots:
         // It went with the editor.
         QVERIFY(!Form());
         QVERIFY(!Lottery().StatisticsFormOpen);
+    }
+
+    // Opened on the Locked Numbers page, which has no tab: a click on any tab shows that tab's
+    // page, the tab that was current before the hidden page first.
+    void everyTabAnswersAfterTheLockedNumbersPage() {
+        TfrmMaim& main = app_->Window();
+        MakeCurrentFilterRow(TagNumber(TConditionTag::LockedNumbers));
+        QStringList expected, shown;
+        QTimer::singleShot(0, [&expected, &shown] {
+            Tadv2Form* editor = adv2Form;
+            if (!editor || QApplication::activeModalWidget() != editor) return;
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            TstatisticForm* form = statisticForm;
+            if (form && QTest::qWaitForWindowExposed(form) &&
+                form->RzPageControl->ActivePageIndex() == static_cast<int>(TStatisticPage::AppearCount)) {
+                QTabBar* tabs = form->RzPageControl->Tabs();
+                const int before = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    const int t = (before + i) % tabs->count();
+                    // The page of the tab, refilled from its own table.
+                    for (int p = 0; p < kStatisticPageCount; ++p)
+                        if (StatisticPageInfo(p).Caption == tabs->tabText(t))
+                            expected << tabs->tabText(t) + ": " + StatisticPageInfo(p).WorkTable;
+                    ClickTab(tabs, t);
+                    const int page = form->RzPageControl->ActivePageIndex();
+                    shown << form->RzPageControl->Page(page)->property("Caption").toString() + ": " +
+                                 QString::fromStdString(WorkTableName);
+                }
+            }
+            editor->BitBtnCnacel->click();
+        });
+        main.condDBEditEhEditButton->trigger();
+        QCOMPARE(expected.size(), 13);
+        QCOMPARE(shown, expected);
     }
 
     void rangeAndPositionsRefreshThePage() {

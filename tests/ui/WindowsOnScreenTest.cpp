@@ -3,7 +3,12 @@
 // button text cut, every dialog as wide as its caption; and the main window's keyboard walk.
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_adv1filtersForm.h"
+#include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
@@ -20,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -167,6 +173,78 @@ QStringList FaultsOf(QWidget* window) {
     return faults;
 }
 
+// Where a page grid's frozen columns do not lie exactly over the grid's own first columns: a
+// title or cell of the grid then peeks out beside them, or they cover the next column.
+QStringList FrozenColumnFaultsOf(QWidget* window) {
+    QStringList faults;
+    for (TStatisticGrid* grid : window->findChildren<TStatisticGrid*>()) {
+        if (!grid->isVisible() || !grid->model()) continue;
+        const QTableView* frozen = grid->Frozen();
+        int width = 0;
+        for (int c = 0; c < TStatisticGrid::kFrozenColumns && c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+        const QRect own(grid->viewport()->geometry().left(), grid->horizontalHeader()->geometry().top(), width,
+                        grid->horizontalHeader()->height());
+        const QRect over(frozen->geometry().topLeft(), QSize(frozen->width(), frozen->horizontalHeader()->height()));
+        if (over != own || frozen->horizontalHeader()->length() != width)
+            faults << QString("grid %1 has its frozen columns at %2,%3 %4x%5 over its own at %6,%7 %8x%9")
+                          .arg(grid->objectName())
+                          .arg(over.x())
+                          .arg(over.y())
+                          .arg(over.width())
+                          .arg(over.height())
+                          .arg(own.x())
+                          .arg(own.y())
+                          .arg(own.width())
+                          .arg(own.height());
+    }
+    return faults;
+}
+
+// Where a cell in view of a visible grid of `window` is narrower than its text.
+QStringList CutCellsOf(QWidget* window) {
+    QStringList faults;
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (!grid->isVisible() || !grid->model() || grid->objectName() == "FrozenColumns") continue;
+        const QAbstractItemModel* model = grid->model();
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QFontMetrics metrics(grid->font());
+        for (int r = std::max(0, grid->rowAt(0));
+             r < model->rowCount() && grid->rowViewportPosition(r) < grid->viewport()->height(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (grid->isColumnHidden(c)) continue;
+                const QString text = model->index(r, c).data().toString();
+                if (metrics.horizontalAdvance(text) + margin > grid->columnWidth(c))
+                    faults << QString("grid %1 cell %2,%3 \"%4\" is %5 wide, its text needs %6")
+                                  .arg(grid->objectName())
+                                  .arg(r)
+                                  .arg(c)
+                                  .arg(text)
+                                  .arg(grid->columnWidth(c))
+                                  .arg(metrics.horizontalAdvance(text) + margin);
+            }
+    }
+    return faults;
+}
+
+// Where a point's value label of a line chart of `window` reaches above the plot, which cuts
+// it: the label's baseline stands half a marker, the line's width and two pixels above the point.
+QStringList CutValueLabelsOf(QWidget* window) {
+    QStringList faults;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        auto* series =
+            view->chart()->series().isEmpty() ? nullptr : qobject_cast<QXYSeries*>(view->chart()->series().first());
+        if (!view->isVisibleTo(window) || !series || !series->pointLabelsVisible()) continue;
+        const qreal above =
+            series->markerSize() / 2 + series->pen().widthF() + 2 + QFontMetrics(series->pointLabelsFont()).ascent();
+        for (const QPointF& p : series->points())
+            if (view->chart()->mapToPosition(p, series).y() - above < view->chart()->plotArea().top())
+                faults
+                    << QString("chart %1 cuts the label of the value %2 at the top").arg(view->objectName()).arg(p.y());
+    }
+    return faults;
+}
+
 }  // namespace
 
 class WindowsOnScreenTest : public QObject {
@@ -308,6 +386,131 @@ private slots:
         QVERIFY2(rows->height() <= 21 * row + 2 * rows->frameWidth() + 8, qPrintable(QString::number(rows->height())));
         QVERIFY(rows->height() >= 19 * row);
         list->hidePopup();
+    }
+
+    // The Base and Prior Drawings pages after the player picks the first drawing as From: the
+    // row numbers widen, and the frozen columns must still lie over the grid's own.
+    void statisticsTitlesOverTheWholeHistory() {
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DigitRunHistory(1200));
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        for (QAction* page : {main.ComprehensiveAnalyze1, main.DraingsAnalyze1}) {
+            page->trigger();
+            TstatisticForm* form = statisticForm;
+            QVERIFY(form && QTest::qWaitForWindowExposed(form));
+            form->fromComboBox->setFocus();
+            QTest::keyClick(form->fromComboBox, Qt::Key_Home);
+            QCOMPARE(form->totalLabel->text(), QString("Total: 1200 Drawings"));
+            QCoreApplication::processEvents();
+            faults << FaultsOf(form) << FrozenColumnFaultsOf(form) << CutValueLabelsOf(form);
+            CloseStatisticForm();
+        }
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // Zoom In three times, the Distance page, Undo: every cell shows its whole value again.
+    void statisticsCellsAfterZoomAndUndo() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == "Distance") QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Distance));
+        QTest::mouseClick(form->BtnUndo, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList faults = FaultsOf(form) + FrozenColumnFaultsOf(form) + CutCellsOf(form);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The Filters Assistant as the player opens it from the advanced filters' editors and the
+    // base filters' grid: the result grid's first column shows its whole title.
+    void assistantResultTitles() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        QPointer<QWidget> editor;
+        watch.otherWindow = [&](QWidget* w) {
+            if (auto* assistant = qobject_cast<TassistantfilterForm*>(w)) {
+                if (seen.contains(assistant->windowTitle())) return;
+                seen << assistant->windowTitle();
+                QCoreApplication::processEvents();
+                faults << FaultsOf(assistant);
+                // Its columns fill the result grid's width, no more and no less.
+                const QTableView* results = assistant->DBGridEhFBase;
+                if (results->horizontalHeader()->length() != results->viewport()->width())
+                    faults << assistant->windowTitle() + QString(": the result grid's columns are %1 wide in %2")
+                                                             .arg(results->horizontalHeader()->length())
+                                                             .arg(results->viewport()->width());
+                const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+                if (!folder.isEmpty()) assistant->grab().save(folder + "/" + assistant->windowTitle() + ".png");
+                assistant->BtnCancel->click();
+                return;
+            }
+            auto* form = qobject_cast<TConditionListForm*>(w);
+            if (!form || form == editor) return;
+            editor = form;
+            if (auto* range = qobject_cast<Tadv1Form*>(form); range && range->Intervalt1ComboBox->isVisible()) {
+                range->Intervalt1ComboBox->setCurrentIndex(7);
+                range->Intervalt2ComboBox->setCurrentIndex(3);
+            }
+            // Out of the answerer's own call, so it can answer the assistant.
+            QTimer::singleShot(0, form, [form] {
+                QTest::mouseClick(form->assitBtn, Qt::LeftButton);
+                form->BitBtnCnacel->click();
+            });
+        };
+        for (TConditionTag tag : {TConditionTag::RangeFilter, TConditionTag::NumberGroupsFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        // "The Unit Number Different" by a double click on its row of the base filters.
+        QTableView* grid = main.DBGridEhFBase;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c) && GridCell(grid, r, c) == "The Unit Number Different") {
+                    const QModelIndex cell = grid->model()->index(r, c);
+                    grid->scrollTo(cell);
+                    const QPoint at = grid->visualRect(cell).center();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                }
+        QCOMPARE(seen.size(), 3);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The prediction window's verification as the player runs it: the values of the chart's
+    // highest points stand inside the plot.
+    void predictionVerificationLabels() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        bool verified = false;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* prediction = qobject_cast<TPredictionForm*>(w);
+            if (!prediction || verified) return;
+            verified = true;
+            QTabBar* tabs = prediction->RzPageControl->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+            QTest::mouseClick(prediction->BitBtnBuild, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            faults << FaultsOf(prediction) << CutValueLabelsOf(prediction);
+            if (prediction->BarSeries1->count() == 0) faults << "the verification charted nothing";
+            prediction->close();
+        };
+        QTest::mouseClick(main.BttPrediction, Qt::LeftButton);
+        QVERIFY(verified);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
 
     void clearAllTicketsShowsAClearingImage() {
