@@ -7,6 +7,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -308,6 +309,45 @@ private slots:
         QVERIFY2(rows->height() <= 21 * row + 2 * rows->frameWidth() + 8, qPrintable(QString::number(rows->height())));
         QVERIFY(rows->height() >= 19 * row);
         list->hidePopup();
+    }
+
+    // The statistics window's print preview shows every command in full, none behind a tool
+    // bar's overflow button.
+    void printPreviewShowsEveryCommand() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TstatisticForm* form = OpenStatisticForm(&main);
+        QVERIFY(form);
+        QStringList hidden;
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* preview = qobject_cast<TPagedPreview*>(QApplication::activeModalWidget());
+            if (!preview || shown || !preview->isVisible()) return;
+            shown = true;
+            QCoreApplication::processEvents();
+            for (QToolBar* bar : {preview->ToolBar, preview->PageBar}) {
+                for (QAction* action : bar->actions()) {
+                    if (action->isSeparator()) continue;
+                    QWidget* button = bar->widgetForAction(action);
+                    const QString name = action->text().isEmpty() ? button->objectName() : action->text();
+                    if (!button->isVisible() ||
+                        ShownRect(button) != QRect(button->mapTo(preview, QPoint()), button->size()))
+                        hidden << name;
+                }
+                for (QToolButton* more : bar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+                    if (more->isVisible()) hidden << "the overflow button";
+            }
+            Check(preview, "preview");
+            preview->reject();
+        });
+        poll.start(10);
+        form->BtnPrint->click();
+        poll.stop();
+        QVERIFY(shown);
+        QCOMPARE(hidden, QStringList());
+        for (const QString& fault : faults_) qWarning().noquote() << fault;
+        QVERIFY(faults_.isEmpty());
     }
 
     void clearAllTicketsShowsAClearingImage() {
