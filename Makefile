@@ -20,7 +20,9 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its program folder only; `make test` and `make bench` build the rest.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target corvane
 	cd $(BUILD)/bin && ./corvane
 
 test: build

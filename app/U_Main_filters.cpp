@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -227,9 +228,15 @@ void TfrmMaim::LoadFilters1Click() {
     const std::optional<std::string> chosen = ChooseFileName(this, false, "Filters (*.FLT)");
     if (!chosen) return;
     DataMod->QueFilters.Close();
-    // The grids show the rows again whether the set loaded or not.
-    RunGuarded([&] { LoadFilterSet(DataMod->daConnect, *chosen); });
+    // The grids show the rows again whether the set loaded or not, before a failure is shown.
+    std::exception_ptr failure;
+    try {
+        LoadFilterSet(DataMod->daConnect, *chosen);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     RzPageControl2Change();
+    if (failure) RunGuarded([&] { std::rethrow_exception(failure); });
 }
 
 // ---- Default conditions ------------------------------------------------------------------

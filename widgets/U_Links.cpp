@@ -6,7 +6,12 @@
 QUrl SafeLinkUrl(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
-    const QUrl url = QUrl::fromUserInput(trimmed);
+    // A text naming a web or mail scheme is taken as it stands: Qt's guessing would turn one that
+    // does not parse ("http://a b") into another address ("http://http//a b").
+    const QUrl typed(trimmed, QUrl::TolerantMode);
+    const QString typedScheme = typed.scheme().toLower();
+    const bool hasScheme = typedScheme == "http" || typedScheme == "https" || typedScheme == "mailto";
+    const QUrl url = hasScheme ? typed : QUrl::fromUserInput(trimmed);
     if (!url.isValid()) return {};
     const QString scheme = url.scheme().toLower();
     if (scheme == "http" || scheme == "https") return url.host().isEmpty() ? QUrl() : url;

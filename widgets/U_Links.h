@@ -6,7 +6,7 @@
 
 // The URL `text` stands for when it may be opened: http, https or mailto; a bare host such
 // as "www.example.com" counts as http. An empty URL for anything else (files, programs,
-// other schemes) and for an empty text.
+// other schemes), for an empty text and for a text that is no valid address.
 QUrl SafeLinkUrl(const QString& text);
 
 // Opens `text` with the desktop when SafeLinkUrl accepts it; false when nothing was opened.

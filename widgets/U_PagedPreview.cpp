@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,27 +34,56 @@ constexpr qreal kSmallestZoom = 5, kLargestZoom = 800;
 constexpr int kKeptKilobytes = 48 * 1024;
 const int kZoomItems[] = {10, 25, 50, 75, 100, 125, 150, 200, 400};
 
+// Tells the player that `printer` did not take the pages, and why.
+void ShowPrintFailure(const QPrinter* printer, QWidget* owner, const QString& what) {
+    QString why;
+    const QString file = printer->outputFileName();
+    if (file.isEmpty()) {
+        why = QString("The printer \"%1\" did not take the pages.").arg(printer->printerName());
+    } else {
+        // Qt's PDF writer keeps its reason to itself: opening the file the same way tells it.
+        const bool existed = QFileInfo::exists(file);
+        QFile probe(file);
+        if (probe.open(QIODevice::Append)) {
+            probe.close();
+            if (!existed) probe.remove();
+            why = QString("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file));
+        } else {
+            why = QString("The file \"%1\" cannot be written: %2.")
+                      .arg(QDir::toNativeSeparators(file), probe.errorString());
+        }
+    }
+    QMessageBox::critical(owner, "Error", what + " " + why);
+}
+
 }  // namespace
 
-bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* waitOwner) {
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner) {
     const int pages = document.LayOut(printer);
     int first = 0, last = pages - 1;
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
         first = std::min(printer->fromPage(), pages) - 1;
         last = std::clamp(printer->toPage() > 0 ? printer->toPage() : pages, first + 1, pages) - 1;
     }
-    std::unique_ptr<TprogresForm> progress = waitOwner ? TprogresForm::Create(waitOwner, kProgressSteps) : nullptr;
-    TProgressSteps steps(progress.get(), last - first + 1);
     QPainter painter;
-    if (!painter.begin(printer)) return false;
-    for (int p = first; p <= last; ++p) {
-        if (p > first) printer->newPage();
-        painter.save();
-        document.PaintPage(painter, p);
-        painter.restore();
-        if (progress) steps.Step();
+    if (!painter.begin(printer)) {
+        ShowPrintFailure(printer, owner, "Printing could not start.");
+        return false;
     }
-    return painter.end();
+    {
+        std::unique_ptr<TprogresForm> progress = owner ? TprogresForm::Create(owner, kProgressSteps) : nullptr;
+        TProgressSteps steps(progress.get(), last - first + 1);
+        for (int p = first; p <= last; ++p) {
+            if (p > first) printer->newPage();
+            painter.save();
+            document.PaintPage(painter, p);
+            painter.restore();
+            if (progress) steps.Step();
+        }
+    }
+    if (painter.end()) return true;
+    ShowPrintFailure(printer, owner, "Printing did not finish.");
+    return false;
 }
 
 QFont PrinterPixelFont(QFont font, qreal points, const QPrinter* printer) {
@@ -225,11 +258,16 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     pages_ = new TPreviewPages(document, this);
 
+    // Two bars, side by side where the window is wide enough and one above the other where it
+    // is not: one bar would hide its last commands behind its overflow button on a small screen.
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName("PreviewToolBar");
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys = {}) {
-        QAction* made = ToolBar->addAction(text);
+    PageBar = new QToolBar(this);
+    PageBar->setObjectName("PreviewPageBar");
+    QToolBar* bar = ToolBar;
+    for (QToolBar* each : {ToolBar, PageBar}) each->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto action = [this, &bar](const char* name, const QString& text, const QKeySequence& keys = {}) {
+        QAction* made = bar->addAction(text);
         made->setObjectName(name);
         if (!keys.isEmpty()) made->setShortcut(keys);
         return made;
@@ -251,22 +289,22 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     LandscapeAction = action("LandscapeAction", "Landscape");
     PortraitAction->setCheckable(true);
     LandscapeAction->setCheckable(true);
-    ToolBar->addSeparator();
+    bar = PageBar;
     FirstPageAction = action("FirstPageAction", "First", QKeySequence(Qt::CTRL | Qt::Key_Home));
     PriorPageAction = action("PriorPageAction", "Previous");
-    PageEdit = new QLineEdit(ToolBar);
+    PageEdit = new QLineEdit(PageBar);
     PageEdit->setObjectName("PageEdit");
     PageEdit->setAlignment(Qt::AlignRight);
     pageNumbers_ = new QIntValidator(1, 1, PageEdit);
     PageEdit->setValidator(pageNumbers_);
     PageEdit->setMaximumWidth(PageEdit->fontMetrics().horizontalAdvance("000000") + 12);
-    ToolBar->addWidget(PageEdit);
-    PageCountLabel = new QLabel(ToolBar);
+    PageBar->addWidget(PageEdit);
+    PageCountLabel = new QLabel(PageBar);
     PageCountLabel->setObjectName("PageCountLabel");
-    ToolBar->addWidget(PageCountLabel);
+    PageBar->addWidget(PageCountLabel);
     NextPageAction = action("NextPageAction", "Next");
     LastPageAction = action("LastPageAction", "Last", QKeySequence(Qt::CTRL | Qt::Key_End));
-    ToolBar->addSeparator();
+    PageBar->addSeparator();
     PageSetupAction = action("PageSetupAction", "Page Setup");
     PrintAction = action("PrintAction", "Print", QKeySequence::Print);
     CloseAction = action("CloseAction", "Close");
@@ -274,7 +312,11 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ToolBar);
+    bars_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    bars_->setSpacing(0);
+    bars_->addWidget(ToolBar);
+    bars_->addWidget(PageBar, 1);
+    layout->addLayout(bars_);
     layout->addWidget(pages_, 1);
 
     connect(FitWidthAction, &QAction::triggered, this, [this] { pages_->SetFit(TPreviewPages::TFit::Width); });
@@ -319,6 +361,12 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     LayOutAgain();
 }
 
+void TPagedPreview::resizeEvent(QResizeEvent* event) {
+    const bool oneRow = width() >= ToolBar->sizeHint().width() + PageBar->sizeHint().width();
+    bars_->setDirection(oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    QDialog::resizeEvent(event);
+}
+
 void TPagedPreview::LayOutAgain() {
     pages_->SetPrinter(printer_, document_.LayOut(printer_));
     pageNumbers_->setRange(1, pages_->PageCount());
@@ -349,12 +397,13 @@ void TPagedPreview::PageSetupClick() {
 void TPagedPreview::PrintClick() {
     QPrintDialog dialog(printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintDocument();
-    accept();
+    // A print that could not start has said why; the preview stays for another try.
+    if (PrintDocument()) accept();
 }
 
-void TPagedPreview::PrintDocument() {
-    PrintPagedDocument(printer_, document_, this);
+bool TPagedPreview::PrintDocument() {
+    const bool printed = PrintPagedDocument(printer_, document_, this);
     // The print dialog may have changed the paper or the resolution: the view follows.
     LayOutAgain();
+    return printed;
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QIntValidator;
 class QLabel;
@@ -32,9 +33,10 @@ public:
 };
 
 // Lays `document` out for `printer` and paints on it the pages it is set to print: every page,
-// or the range chosen in the print dialog. The "Please wait ..." window, owned by `waitOwner`,
-// steps through them. False when the printer cannot be painted on.
-bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* waitOwner);
+// or the range chosen in the print dialog. The "Please wait ..." window, owned by `owner`,
+// steps through them. When the printer cannot be painted on, a message box over `owner` says
+// why, and the result is false.
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner);
 
 // The pages one under the other on a grey ground, each painted when it is first in view and
 // kept for a few pages' showing.
@@ -90,10 +92,11 @@ public:
     TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidget* owner = nullptr);
 
     TPreviewPages* Pages() const { return pages_; }
-    // Paints every page on the printer as it is set up.
-    void PrintDocument();
+    // Paints every page on the printer as it is set up; false when printing could not start
+    // (the player has been told why).
+    bool PrintDocument();
 
-    QToolBar* ToolBar;
+    QToolBar *ToolBar, *PageBar;  // the view's commands; the pages' and the print's
     QAction *FitWidthAction, *FitPageAction, *ZoomInAction, *ZoomOutAction;
     QAction *PortraitAction, *LandscapeAction;
     QAction *FirstPageAction, *PriorPageAction, *NextPageAction, *LastPageAction;
@@ -102,8 +105,12 @@ public:
     QLineEdit* PageEdit;
     QLabel* PageCountLabel;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QIntValidator* pageNumbers_;
+    QBoxLayout* bars_;
     void LayOutAgain();
     void ShowState();
     void PrintClick();

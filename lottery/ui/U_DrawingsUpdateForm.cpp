@@ -185,6 +185,11 @@ void TupdateForm::ReplyFinished() {
         return Finish("File Error", QString(kFileError) + "\nThe server's compressed answer (" +
                                         QString::fromLatin1(reply->rawHeader("Content-Encoding")).left(40) +
                                         ") was refused: it was damaged or unpacked to far more than its size.");
+    // The server named another host or scheme for the file: refused above, and not a missing file.
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        return Finish("File Error",
+                      "The server sent the download to another address, which was not followed. "
+                      "Your drawings file was not changed.");
     if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
 
     TDownloadResult result;

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,7 @@ TdrdisForm::TdrdisForm(QWidget* owner) : TForm<QDialog>(owner) {
 
     // The defaults: the dialog's own font, the same in red, and the map's first colour.
     QFont plain("MS Sans Serif");
+    plain.setStyleHint(QFont::SansSerif);
     plain.setPointSize(8);
     Panel3 = MakeSample(this, "Panel3", "Title Font");
     Panel3->setFont(plain);
@@ -71,6 +73,12 @@ TdrdisForm::TdrdisForm(QWidget* owner) : TForm<QDialog>(owner) {
 
     FontDialog = new QFontDialog(this);
     FontDialog->setObjectName("FontDialog");
+    // It opens with the dialog's own font as the system shows that name (its list holds no
+    // "MS Sans Serif" and would open on its first family), in the regular style by its own name.
+    const QFontInfo shown(plain);
+    QFont own(shown.family(), plain.pointSize());
+    own.setStyleName(shown.styleName());
+    FontDialog->setCurrentFont(own);
     ColorDialog = new QColorDialog(this);
     ColorDialog->setObjectName("ColorDialog");
 
@@ -129,7 +137,9 @@ void TdrdisForm::ChooseFont(QLabel* panel) {
     // The dialog opens with the font last chosen here, not the panel's.
     if (FontDialog->exec() != QDialog::Accepted) return;
     panel->setFont(FontDialog->selectedFont());
-    // Qt's font dialog has no colour: the font's colour is chosen right after it.
+    // Qt's font dialog has no colour: the font's colour is chosen right after it, from the
+    // colour the font has now.
+    ColorDialog->setCurrentColor(panel->palette().color(QPalette::WindowText));
     if (ColorDialog->exec() != QDialog::Accepted) return;
     SetFontColor(panel, WindowsValue(ColorDialog->selectedColor()));
 }
@@ -138,6 +148,7 @@ void TdrdisForm::tfPanelClick() { ChooseFont(tfPanel); }
 void TdrdisForm::dfPanelClick() { ChooseFont(dfPanel); }
 
 void TdrdisForm::bcPanelClick() {
+    ColorDialog->setCurrentColor(bcPanel->palette().color(QPalette::Window));
     if (ColorDialog->exec() != QDialog::Accepted) return;
     SetBackColor(bcPanel, WindowsValue(ColorDialog->selectedColor()));
 }

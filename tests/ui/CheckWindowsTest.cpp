@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -26,10 +27,14 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +76,23 @@ void SaveAs(MessageBoxAnswerer& boxes, const std::string& name) {
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     };
+}
+
+// Takes from the player the right to write into `folder`: it turns read-only, or, for a user
+// whom that does not stop (root), it is gone.
+void RevokeWriting(const std::string& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (access(folder.c_str(), W_OK) == 0) std::filesystem::remove_all(folder);
+}
+
+// Answers a print dialog as the player does: "Print to File (PDF)" with `pdf` typed in, then
+// its Print button; `checked` runs when the dialog has checked the file and closes.
+void PrintToPdf(QPrintDialog* dialog, const QString& pdf, const std::function<void()>& checked = {}) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+    if (checked) QObject::connect(dialog, &QDialog::accepted, dialog, checked);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 }
 
 }  // namespace
@@ -351,6 +373,55 @@ private slots:
         QVERIFY(Run("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), "-layout",
                                   QString::fromStdString(pdf), "-"})
                     .contains("17872. 7 9 3"));
+    }
+
+    // A PDF whose folder can no longer be written: Print and the preview's Print say why, and
+    // the dialog and the preview stay open. Qt's print dialog checks the file itself, so the
+    // folder turns read-only after that check, as a shared or removable folder may.
+    void aPrintThatCannotStartSaysWhy() {
+        WithTickets(FullPick3Bytes());
+        const std::string folder = *app_ / "out";
+        std::filesystem::create_directories(folder);
+        const QString pdf = QString::fromStdString(folder + "/tickets.pdf");
+        const QString why = "Error | Printing could not start. The file \"" + pdf + "\" cannot be written";
+        MessageBoxAnswerer boxes;
+        TprintForm form;
+        form.show();
+        boxes.otherWindow = [&](QWidget* window) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(window)) PrintToPdf(dialog, pdf);
+        };
+        form.RzBitBtn3->click();
+        QCOMPARE(form.Printer()->outputFileName(), pdf);
+        RevokeWriting(folder);
+        form.RzBitBtn2->click();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.Shown()[0].startsWith(why), qPrintable(boxes.Shown()[0]));
+        QVERIFY(form.isVisible());
+
+        // The preview's Print, the folder writable when the print dialog checks it.
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        bool stillOpen = false;
+        QPointer<QWidget> handled;
+        boxes.otherWindow = [&](QWidget* window) {
+            if (window == handled) return;
+            handled = window;
+            if (auto* dialog = qobject_cast<QPrintDialog*>(window)) {
+                PrintToPdf(dialog, pdf, [&folder] { RevokeWriting(folder); });
+            } else if (auto* preview = qobject_cast<TPagedPreview*>(window)) {
+                QTimer::singleShot(0, preview, [preview, &stillOpen] {
+                    QTest::mouseClick(preview->PageBar->widgetForAction(preview->PrintAction), Qt::LeftButton);
+                    stillOpen = preview->isVisible();
+                    preview->reject();
+                });
+            }
+        };
+        form.RzBitBtn1->click();
+        QCOMPARE(boxes.boxes.size(), 2);
+        QVERIFY2(boxes.Shown()[1].startsWith(why), qPrintable(boxes.Shown()[1]));
+        QVERIFY(stillOpen);
+        QVERIFY(!QFile::exists(pdf));
+        form.BitBtnOk->click();
     }
 
     void aLargeTicketsFileKeepsEveryPage() {

@@ -25,8 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <map>
@@ -79,6 +83,24 @@ void SelectLine(QListWidget* list, int row) {
     list->setCurrentRow(row);
     list->item(row)->setSelected(true);
 }
+
+// The rows a grid shows at the moment a message box comes up.
+class RowsWhenBoxShows : public QObject {
+public:
+    explicit RowsWhenBoxShows(QTableView* grid) : grid_(grid) { qApp->installEventFilter(this); }
+    ~RowsWhenBoxShows() override { qApp->removeEventFilter(this); }
+    int rows = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (rows < 0 && event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            rows = grid_->model() ? grid_->model()->rowCount() : 0;
+        return false;
+    }
+
+private:
+    QTableView* grid_;
+};
 
 }  // namespace
 
@@ -579,6 +601,20 @@ private slots:
         QCOMPARE(watch.boxes.size(), 1);
         QCOMPARE(RowOfTag(22).memo, std::string(""));
         QVERIFY(DataMod->QueFilters.Active());
+
+        // A marker with no folder beside it: the Advanced grid keeps its rows while the error shows.
+        QTabBar* tabs = w.RzPageControl2->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(w.RzPageControl2->currentIndex(), 1);
+        const int rows = w.DBGridEhAdv1->model()->rowCount();
+        QVERIFY(rows > 0);
+        app_->WriteFile("lonely.FLT", "");
+        RowsWhenBoxShows shown(w.DBGridEhAdv1);
+        watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "lonely.FLT"));
+        w.LoadFilters1->trigger();
+        QCOMPARE(watch.boxes.size(), 2);
+        QCOMPARE(shown.rows, rows);
+        QCOMPARE(w.DBGridEhAdv1->model()->rowCount(), rows);
         app_->Quit();
     }
 };

@@ -546,9 +546,11 @@ private slots:
     void downloadRefusals_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("redirect elsewhere")
-            << "redirect"
-            << "File Error | Can't find the drawing file, please contact the developer.";
+        const QString redirected =
+            "File Error | The server sent the download to another address, which was not "
+            "followed. Your drawings file was not changed.";
+        QTest::newRow("redirect elsewhere") << "redirect" << redirected;
+        QTest::newRow("redirect to https") << "https" << redirected;
         QTest::newRow("trickle") << "drip"
                                  << "File Error | The download server did not answer in time.";
         QTest::newRow("compressed")
@@ -565,9 +567,12 @@ private slots:
         LocalServer server;
         LocalServer elsewhere(QHostAddress("127.0.0.2"));
         elsewhere.response = LocalServer::Ok(Drawings(32));
-        if (kind == "redirect") {
-            server.response = "HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Host().toUtf8() +
-                              "/download2/drawingsdownload/" + kFile + "\r\nContent-Length: 0\r\n\r\n";
+        if (kind == "redirect" || kind == "https") {
+            const QByteArray target = kind == "redirect"
+                                          ? elsewhere.Host().toUtf8()
+                                          : QByteArray(server.Host().toUtf8()).replace("http:", "https:");
+            server.response = "HTTP/1.1 302 Found\r\nLocation: " + target + "/download2/drawingsdownload/" + kFile +
+                              "\r\nContent-Length: 0\r\n\r\n";
         } else if (kind == "drip") {
             server.response = LocalServer::Ok(Drawings(32));
             server.dripMs = 20;

@@ -11,6 +11,7 @@
 #include "statistics/ui/U_ExportForm.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_getnumForm.h"
+#include "widgets/WindowsColor.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -326,36 +327,49 @@ private slots:
     }
 
     // A click on the drawings-font sample runs the font dialog and then the colour dialog; Ok
-    // gives the map both. The samples stand on the dialog's one page.
+    // gives the map both. The samples stand on the dialog's one page. The font dialog opens on
+    // the dialog's own font (the system's sans serif, 8 points, regular), each colour dialog on
+    // the sample's colour as it is.
     void displayDialogChoosesTheFontAndItsColour() {
         TPredictionForm* f = Open();
+        const QColor cellColour = WindowsColor(f->CellFontColor()), mapColour = WindowsColor(f->GridColor());
         MessageBoxAnswerer watch;
         QString page;
+        QFont offered;
+        QList<QColor> colours;
         QPointer<QWidget> handled;
         watch.otherWindow = [&](QWidget* w) {
-            if (w == handled) return;
-            handled = w;
             if (w == drdisForm) {
+                if (w == handled) return;
+                handled = w;
                 if (auto* tabs = drdisForm->findChild<QTabWidget*>()) page = tabs->tabText(0);
-                // Out of the answerer's own call, so it can answer the dialogs the click opens.
+                // Out of the answerer's own call, so it can answer the dialogs the clicks open.
                 QTimer::singleShot(0, drdisForm, [] {
                     QTest::mouseClick(drdisForm->dfPanel, Qt::LeftButton);
+                    QTest::mouseClick(drdisForm->bcPanel, Qt::LeftButton);
                     drdisForm->RzBitBtn2->click();
                 });
             } else if (auto* font = qobject_cast<QFontDialog*>(w)) {
+                offered = font->currentFont();
                 QFont chosen("MS Sans Serif");
                 chosen.setPointSize(14);
                 font->setCurrentFont(chosen);
                 font->accept();
             } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {
+                colours << colour->currentColor();
                 colour->setCurrentColor(QColor(0, 0, 255));
                 colour->accept();
             }
         };
         f->setSpeedButton->click();
         QCOMPARE(page, QString("Drawings Display Set "));
+        QCOMPARE(QFontInfo(offered).family(), QFontInfo(QFont("sans-serif")).family());
+        QCOMPARE(offered.pointSize(), 8);
+        QVERIFY2(!offered.bold() && !offered.italic(), qPrintable(offered.toString()));
+        QCOMPARE(colours, (QList<QColor>{cellColour, mapColour}));
         QCOMPARE(f->CellFont().pointSize(), 14);
         QCOMPARE(f->CellFontColor(), 0xFF0000);  // blue, as the settings store it
+        QCOMPARE(f->GridColor(), 0xFF0000);
         QCOMPARE(Map()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
     }
 

@@ -468,6 +468,8 @@ void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses_data() {
     QTest::newRow("bare host is web") << " www.example.org " << "http://www.example.org";
     QTest::newRow("mailto") << "mailto:someone@example.org" << "mailto:someone@example.org";
     QTest::newRow("empty") << "" << "";
+    QTest::newRow("no valid address") << "http://a b" << "";
+    QTest::newRow("bare words") << "a b" << "";
     QTest::newRow("local file url") << "file:///etc/passwd" << "";
     QTest::newRow("absolute path") << "/usr/bin/xterm" << "";
     QTest::newRow("script") << "javascript:alert(1)" << "";
@@ -517,6 +519,12 @@ void ShellWindowsTest::mainWindowLinkCommands() {
                           "mailto:", "https://example.com/help", "https://example.com/play",
                           "https://www.corvane.com/", "mailto:help@example.com",
                           QUrl::fromLocalFile(QString::fromStdString(app / "Manual.Chm")).toString()}));
+
+    // A text that is no valid address opens nothing, as an empty one does.
+    urls.opened.clear();
+    w.Websiteurl = "http://a b";
+    w.VisitHomepage1->trigger();
+    QCOMPARE(urls.opened, QList<QUrl>());
 }
 
 void ShellWindowsTest::splashShowsTheTemplateTexts() {

@@ -12,6 +12,7 @@
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -511,6 +512,45 @@ private slots:
         QVERIFY(verified);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The statistics window's print preview shows every command in full, none behind a tool
+    // bar's overflow button.
+    void printPreviewShowsEveryCommand() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TstatisticForm* form = OpenStatisticForm(&main);
+        QVERIFY(form);
+        QStringList hidden;
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* preview = qobject_cast<TPagedPreview*>(QApplication::activeModalWidget());
+            if (!preview || shown || !preview->isVisible()) return;
+            shown = true;
+            QCoreApplication::processEvents();
+            for (QToolBar* bar : {preview->ToolBar, preview->PageBar}) {
+                for (QAction* action : bar->actions()) {
+                    if (action->isSeparator()) continue;
+                    QWidget* button = bar->widgetForAction(action);
+                    const QString name = action->text().isEmpty() ? button->objectName() : action->text();
+                    if (!button->isVisible() ||
+                        ShownRect(button) != QRect(button->mapTo(preview, QPoint()), button->size()))
+                        hidden << name;
+                }
+                for (QToolButton* more : bar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+                    if (more->isVisible()) hidden << "the overflow button";
+            }
+            Check(preview, "preview");
+            preview->reject();
+        });
+        poll.start(10);
+        form->BtnPrint->click();
+        poll.stop();
+        QVERIFY(shown);
+        QCOMPARE(hidden, QStringList());
+        for (const QString& fault : faults_) qWarning().noquote() << fault;
+        QVERIFY(faults_.isEmpty());
     }
 
     void clearAllTicketsShowsAClearingImage() {
