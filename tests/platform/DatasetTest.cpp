@@ -256,3 +256,23 @@ TEST_F(DatasetTest, RowsReadOnDemandMatchRowsReadAtOnce) {
     EXPECT_EQ(lazy.RecordCount(), 7);  // 0 and 7 were never there, 1 was deleted above
     EXPECT_EQ(lazy.CellValue(6, 0), SqlValue{int64_t{9}});
 }
+
+// Rows read on demand come in rowid order, as rows read at once do, even where an index on the
+// table would give its own order.
+TEST_F(DatasetTest, RowsReadOnDemandKeepTheTableOrderUnderAnIndex) {
+    conn.ExecuteScript("CREATE INDEX TicketsByText ON Tickets (Tickets)");
+    {
+        TTransaction t(conn);
+        for (int i = 0; i < 300; ++i)
+            conn.Execute("insert into Tickets values (?, ?, null)", {int64_t{i}, std::to_string(999 - i)});
+        t.Commit();
+    }
+    TADOQuery lazy(&conn, "lazy");
+    lazy.FetchOnDemand = true;
+    lazy.SetSQL("select * from Tickets");
+    lazy.Open();
+    std::vector<SqlValue> ids, expected;
+    for (int r = 0; r < lazy.RecordCount(); ++r) ids.push_back(lazy.CellValue(r, 0));
+    for (int i = 0; i < 300; ++i) expected.push_back(int64_t{i});
+    EXPECT_EQ(ids, expected);
+}
