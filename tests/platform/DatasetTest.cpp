@@ -264,7 +264,7 @@ TEST_F(DatasetTest, RowsReadOnDemandKeepTheTableOrderUnderAnIndex) {
     {
         TTransaction t(conn);
         for (int i = 0; i < 300; ++i)
-            conn.Execute("insert into Tickets values (?, ?, null)", {int64_t{i}, std::to_string(999 - i)});
+            conn.Execute("insert into Tickets values (?1, 999 - ?1, null)", {int64_t{i}});  // the text falls as i grows
         t.Commit();
     }
     TADOQuery lazy(&conn, "lazy");
