@@ -93,36 +93,34 @@ struct Closes {
     ~Closes() { window->close(); }
 };
 
-// Runs `act` on the prediction window the main window's "Prediction" button opens, then closes it.
-void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>& act) {
-    MessageBoxAnswerer answers;  // what the verification tells of a short range
+// Runs `act` on the modal window (found by its global) that a click on `opener` opens, then
+// closes it; message boxes on the way are answered.
+template <class Window>
+void WithWindow(const QPointer<Window>& window, QWidget* opener, const std::function<void(Window&)>& act) {
+    MessageBoxAnswerer answers;  // the verification's word on a short range
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        TPredictionForm* f = PredictionForm.data();
+        Window* f = window.data();
         if (!f) return;
         ran = true;
         const Closes closes{f};  // also when `act` fails a check
         act(*f);
     });
-    QTest::mouseClick(main.BttPrediction, Qt::LeftButton);
+    QTest::mouseClick(opener, Qt::LeftButton);
     QVERIFY(ran);
 }
 
-// Runs `act` on the Filters Assistant that the Number Sum editor's assistant button opens.
+// The prediction window the main window's "Prediction" button opens.
+void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>& act) {
+    WithWindow(PredictionForm, main.BttPrediction, act);
+}
+
+// The Filters Assistant that the Number Sum editor's assistant button opens.
 void WithAssistant(const std::function<void(TassistantfilterForm&)>& act) {
     MakeCurrentFilterRow(6);  // Number Sum
     TbasefiltersForm editor;
     editor.show();
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        TassistantfilterForm* f = assistantfilterForm.data();
-        if (!f) return;
-        ran = true;
-        const Closes closes{f};  // also when `act` fails a check
-        act(*f);
-    });
-    QTest::mouseClick(editor.RzBitBtn1, Qt::LeftButton);
-    QVERIFY(ran);
+    WithWindow(assistantfilterForm, editor.RzBitBtn1, act);
 }
 
 }  // namespace
