@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
@@ -275,4 +276,17 @@ TEST_F(DatasetTest, RowsReadOnDemandKeepTheTableOrderUnderAnIndex) {
     for (int r = 0; r < lazy.RecordCount(); ++r) ids.push_back(lazy.CellValue(r, 0));
     for (int i = 0; i < 300; ++i) expected.push_back(int64_t{i});
     EXPECT_EQ(ids, expected);
+}
+
+// A statement held by its user is neither lent to another user of the same text nor finalized
+// when the cache fills: the user steps on where it was.
+TEST_F(DatasetTest, AHeldStatementStaysItsHoldersOwn) {
+    for (int i = 1; i <= 3; ++i) conn.Execute("insert into Tickets (ID) values (?)", {int64_t{i}});
+    const std::string sql = "select ID from Tickets order by ID";
+    auto held = conn.Prepare(sql);
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+    conn.Execute(sql);  // the same text, stepped to its end
+    for (int i = 0; i < 300; ++i) conn.Execute("select " + std::to_string(i));
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(held, 0), 2);
 }
