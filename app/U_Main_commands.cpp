@@ -1,5 +1,5 @@
 // The main window's commands of the shell: lottery change, drawings, projects, statistics
-// and prediction windows, links and tools. Empty bodies are commands still to come.
+// and prediction windows, links and tools. The hidden "System Set" has no action.
 #include "app/U_Main.h"
 
 #include "evaluation/ui/U_FilterRepForm.h"

@@ -58,7 +58,9 @@ void TfrmMaim::BitBtnFilteringClick() {
 
     std::vector<TFilters_Structure> records;
     try {
-        records = CheckedFilterRecords(DataMod->tmpQuery);
+        // Read through a query of its own: the data module's tmpQuery is the statistics window's grid.
+        TADOQuery checked(&DataMod->daConnect, "checkedFilters");
+        records = CheckedFilterRecords(checked);
     } catch (const EFilterConditionError& e) {
         QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
         return;

@@ -81,13 +81,15 @@ void FollowGridRow(int row) {
     if (row >= 0 && filters.RecNo() != row + 1) filters.SetRecNo(row + 1);
 }
 
-// Select All or Unselect All on the page shown.
 // The hint of the filter grid on display: how many filters are ticked, on both pages.
 void ShowSelectedFiltersCount(const TfrmMaim& w) {
-    const int selected = CountSelectedFilters(DataMod->tmpQuery);
+    // Counted through a query of its own: the data module's tmpQuery is the statistics window's grid.
+    TADOQuery scratch(&DataMod->daConnect, "selectedFilters");
+    const int selected = CountSelectedFilters(scratch);
     if (QTableView* grid = ActiveFilterGrid(w)) TfrmMaim::SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
 }
 
+// Select All or Unselect All on the page shown.
 void SetActivePageChecked(const TfrmMaim& w, bool checked) {
     auto page = ActiveFilterPage(w);
     if (!page || !FiltersConnected()) return;

@@ -1,6 +1,7 @@
 // The main window's first stage and its third (the ticket list), built and connected here, and
 // the handlers of number selection and tickets: the digit pad, the quick picks, the SUM page,
-// building tickets and the ticket list. Empty bodies are commands still to come.
+// building tickets and the ticket list. The SUM page's "Pick Hot Numbers" and "Pick Cold
+// Numbers" have no action.
 #include "app/U_Main.h"
 
 #include "app/U_Main_stages.h"
@@ -488,8 +489,8 @@ void TfrmMaim::Least15DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 15
 void TfrmMaim::Least20DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 20); }
 void TfrmMaim::Least30DrawingsSUMValue1Click() { CheckLastDrawingsSums(*this, 30); }
 
-// The assistant buttons of the rows and of the SUM page open the Filters Assistant once it
-// is wired; until then they do nothing.
+// The assistant buttons of the rows and of the SUM page open the Filters Assistant
+// (U_Main_filters.cpp).
 
 // ---- Ticket list commands ------------------------------------------------------------------
 
@@ -668,7 +669,7 @@ void TfrmMaim::Last200Drawings1Click() { LoadLastDrawingsAsTickets(*this, 200); 
 void TfrmMaim::Last500Drawings1Click() { LoadLastDrawingsAsTickets(*this, 500); }
 void TfrmMaim::AllDrawings1Click() { LoadLastDrawingsAsTickets(*this, kAllDrawings); }
 
-// ---- Commands still to come -------------------------------------------------------------
+// ---- Commands without an action ---------------------------------------------------------
 
 void TfrmMaim::PickHotNumbers1Click() {}
 void TfrmMaim::PickColdNumbers1Click() {}

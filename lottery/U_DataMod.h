@@ -19,13 +19,19 @@ public:
 
     std::string AppDir;
     TADOConnection daConnect;
-    TADOConnection daConnectFilters;  // one Filters_Data.mdb at a time, opened by its users
+    // Declared for their names, never used: table Filters is copied to and from a
+    // Filters_Data.mdb by attaching the file to daConnect and copying in one statement inside one
+    // transaction (FiltersCopy.h), so a failed copy leaves the target whole; a row-by-row copy
+    // through a second connection could not.
+    TADOConnection daConnectFilters;
+    TADOQuery QueFilters2{&daConnectFilters, "QueFilters2"};
 
     TADOQuery QueFilters{&daConnect, "QueFilters"};
-    TADOQuery QueFilters2{&daConnectFilters, "QueFilters2"};
     TADOQuery QueTickets{&daConnect, "QueTickets"};
     TADOQuery QueLottery{&daConnect, "QueLottery"};
     TADOQuery QueLotteryEdit{&daConnect, "QueLotteryEdit"};
+    // The statistics window's grids (table tmp, and its pages' work tables): the other windows
+    // and the scratch reads use queries of their own.
     TADOQuery tmpQuery{&daConnect, "tmpQuery"};
     TADOQuery tmpDrawings{&daConnect, "tmpDrawings"};
     TADOQuery tmpStatistic{&daConnect, "tmpStatistic"};

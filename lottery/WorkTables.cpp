@@ -42,12 +42,17 @@ bool IsWorkTable(const std::string& table) {
 }
 
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
-                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step,
+                          const TADOQuery* reopened) {
     if (!IsWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
     const std::string quoted = "\"" + table + "\"";
-    sqlite3_stmt* shape = connection.Prepare("select * from " + quoted + " limit 0");
-    const int fields = sqlite3_column_count(shape);
-    sqlite3_reset(shape);
+    int fields = 0;
+    {
+        TStatement shape = connection.Prepare("select * from " + quoted + " limit 0");
+        fields = sqlite3_column_count(shape);
+    }
+    // Another window's view of the table keeps the rows it shows.
+    connection.ReadBeforeReplace(table, reopened);
 
     TTransaction transaction(connection);
     connection.Execute("delete from " + quoted);
@@ -74,7 +79,7 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
     size_t next = 0;
     for (const size_t block : {blockRows, size_t{1}}) {
         if (rows.size() - next < block) continue;
-        sqlite3_stmt* st = statement(block);
+        TStatement st = statement(block);
         // Bindings stay from block to block: only a value set in the block before and empty now
         // is cleared (most rows of the wide tables are mostly empty, and clearing all costs).
         sqlite3_clear_bindings(st);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -119,43 +120,52 @@ void TADOConnection::Open(const std::string& path) {
     path_ = path;
 }
 
-void TADOConnection::FinalizeAll() {
-    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
-    cache_.clear();
+TStatement::~TStatement() {
+    if (st_) sqlite3_reset(st_.get());
 }
 
 void TADOConnection::Close() {
-    FinalizeAll();
+    // Queries still open keep the rows they read; they read no more.
+    for (TADOQuery* q : onDemand_) q->readsOnDemand_ = nullptr;
+    onDemand_.clear();
+    // A statement still held is finalized by its holder; the connection closes after it.
+    cache_.clear();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     path_.clear();
 }
 
-sqlite3_stmt* TADOConnection::Prepare(const std::string& sql) {
+TStatement TADOConnection::Prepare(const std::string& sql) {
     if (!db_) throw EDatabaseError("Connection is not open");
     auto it = cache_.find(sql);
-    if (it != cache_.end()) {
-        sqlite3_reset(it->second);
-        return it->second;
+    if (it != cache_.end() && it->second.use_count() == 1) {
+        sqlite3_reset(it->second.get());
+        return TStatement(it->second);
     }
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
         Fail(db_, "SQL error in \"" + sql + "\"");
-    if (!st) throw EDatabaseError("Empty SQL text");
+    if (!raw) throw EDatabaseError("Empty SQL text");
+    std::shared_ptr<sqlite3_stmt> st(raw, sqlite3_finalize);
     while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail))) ++tail;
-    if (tail && *tail && *tail != ';') {
-        sqlite3_finalize(st);
-        throw EDatabaseError("One statement at a time: \"" + sql + "\"");
-    }
-    // Texts built with literal values would grow the cache without end.
-    if (cache_.size() >= 256) FinalizeAll();
+    if (tail && *tail && *tail != ';') throw EDatabaseError("One statement at a time: \"" + sql + "\"");
+    // The cached one is held by someone else: this one is not kept.
+    if (it != cache_.end()) return TStatement(std::move(st));
+    // Texts built with literal values would grow the cache without end: the statements nobody
+    // holds go.
+    if (cache_.size() >= 256) std::erase_if(cache_, [](const auto& cached) { return cached.second.use_count() == 1; });
     cache_.emplace(sql, st);
-    return st;
+    return TStatement(std::move(st));
+}
+
+void TADOConnection::ReadBeforeReplace(const std::string& table, const TADOQuery* reopened) {
+    for (TADOQuery* q : onDemand_)
+        if (q != reopened && Lower(q->table_) == Lower(table)) q->FetchAll();
 }
 
 int TADOConnection::Execute(const std::string& sql, const std::vector<SqlValue>& params) {
-    sqlite3_stmt* st = Prepare(sql);
+    TStatement st = Prepare(sql);
     Bind(db_, st, params);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
@@ -263,7 +273,16 @@ void TField::SetAsFloat(double v) { SetValue(v); }
 
 TADOQuery::TADOQuery(TADOConnection* conn, std::string name) : Connection(conn), name_(std::move(name)) {}
 
-TADOQuery::~TADOQuery() = default;
+TADOQuery::~TADOQuery() { StopReadingOnDemand(); }
+
+// Listeners hear of a change to the rows before it is made and again once it is done.
+struct TADOQuery::TResetNotice {
+    explicit TResetNotice(TADOQuery& query) : query_(query) { query_.Notify(TChange::AboutToReset); }
+    ~TResetNotice() { query_.Notify(TChange::Reset); }
+    TResetNotice(const TResetNotice&) = delete;
+    TResetNotice& operator=(const TResetNotice&) = delete;
+    TADOQuery& query_;
+};
 
 TADOConnection* TADOQuery::Conn() {
     if (!Connection || !Connection->Connected())
@@ -293,7 +312,7 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
     std::string sql = sql_;
     std::string table;
     if (std::regex_match(sql_, m, simple) && IsIdentifier(m[1].str())) {
-        sqlite3_stmt* chk = conn->Prepare("select name from sqlite_master where type='table' and name = ? collate nocase");
+        TStatement chk = conn->Prepare("select name from sqlite_master where type='table' and name = ? collate nocase");
         Bind(conn->Handle(), chk, {m[1].str()});
         if (sqlite3_step(chk) == SQLITE_ROW) {
             table = reinterpret_cast<const char*>(sqlite3_column_text(chk, 0));
@@ -306,7 +325,7 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
         OpenOnDemand(*conn, table);
         return;
     }
-    sqlite3_stmt* st = conn->Prepare(sql);
+    TStatement st = conn->Prepare(sql);
     Bind(conn->Handle(), st, params);
     int offset = table.empty() ? 0 : 1;
     int cols = sqlite3_column_count(st);
@@ -325,6 +344,7 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) Fail(conn->Handle(), "SQL error in \"" + sql_ + "\"");
 
+    TResetNotice notice(*this);
     params_ = params;
     table_ = table;
     names_ = std::move(names);
@@ -334,23 +354,27 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
 }
 
 void TADOQuery::OpenOnDemand(TADOConnection& conn, const std::string& table) {
-    sqlite3_stmt* shape = conn.Prepare("select * from " + Quote(table));
+    TStatement shape = conn.Prepare("select * from " + Quote(table));
     std::vector<std::string> names;
     for (int c = 0; c < sqlite3_column_count(shape); ++c) names.emplace_back(sqlite3_column_name(shape, c));
     sqlite3_reset(shape);
-    // A rowid table is read in rowid order, as the blocks are fetched.
-    sqlite3_stmt* st = conn.Prepare("select rowid from " + Quote(table));
+    // In rowid order, as the blocks are fetched: asked for, since an index on the table could
+    // otherwise give its own order.
+    TStatement st = conn.Prepare("select rowid from " + Quote(table) + " order by rowid");
     std::vector<int64_t> rowids;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(st, 0));
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) Fail(conn.Handle(), "SQL error in \"" + sql_ + "\"");
 
+    TResetNotice notice(*this);
     params_.clear();
     table_ = table;
     names_ = std::move(names);
     rows_.assign(rowids.size(), {});
     rowids_ = std::move(rowids);
+    readsOnDemand_ = &conn;
+    conn.onDemand_.push_back(this);
     Opened();
 }
 
@@ -366,7 +390,8 @@ void TADOQuery::FetchRows(int first) const {
     TADOConnection* conn = Connection;
     const size_t cols = names_.size();
     if (conn && conn->Connected()) {
-        sqlite3_stmt* st = conn->Prepare("select rowid, * from " + Quote(table_) + " where rowid between ? and ? order by rowid");
+        TStatement st =
+            conn->Prepare("select rowid, * from " + Quote(table_) + " where rowid between ? and ? order by rowid");
         Bind(conn->Handle(), st, {rowids_[static_cast<size_t>(first)], rowids_[static_cast<size_t>(last)]});
         int i = first;
         while (i <= last && sqlite3_step(st) == SQLITE_ROW) {
@@ -387,6 +412,17 @@ void TADOQuery::FetchRows(int first) const {
         if (rows_[static_cast<size_t>(i)].empty()) rows_[static_cast<size_t>(i)].assign(cols, SqlValue{});
 }
 
+void TADOQuery::FetchAll() const {
+    for (int i = 0; i < RecordCount(); ++i)
+        if (rows_[static_cast<size_t>(i)].empty() && !names_.empty()) FetchRows(i);
+}
+
+void TADOQuery::StopReadingOnDemand() {
+    if (!readsOnDemand_) return;
+    std::erase(readsOnDemand_->onDemand_, this);
+    readsOnDemand_ = nullptr;
+}
+
 std::vector<SqlValue> TADOQuery::ColumnValues(int col) const {
     std::vector<SqlValue> out;
     if (col < 0 || col >= FieldCount()) return out;
@@ -398,7 +434,7 @@ std::vector<SqlValue> TADOQuery::ColumnValues(int col) const {
     }
     if (!unread || !Connection || !Connection->Connected()) return out;
     // Rows not read yet are in rowid order, as the table was read when it opened.
-    sqlite3_stmt* st = Connection->Prepare("select rowid, * from " + Quote(table_) + " order by rowid");
+    TStatement st = Connection->Prepare("select rowid, * from " + Quote(table_) + " order by rowid");
     size_t i = 0;
     while (i < rows_.size() && sqlite3_step(st) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st, 0);
@@ -418,7 +454,6 @@ void TADOQuery::Opened() {
     }
     state_ = TDataSetState::dsBrowse;
     SetCurrent(0);
-    Notify();
 }
 
 int TADOQuery::ExecSQL(const std::vector<SqlValue>& params) {
@@ -427,14 +462,15 @@ int TADOQuery::ExecSQL(const std::vector<SqlValue>& params) {
 }
 
 void TADOQuery::Close() {
-    bool was = state_ != TDataSetState::dsInactive;
+    StopReadingOnDemand();
+    std::optional<TResetNotice> notice;
+    if (state_ != TDataSetState::dsInactive) notice.emplace(*this);
     state_ = TDataSetState::dsInactive;
     rows_.clear();
     rowids_.clear();
     buffer_.clear();
     cur_ = 0;
     eof_ = bof_ = true;
-    if (was) Notify();
 }
 
 void TADOQuery::Requery() {
@@ -580,7 +616,7 @@ void TADOQuery::Post() {
         conn->Execute(sql, params);
         int64_t rowid = sqlite3_last_insert_rowid(conn->Handle());
         // Read the row back so defaults and autoincrement keys show.
-        sqlite3_stmt* st = conn->Prepare("select * from " + Quote(table_) + " where rowid = ?");
+        TStatement st = conn->Prepare("select * from " + Quote(table_) + " where rowid = ?");
         Bind(conn->Handle(), st, {rowid});
         std::vector<SqlValue> row = buffer_;
         if (sqlite3_step(st) == SQLITE_ROW) {
@@ -588,10 +624,12 @@ void TADOQuery::Post() {
             for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = ColumnValue(st, c);
         }
         sqlite3_reset(st);
+        TResetNotice notice(*this);
         rows_.push_back(std::move(row));
         rowids_.push_back(rowid);
         state_ = TDataSetState::dsBrowse;
         SetCurrent(RecordCount() - 1);
+        buffer_.clear();
     } else {
         if (!params.empty()) {
             params.push_back(rowids_[static_cast<size_t>(cur_)]);
@@ -601,10 +639,7 @@ void TADOQuery::Post() {
         state_ = TDataSetState::dsBrowse;
         buffer_.clear();
         Notify(TChange::Row, cur_);
-        return;
     }
-    buffer_.clear();
-    Notify();
 }
 
 void TADOQuery::Delete() {
@@ -612,10 +647,10 @@ void TADOQuery::Delete() {
     if (table_.empty()) throw EDatabaseError(name_ + ": Cannot modify a read-only dataset");
     Cancel();
     Conn()->Execute("delete from " + Quote(table_) + " where rowid = ?", {rowids_[static_cast<size_t>(cur_)]});
+    TResetNotice notice(*this);
     rows_.erase(rows_.begin() + cur_);
     rowids_.erase(rowids_.begin() + cur_);
     SetCurrent(cur_);
-    Notify();
 }
 
 void TADOQuery::SetCellValue(int row, int col, const SqlValue& value) {

@@ -39,6 +39,29 @@ private:
     std::string name_;
 };
 
+class TADOConnection;
+class TADOQuery;
+
+// A prepared statement lent by its connection's cache. While it is held the cache neither
+// finalizes it nor lends it again (another user of the same text gets a statement of its own);
+// it is reset when it goes. Keep it in a variable for as long as it is stepped.
+class TStatement {
+public:
+    TStatement(TStatement&&) noexcept = default;
+    TStatement& operator=(TStatement&&) = delete;
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+    ~TStatement();
+    operator sqlite3_stmt*() const& { return st_.get(); }
+    // A statement let go at once could be finalized while still in use.
+    operator sqlite3_stmt*() const&& = delete;
+
+private:
+    friend class TADOConnection;
+    explicit TStatement(std::shared_ptr<sqlite3_stmt> st) : st_(std::move(st)) {}
+    std::shared_ptr<sqlite3_stmt> st_;
+};
+
 class TADOConnection {
 public:
     TADOConnection() = default;
@@ -63,14 +86,20 @@ public:
     void ExecuteScript(const std::string& sql);
 
     // Statements are kept prepared for reuse within this connection.
-    sqlite3_stmt* Prepare(const std::string& sql);
+    TStatement Prepare(const std::string& sql);
+
+    // Before the rows of `table` are replaced: every query open on it that reads its rows on
+    // demand reads the rest now, so a view keeps the rows it opened on. All but `reopened`, which
+    // its owner opens again on the new rows.
+    void ReadBeforeReplace(const std::string& table, const TADOQuery* reopened = nullptr);
 
 private:
+    friend class TADOQuery;
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 5000;
     std::string path_;
-    std::map<std::string, sqlite3_stmt*> cache_;
-    void FinalizeAll();
+    std::map<std::string, std::shared_ptr<sqlite3_stmt>> cache_;
+    std::vector<TADOQuery*> onDemand_;  // open queries that read rows on demand
 };
 
 // All writes inside one transaction; rolled back unless Commit() runs. Nests (savepoints).
@@ -101,8 +130,8 @@ public:
     TADOConnection* Connection = nullptr;
     // A plain "select * from <table>" then reads only the row ids when it opens, and the cells
     // of a block of rows when one of them is first read (a grid reads the rows it shows).
-    // Rows read later show the table as it is then: meant for tables only this program
-    // rewrites, reopened after each rewrite (the statistics work tables).
+    // Rows read later show the table as it is then: meant for the work tables, whose one writer
+    // (ReplaceWorkTableRows) has such queries read their rest before it replaces the rows.
     bool FetchOnDemand = false;
     const std::string& Name() const { return name_; }
 
@@ -153,8 +182,9 @@ public:
     void SetCellValue(int row, int col, const SqlValue& value);
 
     // Observers (grid models) hear every change: all rows (reopened, closed, a row added or
-    // deleted), one row posted, or only the current record moved.
-    enum class TChange { Reset, Row, Cursor };
+    // deleted; AboutToReset before the change, Reset after it, always in pairs), one row posted,
+    // or only the current record moved.
+    enum class TChange { AboutToReset, Reset, Row, Cursor };
     using Listener = std::function<void(TChange change, int row)>;
     int AddListener(Listener fn);
     void RemoveListener(int id);
@@ -164,14 +194,18 @@ public:
 
 private:
     friend class TField;
+    friend class TADOConnection;
+    struct TResetNotice;
     TADOConnection* Conn();
-    void Notify(TChange change = TChange::Reset, int row = -1);
+    void Notify(TChange change, int row = -1);
     void OpenOnDemand(TADOConnection& conn, const std::string& table);
     void Opened();
     void SetCurrent(int index);
     const SqlValue& Current(int col) const;
     const std::vector<SqlValue>& Row(int row) const;
     void FetchRows(int first) const;
+    void FetchAll() const;
+    void StopReadingOnDemand();
     void SetBuffer(int col, const SqlValue& v);
     int ColumnIndex(const std::string& name) const;
 
@@ -192,6 +226,7 @@ private:
     bool bof_ = true;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
+    TADOConnection* readsOnDemand_ = nullptr;  // the connection this query is listed with
 };
 
 // Builds a new database file from a SQL script (used by the build and by tests).

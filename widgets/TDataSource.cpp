@@ -7,7 +7,12 @@
 TDataSource::TDataSource(TADOQuery* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {
     listener_ = dataset_->AddListener([this](TADOQuery::TChange change, int row) {
         switch (change) {
-        case TADOQuery::TChange::Reset: Reset(); break;
+        case TADOQuery::TChange::AboutToReset: beginResetModel(); break;
+        case TADOQuery::TChange::Reset:
+            MapColumns();
+            endResetModel();
+            emit currentRecordChanged(dataset_->RecNo());
+            break;
         case TADOQuery::TChange::Row:
             emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
             break;
@@ -15,6 +20,13 @@ TDataSource::TDataSource(TADOQuery* dataset, QObject* parent) : QAbstractTableMo
         }
     });
     MapColumns();
+}
+
+TDataSource::TDataSource(TADOConnection* connection, const std::string& queryName, QObject* parent)
+    : TDataSource(std::make_unique<TADOQuery>(connection, queryName), parent) {}
+
+TDataSource::TDataSource(std::unique_ptr<TADOQuery> own, QObject* parent) : TDataSource(own.get(), parent) {
+    own_ = std::move(own);
 }
 
 TDataSource::~TDataSource() { dataset_->RemoveListener(listener_); }
@@ -58,13 +70,6 @@ int TDataSource::ColumnOfField(const std::string& fieldName) const {
         if (f >= 0 && names[static_cast<size_t>(f)] == fieldName) return c;
     }
     return -1;
-}
-
-void TDataSource::Reset() {
-    beginResetModel();
-    MapColumns();
-    endResetModel();
-    emit currentRecordChanged(dataset_->RecNo());
 }
 
 int TDataSource::rowCount(const QModelIndex& parent) const {

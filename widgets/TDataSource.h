@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <string>
+
 class TDataSource : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit TDataSource(TADOQuery* dataset, QObject* parent = nullptr);
+    // Over a query of its own on `connection`, which no other window reopens.
+    TDataSource(TADOConnection* connection, const std::string& queryName, QObject* parent = nullptr);
     ~TDataSource() override;
 
     TADOQuery* DataSet() const { return dataset_; }
@@ -38,10 +43,9 @@ signals:
     // The query's current row changed (record number, 1-based; 0 when empty).
     void currentRecordChanged(int recNo);
 
-public slots:
-    void Reset();
-
 private:
+    TDataSource(std::unique_ptr<TADOQuery> own, QObject* parent);
+    std::unique_ptr<TADOQuery> own_;
     TADOQuery* dataset_;
     int listener_ = 0;
     QStringList fieldNames_;

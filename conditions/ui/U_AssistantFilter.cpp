@@ -213,7 +213,8 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     if (DataMod) {
         drawingsSource_ = new TDataSource(&DataMod->tmpDrawings, this);
         DBGridEhdrawings->setModel(drawingsSource_);
-        resultSource_ = new TDataSource(&DataMod->tmpQuery, this);
+        // A query of its own: the statistics window shows table tmp through the data module's.
+        resultSource_ = new TDataSource(&DataMod->daConnect, "resultQuery", this);
         DBGridEhFBase->setModel(resultSource_);
     }
 
@@ -266,7 +267,7 @@ void TassistantfilterForm::FormShow() {
         SetItemIndex(toComboBox, count - 1);
     }
     fromComboBoxChange();
-    if (DataMod) DataMod->tmpQuery.First();
+    if (resultSource_) resultSource_->DataSet()->First();
 }
 
 void TassistantfilterForm::CopyRange() {
@@ -316,10 +317,10 @@ void TassistantfilterForm::RefreshAssistant() {
     DBGridEhdrawings->scrollToTop();
     // The result table is emptied unless a view refills it: a failing or absent statistic
     // leaves it empty.
-    const auto emptyResults = [] {
-        if (!DataMod) return;
+    const auto emptyResults = [this] {
+        if (!resultSource_) return;
         ReplaceWorkTableRows(DataMod->daConnect, "tmp", {});
-        ReopenTable(DataMod->tmpQuery, "tmp");
+        ReopenTable(*resultSource_->DataSet(), "tmp");
     };
 
     TAssistantInput input;
@@ -357,10 +358,10 @@ void TassistantfilterForm::RefreshAssistant() {
 }
 
 void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std::string& caption) {
-    if (DataMod) {
+    if (resultSource_) {
         ReplaceWorkTableRows(DataMod->daConnect, "tmp", view.Rows);
-        ReopenTable(DataMod->tmpQuery, "tmp");
-        DataMod->tmpQuery.First();
+        ReopenTable(*resultSource_->DataSet(), "tmp");
+        resultSource_->DataSet()->First();
     }
     if (resultSource_)
         resultSource_->SetColumns({"Value", "Frequency", "Percent"}, {QString::fromStdString(caption), "Frequency", "Percent"});

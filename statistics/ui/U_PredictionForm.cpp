@@ -166,9 +166,12 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     outer->addWidget(RzPageControl, 1);
 
     if (DataMod) {
-        distributingSource = new TTrendSource(&DataMod->tmpStatistic, this);
+        // Queries of the window's own: the statistics window shows the same tables through the
+        // data module's.
+        distributingSource = new TTrendSource(&DataMod->daConnect, "distributingQuery", this);
+        distributingSource->DataSet()->FetchOnDemand = true;
         validationSource = new TDataSource(&DataMod->tmpValidation, this);
-        tmpSource = new TDataSource(&DataMod->tmpQuery, this);
+        tmpSource = new TDataSource(&DataMod->daConnect, "frequencyQuery", this);
     }
 
     // Page 0: the trend map and its tools.
@@ -527,7 +530,7 @@ void TPredictionForm::BuildDrawingsTrend() { BuildDrawingsTrendOf(nullptr); }
 
 void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
     if (building_ || !DataMod) return;
-    TADOQuery& query = DataMod->tmpStatistic;
+    TADOQuery& query = *distributingSource->DataSet();
     const std::string& path = Lottery().DrawingsFile;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::vector<std::string>> rows;
@@ -554,7 +557,7 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
             !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
-    ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
+    ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows, {}, &query);
     if (distributingSource) distributingSource->DigitColumns = n;
     Reopen(query, "select * from DrawingsDistributing");
     SetUpMapColumns();
@@ -580,7 +583,7 @@ void TPredictionForm::SetUpMapColumns() {
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
     if (!DataMod) return {};
-    const TADOQuery& query = DataMod->tmpStatistic;
+    const TADOQuery& query = *distributingSource->DataSet();
     const int last = query.RecordCount() - 1;
     if (last < 0 || CellText(query, last, 0) != kNextDrawingLabel) return {};
     const int n = TrendDigitColumns(Lottery().DigitCount);
@@ -597,7 +600,7 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
     if (!DataMod || !index.isValid()) return;
-    TADOQuery& query = DataMod->tmpStatistic;
+    TADOQuery& query = *distributingSource->DataSet();
     const int n = TrendDigitColumns(Lottery().DigitCount);
     // Only the digit cells of the next-drawing row are marks.
     if (CellText(query, index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2) return;
@@ -621,7 +624,7 @@ void TPredictionForm::PickNestDrawingNumbers1Click() { getnumSpeedButtonClick();
 
 void TPredictionForm::ClearNextDrawingsNumbers1Click() {
     if (!DataMod) return;
-    TADOQuery& query = DataMod->tmpStatistic;
+    TADOQuery& query = *distributingSource->DataSet();
     const int last = query.RecordCount() - 1;
     if (last < 0 || CellText(query, last, 0) != kNextDrawingLabel) return;
     const int n = TrendDigitColumns(Lottery().DigitCount);
@@ -687,7 +690,7 @@ void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, con
     if (!DataMod) return;
     TColumnChart stats = ColumnChartOf(DataMod->tmpValidation, column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
-    Reopen(DataMod->tmpQuery, "select * from tmp");
+    Reopen(*tmpSource->DataSet(), "select * from tmp");
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));

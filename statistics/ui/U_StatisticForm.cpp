@@ -899,7 +899,8 @@ void TstatisticForm::RefreshStatisticsPage() {
     const TStatisticRows& rows = *kept;
     if (!DataMod) throw EDatabaseError("Connection is not open");
     TADOQuery& query = DataMod->tmpStatistic;
-    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+    ReplaceWorkTableRows(
+        DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); }, &query);
     totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
     QTableView* grid = Grid(page);
     const QModelIndex selected = grid->currentIndex();

@@ -1,5 +1,7 @@
 // Random texts through every parser of outside text: each input either reads or fails with
-// the parser's own error, within a bounded time and a bounded number of values.
+// the parser's own error, and makes a bounded number of values (a runaway range trips the
+// bound; the time an input takes is measured in bench/bench_parser_fuzz.cpp).
+#include "common/RandomParserTexts.h"
 #include "evaluation/ConditionParsers.h"
 #include "lottery/DrawingsFile.h"
 #include "lottery/U_generalunit.h"
@@ -7,37 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Far above what any input takes; a quadratic step or a runaway range trips it.
-constexpr auto kTimePerInput = std::chrono::seconds(2);
-
-// Pieces the parsers give a meaning to, so random texts reach deep into them.
-const std::vector<std::string> kPieces{
-    "0", "1", "7", "9", "80", "81", "255", "256", "999999", "2147483647", "2147483648", "99999999999",
-    " ", "  ", "-", "--", "+", "|", "$", "[", "]", "1", "AND", "OR", "null", "\t", "\r", "\n", "\0", "k",
-    "t", "y", "w", "p", "x", "0-999999", "1-3", "3-1", "Odd", "Number Sum", "Successive", "|$1AND", "|$0",
-    "\xC3\xA9", "\xFF"};
-
-std::string RandomText(std::mt19937& rng) {
-    std::uniform_int_distribution<int> count(0, 40);
-    std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string text;
-    for (int n = count(rng); n > 0; --n) {
-        if (rng() % 8 == 0)
-            text += static_cast<char>(byte(rng));
-        else
-            text += kPieces[piece(rng)];
-    }
-    return text;
-}
 
 size_t ValuesIn(const TFilters_Structure& r) {
     size_t n = r.SubCodes.size() + r.Logic.size() + r.Positions.size() + r.Values.size();
@@ -48,10 +24,7 @@ size_t ValuesIn(const TFilters_Structure& r) {
 
 // Runs `parse` on many random texts; it returns the number of values it made.
 void Fuzz(const char* name, const std::function<size_t(const std::string&)>& parse) {
-    std::mt19937 rng(20261212);
-    for (int i = 0; i < 3000; ++i) {
-        const std::string text = RandomText(rng);
-        const auto start = std::chrono::steady_clock::now();
+    for (const std::string& text : RandomParserTexts(3000)) {
         size_t values = 0;
         try {
             values = parse(text);
@@ -61,7 +34,6 @@ void Fuzz(const char* name, const std::function<size_t(const std::string&)>& par
             ADD_FAILURE() << name << ": unexpected " << e.what() << " for " << testing::PrintToString(text);
         }
         EXPECT_LE(values, 2 * kMaxNumberListItems) << name << ": " << testing::PrintToString(text);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kTimePerInput) << name << ": " << testing::PrintToString(text);
     }
 }
 

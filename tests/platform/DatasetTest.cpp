@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
@@ -255,4 +256,37 @@ TEST_F(DatasetTest, RowsReadOnDemandMatchRowsReadAtOnce) {
     lazy.Open({int64_t{10}});
     EXPECT_EQ(lazy.RecordCount(), 7);  // 0 and 7 were never there, 1 was deleted above
     EXPECT_EQ(lazy.CellValue(6, 0), SqlValue{int64_t{9}});
+}
+
+// Rows read on demand come in rowid order, as rows read at once do, even where an index on the
+// table would give its own order.
+TEST_F(DatasetTest, RowsReadOnDemandKeepTheTableOrderUnderAnIndex) {
+    conn.ExecuteScript("CREATE INDEX TicketsByText ON Tickets (Tickets)");
+    {
+        TTransaction t(conn);
+        for (int i = 0; i < 300; ++i)
+            conn.Execute("insert into Tickets values (?1, 999 - ?1, null)", {int64_t{i}});  // the text falls as i grows
+        t.Commit();
+    }
+    TADOQuery lazy(&conn, "lazy");
+    lazy.FetchOnDemand = true;
+    lazy.SetSQL("select * from Tickets");
+    lazy.Open();
+    std::vector<SqlValue> ids, expected;
+    for (int r = 0; r < lazy.RecordCount(); ++r) ids.push_back(lazy.CellValue(r, 0));
+    for (int i = 0; i < 300; ++i) expected.push_back(int64_t{i});
+    EXPECT_EQ(ids, expected);
+}
+
+// A statement held by its user is neither lent to another user of the same text nor finalized
+// when the cache fills: the user steps on where it was.
+TEST_F(DatasetTest, AHeldStatementStaysItsHoldersOwn) {
+    for (int i = 1; i <= 3; ++i) conn.Execute("insert into Tickets (ID) values (?)", {int64_t{i}});
+    const std::string sql = "select ID from Tickets order by ID";
+    auto held = conn.Prepare(sql);
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+    conn.Execute(sql);  // the same text, stepped to its end
+    for (int i = 0; i < 300; ++i) conn.Execute("select " + std::to_string(i));
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(held, 0), 2);
 }

@@ -65,6 +65,35 @@ TEST_F(WorkTables, AFailedWriteKeepsTheOldRows) {
     EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"a", "1 2 3", "2"}}));
 }
 
+// The writer holds its statement while `step` runs: what the step does on the same connection,
+// here enough other statements to fill the cache of prepared ones, leaves it whole.
+TEST_F(WorkTables, AStepThatFillsTheStatementCacheLeavesTheWriterItsStatement) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < 200; ++r) rows.push_back({std::to_string(r), "1 2 3", std::to_string(r % 7)});
+    int steps = 0;
+    ReplaceWorkTableRows(connection, "ACA", rows, [&] {
+        for (int i = 0; i < 5; ++i) connection.Execute("select " + std::to_string(steps * 5 + i));
+        ++steps;
+    });
+    EXPECT_EQ(steps, 200);
+    EXPECT_EQ(Read("ACA"), rows);
+}
+
+// A view that reads its rows on demand keeps the rows it opened on when the table is replaced.
+TEST_F(WorkTables, AViewReadingOnDemandKeepsItsRows) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < 600; ++r) rows.push_back({"old " + std::to_string(r), "1 2 3", "1"});
+    ReplaceWorkTableRows(connection, "ACA", rows);
+    TADOQuery view(&connection, "view");
+    view.FetchOnDemand = true;
+    view.SetSQL("select * from ACA");
+    view.Open();
+    EXPECT_EQ(view.CellValue(0, 0), SqlValue{std::string("old 0")});  // the first block only
+    ReplaceWorkTableRows(connection, "ACA", {{"new", "4 5 6", "2"}});
+    ASSERT_EQ(view.RecordCount(), 600);
+    for (int r = 0; r < 600; ++r) EXPECT_EQ(view.CellValue(r, 0), SqlValue{"old " + std::to_string(r)}) << r;
+}
+
 TEST_F(WorkTables, OnlyWorkTables) {
     EXPECT_THROW(ReplaceWorkTableRows(connection, "Filters", {}), EDatabaseError);
     EXPECT_THROW(ReplaceWorkTableRows(connection, "ACA; drop table tmp", {}), EDatabaseError);

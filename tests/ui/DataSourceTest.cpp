@@ -1,0 +1,86 @@
+// A grid's model over a query keeps Qt's model contract through everything the query does.
+#include "common/TestAppDir.h"
+#include "platform/Dataset.h"
+#include "widgets/TDataSource.h"
+
+#include <QAbstractItemModelTester>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class DataSourceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A reset is announced while the model still shows the rows before it, and ends showing the
+    // rows after it; the model tester checks the model at both times.
+    void resetsAreAnnouncedBeforeTheQueryChanges() {
+        TempDir dir;
+        CreateDatabaseFromScript(dir / "t.mdb",
+                                 "CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT);"
+                                 "CREATE TABLE Other (A TEXT);"
+                                 "INSERT INTO Tickets VALUES (1, '1 2 3', ''), (2, '4 5 6', 'x');"
+                                 "INSERT INTO Other VALUES ('a');");
+        TADOConnection conn;
+        conn.Open(dir / "t.mdb");
+        for (const bool onDemand : {false, true}) {
+            TADOQuery query(&conn, "q");
+            query.FetchOnDemand = onDemand;
+            TDataSource source(&query);
+            QAbstractItemModelTester tester(&source, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QTableView view;
+            view.setModel(&source);
+            const auto shape = [&source] { return QString("%1x%2").arg(source.rowCount()).arg(source.columnCount()); };
+            QStringList seen;  // the shape at each announcement, then at each reset
+            connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, [&] { seen << "before " + shape(); });
+            connect(&source, &QAbstractItemModel::modelReset, this, [&] { seen << "after " + shape(); });
+
+            const std::vector<std::pair<const char*, std::function<void()>>> steps{
+                {"open",
+                 [&] {
+                     query.SetSQL("select * from Tickets");
+                     query.Open();
+                 }},
+                {"refresh", [&] { query.Requery(); }},
+                {"append",
+                 [&] {
+                     query.Append();
+                     query.Fields(0).SetAsInteger(3);
+                     query.Post();
+                 }},
+                {"delete",
+                 [&] {
+                     query.SetRecNo(1);
+                     query.Delete();
+                 }},
+                {"reopen on another table",
+                 [&] {
+                     query.SetSQL("select * from Other");
+                     query.Open();
+                 }},
+                {"close", [&] { query.Close(); }},
+            };
+            const std::vector<QStringList> expected{
+                {"before 0x0", "after 2x3"},
+                {"before 2x3", "after 0x3", "before 0x3", "after 2x3"},
+                {"before 2x3", "after 3x3"},
+                {"before 3x3", "after 2x3"},
+                {"before 2x3", "after 0x3", "before 0x3", "after 1x1"},
+                {"before 1x1", "after 0x1"},
+            };
+            for (size_t i = 0; i < steps.size(); ++i) {
+                seen.clear();
+                steps[i].second();
+                QVERIFY2(seen == expected[i],
+                         qPrintable(QString("%1 (%2): %3")
+                                        .arg(steps[i].first, onDemand ? "on demand" : "at once", seen.join(", "))));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DataSourceTest)
+#include "DataSourceTest.moc"

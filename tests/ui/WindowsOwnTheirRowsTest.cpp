@@ -1,0 +1,270 @@
+// Each window shows the rows it last computed: the statistics window stays open beside the
+// others, and nothing the main window, the prediction window or the Filters Assistant does
+// changes its grids and charts, nor does a page change of the statistics window change theirs.
+#include "app/U_Main.h"
+#include "common/UiTestSupport.h"
+#include "conditions/ui/U_AssistantFilter.h"
+#include "conditions/ui/U_BaseFilters.h"
+#include "conditions/ui/U_FilterGridSource.h"
+#include "evaluation/ui/U_FilterRepForm.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "statistics/StatisticPages.h"
+#include "statistics/ui/U_PredictionForm.h"
+#include "statistics/ui/U_StatisticForm.h"
+#include "tickets/TicketsFile.h"
+#include "tickets/U_buildtickets.h"
+
+#include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* const kLottery = "Test Pick-3";
+
+// What a grid shows: its size, titles and cells, a line each.
+QStringList GridShown(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    QStringList shown{QString("%1 rows x %2 columns").arg(model->rowCount()).arg(model->columnCount())};
+    QStringList titles;
+    for (int c = 0; c < model->columnCount(); ++c) titles << model->headerData(c, Qt::Horizontal).toString();
+    shown << titles.join('|');
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+        shown << cells.join('|');
+    }
+    return shown;
+}
+
+QStringList LineShown(const QChartView* chart, const QLineSeries* series) {
+    QStringList shown{chart->chart()->title()};
+    for (const QPointF& p : series->points()) shown << QString("%1,%2").arg(p.x()).arg(p.y());
+    return shown;
+}
+
+// The page shown by the statistics window: its grid, frequency grid and chart.
+QStringList StatisticsShown() {
+    const TStatisticPageWidgets& page =
+        statisticForm->Pages.at(static_cast<size_t>(statisticForm->RzPageControl->ActivePageIndex()));
+    QStringList shown = GridShown(page.Grid);
+    if (page.FrequencyGrid) shown += GridShown(page.FrequencyGrid);
+    if (page.Chart) shown += LineShown(page.Chart, page.Series);
+    return shown;
+}
+
+QStringList PredictionShown(const TPredictionForm& f) {
+    return GridShown(f.distributingDBGridEh) + GridShown(f.validationDBGridEh) + GridShown(f.DBGridEh1) +
+           LineShown(f.comChart2, f.BarSeries1);
+}
+
+QStringList AssistantShown(const TassistantfilterForm& f) {
+    QStringList shown = GridShown(f.DBGridEhdrawings) + GridShown(f.DBGridEhFBase);
+    shown << f.Chart->chart()->title() << f.EditDefaultValue->text();
+    for (int i = 0; i < f.Series31->count(); ++i) shown << QString::number(f.Series31->at(i));
+    return shown;
+}
+
+// The statistics window's pages, chosen as a tab click chooses them.
+void ChooseStatisticsPage(TStatisticPage page) {
+    QTabBar* tabs = statisticForm->RzPageControl->Tabs();
+    for (int t = 0; t < tabs->count(); ++t)
+        if (tabs->tabText(t) == StatisticPageInfo(static_cast<int>(page)).Caption) tabs->setCurrentIndex(t);
+    QCOMPARE(statisticForm->RzPageControl->ActivePageIndex(), static_cast<int>(page));
+}
+
+struct Closes {
+    QWidget* window;
+    ~Closes() { window->close(); }
+};
+
+// Runs `act` on the modal window (found by its global) that a click on `opener` opens, then
+// closes it; message boxes on the way are answered.
+template <class Window>
+void WithWindow(const QPointer<Window>& window, QWidget* opener, const std::function<void(Window&)>& act) {
+    MessageBoxAnswerer answers;  // the verification's word on a short range
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        Window* f = window.data();
+        if (!f) return;
+        ran = true;
+        const Closes closes{f};  // also when `act` fails a check
+        act(*f);
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(ran);
+}
+
+// The prediction window the main window's "Prediction" button opens.
+void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>& act) {
+    WithWindow(PredictionForm, main.BttPrediction, act);
+}
+
+// The Filters Assistant that the Number Sum editor's assistant button opens.
+void WithAssistant(const std::function<void(TassistantfilterForm&)>& act) {
+    MakeCurrentFilterRow(6);  // Number Sum
+    TbasefiltersForm editor;
+    editor.show();
+    WithWindow(assistantfilterForm, editor.RzBitBtn1, act);
+}
+
+}  // namespace
+
+class WindowsOwnTheirRowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> app_;
+    std::unique_ptr<TfilterrepForm> report_;
+
+    // The main window on a Pick-3 lottery of `drawings` drawings.
+    TfrmMaim& Start(int drawings) {
+        WriteDrawings(*app_, "Test.dat", DigitRunHistory(drawings));
+        WritePlayLottery(*app_, kLottery, 3, "Test.dat");
+        return app_->Start();
+    }
+
+private slots:
+    void init() {
+        app_ = std::make_unique<ProgramFixture>();
+        report_ = std::make_unique<TfilterrepForm>();
+        filterrepForm = report_.get();
+    }
+    void cleanup() {
+        CloseStatisticForm();
+        report_.reset();
+        app_.reset();
+    }
+
+    void statisticsWindowKeepsItsRowsWhileThePlayerWorksElsewhere() {
+        TfrmMaim& main = Start(25);
+        main.SumAnalyze1->trigger();
+        QVERIFY(statisticForm);
+        const QStringList before = StatisticsShown();
+        QCOMPARE(before.first(), QString("20 rows x 9 columns"));
+        QVERIFY(before.contains("16 rows x 3 columns"));  // the Sum column's frequencies
+        const auto unchanged = [&before](const char* step) { QVERIFY2(StatisticsShown() == before, step); };
+
+        // A filter ticked with the space bar on its check box.
+        QTableView* grid = main.DBGridEhFBase;
+        const QModelIndex tick = main.FiltersSource->index(0, main.FiltersSource->ColumnOfField("Checked"));
+        grid->setCurrentIndex(tick);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(tick.data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
+        unchanged("tick");
+        main.SelectAllFilters2->trigger();
+        unchanged("Select All");
+        main.UnselectAllFilters2->trigger();
+        unchanged("Unselect All");
+
+        // Start Filtering over a page of tickets, to its report.
+        Lottery().TicketsFile = *app_ / "Data/Tickets.Txt";
+        {
+            TicketsFileWriter out(Lottery().TicketsFile);
+            for (int i = 0; i < 120; ++i) out.WriteTicket({i / 100 % 10, i / 10 % 10, i % 10});
+            out.Commit();
+        }
+        LoadTicketPage({1, &DataMod->QueTickets, Lottery().TicketsFile, "Tickets"});
+        DataMod->daConnect.Execute("update Filters set Checked='0'");
+        DataMod->daConnect.Execute(
+            "update Filters set Checked='1', \"Condition\"='1', IncludePos='1 2 3' where Condition_Caption='Odd'");
+        {
+            MessageBoxAnswerer answers;  // "Delete all failed lines ?": No
+            bool reported = false;
+            answers.otherWindow = [&reported](QWidget* window) {
+                if (window != filterrepForm) return;
+                reported = true;
+                filterrepForm->close();
+            };
+            QTest::mouseClick(main.BitBtnFiltering, Qt::LeftButton);
+            QVERIFY(reported);
+        }
+        unchanged("filtering");
+
+        WithPrediction(main, [](TPredictionForm& f) {
+            f.RzPageControl->setCurrentIndex(2);  // the verification page runs the verification
+            QTest::mouseClick(f.BitBtnBuild, Qt::LeftButton);
+            QCOMPARE(f.BitBtnBuild->text(), QString("Verification"));
+            QVERIFY(f.DBGridEh1->model()->rowCount() > 0);
+        });
+        unchanged("prediction");
+
+        WithAssistant([](TassistantfilterForm& f) {
+            QTest::mouseClick(f.RzToolButtonLine, Qt::LeftButton);
+            QVERIFY(f.DBGridEhFBase->model()->rowCount() > 0);
+        });
+        unchanged("assistant");
+    }
+
+    void otherWindowsKeepTheirRowsWhileTheStatisticsPageChanges() {
+        TfrmMaim& main = Start(25);
+        main.SumAnalyze1->trigger();
+        QVERIFY(statisticForm);
+        const TStatisticPage pages[] = {TStatisticPage::DrawingsDistributing, TStatisticPage::OddEven,
+                                        TStatisticPage::Base};
+
+        WithPrediction(main, [&pages](TPredictionForm& f) {
+            f.RzPageControl->setCurrentIndex(2);
+            const QStringList before = PredictionShown(f);
+            QCOMPARE(before.first(), QString("21 rows x 82 columns"));
+            for (TStatisticPage page : pages) {
+                ChooseStatisticsPage(page);
+                QVERIFY2(PredictionShown(f) == before, StatisticPageInfo(static_cast<int>(page)).Caption);
+            }
+        });
+
+        ChooseStatisticsPage(TStatisticPage::Sum);
+        WithAssistant([&pages](TassistantfilterForm& f) {
+            const QStringList before = AssistantShown(f);
+            for (TStatisticPage page : pages) {
+                ChooseStatisticsPage(page);
+                QVERIFY2(AssistantShown(f) == before, StatisticPageInfo(static_cast<int>(page)).Caption);
+            }
+        });
+    }
+
+    // Both windows show table DrawingsDistributing, longer than what a grid reads at first: the
+    // rows a grid has not shown yet still come from the rows its own window wrote.
+    void longViewsOfOneTableKeepTheirRowsWhenTheOtherWindowRewritesIt() {
+        TfrmMaim& main = Start(600);
+        main.BtnInsertImageClick();
+        ChooseStatisticsPage(TStatisticPage::DrawingsDistributing);
+        statisticForm->fromComboBox->setCurrentIndex(0);
+        QVERIFY(QTest::qWaitForWindowExposed(statisticForm));
+        QStringList labels;
+        for (int i = 0; i < statisticForm->fromComboBox->count(); ++i)
+            labels << statisticForm->fromComboBox->itemText(i);
+        QTableView* statisticsGrid = statisticForm->Grid(static_cast<int>(TStatisticPage::DrawingsDistributing));
+        QCOMPARE(statisticsGrid->model()->rowCount(), 600);
+
+        // The prediction rewrites the table with the last 20 drawings as it opens.
+        WithPrediction(main, [&](TPredictionForm& f) {
+            QCOMPARE(f.distributingDBGridEh->model()->rowCount(), 21);  // and the next drawing
+            QCOMPARE(GridColumn(statisticsGrid, 0), labels);
+            f.fromComboBox->setCurrentIndex(0);
+            QCOMPARE(f.distributingDBGridEh->model()->rowCount(), 601);
+            // The statistics window rewrites it with the last 20 drawings.
+            statisticForm->fromComboBox->setCurrentIndex(580);
+            QCOMPARE(GridColumn(statisticsGrid, 0), labels.mid(580));
+            QCOMPARE(GridColumn(f.distributingDBGridEh, 0), labels + QStringList{"Next Drawing"});
+        });
+    }
+};
+
+QTEST_MAIN(WindowsOwnTheirRowsTest)
+#include "WindowsOwnTheirRowsTest.moc"
