@@ -92,6 +92,9 @@ void ShowCategoryPoints(QLineSeries* series, QCategoryAxis* axis, const std::vec
         values.append(static_cast<qreal>(p.X));
     }
     series->replace(shown);
+    // A point's value label stands above it, outside the area the series says it paints, so
+    // the view would leave the old labels on screen: the whole chart is painted again.
+    if (series->chart()) series->chart()->update();
     if (!axis) return;
     if (first < end)
         axis->setRange(points[static_cast<size_t>(first)].X - 0.5, points[static_cast<size_t>(end - 1)].X + 0.5);
