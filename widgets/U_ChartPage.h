@@ -23,7 +23,8 @@ inline void FitWholeNumberTicks(QValueAxis* axis) {
     const double bottom = axis->min(), upper = axis->max();
     const qreal height = axis->property("plotHeight").toReal();
     int most = 7;
-    if (height > 0) most = std::clamp(static_cast<int>(height / (QFontMetricsF(axis->labelsFont()).height() + 8)), 2, 7);
+    if (height > 0)
+        most = std::clamp(static_cast<int>(height / (QFontMetricsF(axis->labelsFont()).height() + 8)), 2, 7);
     double step = 1;
     for (int i = 0; (upper - bottom) / step > most - 1; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
     if (axis->tickType() == QValueAxis::TicksDynamic && axis->tickInterval() == step) return;
