@@ -17,20 +17,33 @@
 #include <string>
 #include <vector>
 
+// Ticks at 1, 2 or 5 times a power of ten over the axis's range, as many as the plot's height
+// holds labels: a label without room for its height is shown by the chart as "…".
+inline void FitWholeNumberTicks(QValueAxis* axis) {
+    const double bottom = axis->min(), upper = axis->max();
+    const qreal height = axis->property("plotHeight").toReal();
+    int most = 7;
+    if (height > 0)
+        most = std::clamp(static_cast<int>(height / (QFontMetricsF(axis->labelsFont()).height() + 8)), 2, 7);
+    double step = 1;
+    for (int i = 0; (upper - bottom) / step > most - 1; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
+    if (axis->tickType() == QValueAxis::TicksDynamic && axis->tickInterval() == step) return;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+}
+
 // From min(0, low) to well above `high`, so the highest point's value label stays inside the
-// plot, with ticks at 1, 2 or 5 times a power of ten, about five of them.
+// plot, with whole-number ticks.
 inline void ScaleWholeNumberAxis(QValueAxis* axis, long long low, long long high) {
     const double bottom = static_cast<double>(std::min<long long>(0, low));
     const double top = static_cast<double>(high);
     const double upper = top + std::max(1.0, (top - bottom) * 0.3);
-    double step = 1;
-    for (int i = 0; (upper - bottom) / step > 6; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
+    // A wide interval first, so a wide range never meets a narrow interval.
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    // The interval is set before the range, so a wide range never meets a narrow interval.
-    axis->setTickInterval(std::max(step, axis->tickInterval()));
+    axis->setTickInterval(std::max(axis->tickInterval(), upper - bottom));
     axis->setRange(bottom, upper);
-    axis->setTickInterval(step);
+    FitWholeNumberTicks(axis);
 }
 
 // Names every n-th point of the page the axis holds, n as small as lets the labels stand
@@ -71,8 +84,12 @@ inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
-    QObject::connect(chart, &QChart::plotAreaChanged, axisX,
-                     [axisX](const QRectF& area) { NameCategoryPoints(axisX, area.width()); });
+    ScaleWholeNumberAxis(axisY, 0, 0);
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [axisX, axisY](const QRectF& area) {
+        NameCategoryPoints(axisX, area.width());
+        axisY->setProperty("plotHeight", area.height());
+        FitWholeNumberTicks(axisY);
+    });
     return axisX;
 }
 
@@ -92,6 +109,9 @@ void ShowCategoryPoints(QLineSeries* series, QCategoryAxis* axis, const std::vec
         values.append(static_cast<qreal>(p.X));
     }
     series->replace(shown);
+    // A point's value label stands above it, outside the area the series says it paints, so
+    // the view would leave the old labels on screen: the whole chart is painted again.
+    if (series->chart()) series->chart()->update();
     if (!axis) return;
     if (first < end)
         axis->setRange(points[static_cast<size_t>(first)].X - 0.5, points[static_cast<size_t>(end - 1)].X + 0.5);

@@ -28,11 +28,13 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,6 +70,28 @@ void Shot(QWidget& window, const char* name) {
     if (folder.isEmpty()) return;
     QTest::qWait(100);  // the charts lay out their changes in the event loop
     window.grab().save(folder + "/" + name);
+}
+
+// Pixels of `widget` that the screen still shows from an earlier paint: the window's stored
+// picture, as the player sees it, against a fresh paint of the whole widget.
+int StalePixels(QWidget* widget) {
+    QTest::qWait(100);  // the charts lay out their changes in the event loop, then paint
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QImage shown = widget->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size()) return -1;
+    int stale = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = fresh.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++stale;
+        }
+    return stale;
 }
 
 }  // namespace
@@ -166,6 +190,24 @@ private slots:
             f.RzToolButtonBar->click();
             QVERIFY(f.Chart->isVisibleTo(&f));
             QCOMPARE(f.BarSeries1->count(), 20);
+        });
+    }
+
+    void lineChartKeepsNoLabelOfAnEarlierRange() {
+        // The window as painted on screen: a value label of the points shown before must not stay.
+        UseDrawings(*app_, DigitRunHistory(120));
+        Run(SumAssistantOpening(3), [](TassistantfilterForm& f) {
+            QTest::mouseClick(f.RzToolButtonLine, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(StalePixels(f.Chart2->viewport()), 0);
+            f.fromComboBox->setFocus();
+            for (const int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Home}) {
+                QTest::keyClick(f.fromComboBox, Qt::Key(key));
+                QCOMPARE(StalePixels(f.Chart2->viewport()), 0);
+            }
+            QTest::mouseClick(f.BtnRight, Qt::LeftButton);
+            QCOMPARE(f.ChartPage(f.Chart2), 2);
+            QCOMPARE(StalePixels(f.Chart2->viewport()), 0);
         });
     }
 

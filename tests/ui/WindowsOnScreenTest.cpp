@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -407,6 +409,43 @@ private slots:
             faults << FaultsOf(form) << FrozenColumnFaultsOf(form) << CutValueLabelsOf(form);
             CloseStatisticForm();
         }
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // Every page of the statistics window as the player clicks through its tabs: the charts'
+    // value axes read distinct whole numbers, none cut to "…" on the short charts of the pages
+    // with an option row.
+    void statisticsChartAxes() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        QStringList faults;
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());
+            QCoreApplication::processEvents();
+            for (QChartView* view : form->findChildren<QChartView*>()) {
+                if (!view->isVisibleTo(form)) continue;
+                QStringList values;
+                for (QGraphicsItem* item : view->scene()->items()) {
+                    auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+                    if (!label || !label->isVisible()) continue;
+                    const QString text = label->toPlainText();
+                    if (text == "..." || text == QString(QChar(0x2026)))
+                        faults << QString("%1: the chart shows a label cut to \"%2\"").arg(tabs->tabText(t), text);
+                    else if (!text.isEmpty() && label->sceneBoundingRect().right() <= view->chart()->plotArea().left())
+                        values << text;
+                }
+                for (const QString& v : values)
+                    if (bool ok = false; v.toLongLong(&ok), !ok || values.count(v) > 1)
+                        faults << QString("%1: the value axis reads %2").arg(tabs->tabText(t), values.join(" "));
+            }
+        }
+        CloseStatisticForm();
+        faults.removeDuplicates();
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
