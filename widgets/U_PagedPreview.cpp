@@ -361,6 +361,13 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     LayOutAgain();
 }
 
+TPagedPreview::~TPagedPreview() {
+    // The tool bars go after the page view, and going they take the focus from their edits,
+    // whose editing-finished would zoom or page the view that is gone: from here on no part of
+    // the preview answers.
+    for (QObject* part : findChildren<QObject*>()) part->disconnect(this);
+}
+
 void TPagedPreview::resizeEvent(QResizeEvent* event) {
     const bool oneRow = width() >= ToolBar->sizeHint().width() + PageBar->sizeHint().width();
     bars_->setDirection(oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

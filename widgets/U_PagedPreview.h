@@ -90,6 +90,7 @@ class TPagedPreview : public QDialog {
     Q_OBJECT
 public:
     TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidget* owner = nullptr);
+    ~TPagedPreview() override;
 
     TPreviewPages* Pages() const { return pages_; }
     // Paints every page on the printer as it is set up; false when printing could not start

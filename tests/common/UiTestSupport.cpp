@@ -2,16 +2,24 @@
 
 #include "platform/IniFile.h"
 #include "lottery/LotterySettings.h"
+#include "widgets/U_PagedPreview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 ProgramFixture::ProgramFixture() {
     ResetLottery();
@@ -156,4 +164,59 @@ EventCounter::~EventCounter() {
 bool EventCounter::eventFilter(QObject*, QEvent* event) {
     if (event->type() == type_) ++count;
     return false;
+}
+
+void RevokeWriting(const std::string& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (access(folder.c_str(), W_OK) == 0) std::filesystem::remove_all(folder);
+}
+
+void PrintToPdf(QPrintDialog* dialog, const QString& pdf, const std::function<void()>& checked) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+    if (checked) QObject::connect(dialog, &QDialog::accepted, dialog, checked);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const std::string& scratch,
+                       const std::function<void()>& open) {
+    const std::string folder = scratch + "/unwritable";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);  // from an earlier failed print
+    const QString pdf = QString::fromStdString(folder + "/report.pdf");
+    bool shown = false, leftOpen = false, closed = false;
+    QPointer<QWidget> handled;
+    boxes.otherWindow = [&](QWidget* window) {
+        if (window == handled) return;
+        handled = window;
+        if (auto* preview = qobject_cast<TPagedPreview*>(window)) {
+            shown = true;
+            QTimer::singleShot(0, preview, [&, preview] {
+                // The player has typed a zoom: the focus stays in the tool bar's edit.
+                preview->activateWindow();
+                if (!QTest::qWaitForWindowActive(preview)) qWarning("the preview is not active");
+                QLineEdit* zoom = preview->ZoomBox->lineEdit();
+                QTest::mouseClick(zoom, Qt::LeftButton);
+                zoom->selectAll();
+                QTest::keyClicks(zoom, "120");
+                QTest::keyClick(zoom, Qt::Key_Return);
+                QAction* first = detour == TPreviewDetour::PageSetupCancelled ? preview->PageSetupAction
+                                                                              : preview->PrintAction;
+                QTest::mouseClick(preview->PageBar->widgetForAction(first), Qt::LeftButton);
+                leftOpen = preview->isVisible();
+                if (!leftOpen) return;
+
+                QTest::mouseClick(preview->PageBar->widgetForAction(preview->CloseAction), Qt::LeftButton);
+                closed = !preview->isVisible();
+            });
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && detour == TPreviewDetour::PrintFailed) {
+            PrintToPdf(dialog, pdf, [folder] { RevokeWriting(folder); });
+        } else {
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+    };
+    open();
+    boxes.otherWindow = nullptr;
+    return shown && leftOpen && closed;
 }

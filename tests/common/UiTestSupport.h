@@ -118,3 +118,26 @@ private:
     QTimer timer_;
     QPointer<QWidget> handled_;
 };
+
+class QPrintDialog;
+
+// Takes from the player the right to write into `folder`: it turns read-only, or, for a user
+// whom that does not stop (root), it is gone.
+void RevokeWriting(const std::string& folder);
+
+// Answers a print dialog as the player does: "Print to File (PDF)" with `pdf` typed in, then
+// its Print button; `checked` runs when the dialog has checked the file and closes.
+void PrintToPdf(QPrintDialog* dialog, const QString& pdf, const std::function<void()>& checked = {});
+
+// What the player does in a print preview before closing it.
+enum class TPreviewDetour {
+    PrintCancelled,      // Print, then Esc in the print dialog
+    PageSetupCancelled,  // Page Setup, then Esc
+    PrintFailed,         // Print into a PDF in `scratch` that turns unwritable once the dialog checked it
+};
+
+// Runs `open`, which brings up a print preview, and drives that preview with real clicks: the
+// detour, then the preview's Close. True when a preview showed, the detour left it open, and the
+// Close click closed it.
+bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const std::string& scratch,
+                       const std::function<void()>& open);

@@ -78,23 +78,6 @@ void SaveAs(MessageBoxAnswerer& boxes, const std::string& name) {
     };
 }
 
-// Takes from the player the right to write into `folder`: it turns read-only, or, for a user
-// whom that does not stop (root), it is gone.
-void RevokeWriting(const std::string& folder) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (access(folder.c_str(), W_OK) == 0) std::filesystem::remove_all(folder);
-}
-
-// Answers a print dialog as the player does: "Print to File (PDF)" with `pdf` typed in, then
-// its Print button; `checked` runs when the dialog has checked the file and closes.
-void PrintToPdf(QPrintDialog* dialog, const QString& pdf, const std::function<void()>& checked = {}) {
-    auto* printers = dialog->findChild<QComboBox*>("printers");
-    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
-    dialog->findChild<QLineEdit*>("filename")->setText(pdf);
-    if (checked) QObject::connect(dialog, &QDialog::accepted, dialog, checked);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
-
 }  // namespace
 
 class CheckWindowsTest : public QObject {
@@ -373,6 +356,24 @@ private slots:
         QVERIFY(Run("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), "-layout",
                                   QString::fromStdString(pdf), "-"})
                     .contains("17872. 7 9 3"));
+    }
+
+    // Closing the tickets preview after a print or page set-up that was cancelled or failed:
+    // the tool bars' edits lose their focus while the preview goes, which must reach no part of it.
+    void thePreviewClosesAfterACancelledOrFailedPrint() {
+        WithTickets(FullPick3Bytes());
+        TprintForm form;
+        form.show();
+        for (TPreviewDetour detour :
+             {TPreviewDetour::PrintCancelled, TPreviewDetour::PageSetupCancelled, TPreviewDetour::PrintFailed}) {
+            MessageBoxAnswerer boxes;
+            QVERIFY(ClosePreviewAfter(detour, boxes, *app_ / "print", [&form] { form.RzBitBtn1->click(); }));
+            const bool failed = detour == TPreviewDetour::PrintFailed;
+            QCOMPARE(boxes.boxes.size(), failed ? 1 : 0);
+            if (failed) QVERIFY(boxes.Shown()[0].startsWith("Error | Printing could not start."));
+            QVERIFY(form.isVisible());
+        }
+        form.BitBtnOk->click();
     }
 
     // A PDF whose folder can no longer be written: Print and the preview's Print say why, and

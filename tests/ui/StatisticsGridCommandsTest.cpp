@@ -307,6 +307,43 @@ private slots:
         QVERIFY(text.contains("1/6/2020") && text.contains("1/25/2020"));
     }
 
+    // Closing the report's preview after a print or page set-up that was cancelled or failed:
+    // the tool bars' edits lose their focus while the preview goes, which must reach no part of it.
+    void thePreviewClosesAfterACancelledOrFailedPrint() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        for (TPreviewDetour detour :
+             {TPreviewDetour::PrintCancelled, TPreviewDetour::PageSetupCancelled, TPreviewDetour::PrintFailed}) {
+            MessageBoxAnswerer boxes;
+            QVERIFY(ClosePreviewAfter(detour, boxes, *app_ / "print",
+                                      [form] { QTest::mouseClick(form->BtnPrint, Qt::LeftButton); }));
+            const bool failed = detour == TPreviewDetour::PrintFailed;
+            QCOMPARE(boxes.boxes.size(), failed ? 1 : 0);
+            if (failed) QVERIFY(boxes.Shown()[0].startsWith("Error | Printing could not start."));
+            QVERIFY(form->isVisible());
+        }
+    }
+
+    // On a desktop the focus may still sit in a tool bar edit when the preview goes; losing it
+    // then must reach no part of the preview that is already gone.
+    void aPreviewGoingWithTheFocusInAToolBarEditReachesNothingOfIt() {
+        struct ThreePages : TPagedDocument {
+            int LayOut(QPrinter*) override { return 3; }
+            void PaintPage(QPainter&, int) override {}
+        };
+        for (const char* edit : {"ZoomBox", "PageEdit"}) {
+            ThreePages document;
+            QPrinter printer;
+            auto* preview = new TPagedPreview(&printer, document);
+            preview->show();
+            preview->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(preview));
+            auto* focused = preview->findChild<QWidget*>(edit);
+            focused->setFocus();
+            QVERIFY(focused->hasFocus());
+            delete preview;
+        }
+    }
+
     void printShowsTheWaitWindowThenALandscapePreview() {
         TstatisticForm* form = Open(TStatisticPage::Base);
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
