@@ -15,6 +15,7 @@
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QBarSet>
 #include <QChart>
@@ -247,6 +248,14 @@ private slots:
         WithAssistant([](TassistantfilterForm& f) {
             QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 20);
             QVERIFY(f.DBGridEhFBase->model()->rowCount() > 0);
+            const QAbstractItemModelTester drawings(f.DBGridEhdrawings->model(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+            const QAbstractItemModelTester results(f.DBGridEhFBase->model(),
+                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QTest::mouseClick(f.RzToolButtonLine, Qt::LeftButton);
+            f.fromComboBox->setFocus();
+            QTest::keyClick(f.fromComboBox, Qt::Key_Home);
+            QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 25);
         });
         for (const TADOQuery* query : {&DataMod->tmpDrawings, &DataMod->tmpQuery})
             QVERIFY2(!query->Active(), query->Name().c_str());
