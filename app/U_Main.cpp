@@ -82,7 +82,9 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     Lottery().CurrentPage = 1;
     Lottery().StatisticsFormOpen = false;
     // The editors' "Statistic" button reaches the statistics window, which lies above them.
-    StatisticOpener = [](const TFilterKind& kind, QWidget* editor) { OpenStatisticFormFor(editor, kind); };
+    StatisticOpener = [main = QPointer<QWidget>(this)](const TFilterKind& kind, QWidget* editor) {
+        OpenStatisticFormFor(main, kind, editor);
+    };
 }
 
 TfrmMaim::~TfrmMaim() {

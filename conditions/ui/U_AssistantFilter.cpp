@@ -3,9 +3,9 @@
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "widgets/TDataSource.h"
 #include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_RowTableModel.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_WindowParts.h"
@@ -72,12 +72,6 @@ QTableView* Grid(QWidget* parent, const char* name) {
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(20);
     return grid;
-}
-
-void ReopenTable(TADOQuery& query, const char* table) {
-    query.Close();
-    query.SetSQL(std::string("select * from ") + table);
-    query.Open();
 }
 
 }  // namespace
@@ -210,13 +204,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     row->addWidget(BitBtnCnacel);
     column->addWidget(bottom);
 
-    if (DataMod) {
-        drawingsSource_ = new TDataSource(&DataMod->tmpDrawings, this);
-        DBGridEhdrawings->setModel(drawingsSource_);
-        // A query of its own: the statistics window shows table tmp through the data module's.
-        resultSource_ = new TDataSource(&DataMod->daConnect, "resultQuery", this);
-        DBGridEhFBase->setModel(resultSource_);
-    }
+    drawingsRows_ = new TRowTableModel({"Drawing", "Numbers"}, this);
+    DBGridEhdrawings->setModel(drawingsRows_);
+    resultRows_ = new TRowTableModel({"Value", "Frequency", "Percent"}, this);
+    DBGridEhFBase->setModel(resultRows_);
 
     // Only what the user does starts a refill: a choice in a date box, a tick, a button.
     ConnectGuarded(fromComboBox, &QComboBox::activated, this, &TassistantfilterForm::fromComboBoxChange);
@@ -251,6 +242,9 @@ void TassistantfilterForm::Prepare(const TAssistantOpening& opening) {
 }
 
 void TassistantfilterForm::FormShow() {
+    // A drawings file that cannot be read leaves the grids empty, not as an earlier fill left them.
+    range_ = {};
+    ShowDrawings({});
     history_ = TDrawingHistory::Read(Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
     if (!history_.Readable()) throw EFileError("Cannot open file \"" + Lottery().DrawingsFile + "\"");
     QStringList labels;
@@ -267,21 +261,18 @@ void TassistantfilterForm::FormShow() {
         SetItemIndex(toComboBox, count - 1);
     }
     fromComboBoxChange();
-    if (resultSource_) resultSource_->DataSet()->First();
+    DBGridEhFBase->scrollToTop();
 }
 
 void TassistantfilterForm::CopyRange() {
     const int from = fromComboBox->currentIndex();
     range_ = from < 0 ? TDrawingHistory()
                       : LeaveOutBadLines(this, namedFaults_, history_.Range(from, toComboBox->currentIndex()));
-    if (DataMod) {
-        std::vector<std::vector<std::string>> rows;
-        rows.reserve(static_cast<size_t>(range_.Count()));
-        for (int i = 0; i < range_.Count(); ++i)
-            rows.push_back({range_.Labels()[static_cast<size_t>(i)], range_.NumbersTexts()[static_cast<size_t>(i)]});
-        ReplaceWorkTableRows(DataMod->daConnect, "tmpDrawings", rows);
-        ReopenTable(DataMod->tmpDrawings, "tmpDrawings");
-    }
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(static_cast<size_t>(range_.Count()));
+    for (int i = 0; i < range_.Count(); ++i)
+        rows.push_back({range_.Labels()[static_cast<size_t>(i)], range_.NumbersTexts()[static_cast<size_t>(i)]});
+    ShowDrawings(std::move(rows));
     Label->setText("Total: " + QString::number(range_.Count()) + " Drawings");
 }
 
@@ -317,11 +308,7 @@ void TassistantfilterForm::RefreshAssistant() {
     DBGridEhdrawings->scrollToTop();
     // The result table is emptied unless a view refills it: a failing or absent statistic
     // leaves it empty.
-    const auto emptyResults = [this] {
-        if (!resultSource_) return;
-        ReplaceWorkTableRows(DataMod->daConnect, "tmp", {});
-        ReopenTable(*resultSource_->DataSet(), "tmp");
-    };
+    const auto emptyResults = [this] { ShowResults({}); };
 
     TAssistantInput input;
     input.ConditionTag = ConditionTag;
@@ -358,13 +345,9 @@ void TassistantfilterForm::RefreshAssistant() {
 }
 
 void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std::string& caption) {
-    if (resultSource_) {
-        ReplaceWorkTableRows(DataMod->daConnect, "tmp", view.Rows);
-        ReopenTable(*resultSource_->DataSet(), "tmp");
-        resultSource_->DataSet()->First();
-    }
-    if (resultSource_)
-        resultSource_->SetColumns({"Value", "Frequency", "Percent"}, {QString::fromStdString(caption), "Frequency", "Percent"});
+    resultRows_->SetTitles({QString::fromStdString(caption), "Frequency", "Percent"});
+    ShowResults(view.Rows);
+    DBGridEhFBase->scrollToTop();
     if (view.Proposal) Lottery().AssistantValue = *view.Proposal;
 
     QChartView* chart = line ? Chart2 : Chart;
@@ -373,6 +356,17 @@ void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std
     points.Points = view.Points;
     points.Page = 1;
     ShowChartPage(chart);
+}
+
+// The work tables are filled as before for whoever reads them; the grids show the window's rows.
+void TassistantfilterForm::ShowDrawings(std::vector<std::vector<std::string>> rows) {
+    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmpDrawings", rows);
+    drawingsRows_->SetRows(std::move(rows));
+}
+
+void TassistantfilterForm::ShowResults(std::vector<std::vector<std::string>> rows) {
+    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmp", rows);
+    resultRows_->SetRows(std::move(rows));
 }
 
 TassistantfilterForm::ChartPoints& TassistantfilterForm::PointsOf(const QChartView* chart) {

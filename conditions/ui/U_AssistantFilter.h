@@ -25,7 +25,7 @@ class QPrinter;
 class QPushButton;
 class QTableView;
 class QToolButton;
-class TDataSource;
+class TRowTableModel;
 
 class TassistantfilterForm : public TForm<QDialog> {
     Q_OBJECT
@@ -89,10 +89,14 @@ private:
     TNamedFaults namedFaults_;  // the lines that are no drawing the window has named
     std::vector<int> positions_;
     ChartPoints bars_, line_;
-    TDataSource* drawingsSource_ = nullptr;
-    TDataSource* resultSource_ = nullptr;
+    // The rows the grids show: the window's own, also when another window rewrites the work
+    // tables tmpDrawings and tmp that it fills as well.
+    TRowTableModel* drawingsRows_ = nullptr;
+    TRowTableModel* resultRows_ = nullptr;
 
     void CopyRange();
+    void ShowDrawings(std::vector<std::vector<std::string>> rows);
+    void ShowResults(std::vector<std::vector<std::string>> rows);
     void RebuildPositions();
     void ShowView(const TValueView& view, bool line, const std::string& caption);
     void ShowChartPage(QChartView* chart);

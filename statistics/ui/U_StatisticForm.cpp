@@ -1079,7 +1079,46 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
     return statisticForm;
 }
 
-TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind) {
+namespace {
+
+// Gives the window a new owner, where and as the player had it (a change of owner hides it).
+void MoveStatisticForm(TstatisticForm* form, QWidget* owner) {
+    if (form->parentWidget() == owner) return;
+    const bool shown = form->isVisible();
+    const QRect place = form->geometry();
+    const Qt::WindowStates state = form->windowState();
+    form->setParent(owner, form->windowFlags());
+    form->setGeometry(place);
+    form->setWindowState(state);
+    if (shown) form->show();
+}
+
+// Watches a modal editor that holds the statistics window: as the editor ends its showing
+// (done(), or a dialog's destructor, both hide it before its children go) the window goes back
+// to its owner and lives on.
+class TStatisticHandBack : public QObject {
+public:
+    TStatisticHandBack(QWidget* editor, QWidget* owner) : QObject(editor), owner_(owner) {
+        setObjectName("StatisticHandBack");
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A spontaneous hide is the editor minimised: it is still modal.
+        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous() && statisticForm &&
+            statisticForm->parentWidget() == parent())
+            MoveStatisticForm(statisticForm, owner_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QWidget* editor) {
     TStatisticPage page = TStatisticPage::Base;
     switch (kind.StatisticPage) {
     case TStatisticButtonPage::None: return nullptr;
@@ -1087,10 +1126,15 @@ TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind) {
     case TStatisticButtonPage::Divided: page = TStatisticPage::Divided; break;
     case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
     }
-    // A window open from the main window would stay blocked by the modal editor.
-    if (statisticForm && statisticForm->parentWidget() != owner)
-        statisticForm->setParent(owner, statisticForm->windowFlags());
-    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
+    // A modal editor blocks every window that is not its own: for this showing the window is the
+    // editor's, and it returns to `owner` before the editor is freed.
+    QWidget* modal =
+        editor && editor->window()->isModal() && editor->window()->isVisible() ? editor->window() : nullptr;
+    if (modal && !modal->findChild<TStatisticHandBack*>("StatisticHandBack", Qt::FindDirectChildrenOnly))
+        new TStatisticHandBack(modal, owner);
+    QWidget* holder = modal ? modal : owner;
+    if (statisticForm) MoveStatisticForm(statisticForm, holder);
+    TstatisticForm* form = OpenStatisticForm(holder, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
     if (form && kind.StatisticPage == TStatisticButtonPage::Divided)
         form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(kind.Argument)));

@@ -238,9 +238,10 @@ extern std::string WorkTableName;
 TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
 // The advanced editor's "Statistic" button, by the kind's row: "Locked Numbers" opens the Same
 // Time Appear Count page, a "Divided by" kind the Divided page with its divisor chosen,
-// "Multiple Filter" the Multiple page; any other kind nothing. `owner` is the editor, shown
-// modally: the window becomes its own, so that it takes input, and goes with the editor.
-TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind);
+// "Multiple Filter" the Multiple page; any other kind nothing. `owner` (the main window) owns
+// the window. While `editor` is shown modally the window is the editor's, so that it takes
+// input; as the editor ends its showing the window returns to `owner`, still shown.
+TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QWidget* editor = nullptr);
 // Closes the statistics window if one is open (before another lottery or the drawings
 // editor changes what it shows).
 void CloseStatisticForm();

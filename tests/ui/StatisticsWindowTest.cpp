@@ -356,9 +356,70 @@ private slots:
         QVERIFY(!seen.tabShownAsCurrent);
         QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::DrawingsDistributing));
         QVERIFY(seen.ownedByEditor);
-        // It went with the editor.
-        QVERIFY(!Form());
-        QVERIFY(!Lottery().StatisticsFormOpen);
+        // It outlives the editor, the main window's again.
+        QVERIFY(Form());
+        QCOMPARE(Form()->parentWidget(), &main);
+        QVERIFY(Lottery().StatisticsFormOpen);
+    }
+
+    // The window that an editor's "Statistic" button showed takes the player's clicks while the
+    // editor is modal and lives on after the editor is freed, however the editor closes and
+    // whether the main window or the editor opened it: the main window's, shown where it was, on
+    // the page the player chose, and still answering clicks.
+    void statisticWindowOutlivesTheEditor_data() {
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("opened by the editor, Ok") << false << true;
+        QTest::newRow("opened by the editor, Closel") << false << false;
+        QTest::newRow("open before, Ok") << true << true;
+        QTest::newRow("open before, Closel") << true << false;
+    }
+    void statisticWindowOutlivesTheEditor() {
+        QFETCH(bool, openBefore);
+        QFETCH(bool, ok);
+        TfrmMaim& main = app_->Window();
+        QPoint placed;
+        if (openBefore) {
+            main.SumAnalyze1->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(Form()));
+            Form()->move(20, 30);
+            placed = Form()->pos();
+        }
+        MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy5));
+        struct {
+            QPointer<TstatisticForm> form;
+            int afterTabClick = -1;
+            QPoint at;
+        } seen;
+        QTimer::singleShot(0, [&seen, ok] {
+            Tadv2Form* editor = adv2Form;
+            if (!editor || QApplication::activeModalWidget() != editor) return;
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            if (TstatisticForm* form = statisticForm; form && QTest::qWaitForWindowExposed(form)) {
+                seen.form = form;
+                QTabBar* tabs = form->RzPageControl->Tabs();
+                for (int t = 0; t < tabs->count(); ++t)
+                    if (tabs->tabText(t) == "Odd-Even") ClickTab(tabs, t);
+                seen.afterTabClick = form->RzPageControl->ActivePageIndex();
+                seen.at = form->pos();
+            }
+            (ok ? editor->BitBtnOk : editor->BitBtnCnacel)->click();
+        });
+        main.condDBEditEhEditButton->trigger();
+        QVERIFY(!adv2Form);
+        QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::OddEven));
+        if (openBefore) QCOMPARE(seen.at, placed);
+        QVERIFY(seen.form);
+        QCOMPARE(Form(), seen.form.data());
+        QCOMPARE(Form()->parentWidget(), &main);
+        QVERIFY(Form()->isVisible());
+        QCOMPARE(Form()->pos(), seen.at);
+        QCOMPARE(Form()->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::OddEven));
+        QVERIFY(Lottery().StatisticsFormOpen);
+        QTabBar* tabs = Form()->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == "Sum") ClickTab(tabs, t);
+        QCOMPARE(Form()->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Sum));
     }
 
     // Opened on the Locked Numbers page, which has no tab: a click on any tab shows that tab's

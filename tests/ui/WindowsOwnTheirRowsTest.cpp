@@ -15,6 +15,7 @@
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QBarSet>
 #include <QChart>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -236,6 +238,45 @@ private slots:
                 QVERIFY2(AssistantShown(f) == before, StatisticPageInfo(static_cast<int>(page)).Caption);
             }
         });
+    }
+
+    // The Assistant's grids hold its own rows: one that cannot read its drawings file shows its
+    // error and empty grids, not the drawings of the Assistant closed before it, and a closed
+    // Assistant leaves no query open.
+    void assistantThatCannotReadItsDrawingsShowsNoEarlierRows() {
+        Start(25);
+        WithAssistant([](TassistantfilterForm& f) {
+            QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 20);
+            QVERIFY(f.DBGridEhFBase->model()->rowCount() > 0);
+            const QAbstractItemModelTester drawings(f.DBGridEhdrawings->model(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+            const QAbstractItemModelTester results(f.DBGridEhFBase->model(),
+                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QTest::mouseClick(f.RzToolButtonLine, Qt::LeftButton);
+            f.fromComboBox->setFocus();
+            QTest::keyClick(f.fromComboBox, Qt::Key_Home);
+            QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 25);
+        });
+        for (const TADOQuery* query : {&DataMod->tmpDrawings, &DataMod->tmpQuery})
+            QVERIFY2(!query->Active(), query->Name().c_str());
+
+        std::filesystem::rename(Lottery().DrawingsFile, Lottery().DrawingsFile + ".away");
+        MessageBoxAnswerer answers;
+        QStringList shown;
+        answers.otherWindow = [&shown](QWidget* window) {
+            auto* f = qobject_cast<TassistantfilterForm*>(window);
+            if (!f || !shown.isEmpty()) return;
+            shown = GridShown(f->DBGridEhdrawings) + GridShown(f->DBGridEhFBase);
+            f->close();
+        };
+        MakeCurrentFilterRow(6);  // Number Sum
+        TbasefiltersForm editor;
+        editor.show();
+        QTest::mouseClick(editor.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(answers.boxes.size(), 1);
+        QCOMPARE(answers.boxes[0].text, "Cannot open file \"" + QString::fromStdString(Lottery().DrawingsFile) + "\"");
+        QCOMPARE(shown, (QStringList{"0 rows x 2 columns", "Drawing|Numbers", "0 rows x 3 columns",
+                                     "Value|Frequency|Percent"}));
     }
 
     // Both windows show table DrawingsDistributing, longer than what a grid reads at first: the
