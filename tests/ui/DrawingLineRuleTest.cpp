@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(faults.size(), size_t(4));
         QStringList named;
         for (const std::string& fault : faults) named << QString::fromStdString(fault);
-        const QStringList expected{"Error | " + named.join('\n')};
+        const QStringList expected{"Error | " + named.join("\n\n")};
 
         MessageBoxAnswerer boxes;
         int looks = 0;
