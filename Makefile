@@ -9,6 +9,10 @@ SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 # Extra environment of the test run
 TEST_ENV ?=
+# The program folder `make run` starts the program in: the player's drawings, tickets, settings
+# and projects live there. It lies outside the build tree, so no make target and no fresh build
+# folder removes it; the first run sets it up from the build. Another: make run APPDIR=/a/folder
+APPDIR ?= $(if $(HOME),$(HOME)/Corvane,$(error set APPDIR to the program folder to use))
 
 .PHONY: all configure build run test bench sanitize clean
 
@@ -20,10 +24,12 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program and its program folder only; `make test` and `make bench` build the rest.
+# The program only; `make test` and `make bench` build the rest. The program folder gets the
+# program as built and the shipped files it lacks; nothing there is written over.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target corvane
-	cd $(BUILD)/bin && ./corvane
+	bash data/seed-program-folder.sh "$(BUILD)" "$(APPDIR)"
+	cd "$(APPDIR)" && ./corvane
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)

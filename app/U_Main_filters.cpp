@@ -18,6 +18,7 @@
 #include "platform/Dataset.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_WindowParts.h"
@@ -248,13 +249,13 @@ void TfrmMaim::BuildDefaultConditions(int drawings, const std::vector<TDrawing>*
     const TLotterySettings& lottery = Lottery();
     const TDefaultConditionsRequest request{
         lottery.DrawingsFile, ComboDrawndata->currentIndex(), drawings, lottery.DigitCount, read, lottery.MaxNumber};
-    // A drawing that is no number list is shown here and changes no row, so that a lottery
-    // load, which ends with this, still restores the working state afterwards; otherwise the
-    // close would write the unrestored state over the saved one.
+    // A failure is shown here and changes no row, so that a lottery load, which ends with this,
+    // still restores the working state afterwards; otherwise the close would write the
+    // unrestored state over the saved one.
     RunGuarded([&] {
         std::unique_ptr<TprogresForm> progress;
         std::optional<FrozenFilterGrids> frozen;
-        BuildDefaultConditionRows(
+        const TDefaultConditionsRun run = BuildDefaultConditionRows(
             DataMod->QueFilters, request,
             [&] {
                 // The page change reopens the query on the base rows when another page was shown.
@@ -268,6 +269,9 @@ void TfrmMaim::BuildDefaultConditions(int drawings, const std::vector<TDrawing>*
                     FixedPause(200);
                 progress->StepIt();
             });
+        // Each run names the lines it passed over: the player asked for values from them.
+        TNamedFaults named;
+        NameBadLine(this, named, run.Faults);
     });
 }
 

@@ -34,23 +34,39 @@ TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>
     TDefaultConditionWindow window;
     if (count < 1) return window;
     const int lines = static_cast<int>(drawings.size());
-    const int start = chosen + 1 > count ? chosen + 1 - count : 0;
-    for (int i = start; i < start + count && i < lines; ++i) {
-        // The conditions need every line of the window: one that is no drawing is reported.
-        const TDrawing& drawing = drawings[static_cast<size_t>(i)];
-        if (!drawing.Fault.empty()) throw EDrawingsFileError(drawing.Fault);
-        window.Drawings.Numbers.push_back(drawing.Drawn);
-    }
+    const auto line = [&](int i) -> const TDrawing& { return drawings[static_cast<size_t>(i)]; };
+    // The window is chosen among the lines that are drawings as among the lines of a file that
+    // holds nothing else.
+    std::vector<int> good;
+    for (int i = 0; i < lines; ++i)
+        if (line(i).Fault.empty()) good.push_back(i);
+    const int goodCount = static_cast<int>(good.size());
+    const auto goodLine = [&](int i) { return good[static_cast<size_t>(i)]; };
+    // The chosen line's place among them: the last drawing at or before it; a line past the end
+    // of the file stays as far past the last drawing.
+    const int last = chosen < lines
+                         ? static_cast<int>(std::upper_bound(good.begin(), good.end(), chosen) - good.begin()) - 1
+                         : chosen - (lines - goodCount);
+    const int start = last + 1 > count ? last + 1 - count : 0;
+    const int end = std::min(start + count, goodCount);
+    for (int i = start; i < end; ++i) window.Drawings.Numbers.push_back(line(goodLine(i)).Drawn);
 
     window.CurrentDrawing = count == 1;
-    if (window.CurrentDrawing && start < lines && start >= 1) {
-        // A prior line that is no drawing ends the gathering: tag 21 then keeps its value.
-        const TDrawing& prior = drawings[static_cast<size_t>(start - 1)];
-        if (prior.Fault.empty()) {
-            window.Latest = drawings[static_cast<size_t>(start)].Drawn;
-            window.Prior = prior.Drawn;
-        }
+    const bool prior = window.CurrentDrawing && start < end && start >= 1;
+    if (prior) {
+        window.Latest = window.Drawings.Numbers.front();
+        window.Prior = line(goodLine(start - 1)).Drawn;
     }
+
+    // The lines passed over: from the first drawing read to the last one or the chosen line,
+    // whichever comes later; every line of a file that holds no drawing.
+    int from = 0, to = goodCount == 0 ? lines - 1 : -1;
+    if (start < end) {
+        from = goodLine(prior ? start - 1 : start);
+        to = std::min(std::max(goodLine(end - 1), chosen), lines - 1);
+    }
+    for (int i = from; i <= to; ++i)
+        if (!line(i).Fault.empty()) window.Faults.push_back(line(i).Fault);
     return window;
 }
 
@@ -137,16 +153,22 @@ void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& condit
     });
 }
 
-bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
-                               const std::function<void()>& beforeWalk, const std::function<void(int tag)>& step) {
+TDefaultConditionsRun BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
+                                                const std::function<void()>& beforeWalk,
+                                                const std::function<void(int tag)>& step) {
     std::vector<TDrawing> read;
     if (!request.Drawings && !ReadDrawingsFile(request.DrawingsFile, read, {request.DigitCount, request.MaxNumber}))
-        return false;
+        return {};
     const std::vector<TDrawing>& drawings = request.Drawings ? *request.Drawings : read;
-    if (drawings.empty()) return false;
-    const TDefaultConditions conditions(ChooseDefaultConditionWindow(drawings, request.Chosen, request.Count),
-                                        request.DigitCount);
+    if (drawings.empty()) return {};
+    TDefaultConditionWindow window = ChooseDefaultConditionWindow(drawings, request.Chosen, request.Count);
+    TDefaultConditionsRun run;
+    run.Faults = std::move(window.Faults);
+    // Only lines that are no drawing: nothing to take the values from.
+    if (window.Drawings.Numbers.empty()) return run;
+    const TDefaultConditions conditions(window, request.DigitCount);
     if (beforeWalk) beforeWalk();
     WriteDefaultConditions(filters, conditions, step);
-    return true;
+    run.Built = true;
+    return run;
 }

@@ -24,15 +24,19 @@ struct TDefaultConditionWindow {
     TParsedDrawings Drawings;
     // N = 1: the defaults of the current drawing.
     bool CurrentDrawing = false;
-    // Only for the current drawing: that drawing and the one before it in the file; absent
-    // when either is missing or no drawing.
+    // Only for the current drawing: that drawing and the drawing before it; absent when there
+    // is none before it.
     std::optional<std::vector<int>> Latest, Prior;
+    // Why each line the window passed over is no drawing, in file order.
+    std::vector<std::string> Faults;
 };
 
 // The `count` drawings that end at line `chosen` of the file (-1: none chosen) when at least
-// `count` lines lead up to it, otherwise the first `count` lines, which then reach past it.
-// Lines past the end of the file are skipped. A line of them that is no drawing throws its
-// EDrawingsFileError.
+// `count` drawings lead up to it, otherwise the first `count` drawings, which then reach past
+// it. Lines that are no drawing are passed over and listed in Faults: those among the drawings
+// taken, or between them and the chosen line (every one when no line is a drawing). A chosen
+// line that is no drawing counts as the drawing before it. Lines past the end of the file are
+// skipped.
 TDefaultConditionWindow ChooseDefaultConditionWindow(const std::vector<TDrawing>& drawings, int chosen, int count);
 
 // The smallest and the largest value joined by "-", or the single value when they are equal
@@ -81,11 +85,11 @@ private:
 void WriteDefaultConditions(TADOQuery& filters, const TDefaultConditions& conditions,
                             const std::function<void(int tag)>& step = {});
 
-// A whole run, as the main window does it, without the window. Returns false, with nothing
-// changed and no hook run, when the drawings file is missing or empty; a line of the window
-// that is no drawing throws its EDrawingsFileError, with nothing changed. Otherwise computes the
-// conditions, runs `beforeWalk` (the window selects the base page there, which may reopen
-// `filters`, and shows its progress) and writes the rows of `filters`.
+// A whole run, as the main window does it, without the window. Changes nothing and runs no
+// hook when the drawings file is missing or empty, or the window holds no drawing. Otherwise
+// computes the conditions over the drawings of the window, runs `beforeWalk` (the window selects
+// the base page there, which may reopen `filters`, and shows its progress) and writes the rows
+// of `filters`. Either way the run lists the lines it passed over, for the caller to name.
 struct TDefaultConditionsRequest {
     std::string DrawingsFile;
     int Chosen = -1;  // line of the drawing chosen as the latest; -1 for none
@@ -95,6 +99,11 @@ struct TDefaultConditionsRequest {
     const std::vector<TDrawing>* Drawings = nullptr;
     int MaxNumber = kHighestDrawnNumber;  // the lottery's, for the lines read from DrawingsFile
 };
-bool BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
-                               const std::function<void()>& beforeWalk = {},
-                               const std::function<void(int tag)>& step = {});
+struct TDefaultConditionsRun {
+    bool Built = false;               // the rows were written
+    std::vector<std::string> Faults;  // the lines of the window that are no drawing, in file order
+    explicit operator bool() const { return Built; }
+};
+TDefaultConditionsRun BuildDefaultConditionRows(TADOQuery& filters, const TDefaultConditionsRequest& request,
+                                                const std::function<void()>& beforeWalk = {},
+                                                const std::function<void(int tag)>& step = {});

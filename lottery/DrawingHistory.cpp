@@ -114,8 +114,9 @@ TDrawingHistory TDrawingHistory::EndingAt(int last, int count) const {
     return Slice(first, last + 1);
 }
 
-std::string TNamedFaults::NameFirstNew(const std::vector<std::string>& faults) {
+std::vector<std::string> TNamedFaults::NameNew(const std::vector<std::string>& faults) {
+    std::vector<std::string> fresh;
     for (const std::string& fault : faults)
-        if (named_.insert(fault).second) return fault;
-    return {};
+        if (named_.insert(fault).second) fresh.push_back(fault);
+    return fresh;
 }

@@ -72,12 +72,12 @@ private:
     std::vector<Fault> faults_;  // the lines that are no drawing, by index, ascending
 };
 
-// The lines that are no drawing one window has named. A window that needs such a line says so
-// once, and computes over the other drawings.
+// The lines that are no drawing one window has named. A window that needs such lines names
+// them all at once, each once, and computes over the other drawings.
 class TNamedFaults {
 public:
-    // The first of `faults` this window has not named yet, from now on named; "" when none.
-    std::string NameFirstNew(const std::vector<std::string>& faults);
+    // Those of `faults` this window has not named yet, in their order, from now on named.
+    std::vector<std::string> NameNew(const std::vector<std::string>& faults);
 
 private:
     std::set<std::string> named_;

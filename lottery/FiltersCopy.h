@@ -20,7 +20,9 @@ std::string FiltersStagingPath(const std::string& appDir);
 // `lotteryDb`. The file is attached by a bound path and is never created: a source is opened
 // read-only, a target must exist. `beforeCommit`, when given, runs inside the transaction once
 // the rows are copied; an exception from it undoes the copy. Throws EFileError "Cannot find
-// file:  <path>" for a missing file and EDatabaseError for anything the database refuses.
+// file:  <path>" for a missing file, EDatabaseError naming the file as no filter set for a file
+// that is no database or has no table Filters with those columns, and EDatabaseError for anything
+// else the database refuses.
 void CopyFiltersTable(TADOConnection& lotteryDb, const std::string& filtersFile, TFiltersCopyDirection direction,
                       const std::function<void()>& beforeCommit = {});
 

@@ -2,6 +2,29 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// One or more addresses joined by commas, each a name and a host joined by one "@": no blank,
+// no control character, no character a mail header sets apart, and a host a web link could have.
+bool IsMailAddressList(const QString& addresses) {
+    static const QRegularExpression address(
+        R"(^[^\s\x00-\x1F\x7F@<>()\[\]\\,;:"]+@([^\s\x00-\x1F\x7F@<>()\[\]\\,;:"]+)$)");
+    const QStringList parts = addresses.split(',');
+    return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        const QRegularExpressionMatch match = address.match(part);
+        if (!match.hasMatch()) return false;
+        QUrl host;
+        host.setHost(match.captured(1), QUrl::StrictMode);
+        return host.isValid() && !host.host().isEmpty();
+    });
+}
+
+}  // namespace
 
 QUrl SafeLinkUrl(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -17,7 +40,8 @@ QUrl SafeLinkUrl(const QString& text) {
     if (scheme == "http" || scheme == "https") return url.host().isEmpty() ? QUrl() : url;
     // Only the address: "?attach=..." and the like would have the mail program add files or texts.
     if (scheme == "mailto")
-        return url.path().isEmpty() ? QUrl() : url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+        return IsMailAddressList(url.path(QUrl::FullyDecoded)) ? url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)
+                                                               : QUrl();
     return {};
 }
 

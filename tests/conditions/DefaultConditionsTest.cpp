@@ -78,12 +78,23 @@ TEST(DefaultConditionWindowCurrentDrawing, ReadsTheChosenAndThePriorDrawingAsThe
     ASSERT_TRUE(window.Latest && window.Prior);
     EXPECT_EQ(*window.Latest, (std::vector<int>{1, 2, 3, 4}));
 
-    // No drawing before the first line; a prior line that is no drawing gives no pair either.
-    for (int chosen : {0, -1, 4}) {
+    // No drawing before the first line.
+    for (int chosen : {0, -1}) {
         window = ChooseDefaultConditionWindow(lines, chosen, 1);
         EXPECT_FALSE(window.Latest && window.Prior) << chosen;
     }
     EXPECT_FALSE(ChooseDefaultConditionWindow(lines, 2, 2).CurrentDrawing);
+
+    // A line that is no drawing is passed over: the drawing before it is the prior one, and the
+    // line is listed. Chosen itself, the drawing before it stands in for it.
+    const std::string d = dir / "D.dat, line 4 'd x': 'x' is not a valid drawing number";
+    for (int chosen : {3, 4}) {
+        window = ChooseDefaultConditionWindow(lines, chosen, 1);
+        ASSERT_TRUE(window.Latest && window.Prior) << chosen;
+        EXPECT_EQ(*window.Prior, (std::vector<int>{1, 2, 3, 4})) << chosen;
+        EXPECT_EQ(window.Faults, std::vector<std::string>{d}) << chosen;
+    }
+    EXPECT_TRUE(ChooseDefaultConditionWindow(lines, 2, 1).Faults.empty());
 }
 
 // ---- Texts of the values
@@ -222,31 +233,53 @@ TEST_F(DefaultConditionRun, AFailingRowLeavesEveryRowAsItWas) {
     EXPECT_EQ(filters.FieldByName("Condition").AsString(), kUntouched);
 }
 
-TEST_F(DefaultConditionRun, ADrawingThatIsNoNumberListStopsBeforeAnyRow) {
-    dir.WriteFile("Drawings/Bad.dat", "d1 1 2 3 4\nd2 1 two 3 4\n");
-    bool walked = false;
-    EXPECT_THROW(BuildDefaultConditionRows(filters, {dir / "Drawings/Bad.dat", 1, 20, 4}, [&] { walked = true; }),
-                 EDrawingsFileError);
-    EXPECT_FALSE(walked);
+// 120 Pick-3 lines; line 100 is "9/15/1975 9 6  3". A window that reaches over it takes the N
+// drawings around it, the values of the same file without that line, and lists the line once.
+TEST_F(DefaultConditionRun, ABadLineIsPassedOverAndListed) {
+    const std::string file = FixturePath("lottery/Pick3_BadLine100.dat");
+    std::string text;
+    ASSERT_TRUE(ReadFileBytes(file, text));
+    const size_t at = text.find("9/15/1975 9 6  3");
+    ASSERT_NE(at, std::string::npos);
+    dir.WriteFile("Drawings/Clean.dat", text.substr(0, at) + text.substr(text.find('\n', at) + 1));
+    const std::string fault = file + ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers";
+
+    struct Case {
+        int chosen, count;
+        int cleanChosen;  // the same drawing in the file without line 100
+        bool listed;
+    };
+    // The newest 20 stop short of it; 118 reaches back over it; 99 is the line itself, the
+    // drawing before it stands in; the current drawing after it pairs with the one before it.
+    for (const Case& c :
+         {Case{119, 20, 118, false}, Case{118, 20, 117, true}, Case{110, 20, 109, true}, Case{99, 20, 98, true},
+          Case{99, 1, 98, true}, Case{100, 1, 99, true}, Case{-1, 50, -1, false}, Case{5, 100, 5, true}}) {
+        db.Execute("update Filters set \"Condition\" = ?", {std::string(kUntouched)});
+        filters.Requery();
+        ASSERT_TRUE(
+            BuildDefaultConditionRows(filters, {dir / "Drawings/Clean.dat", c.cleanChosen, c.count, 3, nullptr, 9}));
+        const auto expected = Rows();
+        db.Execute("update Filters set \"Condition\" = ?", {std::string(kUntouched)});
+        filters.Requery();
+        const TDefaultConditionsRun run = BuildDefaultConditionRows(filters, {file, c.chosen, c.count, 3, nullptr, 9});
+        EXPECT_TRUE(run.Built) << c.chosen;
+        EXPECT_EQ(run.Faults, c.listed ? std::vector<std::string>{fault} : std::vector<std::string>{})
+            << c.chosen << ", " << c.count;
+        EXPECT_EQ(Rows(), expected) << c.chosen << ", " << c.count;
+        EXPECT_NE(Rows()[6].first, kUntouched);
+    }
 }
 
-// 120 Pick-3 lines; line 100 is "9/15/1975 9 6  3". The conditions need only the lines of
-// their window: the newest 20 are drawings; a window over line 100 reports it.
-TEST_F(DefaultConditionRun, ABadLineCostsOnlyTheWindowsThatHoldIt) {
-    const std::string file = FixturePath("lottery/Pick3_BadLine100.dat");
-    EXPECT_TRUE(BuildDefaultConditionRows(filters, {file, 119, 20, 3, nullptr, 9}));
-    EXPECT_EQ(Rows()[1].second, "1 2 3");
-    for (int chosen : {99, 110, 118}) {
-        bool walked = false;
-        try {
-            BuildDefaultConditionRows(filters, {file, chosen, 20, 3, nullptr, 9}, [&] { walked = true; });
-            ADD_FAILURE() << "no error for chosen " << chosen;
-        } catch (const EDrawingsFileError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      file + ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
-        }
-        EXPECT_FALSE(walked);
-    }
+// A file without a single drawing leaves every row as it was and lists every line.
+TEST_F(DefaultConditionRun, NoDrawingAtAllChangesNothing) {
+    dir.WriteFile("Drawings/Bad.dat", "d1 1 2 3\nd2 1 two 3 4\n");
+    bool walked = false;
+    const TDefaultConditionsRun run =
+        BuildDefaultConditionRows(filters, {dir / "Drawings/Bad.dat", 1, 20, 4}, [&] { walked = true; });
+    EXPECT_FALSE(run.Built);
+    EXPECT_FALSE(walked);
+    EXPECT_EQ(run.Faults.size(), 2u);
+    for (const auto& [tag, row] : Rows()) EXPECT_EQ(row.first, kUntouched) << "tag " << tag;
 }
 
 TEST_F(DefaultConditionRun, WalksOnlyTheRowsTheQueryHolds) {

@@ -97,15 +97,29 @@ TEST_F(FilterSets, ASetThatCannotBeReadChangesNothing) {
     } catch (const EFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + app / "lost/Filters_Data.mdb");
     }
-    app.WriteFile("junk.FLT", "");
+    // Files that are no filter set are named as such: no database, an empty file, a database
+    // without table Filters, a table that lacks a column.
+    const auto noFilterSet = [&](const std::string& name) {
+        const std::string file = app / (name + "/Filters_Data.mdb");
+        try {
+            LoadFilterSet(db, app / (name + ".FLT"));
+            ADD_FAILURE() << name << " loaded";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The file \"" + file + "\" is not a filter set: it is damaged, or it is a file of another kind.");
+        }
+        EXPECT_EQ(FilterRows(db), before) << name;
+    };
+    for (const char* name : {"junk", "empty", "other", "short"}) {
+        app.WriteFile(std::string(name) + ".FLT", "");
+        std::filesystem::create_directory(app / name);
+    }
     app.WriteFile("junk/Filters_Data.mdb", "not a database");
-    refused(app / "junk.FLT");
-    // A table that lacks a column.
-    app.WriteFile("short.FLT", "");
-    std::filesystem::create_directory(app / "short");
+    app.WriteFile("empty/Filters_Data.mdb", "");
+    CreateDatabaseFromScript(app / "other/Filters_Data.mdb", "CREATE TABLE Tickets (ID INTEGER);");
     CreateDatabaseFromScript(app / "short/Filters_Data.mdb", "CREATE TABLE Filters (ID INTEGER, Checked TEXT);"
                                                              "INSERT INTO Filters VALUES (1, '1');");
-    refused(app / "short.FLT");
+    for (const char* name : {"junk", "empty", "other", "short"}) noFilterSet(name);
     refused(app / "weekday.txt");  // not a marker: not cut to "weekd"
     // A failure inside the copy undoes it.
     SaveFilterSet(db, Staging(), app / "good");

@@ -93,10 +93,12 @@ TEST(DrawingHistory, WithoutItsBadLinesAndNamingEachOnce) {
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(h.DrawingsBefore(i), before[i]) << i;
 
     TNamedFaults named;
-    EXPECT_EQ(named.NameFirstNew(h.Range(3, 4).Faults()), d);
-    EXPECT_EQ(named.NameFirstNew(h.Range(3, 4).Faults()), "");
-    EXPECT_EQ(named.NameFirstNew(h.Faults()), b);
-    EXPECT_EQ(named.NameFirstNew(h.Faults()), "");
+    EXPECT_EQ(named.NameNew(h.Range(3, 4).Faults()), Texts{d});
+    EXPECT_EQ(named.NameNew(h.Range(3, 4).Faults()), Texts{});
+    EXPECT_EQ(named.NameNew(h.Faults()), Texts{b});
+    EXPECT_EQ(named.NameNew(h.Faults()), Texts{});
+    TNamedFaults fresh;
+    EXPECT_EQ(fresh.NameNew(h.Faults()), (Texts{b, d}));  // all at once, in file order
 }
 
 TEST(DrawingHistory, RangesByIndex) {

@@ -599,6 +599,9 @@ private slots:
         watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "bad.FLT"));
         w.LoadFilters1->trigger();
         QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text, QString::fromStdString("The file \"" + app_->Path() +
+                                                             "bad/Filters_Data.mdb\" is not a filter set: it is "
+                                                             "damaged, or it is a file of another kind."));
         QCOMPARE(RowOfTag(22).memo, std::string(""));
         QVERIFY(DataMod->QueFilters.Active());
 

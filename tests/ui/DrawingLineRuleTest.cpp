@@ -4,15 +4,21 @@
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
 #include "conditions/AssistantStatistics.h"
+#include "conditions/DefaultConditions.h"
 #include "conditions/ui/U_Adv3Form.h"
 #include "conditions/ui/U_AssistantFilter.h"
 #include "evaluation/FilterKinds.h"
+#include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
@@ -22,6 +28,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +171,96 @@ private slots:
         QCOMPARE(boxes.Shown().size(), 1);  // named once, however often the window computed
     }
 
+    // Four lines that are no drawing among the last twenty: each window names them all in one
+    // box as it first computes, and never again, whatever it computes later.
+    void everyBadLineOfTheRangeIsNamedAtOnce_data() {
+        QTest::addColumn<int>("window");
+        QTest::newRow("statistics") << int(TWindow::Statistics);
+        QTest::newRow("prediction") << int(TWindow::Prediction);
+        QTest::newRow("assistant") << int(TWindow::Assistant);
+        QTest::newRow("history editor") << int(TWindow::HistoryEditor);
+    }
+    void everyBadLineOfTheRangeIsNamedAtOnce() {
+        QFETCH(int, window);
+        const std::string good = DigitRunHistory(24);
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = good.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(good.substr(at, end - at + 2));
+        // Lines 12, 16, 20 and 24 of 28.
+        const char* bad[] = {"2/1/2020 7 12\r\n", "2/2/2020 1 2\r\n", "2/3/2020 1 x 3\r\n", "2/4/2020 1 2  3\r\n"};
+        for (int i = 0; i < 4; ++i) lines.insert(lines.begin() + 11 + 4 * i, bad[i]);
+        std::string text;
+        for (const std::string& line : lines) text += line;
+        UseDrawings(*app_, text);
+        const std::vector<std::string> faults = TDrawingHistory::Read(Lottery().DrawingsFile, {3, 9}).Faults();
+        QCOMPARE(faults.size(), size_t(4));
+        QStringList named;
+        for (const std::string& fault : faults) named << QString::fromStdString(fault);
+        const QStringList expected{"Error | " + named.join("\n\n")};
+
+        MessageBoxAnswerer boxes;
+        int looks = 0;
+        Open(static_cast<TWindow>(window), [&](const TShown&) {
+            ++looks;
+            QTRY_COMPARE(boxes.Shown(), expected);
+        });
+        QCOMPARE(looks, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.Shown(), expected);
+    }
+
+    // The default conditions, at start-up and from the menus, take the last twenty drawings
+    // before a last line that is no drawing, and each run names that line once.
+    void defaultConditionsPassOverABadLine() {
+        WriteDrawings(*app_, "Pick3.dat", DigitRunHistory(24) + "8/21/2026 7 12\r\n");
+        WritePlayLottery(*app_, "Pick 3", 3, "Pick3.dat");
+        MessageBoxAnswerer boxes;
+        TfrmMaim& w = app_->Start();
+        const QString box = "Error | " + QString::fromStdString(Lottery().DrawingsFile) +
+                            ", line 25 '8/21/2026 7 12': the number '12' is not in 0..9";
+        QTRY_COMPARE(boxes.Shown(), QStringList{box});
+
+        // What the same conditions give over drawings 5 to 24 (digits i, i+1, i+2).
+        TDefaultConditionWindow lastTwenty;
+        for (int i = 4; i < 24; ++i) lastTwenty.Drawings.Numbers.push_back({i % 10, (i + 1) % 10, (i + 2) % 10});
+        const TDefaultConditions expected(lastTwenty, 3);
+        const auto check = [&] {
+            TADOQuery rows(&DataMod->daConnect);
+            rows.SetSQL("select Condition_Tag, \"Condition\" from Filters where Condition_Type = '1'");
+            rows.Open();
+            int computed = 0;
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                const int tag = rows.Fields(0).AsInteger();
+                if (!expected.HasRule(tag)) continue;
+                QCOMPARE(rows.Fields(1).AsString(), expected.ConditionOf(tag).value_or("?"));
+                computed += !rows.Fields(1).AsString().empty();
+            }
+            QVERIFY2(computed >= 30, qPrintable(QString::number(computed)));
+        };
+        check();
+
+        // The newest line chosen, as the player would; a new lottery folder's settings choose none.
+        TfrmMaim::SetItemIndex(w.ComboDrawndata, 24);
+        for (QAction* command : {w.Default1, w.BuildDefaultValue1}) {
+            DataMod->daConnect.Execute("update Filters set \"Condition\" = ''");
+            const int before = boxes.boxes.size();
+            command->trigger();
+            QTRY_COMPARE(boxes.boxes.size(), before + 1);
+            QCOMPARE(boxes.Shown().last(), box);
+            check();
+        }
+        // The current drawing chosen on the bad line: the drawing before it (3 4 5 after 2 3 4).
+        const int before = boxes.boxes.size();
+        w.GenerateCurrentDrawingsCondition1->trigger();
+        QTRY_COMPARE(boxes.boxes.size(), before + 1);
+        TADOQuery sum(&DataMod->daConnect);
+        sum.SetSQL("select \"Condition\" from Filters where Condition_Tag = '6'");
+        sum.Open();
+        QCOMPARE(sum.Fields(0).AsString(), std::string("12"));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.boxes.size(), before + 1);
+    }
+
     // A 10 MB line of 5,000,000 numbers is no drawing like any other bad line: the start-up's
     // default conditions, which need it, name its file and line.
     void aLineOfMillionsOfNumbersIsABadLine() {
@@ -173,7 +271,8 @@ private slots:
         WritePlayLottery(*app_, "Pick 3", 3, "Pick3.dat");
         MessageBoxAnswerer boxes;
         app_->Start();
-        QCOMPARE(boxes.boxes.size(), 1);
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QString("Error"));
         QCOMPARE(boxes.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile + ", line 25 '" +
                                                              ("8/21/2026 " + numbers).substr(0, 60) +
                                                              "...': a drawing holds at most 13 numbers"));

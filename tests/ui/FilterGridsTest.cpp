@@ -161,10 +161,11 @@ private slots:
         MessageBoxAnswerer shown;
         shown.answers = {QMessageBox::Ok};
         TfrmMaim& w = app_->Start();
-        QCOMPARE(shown.boxes.size(), 1);
+        QTRY_COMPARE(shown.boxes.size(), 1);
         QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
                                           ", line 26 'd25 1 two 3 4': 'two' is not a valid drawing number");
-        for (const auto& [tag, row] : FilterRows()) QCOMPARE(row.condition, std::string(""));
+        // The defaults come from the twenty drawings before it.
+        QCOMPARE(FilterRows()[6].condition, std::string("1-8"));
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));  // the saved state is restored
     }
 

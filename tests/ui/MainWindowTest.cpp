@@ -292,7 +292,7 @@ private slots:
         TfrmMaim& w = app_->Window();
         Lottery().LastDrawn = {7};
         w.LoadPlayLottery();
-        QCOMPARE(shown.boxes.size(), 1);
+        QTRY_COMPARE(shown.boxes.size(), 1);
         QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
                                           ", line 5 '1/5/2014 1 2  3': one blank stands between two numbers");
         QCOMPARE(Entries(w.ComboDrawndata), QStringList({"1/2/2014", "1/3/2014", "1/4/2014", "1/5/2014"}));
@@ -344,7 +344,7 @@ private slots:
         // Chosen as the latest, a drawing whose 20 take in line 100 makes the defaults report it.
         Choose(w.ComboDrawndata, 110);
         w.Default1->trigger();
-        QCOMPARE(shown.boxes.size(), 1);
+        QTRY_COMPARE(shown.boxes.size(), 1);
         QCOMPARE(shown.boxes[0].text, QString::fromStdString(Lottery().DrawingsFile) +
                                           ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers");
     }
@@ -363,7 +363,7 @@ private slots:
         Choose(w.ComboDrawndata, 3);
         QCOMPARE(w.RzGlyphStatus1->text(), QString(200, 'L') + "...");
         QCOMPARE(Lottery().LastDrawn, std::vector<int>({1, 2, 3, 4}));
-        QCOMPARE(shown.boxes.size(), 1);
+        QTRY_COMPARE(shown.boxes.size(), 1);
         QVERIFY2(shown.boxes[0].text.size() < 400, qPrintable(shown.boxes[0].text.left(400)));
     }
 

@@ -475,6 +475,21 @@ void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses_data() {
     QTest::newRow("script") << "javascript:alert(1)" << "";
     QTest::newRow("empty mailto") << "mailto:" << "";
     QTest::newRow("mailto with attachment") << "mailto:a@example.org?attach=/etc/passwd#x" << "mailto:a@example.org";
+    QTest::newRow("two mail addresses") << "mailto:a@example.org,b@example.org"
+                                        << "mailto:a@example.org,b@example.org";
+    // A mail link needs an address as a web link needs one.
+    QTest::newRow("mailto with a blank") << "mailto:a b@c"
+                                         << "";
+    QTest::newRow("mailto with an escaped blank") << "mailto:a%20b@c"
+                                                  << "";
+    QTest::newRow("mailto without a host") << "mailto:someone"
+                                           << "";
+    QTest::newRow("mailto host with a blank") << "mailto:a@exa mple.org"
+                                              << "";
+    QTest::newRow("mailto with two at signs") << "mailto:a@b@example.org"
+                                              << "";
+    QTest::newRow("mailto with an empty address") << "mailto:a@example.org,"
+                                                  << "";
 }
 
 void ShellWindowsTest::linksOpenOnlyWebAndMailAddresses() {
@@ -524,6 +539,9 @@ void ShellWindowsTest::mainWindowLinkCommands() {
     urls.opened.clear();
     w.Websiteurl = "http://a b";
     w.VisitHomepage1->trigger();
+    w.Mailtourl = "a b@c";
+    w.ContactUs1->trigger();
+    w.SubmitBug1->trigger();
     QCOMPARE(urls.opened, QList<QUrl>());
 }
 
