@@ -12,6 +12,7 @@
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
+#include "widgets/U_GridCurrentRow.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -277,9 +278,14 @@ void TfrmMaim::BindDataSources() {
     }
     // The overlay edit stands over a cell of the rows shown; new rows need a new placement.
     connect(FiltersSource, &QAbstractItemModel::modelReset, condDBEditEh, &QWidget::hide);
-    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) {
         ConnectGuarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &TfrmMaim::DBGridEhFBaseDrawColumnCell);
+        // The filter row the commands and the overlay edit take is the one the page's grid shows.
+        new TGridCurrentRow(grid, FiltersSource, FiltersSource->ColumnOfField("Condition_Caption"),
+                            [this, grid] { return RzPageControl2->currentWidget() == grid->parentWidget(); });
+    }
+    ConnectGuarded(FiltersSource, &QAbstractItemModel::dataChanged, this, &TfrmMaim::ShowConditionEditText);
 
     TicketsSource = new TDataSource(&DataMod->QueTickets, this);
     TicketsSource->setObjectName("TicketsSource");
@@ -288,8 +294,13 @@ void TfrmMaim::BindDataSources() {
     // A model reset forgets the column widths.
     LayOutTicketsGrid();
     ConnectGuarded(TicketsSource, &QAbstractItemModel::modelReset, this, &TfrmMaim::LayOutTicketsGrid);
+    // After a page change the page's first row is current: Delete Ticket takes the row shown.
+    new TGridCurrentRow(DBGridEhTickets, TicketsSource, TicketsSource->ColumnOfField("Tickets"));
+    // A grid given its first row after a reload has entered no column: only a move from a cell counts.
     ConnectGuarded(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-            &TfrmMaim::DBGridEhTicketsColEnter);
+                   [this](const QModelIndex&, const QModelIndex& previous) {
+                       if (previous.isValid()) DBGridEhTicketsColEnter();
+                   });
 }
 
 // ---- Show, close, hints --------------------------------------------------------------

@@ -446,6 +446,8 @@ private:
     QWidget* CreateSecondStage();
     void ConnectSecondStage();
     void FocusChanged(QWidget* old, QWidget* now);
+    // The overlay edit shows the Condition cell it stands over, written or not.
+    void ShowConditionEditText();
     // Third stage, the ticket list (app/U_Main_tickets.cpp).
     QWidget* CreateThirdStage();
     void ConnectThirdStage();

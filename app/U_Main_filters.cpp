@@ -90,15 +90,32 @@ void ShowSelectedFiltersCount(const TfrmMaim& w) {
     if (QTableView* grid = ActiveFilterGrid(w)) TfrmMaim::SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));
 }
 
-// Select All or Unselect All on the page shown.
+// Select All or Unselect All on the page shown. The filter the player stands on stays current:
+// the pass reopens the page's rows, which are the rows the query held.
 void SetActivePageChecked(const TfrmMaim& w, bool checked) {
     auto page = ActiveFilterPage(w);
     if (!page || !FiltersConnected()) return;
+    TADOQuery& filters = DataMod->QueFilters;
+    const int current = filters.Active() ? filters.RecNo() : 0;
     {
         FrozenFilterGrids frozen(w);
-        SetPageChecked(DataMod->QueFilters, *page, checked, Lottery().DigitCount);
+        SetPageChecked(filters, *page, checked, Lottery().DigitCount);
+        if (current > 0 && current <= filters.RecordCount()) filters.SetRecNo(current);
     }
     ShowSelectedFiltersCount(w);
+}
+
+// The grid the overlay edit stands on: the grid of the page that holds it.
+QTableView* OverlayGrid(const TfrmMaim& w) {
+    return w.condDBEditEh->parentWidget() == w.TabSheet5 ? w.DBGridEhAdv1 : w.DBGridEhFBase;
+}
+
+// The Condition cell the overlay edit stands over; invalid while it is hidden.
+QModelIndex OverlayCell(const TfrmMaim& w) {
+    if (w.condDBEditEh->isHidden() || !w.FiltersSource) return {};
+    const QModelIndex cell = OverlayGrid(w)->currentIndex();
+    if (!cell.isValid() || cell.column() != w.FiltersSource->ColumnOfField("Condition")) return {};
+    return cell;
 }
 
 }  // namespace
@@ -142,7 +159,7 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
     if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
     const QRect cell = grid->visualRect(current);
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
-    condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
+    condDBEditEh->setText(current.data().toString());
     condDBEditEh->setCursorPosition(0);  // the start of a long value, as the cell shows it
     condDBEditEh->show();
     condDBEditEh->raise();
@@ -179,7 +196,16 @@ void TfrmMaim::DBGridEhFBaseDblClick(const QModelIndex& index) {
                                                    lottery.DigitCount, lottery.BonusCount));
 }
 
+void TfrmMaim::ShowConditionEditText() {
+    const QModelIndex cell = OverlayCell(*this);
+    if (!cell.isValid()) return;
+    condDBEditEh->setText(cell.data().toString());
+    condDBEditEh->setCursorPosition(0);
+}
+
 void TfrmMaim::condDBEditEhEditButtons0Click() {
+    // The editor opens on the row the edit stands over, whatever moved the query since.
+    if (const QModelIndex cell = OverlayCell(*this); cell.isValid() && FiltersConnected()) FollowGridRow(cell.row());
     const bool baseEditor = OpenConditionEditor(this);
     // The overlay edit shows what the editor wrote into the cell beneath it.
     if (FiltersConnected() && DataMod->QueFilters.Active() && !DataMod->QueFilters.IsEmpty())

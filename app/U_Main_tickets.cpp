@@ -207,13 +207,13 @@ void TfrmMaim::FullReload() {
 void TfrmMaim::BitBtnPriorClick() {
     if (PriorTicketPage(Lottery())) return PageReload();
     ShowCurrentPage(*this);
-    DataMod->QueTickets.First();
+    DataMod->QueTickets.SetRecNo(1);  // the grid shows its first row current too
 }
 
 void TfrmMaim::BitBtnNextClick() {
     if (NextTicketPage(Lottery())) return PageReload();
     ShowCurrentPage(*this);
-    DataMod->QueTickets.First();
+    DataMod->QueTickets.SetRecNo(1);  // the grid shows its first row current too
 }
 
 // ---- Building tickets -------------------------------------------------------------------

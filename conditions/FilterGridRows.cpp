@@ -19,7 +19,7 @@ void EditEveryFilterRow(TADOQuery& filters, const std::function<void()>& edit) {
             edit();
             filters.Next();  // stores the edited row
         }
-        filters.First();
+        filters.SetRecNo(1);  // a move the grids hear of, so they show the row the query stands on
         transaction.Commit();
     } catch (...) {
         // The query's rows were edited in memory too: show the table as it stayed.
@@ -27,7 +27,7 @@ void EditEveryFilterRow(TADOQuery& filters, const std::function<void()>& edit) {
         try {
             transaction.Rollback();
             filters.Requery();
-            filters.First();
+            filters.SetRecNo(1);
         } catch (...) {
             // The first failure is the one to report.
         }

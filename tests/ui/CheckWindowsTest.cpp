@@ -158,6 +158,14 @@ private slots:
                                             "Information | Total: 243 tickets.", "Information | Total: 729 tickets."}));
         QCOMPARE(form.DataSource->rowCount(), 729);
         QCOMPARE(form.DataSource->index(0, 2).data().toString(), QString("0 0 0 "));
+        // A check after the player went down the grid shows its first row, current.
+        QTableView* grid = form.checkDBGridEh;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(form.DataSource->index(1, 1)).center());
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid->currentIndex().row(), 728);
+        form.BtnPost->click();
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
 
         // Another drawing from the list; ">" 2 lists the one ticket with three hits.
         form.fromComboBox->setCurrentIndex(0);

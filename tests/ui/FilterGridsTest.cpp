@@ -23,9 +23,11 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -76,6 +78,50 @@ int ColumnTitled(const TDataSource* source, const QString& title) {
     for (int c = 0; c < source->columnCount(); ++c)
         if (source->headerData(c, Qt::Horizontal).toString() == title) return c;
     return -1;
+}
+
+// The player's click on the Condition cell of the filter of `tag` in the base grid.
+void ClickConditionCell(TfrmMaim& w, int tag) {
+    const QModelIndex cell = w.FiltersSource->index(GridRowOfTag(tag), ColumnTitled(w.FiltersSource, "Condition"));
+    w.DBGridEhFBase->scrollTo(cell);
+    QTest::mouseClick(w.DBGridEhFBase->viewport(), Qt::LeftButton, {}, w.DBGridEhFBase->visualRect(cell).center());
+}
+
+// The grid row the overlay edit stands over, -1 while it is hidden. It must stand exactly over
+// the Condition cell of the grid's current row.
+int RowUnderConditionEdit(const TfrmMaim& w) {
+    if (w.condDBEditEh->isHidden()) return -1;
+    const QModelIndex current = w.DBGridEhFBase->currentIndex();
+    if (!current.isValid() || current.column() != ColumnTitled(w.FiltersSource, "Condition")) return -2;
+    const QRect cell = w.DBGridEhFBase->visualRect(current);
+    const QRect over(w.DBGridEhFBase->viewport()->mapTo(w.condDBEditEh->parentWidget(), cell.topLeft()), cell.size());
+    return w.condDBEditEh->geometry() == over ? current.row() : -3;
+}
+
+// Clicks the overlay edit's "..." and, in the base filter editor it opens, writes `condition`
+// and presses Ok; returns the editor's caption ("" when none opened).
+QString EditThroughTheEllipsis(TfrmMaim& w, const QString& condition) {
+    auto* button = w.condDBEditEh->findChild<QToolButton*>();
+    if (!button || !button->isVisible()) return {};
+    MessageBoxAnswerer watch;
+    QString caption;
+    watch.otherWindow = [&](QWidget* window) {
+        auto* text = window->findChild<QLineEdit*>("filterEdit");
+        auto* ok = window->findChild<QPushButton*>("BitBtnOk");
+        if (!text || !ok || !caption.isEmpty()) return;
+        caption = window->windowTitle();
+        text->setText(condition);
+        ok->click();
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    return caption;
+}
+
+// The text of field `field` on grid row `row` of the filter query.
+QString FilterCell(int row, const std::string& field) {
+    const auto& names = DataMod->QueFilters.FieldNames();
+    const auto at = std::find(names.begin(), names.end(), field);
+    return TDataSource::ValueText(DataMod->QueFilters.CellValue(row, static_cast<int>(at - names.begin())));
 }
 
 }  // namespace
@@ -346,6 +392,71 @@ private slots:
         w.DBGridEhTicketsColEnter();
         QCOMPARE(w.DBGridEhFBase->currentIndex().column(), ColumnTitled(w.FiltersSource, "Filter Name"));
         QVERIFY(!w.condDBEditEh->isVisible());
+    }
+
+    // A command that moves the filter query moves the grid's current row with it: the overlay edit
+    // stands over the row its "..." edits, never over another.
+    void theEllipsisEditsTheRowItStandsOverAfterDefaultConditions_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* name :
+             {"Default1", "GenerateCurrentDrawingsCondition1", "GenerateDefaultConditionLeast2Drawings1",
+              "GenerateDefaultConditionLeast3Drawings1", "GenerateDefaultConditionLeast5Drawings1",
+              "GenerateDefaultConditionLeast20Drawings1", "GenerateDefaultConditionLeast30Drawings1",
+              "GenerateDefaultConditionTheLast50Drawings1", "BuildDefaultValue1"})
+            QTest::newRow(name) << QString(name);
+    }
+    void theEllipsisEditsTheRowItStandsOverAfterDefaultConditions() {
+        QFETCH(QString, command);
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        TfrmMaim::SetItemIndex(w.ComboDrawndata, 24);
+        ClickConditionCell(w, 3);  // High
+        QCOMPARE(RowUnderConditionEdit(w), GridRowOfTag(3));
+
+        auto* action = w.findChild<QAction*>(command);
+        QVERIFY(action);
+        emit w.PopupMenu2->aboutToShow();
+        action->trigger();
+
+        // The query's current row is the grid's current row.
+        QVERIFY(w.DBGridEhFBase->currentIndex().isValid());
+        QCOMPARE(DataMod->QueFilters.RecNo(), w.DBGridEhFBase->currentIndex().row() + 1);
+        const int under = RowUnderConditionEdit(w);
+        QVERIFY2(under >= -1, qPrintable(QString("the edit stands apart from the current cell (%1)").arg(under)));
+        if (under == -1) return;  // closed: nothing to click
+        QCOMPARE(EditThroughTheEllipsis(w, "2 5 9"), "Base Filters: " + FilterCell(under, "Condition_Name"));
+        for (int row = 0; row < DataMod->QueFilters.RecordCount(); ++row)
+            QCOMPARE(FilterCell(row, "Condition") == "2 5 9", row == under);
+        QCOMPARE(w.condDBEditEh->text(), QString("2 5 9"));
+    }
+
+    // Select All and Unselect All keep the filter the player stands on, and its overlay edit.
+    void selectAllAndUnselectAllKeepTheCurrentFilter() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        ClickConditionCell(w, 2);  // Even
+        const int even = GridRowOfTag(2);
+        QVERIFY(even > 0);
+        for (QAction* command :
+             {w.SelectAllFilters2, w.UnselectAllFilters1, w.SelectAllFilters1, w.UnselectAllFilters2}) {
+            command->trigger();
+            QCOMPARE(w.DBGridEhFBase->currentIndex().row(), even);
+            QCOMPARE(DataMod->QueFilters.RecNo(), even + 1);
+            QCOMPARE(RowUnderConditionEdit(w), even);
+        }
+        // A page change in the tickets grid leaves it there too.
+        TicketBuildSpec spec;
+        spec.DigitCount = 4;
+        spec.FileName = Lottery().TicketsFile;
+        spec.Digits1 = {"1", "2"};
+        spec.Digits2 = spec.Digits3 = spec.Digits4 = {"0", "1", "2", "3", "4"};
+        BuildAllCombinations(spec);
+        w.FullReload();
+        w.BitBtnNext->click();
+        QCOMPARE(RowUnderConditionEdit(w), even);
+        QCOMPARE(EditThroughTheEllipsis(w, "1-2"), "Base Filters: " + FilterCell(even, "Condition_Name"));
+        QCOMPARE(FilterRows()[2].condition, std::string("1-2"));
+        QVERIFY(FilterRows()[1].condition != "1-2");  // Odd, the first row, is not touched
     }
 
     void workingStateComesBackAtTheNextStart() {

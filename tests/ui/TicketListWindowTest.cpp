@@ -237,6 +237,45 @@ private slots:
         QCOMPARE(Cell(1, 1), QString("1 0 1"));
     }
 
+    // After a page change the page's first row is current and in view, so Delete Ticket takes
+    // the row the player sees, wherever the grid was scrolled before.
+    void deleteAfterPageChangesTakesTheFirstRowShown() {
+        TfrmMaim& w = WithTickets(10000);
+        WindowScript script;
+        script.Then<TgotoForm>([](TgotoForm& f) {
+            f.ComboPage->setCurrentIndex(49);
+            QTest::keyClick(f.ComboPage, Qt::Key_Return);
+        });
+        w.Goto1->trigger();
+        QCOMPARE(Cell(0, 0), QString("4901"));
+        QTableView* grid = w.DBGridEhTickets;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(w.TicketsSource->index(1, 1)).center());
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid->currentIndex().row(), 99);
+        for (QPushButton* page : {w.BitBtnNext, w.BitBtnPrior, w.BitBtnPrior, w.BitBtnNext}) {
+            QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+            QTest::mouseClick(page, Qt::LeftButton);
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QVERIFY(grid->selectionModel()->isRowSelected(0, {}));
+            QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        }
+        QCOMPARE(Lottery().CurrentPage, 50);
+        script.boxes.answers = {QMessageBox::Yes};
+        w.DeleteaTicket1->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList({"Delete ? | Delete current line?"}));
+        QCOMPARE(Lottery().TicketCount, 9999);
+        QCOMPARE(Cell(0, 1), QString("9 0 1"));   // ticket 4901 ("9 0 0") went, 4902 moved up
+        QCOMPARE(Cell(99, 1), QString("0 0 0"));  // ticket 5001 moved up
+
+        // Next on the last page moves to the first row too.
+        Lottery().CurrentPage = Lottery().TotalPages;
+        w.PageReload();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QTest::mouseClick(w.BitBtnNext, Qt::LeftButton);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(DataMod->QueTickets.RecNo(), 1);
+    }
+
     void gotoSortClearAndDeletePassed() {
         TfrmMaim& w = WithTickets(250);
         WindowScript script;

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "widgets/TDataSource.h"
+#include "widgets/U_GridCurrentRow.h"
 #include "widgets/WindowsColor.h"
 #include "lottery/DrawingsFile.h"
 #include "lottery/LotterySettings.h"
@@ -103,6 +104,8 @@ TcheckForm::TcheckForm(QWidget* owner) : TForm<QDialog>(owner) {
         DataSource = new TDataSource(&DataMod->checkQuery, this);
         DataSource->setObjectName("DataSource");
         checkDBGridEh->setModel(DataSource);
+        // A new check shows its first row, not the place the last one was scrolled to.
+        new TGridCurrentRow(checkDBGridEh, DataSource, 0);
     }
 
     const TGridSavePopup popup = MakeGridSavePopup(this, checkDBGridEh);
