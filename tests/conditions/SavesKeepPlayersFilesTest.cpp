@@ -71,14 +71,13 @@ protected:
 
     void SetUp() override {
         db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        // The default lottery, its folder laid out as at start-up, with work to save.
         lottery.AppDir = app.Path();
-        lottery.LotteryDir = app / "Lottery A/";
-        lottery.TicketsFile = app / "Data/Tickets.Txt";
-        fs::create_directories(lottery.LotteryDir);
-        WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=1\r\n");
-        WriteFileAtomically(lottery.TicketsFile, "1k2k3ktw4k5k6ktwp");
-        WriteFileAtomically(app / "randomlines.txt", "123\r\n");
-        WriteFileAtomically(app / "Drawings/d.dat", "1/2/2014 1 2 3\r\n");
+        ApplyPlayLottery(lottery, TPlayLottery());
+        ASSERT_EQ(PrepareLotteryFolder(lottery), "");
+        app.WriteFile("Data/Tickets.Txt", "1k2k3ktw4k5k6ktwp");
+        app.WriteFile("randomlines.txt", "123\r\n");
+        app.WriteFile("Drawings/d.dat", "1/2/2014 1 2 3\r\n");
     }
 };
 
