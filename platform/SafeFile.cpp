@@ -14,12 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr size_t kMaxTargetInTemporaryName = 200;
-
-}  // namespace
-
 SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
     fs::path dir = fs::path(target_).parent_path();
     if (dir.empty()) dir = ".";
@@ -27,11 +21,9 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) 
     // next save there may be of another file.
     RemoveStaleTemporaryFiles(dir.string());
     // The process id in the name tells a stale file of a killed writer from one being written.
-    // The target's name only helps a reader of the folder: cut, it leaves a long name room for
-    // the mark within the file system's limit.
-    std::string name = fs::path(target_).filename().string().substr(0, kMaxTargetInTemporaryName);
-    std::string pattern =
-        (dir / ("." + name + std::string(kTemporaryFileMark) + std::to_string(::getpid()) + ".XXXXXX")).string();
+    std::string pattern = (dir / ("." + fs::path(target_).filename().string() + std::string(kTemporaryFileMark) +
+                                  std::to_string(::getpid()) + ".XXXXXX"))
+                              .string();
     int fd = mkstemp(pattern.data());
     if (fd < 0)
         throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");

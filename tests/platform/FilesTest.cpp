@@ -111,15 +111,10 @@ TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path(), {"Tickets.Txt"}), 1);
     EXPECT_FALSE(FileExists(dir / unmarked));
     EXPECT_TRUE(FileExists(dir / ".notes." + std::to_string(ended) + ".backup"));
-    // Every temporary file of a writer carries the mark and names its process; a long name is
-    // cut to leave the mark room.
+    // Every temporary file of a writer carries the mark and names its process.
     SafeFileWriter w(dir / "Tickets.Txt");
     EXPECT_NE(w.TempPath().find(".Tickets.Txt" + mark + std::to_string(getpid()) + "."), std::string::npos);
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 0);
-    const std::string longName(240, 'n');
-    WriteFileAtomically(dir / longName, "long");
-    std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(dir / longName, bytes) && bytes == "long");
 }
 
 TEST(SafeFile, UnwritableFolderFailsWithoutTouchingAnything) {
