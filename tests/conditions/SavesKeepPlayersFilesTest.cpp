@@ -5,15 +5,15 @@
 #include "common/TestAppDir.h"
 #include "conditions/ConditionLists.h"
 #include "conditions/FilterSets.h"
-#include "platform/Dataset.h"
-#include "platform/IniFile.h"
-#include "platform/SafeFile.h"
 #include "lottery/DrawingsEditor.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/GridExport.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/Projects.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 #include "tickets/FormattedExport.h"
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketCommands.h"
@@ -89,10 +89,17 @@ TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
         std::function<void(const std::string& folder)> save;
         std::vector<std::string> subfolders = {};
     } saves[] = {
-        {"number list", [](const std::string& f) { SaveSelectionFile(f + "sel.Num", {{{"1", "2"}, {"3"}, {}, {}}}); }},
+        {"number list",
+         [](const std::string& f) {
+             SaveSelectionFile(f + "sel.Num", {{{"1", "2"}, {"3"}, {}, {}}});
+         }},
         {"condition list",
-         [](const std::string& f) { SaveFflFile(f + "c.Ffl", TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}}); }},
-        {"filter set", [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f + "set"); }, {"set/"}},
+         [](const std::string& f) {
+             SaveFflFile(f + "c.Ffl", TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}});
+         }},
+        {"filter set",
+         [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f + "set"); },
+         {"set/"}},
         {"project",
          [&](const std::string& f) {
              EXPECT_TRUE(SaveProjectFiles(db, lottery, app / "randomlines.txt", f + "week12.pr2").empty());
@@ -102,10 +109,14 @@ TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
         {"grid excel", [&](const std::string& f) { WriteGridFile(f + "g.xls", grid, kExportExcel); }},
         {"grid html", [&](const std::string& f) { WriteGridFile(f + "g.htm", grid, kExportHtml); }},
         {"tickets save as", [&](const std::string& f) { SaveTicketsFileAs(lottery.TicketsFile, f + "t.Tck"); }},
-        {"tickets as text", [&](const std::string& f) { ExportTextTickets({lottery.TicketsFile, f + "t.Txt"}); }},
+        {"tickets as text",
+         [&](const std::string& f) {
+             ExportTextTickets({lottery.TicketsFile, f + "t.Txt"});
+         }},
         {"formatted tickets",
          [&](const std::string& f) { ExportFormattedTickets(lottery.TicketsFile, f + "f.txt", LineFormat::Dashes); }},
-        {"settings", [](const std::string& f) { TRzRegIniFile(f + "Print_Set.ini").WriteString("Print_Set", "a", "b"); }},
+        {"settings",
+         [](const std::string& f) { TRzRegIniFile(f + "Print_Set.ini").WriteString("Print_Set", "a", "b"); }},
         {"drawings file", [](const std::string& f) { WriteDrawingLines(f + "d.dat", {"1/2/2014 1 2 3"}); }},
         {"drawings export", [&](const std::string& f) { ExportDrawings(app / "Drawings/d.dat", f + "d.Txt"); }},
     };
