@@ -21,8 +21,9 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) 
     // next save there may be of another file.
     RemoveStaleTemporaryFiles(dir.string());
     // The process id in the name tells a stale file of a killed writer from one being written.
-    std::string pattern =
-        (dir / ("." + fs::path(target_).filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX")).string();
+    std::string pattern = (dir / ("." + fs::path(target_).filename().string() + std::string(kTemporaryFileMark) +
+                                  std::to_string(::getpid()) + ".XXXXXX"))
+                              .string();
     int fd = mkstemp(pattern.data());
     if (fd < 0)
         throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
@@ -104,36 +105,42 @@ void CopyFileAtomically(const std::string& source, const std::string& target) {
 
 namespace {
 
-// The process id in a temporary name of SafeFileWriter (".<name>.<pid>.XXXXXX"); 0 for any
-// other name.
-pid_t WriterOf(const std::string& name) {
-    if (name.size() < 11 || name[0] != '.') return 0;
-    const size_t suffix = name.size() - 7;
-    if (name[suffix] != '.') return 0;
-    for (size_t i = suffix + 1; i < name.size(); ++i)
+// The writer's process id in a temporary name of SafeFileWriter: ".<target>.corvane-tmp.<pid>.XXXXXX",
+// or the unmarked ".<target>.<pid>.XXXXXX" of earlier builds when <target> is one of
+// `unmarkedTargets`; 0 for any other name.
+pid_t WriterOf(const std::string& name, const std::set<std::string>& unmarkedTargets) {
+    constexpr size_t kRandom = 6;  // mkstemp's XXXXXX
+    if (name.size() < kRandom + 4 || name[0] != '.') return 0;
+    const size_t random = name.size() - kRandom;
+    if (name[random - 1] != '.') return 0;
+    for (size_t i = random; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return 0;
-    const size_t dot = name.rfind('.', suffix - 1);
-    if (dot == std::string::npos || dot < 2 || dot + 1 == suffix) return 0;
-    pid_t pid = 0;
-    for (size_t i = dot + 1; i < suffix; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i])) || pid > 100000000) return 0;
-        pid = pid * 10 + (name[i] - '0');
-    }
-    return pid;
+    size_t digits = random - 1;
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    const size_t count = random - 1 - digits;
+    // A process id as the writer puts it: no leading zero, within what a pid holds.
+    if (count == 0 || count > 9 || name[digits] == '0' || name[digits - 1] != '.') return 0;
+    const pid_t pid = static_cast<pid_t>(std::stol(name.substr(digits, count)));
+    const std::string_view before(name.data(), digits - 1);  // ".<target>" and the mark's start
+    const std::string_view mark = kTemporaryFileMark.substr(0, kTemporaryFileMark.size() - 1);
+    if (before.size() > mark.size() + 1 && before.substr(before.size() - mark.size()) == mark) return pid;
+    return unmarkedTargets.count(std::string(before.substr(1))) ? pid : 0;
 }
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles(const std::string& folder) {
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::set<std::string>& unmarkedTargets) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t pid = WriterOf(it->path().filename().string());
+        const pid_t pid = WriterOf(it->path().filename().string(), unmarkedTargets);
         if (pid <= 0 || pid == ::getpid()) continue;
         // A writer that still runs keeps its file.
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        // A writer leaves a plain file; a link or a folder of that name is no leftover of one.
         std::error_code file;
-        if (it->is_regular_file(file) && fs::remove(it->path(), file)) ++removed;
+        if (it->is_symlink(file) || !it->is_regular_file(file)) continue;
+        if (fs::remove(it->path(), file)) ++removed;
     }
     return removed;
 }

@@ -3,12 +3,18 @@
 // target's folder, which replaces the target only once it is complete.
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
+// The mark in the name of every temporary file a writer makes: ".<target>.corvane-tmp.<pid>.<6
+// letters or digits>". It names the program and is fixed, so a player's own dot-file never has
+// the shape of one; only a file with this mark is ever taken for a writer's leftover.
+inline constexpr std::string_view kTemporaryFileMark = ".corvane-tmp.";
+
 class SafeFileWriter {
 public:
-    // Creates the temporary file next to `target`, first removing the temporary files that
+    // Creates the temporary file next to `target`, first removing the marked temporary files that
     // killed writers left in that folder, whatever their target; throws EFileError when it cannot.
     explicit SafeFileWriter(std::string target);
     ~SafeFileWriter();  // discards the temporary file unless Commit() succeeded
@@ -43,9 +49,12 @@ private:
 void WriteFileAtomically(const std::string& path, std::string_view content);
 void CopyFileAtomically(const std::string& source, const std::string& target);
 
-// Removes the temporary files of writers that ended without finishing (a killed process) from
-// the folder; files of writers still running and every other file stay. Returns the count.
-int RemoveStaleTemporaryFiles(const std::string& folder);
+// Removes from the folder the marked temporary files of writers that ended without finishing (a
+// killed process); files of writers still running and every other file stay. Earlier builds
+// named theirs ".<target>.<pid>.<6 letters or digits>" without the mark: such a file goes too,
+// but only when its target is one of `unmarkedTargets`, names the caller knows the program
+// writes in that folder. Returns the count.
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::set<std::string>& unmarkedTargets = {});
 
 // A name beside `path` that no file has yet: `path` + `ending`, then with 1, 2, ... after it.
 std::string FreeNameBeside(const std::string& path, const std::string& ending);

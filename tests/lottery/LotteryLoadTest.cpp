@@ -1,5 +1,6 @@
 // Loading the current lottery without a window: Lottery_Set.ini, paths, the lottery folder
 // and the drawing chosen as the latest.
+#include "common/LookAlikeNames.h"
 #include "common/TestAppDir.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
@@ -11,6 +12,8 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -140,19 +143,35 @@ TEST(LotteryLoad, LotteryFolderIsSeededFromTheTemplateOnce) {
 }
 
 TEST(LotteryLoad, StaleTemporaryFilesGoFromTheProgramFolderAndItsFolders) {
-    TempDir app;
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    const std::string stale = ".Tickets.Txt." + std::to_string(ended) + ".Zz09yY";
-    const std::vector<std::string> places{"", "Data/", "Drawings/", "Delaware Midday Pick-4/"};
-    for (const auto& place : places) {
-        std::filesystem::create_directories(app / place);
-        WriteFileAtomically(app / (place + stale), "x");
+    TempDir app, outside;
+    const pid_t ended = EndedProcessId();
+    const std::string dead = "." + std::to_string(ended) + ".Zz09yY";
+    const std::string marked = ".Tickets.Txt" + std::string(kTemporaryFileMark) + std::to_string(ended) + ".Zz09yY";
+    WriteFileAtomically(app / "Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Mine\r\nLotteryFile=mine.dat\r\n");
+    // Earlier builds' unmarked files go where the program writes a file of that name.
+    const std::vector<std::string> stale{
+        marked, "Data/" + marked, "Drawings/" + marked, "Mine/" + marked, "Other/" + marked, "Linked/" + marked,
+        ".Lottery_Set.ini" + dead, ".Print_Set.ini" + dead, ".randomlines.txt.project-new" + dead,
+        "Data/.Tickets.Txt" + dead, "Data/.Filters_Data.mdb" + dead, "Drawings/.mine.dat" + dead,
+        "Mine/.Current_Set.ini" + dead, "Other/.Hot-Cold Filter.ini" + dead, "Mine/.Num_Dis_Next.nxt" + dead};
+    // Anywhere else they may be a player's: outside the folder, under other names, in another folder.
+    const std::vector<std::string> kept{
+        ".Tickets.Txt" + dead, ".notes.2023.backup", ".week12.pr2" + dead, "Data/.Lottery_Set.ini" + dead,
+        "Drawings/.other.dat" + dead, "Drawings/.Delaware_Midday_Pick-4.dat" + dead, "Mine/.Tickets.Txt" + dead,
+        "Mine/.notes" + dead, "Mine/week12/.Current_Set.ini" + dead, "Linked/.Current_Set.ini" + dead};
+    fs::create_directory_symlink(outside.Path(), app / "Linked");
+    for (const auto& name : stale) {
+        fs::create_directories(fs::path(app / name).parent_path());
+        PlantFile(app / name, "x");
+    }
+    for (const auto& name : kept) {
+        fs::create_directories(fs::path(app / name).parent_path());
+        PlantFile(app / name, "mine");
     }
     TLotterySettings s = FreshSettings(app.Path());
-    EXPECT_EQ(RemoveStaleTemporaryFiles(s), 4);
-    for (const auto& place : places) EXPECT_FALSE(FileExists(app / (place + stale))) << place;
+    EXPECT_EQ(RemoveStaleTemporaryFiles(s), static_cast<int>(stale.size()));
+    for (const auto& name : stale) EXPECT_FALSE(FileExists(app / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(app / name)) << name;
 }
 
 TEST(LotteryLoad, AFolderThatCannotBeCreatedIsReported) {

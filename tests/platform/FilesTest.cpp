@@ -95,17 +95,25 @@ TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
     waitpid(ended, nullptr, 0);
-    const std::string stale = "." + std::string("Tickets.Txt.") + std::to_string(ended) + ".a1B2c3";
-    const std::string running = ".Tickets.Txt." + std::to_string(getppid()) + ".a1B2c3";
-    const std::vector<std::string> kept{"Tickets.Txt", ".hidden", ".Tickets.Txt.a1B2c3", ".x.12.a1B2c", running};
+    const std::string mark(kTemporaryFileMark);
+    const std::string stale = ".Tickets.Txt" + mark + std::to_string(ended) + ".a1B2c3";
+    const std::string unmarked = ".Tickets.Txt." + std::to_string(ended) + ".a1B2c3";
+    const std::string running = ".Tickets.Txt" + mark + std::to_string(getppid()) + ".a1B2c3";
+    const std::vector<std::string> kept{"Tickets.Txt", ".hidden", ".Tickets.Txt.a1B2c3", ".x.12.a1B2c", running,
+                                        unmarked, ".notes." + std::to_string(ended) + ".backup"};
     for (const auto& name : kept) WriteFileAtomically(dir / name, "x");
     WriteFileAtomically(dir / stale, "x");
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 1);
     EXPECT_FALSE(FileExists(dir / stale));
     for (const auto& name : kept) EXPECT_TRUE(FileExists(dir / name)) << name;
-    // Every temporary file of a writer names its process.
+    // An earlier build's unmarked file goes only where the caller names its target.
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path(), {"notes.txt", "Tickets"}), 0);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path(), {"Tickets.Txt"}), 1);
+    EXPECT_FALSE(FileExists(dir / unmarked));
+    EXPECT_TRUE(FileExists(dir / ".notes." + std::to_string(ended) + ".backup"));
+    // Every temporary file of a writer carries the mark and names its process.
     SafeFileWriter w(dir / "Tickets.Txt");
-    EXPECT_NE(w.TempPath().find(".Tickets.Txt." + std::to_string(getpid()) + "."), std::string::npos);
+    EXPECT_NE(w.TempPath().find(".Tickets.Txt" + mark + std::to_string(getpid()) + "."), std::string::npos);
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 0);
 }
 

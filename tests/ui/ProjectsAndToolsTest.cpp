@@ -1,6 +1,7 @@
 // Projects and tools of the main window: Save Project and Load Project, Notepad, Counter and
 // Check Update, the about and video commands and the first-run
 // offer.
+#include "common/LookAlikeNames.h"
 #include "common/UiTestSupport.h"
 #include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
@@ -423,21 +424,23 @@ private slots:
 
         // Temporary files of saves killed half-way go with the next save into their folder,
         // whatever file they were for, even one the save has nothing to write (no random lines
-        // here); a writer still running and the player's own files keep theirs.
-        const pid_t gone = fork();
-        if (gone == 0) _exit(0);
-        waitpid(gone, nullptr, 0);
+        // here); a writer still running and the player's own files keep theirs, however much
+        // they look like a temporary file.
+        const pid_t gone = EndedProcessId();
         fs::remove(RandomLinesFile(app_->Path()));
         const std::string project = *work_ / "week12/";
         fs::create_directories(project);
-        const std::string dead = "." + std::to_string(gone) + ".AbC123";
-        const std::vector<std::string> stale = {project + ".Tickets.Txt" + dead, project + ".randomlines.txt" + dead,
-                                                project + ".notes.txt" + dead, *work_ / ".week11.pr2" + dead,
-                                                *work_ / ".sel.Num" + dead};
-        const std::vector<std::string> kept = {project + ".Tickets.Txt." + std::to_string(getppid()) + ".AbC123",
-                                               project + "notes.txt" + dead, *work_ / ".week11.pr2.AbC123"};
-        for (const std::string& f : stale) WriteFileAtomically(f, "half");
-        for (const std::string& f : kept) WriteFileAtomically(f, "mine");
+        const std::string mark = std::string(kTemporaryFileMark) + std::to_string(gone) + ".AbC123";
+        std::vector<std::string> stale = {project + ".Tickets.Txt" + mark, project + ".randomlines.txt" + mark,
+                                          *work_ / ".week11.pr2" + mark};
+        std::vector<std::string> kept = {project + "notes.txt" + mark};
+        for (const std::string& folder : {work_->Path(), project}) {
+            for (const std::string& name : StaleMarkedNames(gone)) stale.push_back(folder + name);
+            for (const std::string& name : PlayersLookAlikeNames(gone, getppid())) kept.push_back(folder + name);
+            for (const std::string& name : UnmarkedProgramNames(gone)) kept.push_back(folder + name);
+        }
+        for (const std::string& f : stale) PlantFile(f, "half");
+        for (const std::string& f : kept) PlantFile(f, "mine " + f);
         {
             MessageBoxAnswerer watch;
             // The folder exists: the dialog would open it for a name without the ending.
@@ -447,7 +450,10 @@ private slots:
         QVERIFY(FileExists(project + "Tickets.Txt"));
         QVERIFY(!FileExists(project + "randomlines.txt"));
         for (const std::string& f : stale) QVERIFY2(!FileExists(f), f.c_str());
-        for (const std::string& f : kept) QVERIFY2(FileExists(f), f.c_str());
+        for (const std::string& f : kept) {
+            std::string bytes;
+            QVERIFY2(ReadFileBytes(f, bytes) && bytes == "mine " + f, f.c_str());
+        }
     }
 
     void toolsRunTheFirstProgramFound() {

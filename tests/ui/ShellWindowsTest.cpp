@@ -1,8 +1,10 @@
 // Start-up windows: the exception display, the progress window, the splash, about and video
 // windows.
+#include "common/LookAlikeNames.h"
 #include "common/UiTestSupport.h"
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
 #include "app/U_AboutForm.h"
 #include "widgets/U_Application.h"
@@ -31,9 +33,11 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,7 @@ private slots:
     void splashKeepsItsCaptionsWithoutTemplate();
 
     void startUpMakesTheMainWindowDataModuleAndReportOnly();
+    void startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles();
 };
 
 void ShellWindowsTest::startUpPaintsWithOnePoolThreadUntilTheMainFormIsPainted() {
@@ -591,6 +596,46 @@ void ShellWindowsTest::startUpMakesTheMainWindowDataModuleAndReportOnly() {
     windows.reset();
     QVERIFY(!frmMaim && !DataMod && !filterrepForm);
     Lottery() = TLotterySettings();
+}
+
+void ShellWindowsTest::startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles() {
+    namespace fs = std::filesystem;
+    TestAppDir dir;
+    TempDir outside;
+    WritePlayLottery(dir, "Arizona Pick-3", 3, "Arizona_Pick-3.dat");
+    WriteDrawings(dir, "Arizona_Pick-3.dat", "1/2/2014 1 2 3\r\n");
+    fs::create_directories(dir / "Arizona Pick-3");
+    fs::create_directory_symlink(outside.Path(), dir / "Linked");
+    const pid_t ended = EndedProcessId();
+    const std::string dead = "." + std::to_string(ended) + ".AbC123";
+    // The program's own: marked ones in every folder the start looks at, and earlier builds'
+    // unmarked ones of a file the program writes in that folder.
+    std::vector<std::string> stale{".Lottery_Set.ini" + dead, ".randomlines.txt" + dead, "Data/.Tickets.Txt" + dead,
+                                   "Drawings/.Arizona_Pick-3.dat" + dead, "Arizona Pick-3/.Current_Set.ini" + dead};
+    std::vector<std::string> kept;
+    for (const std::string folder : {"", "Data/", "Drawings/", "Arizona Pick-3/", "Linked/"}) {
+        for (const std::string& name : StaleMarkedNames(ended)) stale.push_back(folder + name);
+        for (const std::string& name : PlayersLookAlikeNames(ended, getppid())) kept.push_back(folder + name);
+    }
+    // Beyond a link, out of the program folder, an unmarked name of a program file is a player's;
+    // so is one in a folder where the program writes no file of that name.
+    for (const std::string& name : UnmarkedProgramNames(ended)) {
+        kept.push_back("Linked/" + name);
+        kept.push_back("Drawings/" + name);
+    }
+    for (const std::string& name : stale) PlantFile(dir / name, "half");
+    for (const std::string& name : kept) PlantFile(dir / name, "the player's " + name);
+
+    SetFixedPauses(false);
+    std::unique_ptr<TProgramWindows> windows = StartProgram(dir.Path());
+    SetFixedPauses(true);
+    QVERIFY(windows);
+    windows->main->show();
+    windows->main->close();
+    windows.reset();
+    Lottery() = TLotterySettings();
+    for (const std::string& name : stale) QVERIFY2(!fs::exists(dir / name), name.c_str());
+    for (const std::string& name : kept) QVERIFY2(dir.ReadFile(name) == "the player's " + name, name.c_str());
 }
 
 int main(int argc, char** argv) {
