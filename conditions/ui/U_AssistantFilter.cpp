@@ -175,13 +175,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     lineChart->legend()->hide();
     BarSeries1 = new QLineSeries(lineChart);
     BarSeries1->setObjectName("BarSeries1");
-    BarSeries1->setColor(kRed);
-    QImage marker(7, 7, QImage::Format_ARGB32);
-    marker.fill(kRed);
-    BarSeries1->setLightMarker(marker);
-    BarSeries1->setPointLabelsVisible(true);
-    BarSeries1->setPointLabelsFormat("@yPoint");
-    BarSeries1->setPointLabelsClipping(true);
+    MarkLinePoints(BarSeries1, kRed);
     lineChart->addSeries(BarSeries1);
     AttachCategoryAxes(lineChart, BarSeries1);
     Chart2 = new QChartView(lineChart, charts);

@@ -466,14 +466,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     w.Series = new QLineSeries(chart);
-    w.Series->setColor(QColor(255, 0, 0));
-    // Small square markers and a mark with each point's value.
-    QImage marker(7, 7, QImage::Format_ARGB32);
-    marker.fill(QColor(255, 0, 0));
-    w.Series->setLightMarker(marker);
-    w.Series->setPointLabelsVisible(true);
-    w.Series->setPointLabelsFormat("@yPoint");
-    w.Series->setPointLabelsClipping(true);
+    MarkLinePoints(w.Series, QColor(255, 0, 0));
     chart->addSeries(w.Series);
     AttachCategoryAxes(chart, w.Series);
 
