@@ -116,7 +116,8 @@ inline void SetWholeTitle(QChart* chart, const QString& title) {
     const auto fit = [chart] {
         const QString whole = chart->property("wholeTitle").toString();
         const QFontMetricsF metrics(chart->titleFont());
-        const qreal width = chart->size().width() - chart->margins().left() - chart->margins().right() - 8;
+        // The plot's width: the title's own room, less what the chart's layout keeps beside it.
+        const qreal width = chart->plotArea().width();
         if (width <= 0 || metrics.horizontalAdvance(whole) <= width) {
             if (chart->title() != whole) chart->setTitle(whole);
             return;

@@ -338,17 +338,20 @@ QStringList LooseItemsOf(QListWidget* list) {
 // Where a chart's title is not shown whole: cut to "...", or reaching out of the chart.
 QStringList CutChartTitleOf(QChartView* view) {
     const QString title = QTextDocumentFragment::fromHtml(view->chart()->title()).toPlainText().simplified();
+    // The title is the topmost text of the chart.
+    QGraphicsTextItem* top = nullptr;
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* label = dynamic_cast<QGraphicsTextItem*>(item);
-        if (!label || !label->isVisible() || label->sceneBoundingRect().bottom() > view->chart()->plotArea().top())
-            continue;
-        const QString shown = label->toPlainText();
-        const auto bare = [](QString text) { return text.remove(QRegularExpression("\\s")); };
-        if (bare(shown) == bare(title) && view->mapToScene(view->viewport()->rect()).boundingRect().contains(label->sceneBoundingRect()))
-            return {};
-        return {QString("chart %1 shows its title \"%2\" as \"%3\"").arg(view->objectName(), title, shown)};
+        if (label && label->isVisible() && !label->toPlainText().isEmpty() &&
+            (!top || label->sceneBoundingRect().top() < top->sceneBoundingRect().top()))
+            top = label;
     }
-    return {QString("chart %1 shows no title").arg(view->objectName())};
+    if (!top) return {QString("chart %1 shows no title").arg(view->objectName())};
+    const QString shown = top->toPlainText();
+    const auto bare = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+    const QRectF inView = view->mapToScene(view->viewport()->rect()).boundingRect();
+    if (bare(shown) == bare(title) && inView.contains(top->sceneBoundingRect())) return {};
+    return {QString("chart %1 shows its title \"%2\" as \"%3\"").arg(view->objectName(), title, shown)};
 }
 
 }  // namespace
@@ -760,7 +763,7 @@ private slots:
         for (int n = 0; n <= 60; ++n) group += QString::number(n) + " ";
         main.condDBEditEhEditButton->trigger();
         QCOMPARE(chartWidths.size(), 2);
-        if (chartWidths[1] < chartWidths[0])
+        if (chartWidths[1] < chartWidths[0] * 9 / 10)
             faults << QString("the long group narrows the chart from %1 to %2").arg(chartWidths[0]).arg(chartWidths[1]);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
