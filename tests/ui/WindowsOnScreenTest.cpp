@@ -655,6 +655,8 @@ private slots:
             QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
             check(QString("Zoom In %1").arg(i));
         }
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty()) form->grab().save(folder + "/statistics-zoomed.png");
         QTabBar* tabs = form->RzPageControl->Tabs();
         for (int t = 0; t < tabs->count(); ++t)
             if (tabs->tabText(t) == "Sum") QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());
