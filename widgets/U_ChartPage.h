@@ -5,9 +5,9 @@
 #include <QChart>
 #include <QFontMetrics>
 #include <QImage>
-#include <QMargins>
 #include <QLineSeries>
 #include <QList>
+#include <QMargins>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -90,8 +90,7 @@ inline void NameCategoryPoints(QChart* chart, QCategoryAxis* axis, qreal width) 
     };
     const int left = room(widest / 2 - (first + 0.5) * slot, plot.left(), now.left(), design.left());
     const int right = room(widest / 2 - slot / 2, chart->size().width() - plot.right(), now.right(), design.right());
-    if (left != now.left() || right != now.right())
-        chart->setMargins(QMargins(left, now.top(), right, now.bottom()));
+    if (left != now.left() || right != now.right()) chart->setMargins(QMargins(left, now.top(), right, now.bottom()));
 }
 
 // A line of values: the series' colour, a square mark on each point and the value above it.
