@@ -753,7 +753,8 @@ private slots:
             auto* form = qobject_cast<Tadv1Form*>(w);
             if (!form || form == editor) return;
             editor = form;
-            form->RzEdit1->setText(group);
+            form->RzEdit1->clear();
+            QTest::keyClicks(form->RzEdit1, group);
             QTimer::singleShot(0, form, [form] {
                 QTest::mouseClick(form->assitBtn, Qt::LeftButton);
                 form->BitBtnCnacel->click();
