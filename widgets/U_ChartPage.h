@@ -4,8 +4,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineSeries>
 #include <QList>
+#include <QMargins>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -46,33 +48,102 @@ inline void ScaleWholeNumberAxis(QValueAxis* axis, long long low, long long high
     FitWholeNumberTicks(axis);
 }
 
-// Names every n-th point of the page the axis holds, n as small as lets the labels stand
-// upright side by side in `width` pixels: a label that does not fit its slot is cut by the chart.
-inline void NameCategoryPoints(QCategoryAxis* axis, qreal width) {
+// Names every n-th point of the page the axis holds, n as small as lets the names stand upright
+// side by side in `width` pixels. The chart gives each name an equal share of its width (one share
+// more than there are names) less a padding on both sides, and cuts a name to "..." that does not
+// fit its share.
+inline void NameCategoryPoints(QChart* chart, QCategoryAxis* axis, qreal width) {
     const QStringList labels = axis->property("pointLabels").toStringList();
     const QVariantList values = axis->property("pointValues").toList();
     const int count = static_cast<int>(labels.size());
-    const QFontMetrics metrics(axis->labelsFont());
-    int widest = 0;
+    const QFontMetricsF metrics(axis->labelsFont());
+    qreal widest = 0;
     for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
-    const qreal slot = width > 0 ? width / std::max(1, count) : 0;
-    const int every = slot > 0 ? std::max(1, static_cast<int>(std::ceil((widest + metrics.height()) / slot))) : 1;
-    if (axis->property("namedEvery").toInt() == every) return;
-    axis->setProperty("namedEvery", every);
-    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-    // The newest point always keeps its name; the thinning counts back from it.
-    for (int i = count > 0 ? (count - 1) % every : 0; i < count; i += every) {
-        // Category labels must be unique; equal labels are told apart by an invisible suffix.
-        QString label = labels[i];
-        while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
-        axis->append(label, values[i].toReal());
+    constexpr qreal kPadding = 4;  // the chart's own, on each side of a name
+    // A pixel for the chart's rounding, and a little air between neighbours.
+    const qreal needed = std::ceil(widest) + 2 * kPadding + 4;
+    int every = 1;
+    while (width > 0 && every < count && width / ((count - 1) / every + 2) < needed) ++every;
+    if (axis->property("namedEvery").toInt() != every) {
+        axis->setProperty("namedEvery", every);
+        for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+        // The newest point always keeps its name; the thinning counts back from it.
+        for (int i = count > 0 ? (count - 1) % every : 0; i < count; i += every) {
+            // Category labels must be unique; equal labels are told apart by an invisible suffix.
+            QString label = labels[i];
+            while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
+            axis->append(label, values[i].toReal());
+        }
+        axis->setStartValue(axis->min());
     }
-    axis->setStartValue(axis->min());
+    // The newest and the oldest name stand centred on points half a slot inside the plot: the
+    // chart's sides make room for what reaches beyond.
+    if (!chart || count == 0 || width <= 0) return;
+    const qreal slot = width / count;
+    const int first = (count - 1) % every;
+    const QRectF plot = chart->plotArea();
+    const QMargins design = chart->property("designMargins").value<QMargins>();
+    const QMargins now = chart->margins();
+    const auto room = [&](qreal reach, qreal free, int margin, int least) {
+        // `free`: the room beside the plot now, of which `margin` is the chart's margin.
+        return std::max(least, static_cast<int>(std::ceil(reach - (free - margin))) + 2);
+    };
+    const int left = room(widest / 2 - (first + 0.5) * slot, plot.left(), now.left(), design.left());
+    const int right = room(widest / 2 - slot / 2, chart->size().width() - plot.right(), now.right(), design.right());
+    if (left != now.left() || right != now.right()) chart->setMargins(QMargins(left, now.top(), right, now.bottom()));
+}
+
+// A line of values: the series' colour, a square mark on each point and the value above it.
+inline void MarkLinePoints(QLineSeries* series, const QColor& colour) {
+    series->setColor(colour);
+    constexpr int kMark = 7;
+    QImage marker(kMark, kMark, QImage::Format_ARGB32);
+    marker.fill(colour);
+    series->setMarkerSize(kMark);
+    series->setLightMarker(marker);
+    // Qt 6.4 draws a line's marks only where its points are shown; the image takes their place.
+    series->setPointsVisible(true);
+    series->setPointLabelsVisible(true);
+    series->setPointLabelsFormat("@yPoint");
+    series->setPointLabelsClipping(true);
+}
+
+// Gives `chart` the title `title`, broken into lines where it is wider than the chart, so that no
+// part of it is cut; the lines are laid out again as the chart is resized.
+inline void SetWholeTitle(QChart* chart, const QString& title) {
+    chart->setProperty("wholeTitle", title);
+    const auto fit = [chart] {
+        const QString whole = chart->property("wholeTitle").toString();
+        const QFontMetricsF metrics(chart->titleFont());
+        // The plot's width: the title's own room, less what the chart's layout keeps beside it.
+        const qreal width = chart->plotArea().width();
+        if (width <= 0 || metrics.horizontalAdvance(whole) <= width) {
+            if (chart->title() != whole) chart->setTitle(whole);
+            return;
+        }
+        QStringList lines{QString()};
+        for (const QString& word : whole.split(' ')) {
+            const QString longer = lines.back().isEmpty() ? word : lines.back() + ' ' + word;
+            if (!lines.back().isEmpty() && metrics.horizontalAdvance(longer) > width)
+                lines << word;
+            else
+                lines.back() = longer;
+        }
+        for (QString& line : lines) line = line.toHtmlEscaped();
+        const QString broken = lines.join("<br>");
+        if (chart->title() != broken) chart->setTitle(broken);
+    };
+    if (!chart->property("titleFitted").toBool()) {
+        chart->setProperty("titleFitted", true);
+        QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, fit);
+    }
+    fit();
 }
 
 // Gives `chart` a bottom axis that names the points of `series` and a left axis of whole
 // numbers; the names are thinned again whenever the plot's width changes.
 inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
+    chart->setProperty("designMargins", QVariant::fromValue(chart->margins()));
     auto* axisX = new QCategoryAxis(chart);
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     QFont small = axisX->labelsFont();
@@ -85,8 +156,8 @@ inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
     series->attachAxis(axisX);
     series->attachAxis(axisY);
     ScaleWholeNumberAxis(axisY, 0, 0);
-    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [axisX, axisY](const QRectF& area) {
-        NameCategoryPoints(axisX, area.width());
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [chart, axisX, axisY](const QRectF& area) {
+        NameCategoryPoints(chart, axisX, area.width());
         axisY->setProperty("plotHeight", area.height());
         FitWholeNumberTicks(axisY);
     });
@@ -120,5 +191,5 @@ void ShowCategoryPoints(QLineSeries* series, QCategoryAxis* axis, const std::vec
     axis->setProperty("pointLabels", labels);
     axis->setProperty("pointValues", values);
     axis->setProperty("namedEvery", 0);
-    NameCategoryPoints(axis, series->chart() ? series->chart()->plotArea().width() : 0);
+    NameCategoryPoints(series->chart(), axis, series->chart() ? series->chart()->plotArea().width() : 0);
 }

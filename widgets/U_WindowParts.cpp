@@ -105,6 +105,26 @@ void WidenToTitles(QTableView* grid) {
             header->resizeSection(c, header->sectionSizeHint(c));
 }
 
+void KeepLayoutWidths(QTableView* grid) {
+    QList<int> widths;
+    for (int c = 0; c < grid->horizontalHeader()->count(); ++c) widths << grid->columnWidth(c);
+    grid->setProperty("layoutWidths", QVariant::fromValue(widths));
+    FitToFont(grid);
+}
+
+void FitToFont(QTableView* grid) {
+    const QList<int> least = grid->property("layoutWidths").value<QList<int>>();
+    QHeaderView* header = grid->horizontalHeader();
+    // Public on the base class only.
+    const QAbstractItemView* view = grid;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        const int width = std::max({c < least.size() ? least[c] : header->defaultSectionSize(),
+                                    header->sectionSizeHint(c), view->sizeHintForColumn(c)});
+        if (header->sectionSize(c) != width) header->resizeSection(c, width);
+    }
+}
+
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 
 void SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }

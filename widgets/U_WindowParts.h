@@ -40,5 +40,12 @@ void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths =
 // kept as the least.
 void WidenToTitles(QTableView* grid);
 
+// Keeps the widths a window's layout gave a grid's columns, then fits them to the grid's fonts.
+void KeepLayoutWidths(QTableView* grid);
+// Sizes each shown column of a grid to its title and the texts of its rows (those in view and a
+// bounded number around them) in the grid's fonts as they are now, never below the width its
+// layout gave it: columns widen as a font grows and narrow again as it shrinks.
+void FitToFont(QTableView* grid);
+
 // The ground of an edit, list or grid, as a Windows colour value (BGR).
 void SetBackground(QWidget* w, int bgr);

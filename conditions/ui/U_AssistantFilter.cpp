@@ -22,6 +22,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,38 @@ QTableView* Grid(QWidget* parent, const char* name) {
     grid->verticalHeader()->setDefaultSectionSize(20);
     return grid;
 }
+
+// Keeps a check list that wraps its items as high as its rows of items, so that they fill the box
+// at every scale and width instead of standing in the top of it.
+class TRowsHigh : public QObject {
+public:
+    explicit TRowsHigh(QListWidget* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, &TRowsHigh::Fit);
+        connect(list->model(), &QAbstractItemModel::rowsRemoved, this, &TRowsHigh::Fit);
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) Fit();
+        return false;
+    }
+
+private:
+    static constexpr int kItemWidth = 48;
+    QListWidget* list_;
+
+    void Fit() {
+        const int row = list_->count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();
+        if (list_->gridSize() != QSize(kItemWidth, row)) list_->setGridSize(QSize(kItemWidth, row));
+        // Its own width: a resize reaches this filter before the list has resized its viewport.
+        const int perRow = std::max(1, list_->contentsRect().width() / kItemWidth);
+        const int rows = std::max(1, (static_cast<int>(list_->count()) + perRow - 1) / perRow);
+        const int height = rows * row + 2 * list_->frameWidth();
+        if (list_->height() != height || list_->minimumHeight() != height) list_->setFixedHeight(height);
+    }
+};
 
 }  // namespace
 
@@ -127,8 +160,9 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     seposCheckList->setObjectName("seposCheckList");
     seposCheckList->setFlow(QListView::LeftToRight);
     seposCheckList->setWrapping(true);
-    seposCheckList->setGridSize(QSize(48, 20));
-    seposCheckList->setMaximumHeight(46);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new TRowsHigh(seposCheckList);
     range->addWidget(seposCheckList, 1);
     column->addWidget(rangePanel);
 
@@ -169,13 +203,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     lineChart->legend()->hide();
     BarSeries1 = new QLineSeries(lineChart);
     BarSeries1->setObjectName("BarSeries1");
-    BarSeries1->setColor(kRed);
-    QImage marker(7, 7, QImage::Format_ARGB32);
-    marker.fill(kRed);
-    BarSeries1->setLightMarker(marker);
-    BarSeries1->setPointLabelsVisible(true);
-    BarSeries1->setPointLabelsFormat("@yPoint");
-    BarSeries1->setPointLabelsClipping(true);
+    MarkLinePoints(BarSeries1, kRed);
     lineChart->addSeries(BarSeries1);
     AttachCategoryAxes(lineChart, BarSeries1);
     Chart2 = new QChartView(lineChart, charts);
@@ -336,10 +364,14 @@ void TassistantfilterForm::RefreshAssistant() {
     // The columns take the grid's whole width; the first, titled with the statistic's caption,
     // never cuts it.
     FitColumns(DBGridEhFBase, 0, {0, 0, 90});
-    // A caption too long for the panel widens the panel, at the chart's cost.
+    // A caption too long for the panel widens the panel, at the chart's cost; the chart keeps
+    // three fifths of the body, and a longer caption scrolls in its grid.
     const int missing = DBGridEhFBase->horizontalHeader()->length() - DBGridEhFBase->viewport()->width();
-    if (auto* body = qobject_cast<QSplitter*>(DBGridEhFBase->parentWidget()->parentWidget()); body && missing > 0)
-        body->setSizes({body->sizes().value(0) + missing, body->sizes().value(1) - missing});
+    if (auto* body = qobject_cast<QSplitter*>(DBGridEhFBase->parentWidget()->parentWidget()); body && missing > 0) {
+        const int panel = body->sizes().value(0), charts = body->sizes().value(1);
+        const int widen = std::min(missing, charts - (panel + charts) * 3 / 5);
+        if (widen > 0) body->setSizes({panel + widen, charts - widen});
+    }
     DBGridEhdrawings->setColumnWidth(1, 120);
     EditDefaultValue->setText(QString::fromStdString(Lottery().AssistantValue));
 }
@@ -351,7 +383,7 @@ void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std
     if (view.Proposal) Lottery().AssistantValue = *view.Proposal;
 
     QChartView* chart = line ? Chart2 : Chart;
-    chart->chart()->setTitle(QString::fromStdString(view.Title));
+    SetWholeTitle(chart->chart(), QString::fromStdString(view.Title));
     ChartPoints& points = PointsOf(chart);
     points.Points = view.Points;
     points.Page = 1;

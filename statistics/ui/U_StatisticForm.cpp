@@ -466,14 +466,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     w.Series = new QLineSeries(chart);
-    w.Series->setColor(QColor(255, 0, 0));
-    // Small square markers and a mark with each point's value.
-    QImage marker(7, 7, QImage::Format_ARGB32);
-    marker.fill(QColor(255, 0, 0));
-    w.Series->setLightMarker(marker);
-    w.Series->setPointLabelsVisible(true);
-    w.Series->setPointLabelsFormat("@yPoint");
-    w.Series->setPointLabelsClipping(true);
+    MarkLinePoints(w.Series, QColor(255, 0, 0));
     chart->addSeries(w.Series);
     AttachCategoryAxes(chart, w.Series);
 
@@ -712,6 +705,14 @@ void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
         title.setPointSize(zoomed(title.pointSize()));
         SetTitleFont(grid, title);
     }
+    FitShownGridsToFont();
+}
+
+// The columns of the grids in view follow their fonts; the others are fitted when their page is
+// next refreshed.
+void TstatisticForm::FitShownGridsToFont() {
+    for (QTableView* grid : AllGrids())
+        if (grid->isVisible()) FitToFont(grid);
 }
 
 void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(&ZoomedInSize); }
@@ -727,6 +728,7 @@ void TstatisticForm::RzFontComboBox1Change() {
         title.setFamily(name);
         SetTitleFont(grid, title);
     }
+    FitShownGridsToFont();
 }
 
 void TstatisticForm::RzColorComboBox1Change() {
@@ -745,6 +747,7 @@ void TstatisticForm::RzColorComboBox1Change() {
         }
         SetGridBackground(grid, colour);
     }
+    FitShownGridsToFont();
 }
 
 void TstatisticForm::BtnUndoClick() {
@@ -753,6 +756,7 @@ void TstatisticForm::BtnUndoClick() {
         SetTitleFont(grid, DesignFont());
         SetGridBackground(grid, Qt::white);
     }
+    FitShownGridsToFont();
     const QSignalBlocker blockFont(RzFontComboBox1), blockColour(RzColorComboBox1);
     RzFontComboBox1->setCurrentText(kDesignFont);
     RzColorComboBox1->setCurrentIndex(kWhiteItem);
@@ -933,6 +937,7 @@ void TstatisticForm::ShowColumnChart(int page, const std::vector<std::vector<std
     DataMod->tmpQuery.Open();
     w.FrequencyGrid->setColumnWidth(0, 104);
     WidenToTitles(w.FrequencyGrid);
+    KeepLayoutWidths(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -1021,6 +1026,8 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
         for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
     }
     WidenToTitles(grid);
+    // A zoomed font widens the columns beyond the page's own widths.
+    KeepLayoutWidths(grid);
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }

@@ -220,6 +220,7 @@ private:
     void CreateTools();
     void CreateMenus();
     void ZoomGrids(int (*zoomed)(int));
+    void FitShownGridsToFont();
     void SelectPage(TStatisticPage page);
     void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
     void ReadPositions();

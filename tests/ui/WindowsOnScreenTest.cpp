@@ -22,24 +22,29 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -246,6 +251,107 @@ QStringList CutValueLabelsOf(QWidget* window) {
                     << QString("chart %1 cuts the label of the value %2 at the top").arg(view->objectName()).arg(p.y());
     }
     return faults;
+}
+
+// `count` drawings on the days from 6/1/2026 on, labelled as the player's files are ("7/16/2026").
+std::string DatedHistory(int count) {
+    std::string text;
+    QDate day(2026, 6, 1);
+    for (int i = 0; i < count; ++i, day = day.addDays(1))
+        text += day.toString("M/d/yyyy").toStdString() + " " + std::to_string(i % 10) + " " +
+                std::to_string((i + 3) % 10) + " " + std::to_string((i * 7) % 10) + "\r\n";
+    return text;
+}
+
+// Where the names under a line chart's plot are cut ("7/16/20..."), overlap, or reach out of
+// the chart's view.
+QStringList CutPointNamesOf(QChartView* view) {
+    QStringList faults;
+    auto* axis = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    if (!axis) return faults;
+    QStringList names;
+    for (QString name : axis->categoriesLabels()) names << name.remove(QChar(0x200B));
+    const QRectF plot = view->chart()->plotArea();
+    const QRectF inView = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QList<QRectF> shown;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!label || !label->isVisible() || label->toPlainText().isEmpty()) continue;
+        const QRectF at = label->sceneBoundingRect();
+        if (at.top() < plot.bottom()) continue;  // not a name under the plot
+        const QString text = label->toPlainText().remove(QChar(0x200B));
+        const QString what = QString("chart %1 name \"%2\"").arg(view->objectName(), text);
+        if (!names.contains(text)) faults << what + " is cut";
+        if (!inView.contains(at))
+            faults << what + QString(" at %1..%2 reaches out of the view's %3..%4")
+                                 .arg(at.left())
+                                 .arg(at.right())
+                                 .arg(inView.left())
+                                 .arg(inView.right());
+        for (const QRectF& other : shown)
+            if (other.intersects(at)) faults << what + " overlaps another";
+        shown << at;
+    }
+    if (shown.size() < 2) faults << QString("chart %1 names %2 points").arg(view->objectName()).arg(shown.size());
+    return faults;
+}
+
+// Where a line chart's point shows no square mark: a block of the line's colour around it.
+QStringList UnmarkedPointsOf(QChartView* view) {
+    QStringList faults;
+    auto* series = qobject_cast<QXYSeries*>(view->chart()->series().value(0));
+    if (!series) return {"no series"};
+    const QImage picture = view->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    int unmarked = 0;
+    for (const QPointF& p : series->points()) {
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(p, series));
+        bool whole = true;
+        for (int dy = -2; dy <= 2 && whole; ++dy)
+            for (int dx = -2; dx <= 2 && whole; ++dx) {
+                const QPoint pixel((at.x() + dx) * ratio, (at.y() + dy) * ratio);
+                whole = picture.rect().contains(pixel) && picture.pixelColor(pixel) == series->color();
+            }
+        if (!whole) ++unmarked;
+    }
+    if (series->points().isEmpty() || unmarked > 0)
+        faults << QString("chart %1 shows %2 of its %3 points without a mark")
+                      .arg(view->objectName())
+                      .arg(unmarked)
+                      .arg(series->points().size());
+    return faults;
+}
+
+// Where a check list's items stand in the top of a taller box instead of filling it.
+QStringList LooseItemsOf(QListWidget* list) {
+    QRect items;
+    for (int i = 0; i < list->count(); ++i) items |= list->visualItemRect(list->item(i));
+    const int above = items.top(), below = list->viewport()->height() - items.bottom() - 1;
+    if (items.isEmpty() || below - above > 4 || above - below > 4)
+        return {QString("list %1 shows its items %2 pixels from its top and %3 from its bottom")
+                    .arg(list->objectName())
+                    .arg(above)
+                    .arg(below)};
+    return {};
+}
+
+// Where a chart's title is not shown whole: cut to "...", or reaching out of the chart.
+QStringList CutChartTitleOf(QChartView* view) {
+    const QString title = QTextDocumentFragment::fromHtml(view->chart()->title()).toPlainText().simplified();
+    // The title is the topmost text of the chart.
+    QGraphicsTextItem* top = nullptr;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (label && label->isVisible() && !label->toPlainText().isEmpty() &&
+            (!top || label->sceneBoundingRect().top() < top->sceneBoundingRect().top()))
+            top = label;
+    }
+    if (!top) return {QString("chart %1 shows no title").arg(view->objectName())};
+    const QString shown = top->toPlainText();
+    const auto bare = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+    const QRectF inView = view->mapToScene(view->viewport()->rect()).boundingRect();
+    if (bare(shown) == bare(title) && inView.contains(top->sceneBoundingRect())) return {};
+    return {QString("chart %1 shows its title \"%2\" as \"%3\"").arg(view->objectName(), title, shown)};
 }
 
 }  // namespace
@@ -523,6 +629,145 @@ private slots:
                     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
                 }
         QCOMPARE(seen.size(), 3);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // Zoom In, Zoom Out and Undo as the player clicks them, on the Base page and on a page chosen
+    // after the zoom: the columns widen to their titles and cells as the font grows, and Undo
+    // gives back the widths the window opened with.
+    void statisticsColumnsFollowTheZoom() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        QTableView* base = form->Grid(static_cast<int>(TStatisticPage::Base));
+        QList<int> opened;
+        for (int c = 0; c < base->model()->columnCount(); ++c) opened << base->columnWidth(c);
+        QStringList faults;
+        const auto check = [&](const QString& step) {
+            QCoreApplication::processEvents();
+            for (const QString& fault : FaultsOf(form) + FrozenColumnFaultsOf(form) + CutCellsOf(form))
+                faults << step + ": " + fault;
+        };
+        for (int i = 1; i <= 3; ++i) {
+            QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+            check(QString("Zoom In %1").arg(i));
+        }
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty()) form->grab().save(folder + "/statistics-zoomed.png");
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == "Sum") QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());
+        check("Sum page");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        check("Base page");
+        for (int i = 1; i <= 5; ++i) {
+            QTest::mouseClick(form->BtnDeleteRecord, Qt::LeftButton);
+            check(QString("Zoom Out %1").arg(i));
+        }
+        QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        QTest::mouseClick(form->BtnUndo, Qt::LeftButton);
+        check("Undo");
+        QList<int> undone;
+        for (int c = 0; c < base->model()->columnCount(); ++c) undone << base->columnWidth(c);
+        if (undone != opened) faults << "Undo leaves the Base page's columns at other widths than it opened with";
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The Filters Assistant's line chart over 38 drawings, as the player picks the first as
+    // From: every point shows its square mark, and the dates under the plot are whole.
+    void assistantLineChartMarksAndDates() {
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DatedHistory(38));
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        bool shown = false;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* assistant = qobject_cast<TassistantfilterForm*>(w);
+            if (!assistant || shown) return;
+            shown = true;
+            assistant->fromComboBox->setFocus();
+            QTest::keyClick(assistant->fromComboBox, Qt::Key_Home);
+            QTest::mouseClick(assistant->RzToolButtonLine, Qt::LeftButton);
+            QTest::qWait(50);
+            if (assistant->Label->text() != "Total: 38 Drawings") faults << "the range is " + assistant->Label->text();
+            faults << UnmarkedPointsOf(assistant->Chart2) << CutPointNamesOf(assistant->Chart2);
+            const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+            if (!folder.isEmpty()) assistant->grab().save(folder + "/assistant-line.png");
+            assistant->BtnCancel->click();
+        };
+        main.assistantRzBitBtn2->click();
+        QVERIFY(shown);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The statistics window's charts over 60 dated drawings, the first picked as From: the
+    // newest and oldest dates of the shown page lie whole inside the chart.
+    void statisticsDateAxisEnds() {
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DatedHistory(60));
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        form->fromComboBox->setFocus();
+        QTest::keyClick(form->fromComboBox, Qt::Key_Home);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 60 Drawings"));
+        QTest::qWait(50);
+        QStringList faults;
+        for (QChartView* view : form->findChildren<QChartView*>())
+            if (view->isVisibleTo(form)) faults << CutPointNamesOf(view);
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty()) form->grab().save(folder + "/statistics-dates.png");
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The Filters Assistant opened from the Number Groups editor with a long group: its
+    // "Contain Positions" items fill their box, and the chart keeps its room and whole title.
+    void assistantKeepsItsChartWithALongGroup() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        QList<int> chartWidths;
+        QPointer<QWidget> editor;
+        QString group = "1 2 3";
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            if (auto* assistant = qobject_cast<TassistantfilterForm*>(w)) {
+                QCoreApplication::processEvents();
+                QTest::qWait(50);
+                chartWidths << assistant->Chart->width();
+                faults << LooseItemsOf(assistant->seposCheckList) << CutChartTitleOf(assistant->Chart);
+                const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+                if (!folder.isEmpty())
+                    assistant->grab().save(folder + QString("/assistant-group-%1.png").arg(group.size()));
+                assistant->BtnCancel->click();
+                return;
+            }
+            auto* form = qobject_cast<Tadv1Form*>(w);
+            if (!form || form == editor) return;
+            editor = form;
+            form->RzEdit1->clear();
+            QTest::keyClicks(form->RzEdit1, group);
+            QTimer::singleShot(0, form, [form] {
+                QTest::mouseClick(form->assitBtn, Qt::LeftButton);
+                form->BitBtnCnacel->click();
+            });
+        };
+        MakeCurrentFilterRow(TagNumber(TConditionTag::NumberGroupsFilter));
+        main.condDBEditEhEditButton->trigger();
+        group.clear();
+        for (int n = 0; n <= 60; ++n) group += QString::number(n) + " ";
+        main.condDBEditEhEditButton->trigger();
+        QCOMPARE(chartWidths.size(), 2);
+        if (chartWidths[1] < chartWidths[0] * 9 / 10)
+            faults << QString("the long group narrows the chart from %1 to %2").arg(chartWidths[0]).arg(chartWidths[1]);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
