@@ -412,8 +412,9 @@ private slots:
             QCOMPARE(watch.boxes.size(), 1);
             const QString text = watch.boxes[0].text;
             QVERIFY2(text.contains("is damaged") && text.contains("ProjectLoad.journal.damaged"), qPrintable(text));
-            QVERIFY2(text.contains("The working state, the tickets, the random lines and the filters are as they were "
-                                   "before the load."),
+            // The program had no random lines, so none were set aside: they are named as left.
+            QVERIFY2(text.contains("The working state, the tickets and the filters are as they were before the "
+                                   "load.\nThe random lines were left as they are"),
                      qPrintable(text));
         }
         windows->main->show();
