@@ -264,16 +264,6 @@ protected:
     static std::function<bool(int, const std::string&)> At(const std::string& name) {
         return [name](int, const std::string& step) { return step == name; };
     }
-    // Every file under `root` with its bytes.
-    static std::map<std::string, std::string> Contents(const std::string& root) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            std::string bytes;
-            if (entry.is_regular_file() && ReadFileBytes(entry.path().string(), bytes))
-                files[entry.path().string()] = bytes;
-        }
-        return files;
-    }
     std::string Sibling(const std::string& name) const {
         return fs::path(app.Path()).parent_path().string() + "-" + name + "/";
     }
@@ -281,7 +271,7 @@ protected:
     std::string CopyTheFolder(std::map<std::string, std::string>& original) {
         const std::string copy = Sibling("copy");
         fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
-        original = Contents(app.Path());
+        original = FilesUnder(app.Path());
         return copy;
     }
     // The next start of the program in the folder `root`.
@@ -293,7 +283,7 @@ protected:
     // Checks that the copy's start left the original as it was, removes the copy and starts the
     // original; its work as it then stands.
     std::string StartTheOriginal(const std::string& copy, const std::map<std::string, std::string>& original) {
-        EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
+        EXPECT_TRUE(FilesUnder(app.Path()) == original) << "the original folder changed";
         fs::remove_all(copy);
         db.Open(TDataMod::LotteryDatabasePath(app.Path()));
         RecoverProjectLoad(db, app.Path());

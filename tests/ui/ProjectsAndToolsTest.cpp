@@ -24,7 +24,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -56,16 +55,6 @@ QString Checked(const char* caption) {
     q.SetSQL("select Checked from Filters where Condition_Caption=?");
     q.Open({SqlValue{std::string(caption)}});
     return QString::fromStdString(q.Fields(0).AsString());
-}
-
-// Every file under `root` with its bytes (the lottery database too).
-std::map<std::string, std::string> FilesUnder(const std::string& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        std::string bytes;
-        if (entry.is_regular_file() && ReadFileBytes(entry.path().string(), bytes)) files[entry.path().string()] = bytes;
-    }
-    return files;
 }
 
 // An executable shell script.
@@ -141,6 +130,19 @@ private:
         });
         held.wait();
         return holder;
+    }
+
+    // Load Project of the project SaveProjectAndClear saved works, with nothing more said.
+    void LoadTheProjectAgain(TfrmMaim& w) {
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(),
+                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
+        }
+        QCOMPARE(Lottery().TicketCount, 1000);
+        QCOMPARE(Checked("Odd"), QString("1"));
     }
 
     static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
@@ -423,15 +425,7 @@ private slots:
         QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path()) + ".damaged"));
 
         // Loads work again, and nothing more is said about the damaged record.
-        {
-            MessageBoxAnswerer watch;
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
-            windows->main->BtnOpen->click();
-            QCOMPARE(watch.Shown(),
-                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
-        }
-        QCOMPARE(Lottery().TicketCount, 1000);
-        QCOMPARE(Checked("Odd"), QString("1"));
+        LoadTheProjectAgain(*windows->main);
         windows->main->close();
         windows.reset();
     }
@@ -457,14 +451,7 @@ private slots:
         std::string notes;
         QVERIFY(ReadFileBytes(record + ".damaged/notes.txt", notes) && notes == "mine");
         windows->main->show();
-        {
-            MessageBoxAnswerer watch;
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
-            windows->main->BtnOpen->click();
-            QCOMPARE(watch.Shown(),
-                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
-        }
-        QCOMPARE(Lottery().TicketCount, 1000);
+        LoadTheProjectAgain(*windows->main);
         windows->main->close();
         windows.reset();
     }
