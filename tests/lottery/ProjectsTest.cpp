@@ -520,6 +520,23 @@ TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetA
     }
 }
 
+TEST_F(ProjectLoad, ALoadRefusesATargetReachedThroughASymbolicLink) {
+    // The lottery's folder is a link to a folder elsewhere: a cut load could not be settled there.
+    const std::string elsewhere = work / "elsewhere";
+    fs::rename(fs::path(lottery.LotteryDir).parent_path(), elsewhere);
+    fs::create_directory_symlink(elsewhere, fs::path(lottery.LotteryDir).parent_path());
+    const auto outside = FilesUnder(elsewhere);
+    try {
+        LoadProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(FilesUnder(elsewhere) == outside);
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
+}
+
 TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {
     TADOConnection other;
     other.Open(TDataMod::LotteryDatabasePath(app.Path()));
