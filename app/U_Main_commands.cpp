@@ -136,7 +136,7 @@ void TfrmMaim::BtnOpenClick() {
         notice = LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
     } catch (const std::exception&) {
         // A load that could not even be undone left its journal: settled before the player goes on.
-        if (FileExists(ProjectLoadJournalPath(Lottery().AppDir)) &&
+        if (ProjectLoadLeftUnfinished(Lottery().AppDir) &&
             !SettleUnfinishedProjectLoad(*DataMod, Lottery().AppDir)) {
             QCoreApplication::quit();  // the player chose to quit: nothing more on the mix
             return;

@@ -1,6 +1,7 @@
 #include "app/U_Main_startup.h"
 
 #include "evaluation/ui/U_FilterRepForm.h"
+#include "platform/FolderLock.h"
 #include "platform/IniFile.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/LotterySettings.h"
@@ -39,7 +40,7 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
     for (;;) {
         std::string openFailure;
         // A database the start could not open may be free by now.
-        if (!dataMod.daConnect.Connected() && FileExists(ProjectLoadJournalPath(appDir))) {
+        if (!dataMod.daConnect.Connected() && ProjectLoadLeftUnfinished(appDir)) {
             try {
                 dataMod.DataModuleCreate();
             } catch (const std::exception& e) {
@@ -78,7 +79,20 @@ TProgramWindows::~TProgramWindows() {
     dataMod.reset();
 }
 
+bool HoldProgramFolder(const std::string& appDir) {
+    // A folder the lock cannot be made in cannot be written either: the start goes on and says
+    // so where a write fails.
+    if (HoldFolderLock(appDir) != TFolderLock::InUse) return true;
+    QMessageBox::critical(nullptr, ApplicationTitle(),
+                          QString::fromStdString("The program is already running on the folder " + appDir +
+                                                 "\nOnly one may work on a folder at a time, so this start ends "
+                                                 "without changing anything."));
+    return false;
+}
+
 std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
+    // Before anything is read or written: a load under way in the other program is its own.
+    if (!HoldProgramFolder(appDir)) return nullptr;
     Lottery().AppDir = appDir;
     RemoveStaleTemporaryFiles(Lottery());
     // A settings file that could not be read whole was kept aside at its rewrite: say where.

@@ -28,7 +28,12 @@ struct TProgramWindows {
 // quit.
 bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir);
 
-// Runs start-up on the program folder `appDir` (ends with "/"): stale temporary files removed,
+// Takes the program folder for this process (one program per folder, for the life of the
+// process). False, once the player was told, when another running program holds it.
+bool HoldProgramFolder(const std::string& appDir);
+
+// Runs start-up on the program folder `appDir` (ends with "/"): the folder taken (null when
+// another program holds it, and nothing read or written), stale temporary files removed,
 // the splash shown for its second (no wait with the fixed pauses off), then the main window,
 // the data module and the filters report created and the splash closed. The main window is
 // left hidden. A project load a crash cut short is settled before any window reads a file;

@@ -6,6 +6,11 @@
 #include "lottery/LotteryLoad.h"
 #include "lottery/U_DataMod.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -88,20 +93,100 @@ void Step(const std::string& name) {
 
 constexpr const char* kStagedEnding = ".project-new";
 constexpr const char* kOldEnding = ".project-old";
+constexpr const char* kJournalName = "ProjectLoad.journal";
+// The filters as they were before the load, relative to the program folder. They are copied
+// under the ".part" name first, so the file under this name always holds the whole old rows.
+constexpr const char* kFiltersBackupName = "Data/ProjectLoad_Filters.mdb";
+constexpr const char* kPartEnding = ".part";
+// SQLite's rollback journal beside a database it was writing.
+constexpr const char* kSqliteJournalEnding = "-journal";
+
+// The files a load replaces, relative to the program folder: the tickets, the random lines and
+// a lottery's working state. A load refuses any other target and a journal naming one is not
+// followed, so a record can never make a settle remove the lottery database or a player's file.
+bool LoadTargetName(const std::string& relative) {
+    if (relative == "Data/Tickets.Txt" || relative == "randomlines.txt") return true;
+    const size_t slash = relative.find('/');
+    return slash != std::string::npos && relative.compare(slash + 1, std::string::npos, "Current_Set.ini") == 0 &&
+           IsPlainPathComponent(relative.substr(0, slash));
+}
+
+// What the player is told a file is.
+std::string RoleOf(const std::string& relative) {
+    if (relative == "Data/Tickets.Txt") return "the tickets";
+    if (relative == "randomlines.txt") return "the random lines";
+    return "the working state";
+}
+const char* const kFiltersRole = "the filters";
+const char* const kRoles[] = {"the working state", "the tickets", "the random lines", kFiltersRole};
+
+// Something stands at `path`, whatever it is (a dangling link too).
+bool Taken(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A regular file itself, not a link to one.
+bool IsPlainFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// No part of `relative` below the program folder is a symbolic link (parts not there yet are
+// fine): a load and its settling never reach outside the folder through one.
+bool NoLinkBelow(const std::string& appDir, const std::string& relative) {
+    fs::path at(appDir);
+    for (const fs::path& part : fs::path(relative)) {
+        at /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) return false;
+    }
+    return true;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string Hex8(uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+// "<size>:<crc32>" of a file's bytes; "" when it cannot be read.
+std::string FileSum(const std::string& path) {
+    std::string bytes;
+    if (!IsPlainFile(path) || !ReadFileBytes(path, bytes)) return {};
+    return std::to_string(bytes.size()) + ":" + Hex8(Crc32(bytes));
+}
 
 // One file of a load: its new content staged beside it, its old content copied aside.
 struct TLoadFile {
-    std::string Target, Staged, Old;
+    std::string Target, Staged, Old;  // full paths
     bool Existed = false;
+    std::string NewSum;  // FileSum of the staged content, once staged
 };
 
 TLoadFile LoadFileFor(const std::string& target, bool existed) {
-    return {target, target + kStagedEnding, target + kOldEnding, existed};
+    return {target, target + kStagedEnding, target + kOldEnding, existed, {}};
 }
 
 // What a load has done so far, kept on disk so that the next start can settle it. It names its
 // files relative to the program folder it lies in: a folder moved or copied since settles its
-// own files, never those of the folder it came from.
+// own files, never those of the folder it came from. It is written whole and ends with
+// "end=" and the CRC-32 of everything before that line, so a cut or changed record is known.
 // staging: nothing applied yet; staged: every file staged and the filters copied aside, the
 // filters may have been committed; committed: the filters are the project's, the files go in;
 // undo: a failed load puts the old files and filters back.
@@ -114,7 +199,7 @@ bool KnownPhase(const std::string& phase) {
     return phase == "staging" || phase == "staged" || phase == "committed" || phase == "undo";
 }
 
-std::string FiltersBackupPath(const std::string& appDir) { return appDir + "Data/ProjectLoad_Filters.mdb"; }
+std::string FiltersBackupPath(const std::string& appDir) { return appDir + kFiltersBackupName; }
 
 // `path` relative to the program folder: a load only ever changes files inside it.
 std::string InFolder(const std::string& appDir, const std::string& path) {
@@ -123,14 +208,13 @@ std::string InFolder(const std::string& appDir, const std::string& path) {
     return path.substr(appDir.size());
 }
 
-// The full path of a file the journal names; "" unless it is a relative path that stays inside
-// the program folder.
-std::string FromFolder(const std::string& appDir, const std::string& relative) {
+// A name a journal may hold only if it stays inside the program folder.
+bool NamesElsewhere(const std::string& relative) {
     const fs::path path(relative);
-    if (relative.empty() || path.is_absolute()) return {};
+    if (path.is_absolute()) return true;
     for (const fs::path& part : path)
-        if (part == "..") return {};
-    return appDir + relative;
+        if (part == "..") return true;
+    return false;
 }
 
 void WriteJournal(TLoadJournal& journal, const std::string& phase) {
@@ -140,53 +224,95 @@ void WriteJournal(TLoadJournal& journal, const std::string& phase) {
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
     std::string text = "phase=" + phase + "\nproject=" + project +
                        "\nfilters=" + InFolder(journal.AppDir, journal.FiltersBackup) + "\n";
-    for (const TLoadFile& f : journal.Files)
+    for (const TLoadFile& f : journal.Files) {
         text += "target=" + InFolder(journal.AppDir, f.Target) + "\nexisted=" + (f.Existed ? "1" : "0") + "\n";
+        if (!f.NewSum.empty()) text += "new=" + f.NewSum + "\n";
+    }
+    text += ProjectLoadJournalEndMark(text);
     WriteFileAtomically(journal.Path, text);
     journal.Phase = phase;
 }
 
-enum class TJournalState { Usable, Damaged, NamesFilesElsewhere };
+enum class TJournalState { Usable, Damaged, NamesFilesElsewhere, NotAFile };
 
-TLoadJournal ReadJournal(const std::string& appDir, TJournalState& state) {
-    TLoadJournal journal;
+struct TJournalRead {
+    TLoadJournal Journal;
+    TJournalState State = TJournalState::Usable;
+    std::string Why;  // what is wrong with it, for the player
+};
+
+// The record's lines before its end mark; false when the mark is missing or does not match.
+bool JournalBody(const std::string& text, std::string& body) {
+    const size_t mark = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+    const size_t start = mark == std::string::npos ? 0 : mark + 1;
+    body = text.substr(0, start);
+    const std::string last = text.substr(start);
+    return last == ProjectLoadJournalEndMark(body);
+}
+
+TJournalRead ReadJournal(const std::string& appDir) {
+    TJournalRead read;
+    TLoadJournal& journal = read.Journal;
     journal.AppDir = appDir;
     journal.Path = ProjectLoadJournalPath(appDir);
-    state = TJournalState::Usable;
-    std::string text;
-    if (!ReadFileBytes(journal.Path, text)) state = TJournalState::Damaged;
-    auto named = [&](const std::string& value) {
-        const std::string path = FromFolder(appDir, value);
-        if (!path.empty()) return path;
-        if (!value.empty())
-            state = TJournalState::NamesFilesElsewhere;
-        else if (state == TJournalState::Usable)
-            state = TJournalState::Damaged;
-        return path;
+    if (!IsPlainFile(journal.Path)) {
+        read.State = TJournalState::NotAFile;
+        return read;
+    }
+    std::string text, body;
+    const bool whole = ReadFileBytes(journal.Path, text) && JournalBody(text, body);
+    // A damaged record is still read for the project's name and for names outside the folder.
+    if (!whole) body = text;
+    std::string why = whole ? "" : "is damaged: it was cut short or changed after it was written";
+    auto fault = [&why](const std::string& text) {
+        if (why.empty()) why = text;
+    };
+    bool elsewhere = false;
+    std::set<std::string> targets;
+    auto named = [&](const std::string& relative) {
+        if (relative.empty() || NamesElsewhere(relative)) {
+            elsewhere = elsewhere || !relative.empty();
+            fault("names no file of this folder");
+            return std::string();
+        }
+        if (!NoLinkBelow(appDir, relative)) fault("names \"" + CutInput(relative) + "\", reached through a symbolic link");
+        return appDir + relative;
     };
     size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(at, end - at);
+    while (at < body.size()) {
+        size_t end = body.find('\n', at);
+        if (end == std::string::npos) end = body.size();
+        const std::string line = body.substr(at, end - at);
         at = end + 1;
         const size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "phase")
+        const std::string key = line.substr(0, eq), value = eq == std::string::npos ? "" : line.substr(eq + 1);
+        if (key == "phase") {
             journal.Phase = value;
-        else if (key == "project")
+        } else if (key == "project") {
             journal.Project = value;
-        else if (key == "filters")
+        } else if (key == "filters") {
+            if (value != kFiltersBackupName) fault("names \"" + CutInput(value) + "\" as the filters' copy");
             journal.FiltersBackup = named(value);
-        else if (key == "target")
+        } else if (key == "target") {
+            if (!LoadTargetName(value) && !NamesElsewhere(value))
+                fault("names \"" + CutInput(value) + "\", which a project load does not replace");
+            if (!targets.insert(value).second) fault("names \"" + CutInput(value) + "\" twice");
             journal.Files.push_back(LoadFileFor(named(value), false));
-        else if (key == "existed" && !journal.Files.empty())
+        } else if (key == "existed" && !journal.Files.empty() && (value == "0" || value == "1")) {
             journal.Files.back().Existed = value == "1";
+        } else if (key == "new" && !journal.Files.empty()) {
+            journal.Files.back().NewSum = value;
+        } else {
+            fault("holds a line it should not: \"" + CutInput(line) + "\"");
+        }
     }
-    if (state == TJournalState::Usable && (!KnownPhase(journal.Phase) || journal.FiltersBackup.empty()))
-        state = TJournalState::Damaged;
-    return journal;
+    if (!KnownPhase(journal.Phase)) fault("does not say how far the load had gone");
+    if (journal.FiltersBackup.empty()) fault("names no copy of the filters");
+    read.State = elsewhere         ? TJournalState::NamesFilesElsewhere
+                 : why.empty()     ? TJournalState::Usable
+                                   : TJournalState::Damaged;
+    read.Why = why;
+    return read;
 }
 
 void RemoveIfThere(const std::string& path) {
@@ -200,12 +326,21 @@ void RenameOrThrow(const std::string& from, const std::string& to) {
     if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
 }
 
+// The filters' copy and what SQLite may have left beside it and beside its part-made copy:
+// all of them are this program's files under names no player's file has.
+void RemoveFiltersBackup(const std::string& appDir) {
+    if (!NoLinkBelow(appDir, kFiltersBackupName)) return;
+    const std::string backup = FiltersBackupPath(appDir);
+    for (const std::string& path : {backup + kPartEnding, backup + kPartEnding + kSqliteJournalEnding, backup,
+                                    backup + kSqliteJournalEnding})
+        if (IsPlainFile(path)) RemoveIfThere(path);
+}
+
 void RemoveSetAsideFiles(const TLoadJournal& journal) {
-    for (const TLoadFile& f : journal.Files) {
-        RemoveIfThere(f.Staged);
-        RemoveIfThere(f.Old);
-    }
-    RemoveIfThere(journal.FiltersBackup);
+    for (const TLoadFile& f : journal.Files)
+        for (const std::string& path : {f.Staged, f.Old})
+            if (IsPlainFile(path)) RemoveIfThere(path);
+    RemoveFiltersBackup(journal.AppDir);
 }
 
 void ForgetLoad(const TLoadJournal& journal) {
@@ -213,126 +348,220 @@ void ForgetLoad(const TLoadJournal& journal) {
     RemoveIfThere(journal.Path);
 }
 
-// Every file and the filters as they were before the load. Each step may run again after a
-// crash: a file already back has no copy aside any more.
-void PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal) {
-    for (const TLoadFile& f : journal.Files) {
-        if (f.Existed && FileExists(f.Old))
-            RenameOrThrow(f.Old, f.Target);
-        else if (!f.Existed)
-            RemoveIfThere(f.Target);
-    }
-    if (!FileExists(journal.FiltersBackup)) return;
+// The filters' copy can be put back: it is there, and no SQLite journal says it was being written.
+bool FiltersBackupWhole(const std::string& appDir) {
+    const std::string backup = FiltersBackupPath(appDir);
+    return NoLinkBelow(appDir, kFiltersBackupName) && IsPlainFile(backup) && !Taken(backup + kSqliteJournalEnding);
+}
+
+void PutBackFilters(TADOConnection& lotteryDb, const std::string& appDir) {
     if (!lotteryDb.Connected())
-        throw EDatabaseError("The lottery database " + TDataMod::LotteryDatabasePath(journal.AppDir) +
+        throw EDatabaseError("The lottery database " + TDataMod::LotteryDatabasePath(appDir) +
                              " is not open, so the filters from before the load cannot be put back.");
-    LoadFiltersFromFile(lotteryDb, journal.FiltersBackup);
+    LoadFiltersFromFile(lotteryDb, FiltersBackupPath(appDir));
 }
 
-void PutProjectInPlace(const TLoadJournal& journal) {
-    for (const TLoadFile& f : journal.Files)
-        if (FileExists(f.Staged)) RenameOrThrow(f.Staged, f.Target);
+// What a settle left, by what the player knows the files as.
+struct TSettled {
+    std::vector<std::string> FromProject, AsBefore, LeftAsTheyAre;
+
+    void Add(std::vector<std::string> TSettled::*group, const std::string& role) {
+        for (auto g : {&TSettled::FromProject, &TSettled::AsBefore, &TSettled::LeftAsTheyAre})
+            for (const std::string& r : this->*g)
+                if (r == role) return;
+        (this->*group).push_back(role);
+    }
+    // Every role the load did not reach is as it was.
+    void Rest() {
+        for (const char* role : kRoles) Add(&TSettled::AsBefore, role);
+    }
+};
+
+// "a", "a and b", "a, b and c" in the order of kRoles, with a capital first letter.
+std::string Listed(std::vector<std::string> roles) {
+    auto rank = [](const std::string& role) { return std::find(std::begin(kRoles), std::end(kRoles), role) - kRoles; };
+    std::sort(roles.begin(), roles.end(), [&](auto& a, auto& b) { return rank(a) < rank(b); });
+    std::string text;
+    for (size_t i = 0; i < roles.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == roles.size() ? " and " : ", ") + roles[i];
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
-void UndoLoad(TADOConnection& lotteryDb, TLoadJournal& journal) {
-    if (journal.Phase != "undo") WriteJournal(journal, "undo");
-    PutBackOldWork(lotteryDb, journal);
-    ForgetLoad(journal);
+// The group's sentence, its verb agreeing with it: "the working state" is one, the rest many.
+std::string Said(const std::vector<std::string>& roles, const std::string& one, const std::string& many) {
+    const bool single = roles.size() == 1 && roles[0] == "the working state";
+    return Listed(roles) + " " + (single ? one : many);
 }
 
-void FinishLoad(const TLoadJournal& journal) {
-    PutProjectInPlace(journal);
-    ForgetLoad(journal);
+// `project` as the record names it ("" when it does not).
+std::string Told(const TSettled& settled, const std::string& project) {
+    const std::string named = "the project \"" + CutInput(project) + "\"";
+    const std::string before = project.empty() ? "before the load" : "before " + named + " was loaded";
+    const std::string again = project.empty() ? "load that project again" : "load " + named + " again";
+    std::string text;
+    if (!settled.FromProject.empty())
+        text += Said(settled.FromProject, "now comes", "now come") + " from " + named + ".\n";
+    if (!settled.AsBefore.empty())
+        text += Said(settled.AsBefore, "is as it was", "are as they were") + " " + before + ".\n";
+    if (!settled.LeftAsTheyAre.empty())
+        text += Said(settled.LeftAsTheyAre, "was left as it is", "were left as they are") +
+                ": no whole copy to take their place was found, so the load may have changed them. Should they "
+                "come from the project, " +
+                again + ".\n";
+    if (!text.empty()) text.pop_back();
+    return text;
 }
 
-// The files a load set aside in the program folder and the folders in it, found by their
-// endings when the journal cannot name them. None is taken for new: a file the record cannot
-// vouch for is never removed.
-std::vector<TLoadFile> SetAsideFilesIn(const std::string& appDir) {
-    std::set<std::string> targets;
-    auto scan = [&targets](const fs::path& folder) {
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            for (const std::string ending : {kStagedEnding, kOldEnding})
-                if (name.size() > ending.size() && EndsWith(name, ending))
-                    targets.insert((folder / name.substr(0, name.size() - ending.size())).string());
+// Every file and the filters as they were before the load. Each step may run again after a
+// crash: a file already back has no copy aside any more. A file that was not there before goes
+// only when it still holds the bytes the load put there, and only once files may have been put
+// in place (after "committed").
+TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, bool filesMayBeInPlace) {
+    TSettled settled;
+    for (const TLoadFile& f : journal.Files) {
+        const std::string role = RoleOf(InFolder(journal.AppDir, f.Target));
+        // A copy aside says the file was there, whatever the record says.
+        if (f.Existed || IsPlainFile(f.Old)) {
+            if (IsPlainFile(f.Old)) RenameOrThrow(f.Old, f.Target);
+        } else if (filesMayBeInPlace && IsPlainFile(f.Target)) {
+            if (f.NewSum.empty() || FileSum(f.Target) != f.NewSum) {
+                settled.Add(&TSettled::LeftAsTheyAre, role);
+                continue;
+            }
+            RemoveIfThere(f.Target);
         }
-    };
-    scan(appDir);
+        settled.Add(&TSettled::AsBefore, role);
+    }
+    if (FiltersBackupWhole(journal.AppDir)) PutBackFilters(lotteryDb, journal.AppDir);
+    settled.Rest();
+    return settled;
+}
+
+TSettled PutProjectInPlace(const TLoadJournal& journal) {
+    TSettled settled;
+    for (const TLoadFile& f : journal.Files) {
+        const std::string role = RoleOf(InFolder(journal.AppDir, f.Target));
+        // A staged file no longer there was put in place before the load was cut short.
+        if (IsPlainFile(f.Staged)) {
+            if (FileSum(f.Staged) != f.NewSum) {
+                settled.Add(&TSettled::LeftAsTheyAre, role);
+                continue;
+            }
+            RenameOrThrow(f.Staged, f.Target);
+        }
+        settled.Add(&TSettled::FromProject, role);
+    }
+    settled.Add(&TSettled::FromProject, kFiltersRole);
+    settled.Rest();
+    return settled;
+}
+
+TSettled UndoLoad(TADOConnection& lotteryDb, TLoadJournal& journal) {
+    const bool filesMayBeInPlace = journal.Phase != "staged";
+    if (journal.Phase != "undo") WriteJournal(journal, "undo");
+    TSettled settled = PutBackOldWork(lotteryDb, journal, filesMayBeInPlace);
+    ForgetLoad(journal);
+    return settled;
+}
+
+TSettled FinishLoad(const TLoadJournal& journal) {
+    TSettled settled = PutProjectInPlace(journal);
+    ForgetLoad(journal);
+    return settled;
+}
+
+// The files a load may have set aside in this folder when its record cannot be followed:
+// the fixed targets, each lottery folder's working state among them. Folders reached through a
+// symbolic link are left alone.
+std::vector<TLoadFile> SetAsideFilesIn(const std::string& appDir) {
+    std::vector<std::string> targets = {"Data/Tickets.Txt", "randomlines.txt"};
     std::error_code ec;
     for (fs::directory_iterator it(appDir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code dir;
-        if (it->is_directory(dir) && !it->is_symlink(dir)) scan(it->path());
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(dir) && !it->is_symlink(dir) && IsPlainPathComponent(name))
+            targets.push_back(name + "/Current_Set.ini");
     }
     std::vector<TLoadFile> files;
-    for (const std::string& target : targets) files.push_back(LoadFileFor(target, true));
+    for (const std::string& target : targets)
+        if (NoLinkBelow(appDir, target)) files.push_back(LoadFileFor(appDir + target, true));
     return files;
 }
 
-// Settles a load whose journal cannot be followed (damaged, or naming files outside this
-// folder) from the files it set aside here, keeps the journal under another name and says
-// what became of the work.
-std::string SettleFromSetAsideFiles(TADOConnection& lotteryDb, const TLoadJournal& read, TJournalState state) {
+// Settles a load whose record cannot be followed (damaged, naming files it may not, or not a
+// file at all): the record is moved aside under a new name, never deleted; every file with a
+// copy set aside here gets that copy back, and so do the filters; the rest stays as it is.
+std::string SettleFromSetAsideFiles(TADOConnection& lotteryDb, const TJournalRead& read) {
     TLoadJournal journal;
-    journal.AppDir = read.AppDir;
-    journal.Path = read.Path;
-    journal.Phase = read.Phase;
-    journal.FiltersBackup = FiltersBackupPath(read.AppDir);
-    journal.Files = SetAsideFilesIn(read.AppDir);
-    // Nothing was applied before "staged"; after "committed" the filters are the project's.
-    // Otherwise the copies set aside bring back the work as it was.
-    const bool finished = journal.Phase == "committed";
-    if (finished)
-        PutProjectInPlace(journal);
-    else if (journal.Phase != "staging")
-        PutBackOldWork(lotteryDb, journal);
+    journal.AppDir = read.Journal.AppDir;
+    journal.Path = read.Journal.Path;
+    journal.FiltersBackup = FiltersBackupPath(journal.AppDir);
+    journal.Files = SetAsideFilesIn(journal.AppDir);
+    const bool filtersWhole = FiltersBackupWhole(journal.AppDir);
+    if (filtersWhole) PutBackFilters(lotteryDb, journal.AppDir);
+
+    TSettled settled;
+    for (const TLoadFile& f : journal.Files) {
+        const std::string role = RoleOf(InFolder(journal.AppDir, f.Target));
+        if (IsPlainFile(f.Old)) {
+            RenameOrThrow(f.Old, f.Target);
+            settled.Add(&TSettled::AsBefore, role);
+        }
+    }
+    settled.Add(filtersWhole ? &TSettled::AsBefore : &TSettled::LeftAsTheyAre, kFiltersRole);
     RemoveSetAsideFiles(journal);
     const std::string kept = FreeNameBeside(journal.Path, ".damaged");
     RenameOrThrow(journal.Path, kept);
 
-    const std::string project =
-        read.Project.empty() ? "the project that was being loaded" : "the project \"" + CutInput(read.Project) + "\"";
-    std::string notice =
-        state == TJournalState::NamesFilesElsewhere
-            ? "The record of the last project load names files outside this program folder: it was written "
-              "before the folder was moved or copied, or by an older version. Nothing outside the folder was "
-              "changed."
-            : "The record of the last project load, which was cut short, is damaged.";
-    notice += "\nIt was kept as \"" + kept + "\".\n\n";
-    if (finished)
-        return notice +
-               "The load was finished with the files it had left in this folder: the working state, "
-               "the tickets, the random lines and the filters come from " +
-               project + ".";
-    notice +=
-        "The work was put back with the copies the load had left in this folder: the working state, the "
-        "tickets, the random lines and the filters are as they were before " +
-        project + " was loaded.";
-    if (!KnownPhase(journal.Phase))
-        notice += "\nThe record did not say how far the load had gone: should any of them come from " + project +
-                  ", load that project again.";
-    return notice;
+    std::string notice;
+    if (read.State == TJournalState::NotAFile)
+        notice = "Something other than a file stood where the program keeps the record of a project load, \"" +
+                 journal.Path + "\". It was moved to \"" + kept + "\".\n\n";
+    else
+        notice = (read.State == TJournalState::NamesFilesElsewhere
+                      ? "The record of the last project load names files outside this program folder: it was "
+                        "written before the folder was moved or copied, or by an older version. Nothing outside "
+                        "the folder was changed."
+                      : "The record of the last project load " + read.Why + ", so it was not followed.") +
+                 "\nIt was kept as \"" + kept + "\".\n\n";
+    if (settled.AsBefore.empty())
+        return notice + "Nothing was changed: no copy that a project load sets aside was found in this folder.";
+    for (const char* role : kRoles) settled.Add(&TSettled::LeftAsTheyAre, role);
+    return notice + "The copies the load had set aside in this folder were put back.\n" +
+           Told(settled, read.Journal.Project);
 }
 
 }  // namespace
 
-std::string ProjectLoadJournalPath(const std::string& appDir) { return appDir + "ProjectLoad.journal"; }
+std::string ProjectLoadJournalPath(const std::string& appDir) { return appDir + kJournalName; }
+
+std::string ProjectLoadJournalEndMark(std::string_view body) { return "end=" + Hex8(Crc32(body)) + "\n"; }
+
+bool ProjectLoadLeftUnfinished(const std::string& appDir) { return Taken(ProjectLoadJournalPath(appDir)); }
 
 void SetProjectLoadStepHook(std::function<void(const std::string& step)> hook) { StepHook() = std::move(hook); }
 
 TProjectLoadRecovery RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir) {
-    if (!FileExists(ProjectLoadJournalPath(appDir))) return {};
-    TJournalState state;
-    TLoadJournal journal = ReadJournal(appDir, state);
-    if (state != TJournalState::Usable) return {true, SettleFromSetAsideFiles(lotteryDb, journal, state)};
-    if (journal.Phase == "staging")
+    if (!ProjectLoadLeftUnfinished(appDir)) return {};
+    TJournalRead read = ReadJournal(appDir);
+    if (read.State != TJournalState::Usable) return {true, SettleFromSetAsideFiles(lotteryDb, read)};
+    TLoadJournal& journal = read.Journal;
+    TSettled settled;
+    std::string how;
+    if (journal.Phase == "staging") {
         ForgetLoad(journal);  // nothing was applied yet
-    else if (journal.Phase == "committed")
-        FinishLoad(journal);
-    else
-        UndoLoad(lotteryDb, journal);
-    return {true, {}};
+        how = " before it changed anything: nothing was changed.";
+        settled.Rest();
+    } else if (journal.Phase == "committed") {
+        settled = FinishLoad(journal);
+        how = "; it has now been finished.";
+    } else {
+        settled = UndoLoad(lotteryDb, journal);
+        how = "; it has been undone.";
+    }
+    return {true, "The last load of the project \"" + CutInput(journal.Project) + "\" was left unfinished" + how +
+                      "\n" + Told(settled, journal.Project)};
 }
 
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
@@ -356,20 +585,35 @@ std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& 
     std::vector<std::pair<std::string, std::string>> parts = {{CurrentSetPath(lottery.LotteryDir), projectFile},
                                                               {lottery.TicketsFile, ticketsFile}};
     if (FileExists(randomLines)) parts.emplace_back(randomLinesFile, randomLines);
-    for (const auto& [target, source] : parts) journal.Files.push_back(LoadFileFor(target, FileExists(target)));
+    // Only what a settle will follow is written, so a cut load can always be settled.
+    for (const auto& [target, source] : parts) {
+        const std::string relative = InFolder(lottery.AppDir, target);
+        if (!LoadTargetName(relative))
+            throw EFileError("Cannot write file:  " + target +
+                             " (a project load replaces only the tickets, the random lines and a lottery's working "
+                             "state)");
+        if (!NoLinkBelow(lottery.AppDir, relative) || !NoLinkBelow(lottery.AppDir, kFiltersBackupName))
+            throw EFileError("Cannot write file:  " + target +
+                             " (it is reached through a symbolic link, which a project load does not follow)");
+        journal.Files.push_back(LoadFileFor(target, FileExists(target)));
+    }
 
     // The journal names every file before it exists, so a crash leaves none behind unknown.
     WriteJournal(journal, "staging");
     Step("journal");
     try {
         for (size_t i = 0; i < parts.size(); ++i) {
-            const TLoadFile& f = journal.Files[i];
+            TLoadFile& f = journal.Files[i];
             CopyFileAtomically(parts[i].second, f.Staged);
+            f.NewSum = FileSum(f.Staged);
             if (f.Existed) CopyFileAtomically(f.Target, f.Old);
             Step("staged " + std::to_string(i + 1));
         }
-        CopyFileAtomically(FiltersStagingPath(lottery.AppDir), journal.FiltersBackup);
-        CopyFiltersTable(lotteryDb, journal.FiltersBackup, TFiltersCopyDirection::ToFile);
+        // Made under another name, so the copy under its own name is whole whenever it is there.
+        const std::string part = journal.FiltersBackup + kPartEnding;
+        CopyFileAtomically(FiltersStagingPath(lottery.AppDir), part);
+        CopyFiltersTable(lotteryDb, part, TFiltersCopyDirection::ToFile, [] { Step("filters copied aside"); });
+        RenameOrThrow(part, journal.FiltersBackup);
         WriteJournal(journal, "staged");
         Step("staged");
         LoadFiltersFromFile(lotteryDb, filtersFile, [] { Step("commit"); });

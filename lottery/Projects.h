@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TADOConnection;
@@ -43,17 +44,26 @@ std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& 
 
 // appDir + "ProjectLoad.journal": present only while a load is under way or was cut short.
 std::string ProjectLoadJournalPath(const std::string& appDir);
+// The journal's last line, over everything before it: "end=" and the CRC-32 of `body` in eight
+// lower-case hex digits, then a line break. A journal without it, or with one that does not
+// match, was cut short or changed and is not followed.
+std::string ProjectLoadJournalEndMark(std::string_view body);
+// Something stands at the journal's name (a file, or anything else a settle must clear).
+bool ProjectLoadLeftUnfinished(const std::string& appDir);
 
 struct TProjectLoadRecovery {
     bool Found = false;  // a load had been left unfinished
-    std::string Notice;  // what the player is told; "" when the journal could be followed
+    std::string Notice;  // what the player is told: which files now come from which project
 };
 
-// Finishes a load whose filters were committed and journal marked so, or else puts back the
-// files and filters it had before. The journal names files inside `appDir` only: one that cannot
-// be followed (damaged, or naming files elsewhere) is settled from the files the load set aside
-// in the folder, then kept under another name, and the notice says what became of the work.
-// Throws when it cannot settle (the journal stays, so the next try starts again).
+// Settles a load left unfinished. The journal is followed only when it is whole (its end mark
+// matches its content) and names only the files a load replaces, inside `appDir` and not
+// through a symbolic link: then the load is finished when its filters were committed, and
+// otherwise the files and filters it had before are put back. A journal that cannot be followed
+// (damaged, naming other files, or not a file at all) is moved aside under another name, and
+// the copies the load set aside in the folder are put back. No file is removed unless the copy
+// that takes its place is there. Throws when it cannot settle (the journal stays, so the next
+// try starts again).
 TProjectLoadRecovery RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir);
 
 // Called with the name of each step of a load as it is reached (tests stop the load there).

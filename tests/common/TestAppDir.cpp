@@ -59,3 +59,15 @@ std::string SharedDataPath(const std::string& fileName) {
     std::error_code ec;
     return fs::is_regular_file(p, ec) ? p.string() : std::string();
 }
+
+std::map<std::string, std::string> FilesUnder(const std::string& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().string()] = bytes.str();
+    }
+    return files;
+}

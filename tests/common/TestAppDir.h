@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder per test: a unique temporary folder holding copies of the shipped
 // databases and files, as the build lays them out; removed with the object.
+#include <map>
 #include <string>
 
 class TestAppDir {
@@ -39,3 +40,6 @@ private:
 std::string FixturePath(const std::string& relative);
 // "" when the shared histories are absent (tests that need them skip).
 std::string SharedDataPath(const std::string& fileName);
+
+// Every regular file under `root`, by its full path, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::string& root);

@@ -226,7 +226,9 @@ protected:
         for (const std::string& folder : {at, at + "Data", at + "Lottery A"})
             for (const auto& entry : fs::directory_iterator(folder))
                 EXPECT_EQ(entry.path().string().find(".project-"), std::string::npos) << entry.path();
-        EXPECT_FALSE(FileExists(at + "Data/ProjectLoad_Filters.mdb"));
+        // The filters' copy, its part-made copy and what SQLite may leave beside them.
+        for (const auto& entry : fs::directory_iterator(at + "Data"))
+            EXPECT_NE(entry.path().filename().string().rfind("ProjectLoad_", 0), 0u) << entry.path();
     }
     // Puts the old work back, then runs a load in a child process that dies at the first step
     // (counted from 0, and named) for which `dies` holds; the child's exit status: 3 when it
@@ -262,16 +264,6 @@ protected:
     static std::function<bool(int, const std::string&)> At(const std::string& name) {
         return [name](int, const std::string& step) { return step == name; };
     }
-    // Every file under `root` with its bytes.
-    static std::map<std::string, std::string> Contents(const std::string& root) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            std::string bytes;
-            if (entry.is_regular_file() && ReadFileBytes(entry.path().string(), bytes))
-                files[entry.path().string()] = bytes;
-        }
-        return files;
-    }
     std::string Sibling(const std::string& name) const {
         return fs::path(app.Path()).parent_path().string() + "-" + name + "/";
     }
@@ -279,7 +271,7 @@ protected:
     std::string CopyTheFolder(std::map<std::string, std::string>& original) {
         const std::string copy = Sibling("copy");
         fs::copy(fs::path(app.Path()).parent_path(), fs::path(copy).parent_path(), fs::copy_options::recursive);
-        original = Contents(app.Path());
+        original = FilesUnder(app.Path());
         return copy;
     }
     // The next start of the program in the folder `root`.
@@ -291,7 +283,7 @@ protected:
     // Checks that the copy's start left the original as it was, removes the copy and starts the
     // original; its work as it then stands.
     std::string StartTheOriginal(const std::string& copy, const std::map<std::string, std::string>& original) {
-        EXPECT_TRUE(Contents(app.Path()) == original) << "the original folder changed";
+        EXPECT_TRUE(FilesUnder(app.Path()) == original) << "the original folder changed";
         fs::remove_all(copy);
         db.Open(TDataMod::LotteryDatabasePath(app.Path()));
         RecoverProjectLoad(db, app.Path());
@@ -326,10 +318,17 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
             // The next start, in the folder as it now is.
             const TProjectLoadRecovery recovery = StartIn(root);
             EXPECT_EQ(recovery.Found, exit == 3);
-            EXPECT_EQ(recovery.Notice, "");
             const std::string now = Snapshot(root);
             EXPECT_TRUE(now == before || now == loaded) << "a mix: " << now;
             outcomes.insert(now == before ? "old" : "project");
+            if (recovery.Found) {
+                const std::string outcome = now == loaded ? "now come from the project \"" + file + "\""
+                                                          : "are as they were before the project \"" + file + "\"";
+                EXPECT_NE(recovery.Notice.find("The working state, the tickets, the random lines and the filters " +
+                                               outcome),
+                          std::string::npos)
+                    << recovery.Notice;
+            }
             ExpectNoLeftovers(root);
             if (then == Then::MoveTheFolder) {
                 fs::rename(fs::path(moved).parent_path(), fs::path(app.Path()).parent_path());
@@ -411,39 +410,131 @@ TEST_F(ProjectLoad, AJournalNamingFilesOutsideTheFolderIsNeverFollowed) {
     }
 }
 
-TEST_F(ProjectLoad, ADamagedJournalIsSettledFromTheFilesSetAsideAndKept) {
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The record without its end mark, and a text signed as a whole record.
+std::string Body(const std::string& journal) { return journal.substr(0, journal.rfind("end=")); }
+std::string Signed(const std::string& body) { return body + ProjectLoadJournalEndMark(body); }
+
+TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetAside) {
     LoadProjectFiles(db, lottery, Lines(), file);
     const std::string loaded = Snapshot();
     const std::string journal = ProjectLoadJournalPath(app.Path());
+    const std::string outside = work / "outside/Current_Set.ini";
+    fs::create_directories(work / "outside");
+    WriteFileAtomically(outside, "the player's own");
+    const std::string tickets = "target=Data/Tickets.Txt\nexisted=";
     const struct {
-        std::string text, outcome;
+        const char* what;
+        std::string stopAt;  // where the load is killed first; "" for none
+        std::function<void(const std::string& written)> write;  // the record the next start finds
+        std::string told;
     } cases[] = {
-        // The filters were committed: the staged files finish the load.
-        {"phase=committed\n", "project"},
-        // How far the load went is unknown: the copies set aside bring back the old work.
-        {"", "old"},
-        {"phase=\x01\x02\ntarget=\n", "old"},
+        // Killed with the project's filters committed, the journal still saying "staged".
+        {"cut inside the end mark", "committed",
+         [&](auto& t) { WriteFileAtomically(journal, t.substr(0, t.size() - 3)); }, "so it was not followed"},
+        {"cut before the end mark", "committed", [&](auto& t) { WriteFileAtomically(journal, Body(t)); },
+         "so it was not followed"},
+        {"cut dropping the tickets' existed=1", "committed",
+         [&](auto& t) { WriteFileAtomically(journal, t.substr(0, t.find(tickets) + tickets.size())); },
+         "so it was not followed"},
+        {"cut after its first line", "committed",
+         [&](auto& t) { WriteFileAtomically(journal, t.substr(0, t.find('\n') + 1)); }, "so it was not followed"},
+        {"the lottery database named as the filters' copy", "committed",
+         [&](auto& t) {
+             WriteFileAtomically(journal, Signed(Replaced(Body(t), "filters=Data/ProjectLoad_Filters.mdb",
+                                                          "filters=Data/Quintara_data.mdb")));
+         },
+         "names \"Data/Quintara_data.mdb\" as the filters' copy"},
+        {"the tickets told new, still the old ones", "committed",
+         [&](auto& t) { WriteFileAtomically(journal, Signed(Replaced(Body(t), tickets + "1", tickets + "0"))); },
+         "it has been undone"},
+        {"the tickets told new once the project's were in place", "renamed 2",
+         [&](auto& t) {
+             const std::string undo = Replaced(Body(t), "phase=committed", "phase=undo");
+             WriteFileAtomically(journal, Signed(Replaced(undo, tickets + "1", tickets + "0")));
+         },
+         "it has been undone"},
+        {"a target through a symbolic link to a folder outside", "committed",
+         [&](auto& t) {
+             fs::create_directory_symlink(work / "outside", app / "Linked");
+             WriteFileAtomically(journal, Signed(Replaced(Body(t), "phase=staged", "phase=undo") +
+                                                 "target=Linked/Current_Set.ini\nexisted=0\n"));
+         },
+         "reached through a symbolic link"},
+        {"phase=committed alone in a clean folder", "",
+         [&](auto&) { WriteFileAtomically(journal, "phase=committed\n"); }, "Nothing was changed"},
+        {"phase=committed alone, the load killed before its filters were committed", "staged",
+         [&](auto&) { WriteFileAtomically(journal, "phase=committed\n"); }, "so it was not followed"},
+        {"a folder by the journal's name", "",
+         [&](auto&) {
+             fs::create_directory(journal);
+             WriteFileAtomically(journal + "/notes.txt", "mine");
+         },
+         "was moved to"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        // Killed with the project's filters committed and the files still the old ones.
-        ASSERT_EQ(KilledLoad(At("journal committed")), 3);
-        WriteFileAtomically(journal, c.text);
-        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-        const TProjectLoadRecovery recovery = RecoverProjectLoad(db, app.Path());
+        SCOPED_TRACE(c.what);
+        std::string expected, written;
+        if (c.stopAt.empty()) {
+            expected = Snapshot();
+            db.Close();
+        } else {
+            ASSERT_EQ(KilledLoad(At(c.stopAt)), 3);
+            expected = before;
+            ASSERT_TRUE(ReadFileBytes(journal, written));
+        }
+        c.write(written);
+        const TProjectLoadRecovery recovery = StartIn(app.Path());
         EXPECT_TRUE(recovery.Found);
-        EXPECT_NE(recovery.Notice.find("is damaged"), std::string::npos) << recovery.Notice;
-        EXPECT_NE(recovery.Notice.find(c.outcome == "old" ? "as they were before" : "come from"), std::string::npos)
-            << recovery.Notice;
-        EXPECT_EQ(Snapshot(), c.outcome == "old" ? before : loaded);
+        EXPECT_NE(recovery.Notice.find(c.told), std::string::npos) << recovery.Notice;
+        // What it says of the work is what the files hold.
+        const bool nothingChanged = recovery.Notice.find("Nothing was changed") != std::string::npos;
+        EXPECT_EQ(recovery.Notice.find("now come"), std::string::npos) << recovery.Notice;
+        EXPECT_EQ(recovery.Notice.find("left as"), std::string::npos) << recovery.Notice;
+        if (!nothingChanged) {
+            EXPECT_NE(recovery.Notice.find("The working state, the tickets, the random lines and the filters are as "
+                                           "they were before"),
+                      std::string::npos)
+                << recovery.Notice;
+        }
+        ASSERT_NO_THROW(db.Open(TDataMod::LotteryDatabasePath(app.Path())));
+        EXPECT_EQ(Snapshot(), expected);
+        EXPECT_EQ(Read(outside), "the player's own");
         ExpectNoLeftovers();
-        EXPECT_EQ(Read(journal + ".damaged"), c.text);
-        fs::remove(journal + ".damaged");
+        const bool followed = c.told == "it has been undone";
+        EXPECT_EQ(fs::exists(journal + ".damaged"), !followed);
+        if (fs::is_directory(journal + ".damaged")) {
+            EXPECT_EQ(Read(journal + ".damaged/notes.txt"), "mine");
+        }
+        fs::remove_all(journal + ".damaged");
+        fs::remove(app / "Linked");
         // Loads work again.
         EXPECT_EQ(LoadProjectFiles(db, lottery, Lines(), file), "");
         EXPECT_EQ(Snapshot(), loaded);
         ExpectNoLeftovers();
     }
+}
+
+TEST_F(ProjectLoad, ALoadRefusesATargetReachedThroughASymbolicLink) {
+    // The lottery's folder is a link to a folder elsewhere: a cut load could not be settled there.
+    const std::string elsewhere = work / "elsewhere";
+    fs::rename(fs::path(lottery.LotteryDir).parent_path(), elsewhere);
+    fs::create_directory_symlink(elsewhere, fs::path(lottery.LotteryDir).parent_path());
+    const auto outside = FilesUnder(elsewhere);
+    try {
+        LoadProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(FilesUnder(elsewhere) == outside);
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
 }
 
 TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {

@@ -3,6 +3,7 @@
 // offer.
 #include "common/LookAlikeNames.h"
 #include "common/UiTestSupport.h"
+#include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
@@ -27,6 +28,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +131,19 @@ private:
         });
         held.wait();
         return holder;
+    }
+
+    // Load Project of the project SaveProjectAndClear saved works, with nothing more said.
+    void LoadTheProjectAgain(TfrmMaim& w) {
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(),
+                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
+        }
+        QCOMPARE(Lottery().TicketCount, 1000);
+        QCOMPARE(Checked("Odd"), QString("1"));
     }
 
     static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
@@ -304,7 +320,18 @@ private slots:
         QCOMPARE(app_->ReadFile("Data/Tickets.Txt"), std::string());
         QCOMPARE(Checked("Odd"), QString("1"));  // a mix, until the next start
 
-        ExpectStartedOn(StartAgain(app_->Path()), 1000, "1");
+        // The player is told once which project's work is in place.
+        MessageBoxAnswerer watch;
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text,
+                 "The last load of the project \"" + QString::fromStdString(*work_ / "p.pr2") +
+                     "\" was left unfinished; it has now been finished.\nThe working state, the tickets and the "
+                     "filters now come from the project \"" +
+                     QString::fromStdString(*work_ / "p.pr2") + "\".\nThe random lines are as they were before the "
+                     "project \"" + QString::fromStdString(*work_ / "p.pr2") + "\" was loaded.");
+        ExpectStartedOn(std::move(windows), 1000, "1");
+        QCOMPARE(watch.boxes.size(), 1);
     }
 
     void nextStartWithTheDatabaseHeldOffersRetryAndQuit() {
@@ -337,7 +364,8 @@ private slots:
         MessageBoxAnswerer watch;
         std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
         holder.join();
-        QVERIFY(watch.boxes.isEmpty());
+        QCOMPARE(watch.boxes.size(), 1);  // no Retry, only what became of the load
+        QVERIFY2(watch.boxes[0].text.contains("it has been undone"), qPrintable(watch.boxes[0].text));
         ExpectStartedOn(std::move(windows), 0, "0");
     }
 
@@ -360,17 +388,22 @@ private slots:
         w.BtnOpen->click();
         SetProjectLoadStepHook(nullptr);
         holder.join();
-        QCOMPARE(watch.boxes.size(), 2);
+        QCOMPARE(watch.boxes.size(), 3);
         QVERIFY2(watch.boxes[0].text.startsWith("The last project load could not be finished or undone:"),
                  qPrintable(watch.boxes[0].text));
-        QVERIFY2(watch.boxes[1].text.startsWith("Cannot write file:  " + QString::fromStdString(Lottery().TicketsFile)),
+        QVERIFY2(watch.boxes[1].text.contains("it has been undone.\nThe working state, the tickets, the random lines "
+                                              "and the filters are as they were before"),
                  qPrintable(watch.boxes[1].text));
+        QVERIFY2(watch.boxes[2].text.startsWith("Cannot write file:  " + QString::fromStdString(Lottery().TicketsFile)),
+                 qPrintable(watch.boxes[2].text));
         ExpectTheWorkFromBefore();
     }
 
     void aDamagedLoadRecordIsSettledAndToldOnce() {
         TfrmMaim& w = app_->Start();
         SaveProjectAndClear(w, "p");
+        // Killed with the project's filters committed and its files staged; the record left
+        // saying only that the filters were committed, which would put the files in place.
         KillLoadAt("journal committed", "p.pr2");
         WriteFileAtomically(ProjectLoadJournalPath(app_->Path()), "phase=committed\n");
 
@@ -382,28 +415,107 @@ private slots:
             QCOMPARE(watch.boxes.size(), 1);
             const QString text = watch.boxes[0].text;
             QVERIFY2(text.contains("is damaged") && text.contains("ProjectLoad.journal.damaged"), qPrintable(text));
-            QVERIFY2(text.contains("the working state, the tickets, the random lines and the filters come from the "
-                                   "project that was being loaded"),
+            // The program had no random lines, so none were set aside: they are named as left.
+            QVERIFY2(text.contains("The working state, the tickets and the filters are as they were before the "
+                                   "load.\nThe random lines were left as they are"),
                      qPrintable(text));
         }
         windows->main->show();
-        QCOMPARE(Lottery().TicketCount, 1000);
-        QCOMPARE(Checked("Odd"), QString("1"));
+        QCOMPARE(Lottery().TicketCount, 0);
+        QCOMPARE(Checked("Odd"), QString("0"));
         QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path()) + ".damaged"));
 
         // Loads work again, and nothing more is said about the damaged record.
-        WriteFileAtomically(Lottery().TicketsFile, "");
-        windows->main->FullReload();
-        {
-            MessageBoxAnswerer watch;
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
-            windows->main->BtnOpen->click();
-            QCOMPARE(watch.Shown(),
-                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
-        }
-        QCOMPARE(Lottery().TicketCount, 1000);
+        LoadTheProjectAgain(*windows->main);
         windows->main->close();
         windows.reset();
+    }
+
+    void aFolderByTheLoadRecordsNameIsMovedAsideAndLoadsWork() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        app_->Quit();
+        const std::string record = ProjectLoadJournalPath(app_->Path());
+        fs::create_directory(record);
+        WriteFileAtomically(record + "/notes.txt", "mine");
+
+        std::unique_ptr<TProgramWindows> windows;
+        {
+            MessageBoxAnswerer watch;
+            windows = StartAgain(app_->Path());
+            QVERIFY(windows);
+            QCOMPARE(watch.boxes.size(), 1);
+            QVERIFY2(watch.boxes[0].text.contains("was moved to") &&
+                         watch.boxes[0].text.contains("Nothing was changed"),
+                     qPrintable(watch.boxes[0].text));
+        }
+        std::string notes;
+        QVERIFY(ReadFileBytes(record + ".damaged/notes.txt", notes) && notes == "mine");
+        windows->main->show();
+        LoadTheProjectAgain(*windows->main);
+        windows->main->close();
+        windows.reset();
+    }
+
+    // A second start on the folder while the first program is in the middle of a load: the
+    // second is told and ends, and the first one's files and journal stay as they are.
+    void aSecondStartWhileALoadIsUnderWayChangesNothing() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        app_->Quit();
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t first = fork();
+        QVERIFY(first >= 0);
+        if (first == 0) {
+            // The first program holds its folder as every start does, and stops half-way.
+            if (HoldFolderLock(app_->Path()) != TFolderLock::Held) _exit(5);
+            SetProjectLoadStepHook([&](const std::string& reached) {
+                if (reached != "journal committed") return;
+                (void)!write(ready[1], "x", 1);
+                sleep(120);  // killed long before, unless the test failed
+                _exit(6);
+            });
+            try {
+                TADOConnection own;
+                own.Open(DataMod->daConnect.DatabasePath());
+                LoadProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), *work_ / "p.pr2");
+            } catch (...) {
+            }
+            _exit(4);
+        }
+        close(ready[1]);
+        // Ended whatever becomes of the test.
+        bool reaped = false;
+        const std::shared_ptr<void> ending(nullptr, [first, &reaped](void*) {
+            if (reaped) return;
+            kill(first, SIGKILL);
+            waitpid(first, nullptr, 0);
+        });
+        char got = 0;
+        QCOMPARE(read(ready[0], &got, 1), ssize_t(1));
+        close(ready[0]);
+        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+        QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path())));
+        {
+            MessageBoxAnswerer watch;
+            QVERIFY(!StartAgain(app_->Path()));
+            QCOMPARE(watch.boxes.size(), 1);
+            QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
+                                                    QString::fromStdString(app_->Path())),
+                     qPrintable(watch.boxes[0].text));
+        }
+        QVERIFY(FilesUnder(app_->Path()) == files);
+
+        // Once the first is gone, the next start settles its load.
+        kill(first, SIGKILL);
+        QCOMPARE(waitpid(first, nullptr, 0), first);
+        reaped = true;
+        MessageBoxAnswerer watch;
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.contains("it has now been finished"), qPrintable(watch.boxes[0].text));
+        ExpectStartedOn(std::move(windows), 1000, "1");
     }
 
     void saveRefusesANameOutsideItsFolderAndClearsStaleTemporaryFiles() {
