@@ -360,8 +360,8 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
                    &TstatisticForm::hotcoldDBGridEhDblClick);
 
-    // Every grid: the design font, titles that return to it whenever the grid's table is
-    // reopened (its columns are built anew then), the page's cell colours and the Save menu.
+    // Every grid: the design font, titles that return to it whenever the grid gets new rows
+    // (its columns are built anew then), the page's cell colours and the Save menu.
     for (QTableView* grid : AllGrids()) {
         SetGridFont(grid, DesignFont());
         SetTitleFont(grid, DesignFont());
@@ -894,7 +894,7 @@ void TstatisticForm::RefreshStatisticsPage() {
     ApplyPageLayout(page, rows.Titles);
 
     if (!info.Chart) return;
-    // The grid keeps its selected column over the reopen; a new grid starts on the first
+    // The grid keeps its selected column over the new rows; a new grid starts on the first
     // statistic, so the page opens with a chart.
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));

@@ -1,7 +1,8 @@
 #pragma once
 // The statistics window: fifteen analyses of the drawings between a From and a To drawing,
-// one page each, over the ticked positions. The rows come from the core (StatisticPages.h);
-// every change of page, range, positions or option refills the active page's work table.
+// one page each, over the ticked positions. The rows come from the core (StatisticPages.h) and
+// are the window's own; every change of page, range, positions or option shows the active
+// page's rows and refills its work table.
 #include "widgets/U_RowTableModel.h"
 #include "widgets/U_PageControl.h"
 #include "widgets/U_StatisticGrid.h"
