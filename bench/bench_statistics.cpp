@@ -1,7 +1,7 @@
 // Refreshing each statistics page over the whole New Jersey evening Pick-3 history (17,872
 // drawings), as the statistics window does it: reading the drawings file, computing the
-// page's rows, replacing its work table in a copy of the shipped lottery database and
-// reopening the table for the grid. Goal: under 100 ms a page.
+// page's rows and replacing its work table in a copy of the shipped lottery database (the
+// grid shows the rows computed). Goal: under 100 ms a page.
 #include "bench/BenchDatabaseCopy.h"
 #include "platform/Dataset.h"
 #include "platform/HeapSettings.h"
@@ -44,22 +44,18 @@ void BM_RefreshPage(benchmark::State& state) {
     const auto page = static_cast<TStatisticPage>(state.range(0));
     state.SetLabel(StatisticPageInfo(static_cast<int>(page)).Caption);
     DatabaseCopy copy;
-    TADOQuery query(&copy.db, "tmpStatistic");
-    query.FetchOnDemand = true;
     const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
     for (auto _ : state) {
         const TStatisticInput in = WholeHistory();
         const TStatisticRows rows = BuildStatisticPage(page, in);
         ReplaceWorkTableRows(copy.db, table, rows.Rows);
-        query.SetSQL("select * from " + table);
-        query.Open();
-        benchmark::DoNotOptimize(query.RecordCount());
+        benchmark::DoNotOptimize(WorkTableFields(copy.db, table).size());
     }
 }
 BENCHMARK(BM_RefreshPage)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 
-// The three steps of a refresh apart (rows computed, table written, table reopened), to see
-// where a page's time goes.
+// The two steps of a refresh apart (rows computed, table written), to see where a page's time
+// goes. The grids show the rows computed; nothing is read back.
 void BM_RefreshStep(benchmark::State& state) {
     if (!fs::exists(kHistory)) {
         state.SkipWithError("NJ_Evening_Pick-3.dat absent");
@@ -67,29 +63,20 @@ void BM_RefreshStep(benchmark::State& state) {
     }
     const auto page = static_cast<TStatisticPage>(state.range(0));
     const int step = static_cast<int>(state.range(1));
-    state.SetLabel(std::string(StatisticPageInfo(static_cast<int>(page)).Caption) +
-                   (step == 0 ? ": rows" : step == 1 ? ": write" : ": open"));
+    state.SetLabel(std::string(StatisticPageInfo(static_cast<int>(page)).Caption) + (step == 0 ? ": rows" : ": write"));
     DatabaseCopy copy;
-    TADOQuery query(&copy.db, "tmpStatistic");
-    query.FetchOnDemand = true;
     const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
     const TStatisticInput in = WholeHistory();
     const TStatisticRows rows = BuildStatisticPage(page, in);
-    ReplaceWorkTableRows(copy.db, table, rows.Rows);
-    query.SetSQL("select * from " + table);
     for (auto _ : state) {
         if (step == 0) benchmark::DoNotOptimize(BuildStatisticPage(page, in).Rows.size());
         if (step == 1) ReplaceWorkTableRows(copy.db, table, rows.Rows);
-        if (step == 2) {
-            query.Open();
-            benchmark::DoNotOptimize(query.RecordCount());
-        }
     }
 }
-BENCHMARK(BM_RefreshStep)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshStep)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A click in the Sum page's sum column over the whole history: the column's points and its
-// frequency rows, written into table tmp and reopened for the frequency grid.
+// frequency rows, written into table tmp.
 void BM_ColumnChart(benchmark::State& state) {
     if (!fs::exists(kHistory)) {
         state.SkipWithError("NJ_Evening_Pick-3.dat absent");
@@ -99,17 +86,10 @@ void BM_ColumnChart(benchmark::State& state) {
     TStatisticInput in;
     in.Drawings = TDrawingHistory::Read(kHistory, {3, 9}).Range(0, 0);
     in.Positions = {1, 2, 3};
-    ReplaceWorkTableRows(copy.db, "SumA", BuildStatisticPage(TStatisticPage::Sum, in).Rows);
-    TADOQuery page(&copy.db, "tmpStatistic");
-    page.FetchOnDemand = true;
-    page.SetSQL("select * from SumA");
-    page.Open();
-    TADOQuery tmp(&copy.db, "tmpQuery");
+    const TStatisticRows page = BuildStatisticPage(TStatisticPage::Sum, in);
     for (auto _ : state) {
-        const TColumnChart chart = ColumnChartOf(page, 2);
+        const TColumnChart chart = ColumnChartOf(page.Rows, 2);
         ReplaceWorkTableRows(copy.db, "tmp", chart.Frequency);
-        tmp.SetSQL("select * from tmp");
-        tmp.Open();
         benchmark::DoNotOptimize(chart.Points.size());
     }
 }

@@ -11,9 +11,6 @@ TDataMod::TDataMod(const std::string& appDir) : AppDir(appDir) {
     for (TADOQuery* q : {&tmpQuery, &tmpDrawings, &tmpStatistic, &checkQuery, &filterrepQuery, &nsADOQuery,
                          &perdictionQuery, &tmpValidation})
         q->SetSQL("select * from filters");
-    // The statistics grids show work tables of up to 17,872 rows and 82 fields, rewritten
-    // before each reopen: the grid reads only the rows it shows.
-    tmpStatistic.FetchOnDemand = true;
 }
 
 std::string TDataMod::LotteryDatabasePath(const std::string& appDir) {

@@ -30,8 +30,9 @@ public:
     TADOQuery QueTickets{&daConnect, "QueTickets"};
     TADOQuery QueLottery{&daConnect, "QueLottery"};
     TADOQuery QueLotteryEdit{&daConnect, "QueLotteryEdit"};
-    // The statistics window's grids (table tmp, and its pages' work tables): the other windows
-    // and the scratch reads use queries of their own.
+    // Kept for their names. The statistics and prediction windows show the rows they computed,
+    // held by the window, and read no work table back: tmpQuery, tmpStatistic, perdictionQuery
+    // and tmpValidation stay closed. The scratch reads use queries of their own.
     TADOQuery tmpQuery{&daConnect, "tmpQuery"};
     TADOQuery tmpDrawings{&daConnect, "tmpDrawings"};
     TADOQuery tmpStatistic{&daConnect, "tmpStatistic"};

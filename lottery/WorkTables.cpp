@@ -35,24 +35,45 @@ constexpr std::array<std::string_view, 18> kWorkTables{"ComprehensiveAnalyze",
                                                        "Validation",
                                                        "tmpDrawings"};
 
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
 }  // namespace
 
 bool IsWorkTable(const std::string& table) {
     return std::find(kWorkTables.begin(), kWorkTables.end(), table) != kWorkTables.end();
 }
 
-void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
-                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step,
-                          const TADOQuery* reopened) {
+std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table) {
     if (!IsWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
-    const std::string quoted = "\"" + table + "\"";
-    int fields = 0;
-    {
-        TStatement shape = connection.Prepare("select * from " + quoted + " limit 0");
-        fields = sqlite3_column_count(shape);
+    TStatement shape = connection.Prepare("select * from " + Quoted(table) + " limit 0");
+    std::vector<std::string> names;
+    for (int c = 0; c < sqlite3_column_count(shape); ++c) names.emplace_back(sqlite3_column_name(shape, c));
+    return names;
+}
+
+void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
+                             const std::vector<std::string>& row) {
+    const std::vector<std::string> names = WorkTableFields(connection, table);
+    if (names.empty() || row.empty() || row.size() > names.size()) return;
+    const std::string quoted = Quoted(table);
+    std::string set;
+    std::vector<SqlValue> values;
+    for (size_t f = 0; f < names.size(); ++f) {
+        set += (f ? ", " : "") + Quoted(names[f]) + " = ?";
+        // An empty text is stored as an empty field, as the rows' writer stores it.
+        if (f < row.size() && !row[f].empty()) values.emplace_back(row[f]);
+        else values.emplace_back();
     }
-    // Another window's view of the table keeps the rows it shows.
-    connection.ReadBeforeReplace(table, reopened);
+    values.emplace_back(row[0]);
+    connection.Execute("update " + quoted + " set " + set + " where rowid = (select max(rowid) from " + quoted +
+                           ") and " + Quoted(names[0]) + " = ?",
+                       values);
+}
+
+void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
+    const int fields = static_cast<int>(WorkTableFields(connection, table).size());
+    const std::string quoted = Quoted(table);
 
     TTransaction transaction(connection);
     connection.Execute("delete from " + quoted);

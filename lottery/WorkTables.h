@@ -6,7 +6,6 @@
 #include <vector>
 
 class TADOConnection;
-class TADOQuery;
 
 // Whether `table` is one of the lottery database's work tables: the only tables
 // ReplaceWorkTableRows writes, so a name never reaches its SQL from anywhere else.
@@ -15,9 +14,14 @@ bool IsWorkTable(const std::string& table);
 // Replaces every row of `table` by `rows` (field texts by position; a short row leaves the
 // fields after it empty) in one transaction: when anything fails the old rows stay and the
 // error (EDatabaseError) passes on. Only work tables (IsWorkTable) are accepted.
-// `step` runs once per row written. Queries open on the table that read rows on demand read
-// their rest first (another window's view keeps its rows), all but `reopened`: the caller's own
-// view, opened again on the new rows.
+// `step` runs once per row written. Windows show the rows they wrote, never the table.
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
-                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {},
-                          const TADOQuery* reopened = nullptr);
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {});
+
+// The names of the fields of work table `table`, in field order (the titles of a grid's columns).
+std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table);
+
+// The last row of `table` takes the texts of `row`, when its first field holds row[0]: the row
+// the caller wrote there, not one of another window's that rewrote the table since.
+void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
+                             const std::vector<std::string>& row);

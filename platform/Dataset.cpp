@@ -125,9 +125,6 @@ TStatement::~TStatement() {
 }
 
 void TADOConnection::Close() {
-    // Queries still open keep the rows they read; they read no more.
-    for (TADOQuery* q : onDemand_) q->readsOnDemand_ = nullptr;
-    onDemand_.clear();
     // A statement still held is finalized by its holder; the connection closes after it.
     cache_.clear();
     if (db_) sqlite3_close_v2(db_);
@@ -157,11 +154,6 @@ TStatement TADOConnection::Prepare(const std::string& sql) {
     if (cache_.size() >= 256) std::erase_if(cache_, [](const auto& cached) { return cached.second.use_count() == 1; });
     cache_.emplace(sql, st);
     return TStatement(std::move(st));
-}
-
-void TADOConnection::ReadBeforeReplace(const std::string& table, const TADOQuery* reopened) {
-    for (TADOQuery* q : onDemand_)
-        if (q != reopened && Lower(q->table_) == Lower(table)) q->FetchAll();
 }
 
 int TADOConnection::Execute(const std::string& sql, const std::vector<SqlValue>& params) {
@@ -273,7 +265,7 @@ void TField::SetAsFloat(double v) { SetValue(v); }
 
 TADOQuery::TADOQuery(TADOConnection* conn, std::string name) : Connection(conn), name_(std::move(name)) {}
 
-TADOQuery::~TADOQuery() { StopReadingOnDemand(); }
+TADOQuery::~TADOQuery() = default;
 
 // Listeners hear of a change to the rows before it is made and again once it is done.
 struct TADOQuery::TResetNotice {
@@ -320,11 +312,6 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
         }
         sqlite3_reset(chk);
     }
-    if (FetchOnDemand && !table.empty() && params.empty() &&
-        m[2].str().find_first_not_of(" \t\r\n;") == std::string::npos) {
-        OpenOnDemand(*conn, table);
-        return;
-    }
     TStatement st = conn->Prepare(sql);
     Bind(conn->Handle(), st, params);
     int offset = table.empty() ? 0 : 1;
@@ -353,98 +340,6 @@ void TADOQuery::Open(const std::vector<SqlValue>& params) {
     Opened();
 }
 
-void TADOQuery::OpenOnDemand(TADOConnection& conn, const std::string& table) {
-    TStatement shape = conn.Prepare("select * from " + Quote(table));
-    std::vector<std::string> names;
-    for (int c = 0; c < sqlite3_column_count(shape); ++c) names.emplace_back(sqlite3_column_name(shape, c));
-    sqlite3_reset(shape);
-    // In rowid order, as the blocks are fetched: asked for, since an index on the table could
-    // otherwise give its own order.
-    TStatement st = conn.Prepare("select rowid from " + Quote(table) + " order by rowid");
-    std::vector<int64_t> rowids;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(st, 0));
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE) Fail(conn.Handle(), "SQL error in \"" + sql_ + "\"");
-
-    TResetNotice notice(*this);
-    params_.clear();
-    table_ = table;
-    names_ = std::move(names);
-    rows_.assign(rowids.size(), {});
-    rowids_ = std::move(rowids);
-    readsOnDemand_ = &conn;
-    conn.onDemand_.push_back(this);
-    Opened();
-}
-
-const std::vector<SqlValue>& TADOQuery::Row(int row) const {
-    auto& r = rows_[static_cast<size_t>(row)];
-    if (r.empty() && !names_.empty()) FetchRows(row);
-    return r;
-}
-
-void TADOQuery::FetchRows(int first) const {
-    constexpr int kBlock = 256;
-    const int last = std::min(RecordCount(), first + kBlock) - 1;
-    TADOConnection* conn = Connection;
-    const size_t cols = names_.size();
-    if (conn && conn->Connected()) {
-        TStatement st =
-            conn->Prepare("select rowid, * from " + Quote(table_) + " where rowid between ? and ? order by rowid");
-        Bind(conn->Handle(), st, {rowids_[static_cast<size_t>(first)], rowids_[static_cast<size_t>(last)]});
-        int i = first;
-        while (i <= last && sqlite3_step(st) == SQLITE_ROW) {
-            const int64_t id = sqlite3_column_int64(st, 0);
-            while (i <= last && rowids_[static_cast<size_t>(i)] < id) ++i;
-            if (i > last || rowids_[static_cast<size_t>(i)] != id) continue;
-            auto& r = rows_[static_cast<size_t>(i)];
-            if (r.empty()) {
-                r.reserve(cols);
-                for (int c = 1; c <= static_cast<int>(cols); ++c) r.push_back(ColumnValue(st, c));
-            }
-            ++i;
-        }
-        sqlite3_reset(st);
-    }
-    // A row gone from the table since the open reads as empty fields.
-    for (int i = first; i <= last; ++i)
-        if (rows_[static_cast<size_t>(i)].empty()) rows_[static_cast<size_t>(i)].assign(cols, SqlValue{});
-}
-
-void TADOQuery::FetchAll() const {
-    for (int i = 0; i < RecordCount(); ++i)
-        if (rows_[static_cast<size_t>(i)].empty() && !names_.empty()) FetchRows(i);
-}
-
-void TADOQuery::StopReadingOnDemand() {
-    if (!readsOnDemand_) return;
-    std::erase(readsOnDemand_->onDemand_, this);
-    readsOnDemand_ = nullptr;
-}
-
-std::vector<SqlValue> TADOQuery::ColumnValues(int col) const {
-    std::vector<SqlValue> out;
-    if (col < 0 || col >= FieldCount()) return out;
-    out.resize(rows_.size());
-    bool unread = false;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].empty()) unread = true;
-        else out[i] = rows_[i][static_cast<size_t>(col)];
-    }
-    if (!unread || !Connection || !Connection->Connected()) return out;
-    // Rows not read yet are in rowid order, as the table was read when it opened.
-    TStatement st = Connection->Prepare("select rowid, * from " + Quote(table_) + " order by rowid");
-    size_t i = 0;
-    while (i < rows_.size() && sqlite3_step(st) == SQLITE_ROW) {
-        const int64_t id = sqlite3_column_int64(st, 0);
-        while (i < rows_.size() && (!rows_[i].empty() || rowids_[i] < id)) ++i;
-        if (i < rows_.size() && rowids_[i] == id) out[i++] = ColumnValue(st, col + 1);
-    }
-    sqlite3_reset(st);
-    return out;
-}
-
 void TADOQuery::Opened() {
     fields_.assign(names_.size(), TField{});
     for (size_t i = 0; i < names_.size(); ++i) {
@@ -462,7 +357,6 @@ int TADOQuery::ExecSQL(const std::vector<SqlValue>& params) {
 }
 
 void TADOQuery::Close() {
-    StopReadingOnDemand();
     std::optional<TResetNotice> notice;
     if (state_ != TDataSetState::dsInactive) notice.emplace(*this);
     state_ = TDataSetState::dsInactive;
@@ -551,12 +445,12 @@ TField& TADOQuery::FieldByName(const std::string& name) {
 const SqlValue& TADOQuery::Current(int col) const {
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return buffer_[static_cast<size_t>(col)];
     if (rows_.empty()) return kNull;
-    return Row(cur_)[static_cast<size_t>(col)];
+    return rows_[static_cast<size_t>(cur_)][static_cast<size_t>(col)];
 }
 
 const SqlValue& TADOQuery::CellValue(int row, int col) const {
     if (row < 0 || row >= RecordCount() || col < 0 || col >= FieldCount()) return kNull;
-    return Row(row)[static_cast<size_t>(col)];
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
 }
 
 void TADOQuery::SetBuffer(int col, const SqlValue& v) {
@@ -583,7 +477,7 @@ void TADOQuery::Edit() {
         Append();
         return;
     }
-    buffer_ = Row(cur_);
+    buffer_ = rows_[static_cast<size_t>(cur_)];
     changed_.assign(names_.size(), false);
     state_ = TDataSetState::dsEdit;
 }

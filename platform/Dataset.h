@@ -88,18 +88,12 @@ public:
     // Statements are kept prepared for reuse within this connection.
     TStatement Prepare(const std::string& sql);
 
-    // Before the rows of `table` are replaced: every query open on it that reads its rows on
-    // demand reads the rest now, so a view keeps the rows it opened on. All but `reopened`, which
-    // its owner opens again on the new rows.
-    void ReadBeforeReplace(const std::string& table, const TADOQuery* reopened = nullptr);
-
 private:
     friend class TADOQuery;
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 5000;
     std::string path_;
     std::map<std::string, std::shared_ptr<sqlite3_stmt>> cache_;
-    std::vector<TADOQuery*> onDemand_;  // open queries that read rows on demand
 };
 
 // All writes inside one transaction; rolled back unless Commit() runs. Nests (savepoints).
@@ -128,11 +122,6 @@ public:
     TADOQuery& operator=(const TADOQuery&) = delete;
 
     TADOConnection* Connection = nullptr;
-    // A plain "select * from <table>" then reads only the row ids when it opens, and the cells
-    // of a block of rows when one of them is first read (a grid reads the rows it shows).
-    // Rows read later show the table as it is then: meant for the work tables, whose one writer
-    // (ReplaceWorkTableRows) has such queries read their rest before it replaces the rows.
-    bool FetchOnDemand = false;
     const std::string& Name() const { return name_; }
 
     // The SQL text; a change closes nothing by itself (callers Close first, as usual).
@@ -175,9 +164,6 @@ public:
 
     // Values of row `row` (0-based) without moving the cursor; for grid models.
     const SqlValue& CellValue(int row, int col) const;
-    // Field `col` of every row, in row order; of rows not read yet (FetchOnDemand) only that
-    // field is read.
-    std::vector<SqlValue> ColumnValues(int col) const;
     // Sets one cell of row `row` and posts it at once (grid editing).
     void SetCellValue(int row, int col, const SqlValue& value);
 
@@ -194,18 +180,12 @@ public:
 
 private:
     friend class TField;
-    friend class TADOConnection;
     struct TResetNotice;
     TADOConnection* Conn();
     void Notify(TChange change, int row = -1);
-    void OpenOnDemand(TADOConnection& conn, const std::string& table);
     void Opened();
     void SetCurrent(int index);
     const SqlValue& Current(int col) const;
-    const std::vector<SqlValue>& Row(int row) const;
-    void FetchRows(int first) const;
-    void FetchAll() const;
-    void StopReadingOnDemand();
     void SetBuffer(int col, const SqlValue& v);
     int ColumnIndex(const std::string& name) const;
 
@@ -216,8 +196,7 @@ private:
     std::string table_;
     std::vector<std::string> names_;
     std::vector<TField> fields_;
-    // An empty row is not read yet (FetchOnDemand); a read row has every field.
-    mutable std::vector<std::vector<SqlValue>> rows_;
+    std::vector<std::vector<SqlValue>> rows_;
     std::vector<int64_t> rowids_;
     std::vector<SqlValue> buffer_;
     std::vector<bool> changed_;
@@ -226,7 +205,6 @@ private:
     bool bof_ = true;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
-    TADOConnection* readsOnDemand_ = nullptr;  // the connection this query is listed with
 };
 
 // Builds a new database file from a SQL script (used by the build and by tests).

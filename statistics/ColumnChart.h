@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-class TADOQuery;
-
 // Points shown at a time; the chart pans over the rest.
 constexpr int kChartPointsPerPage = 50;
 
@@ -19,8 +17,6 @@ struct TColumnChart {
     std::vector<std::vector<std::string>> Frequency;  // the rows of table tmp (FrequencyRows)
 };
 
-// The chart of field `column` of every row of the open query, in row order, with the frequency
-// rows of its non-empty values. Reads the query's rows without moving its cursor.
-TColumnChart ColumnChartOf(const TADOQuery& query, int column);
-// The same chart of field `column` of `rows` as a work table written from them holds them.
+// The chart of field `column` of every row, in row order, with the frequency rows of its
+// non-empty values (a row shorter than the column has it empty).
 TColumnChart ColumnChartOf(const std::vector<std::vector<std::string>>& rows, int column);

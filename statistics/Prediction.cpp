@@ -223,10 +223,7 @@ TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificat
 
 int CorrectCountField(int digitCount) { return digitCount == 4 ? 7 : 6; }
 
-std::string ValidationSelect(int digitCount) {
-    if (digitCount == 4)
-        return "select Verification, Drawings, PerdictionPos1, PerdictionPos2, PerdictionPos3, PerdictionPos4, "
-               "CorrectNumbers, CorrectCount from Validation";
-    return "select Verification,Drawings,PerdictionPos1,PerdictionPos2,PerdictionPos3,CorrectNumbers,CorrectCount "
-           "from Validation";
+std::vector<std::string> ValidationShown(std::vector<std::string> row, int digitCount) {
+    if (digitCount != 4 && row.size() > 5) row.erase(row.begin() + 5);
+    return row;
 }

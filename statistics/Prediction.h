@@ -86,7 +86,8 @@ TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificat
 // The drawings VerifyPredictions would verify.
 int VerificationSteps(const TDrawingHistory& history, const TVerificationOptions& options);
 
-// Field index of CorrectCount in the window's select of Validation: 6 with three digits, 7 with four.
+// Field index of CorrectCount among the fields the window shows: 6 with three digits, 7 with four.
 int CorrectCountField(int digitCount);
-// The select text of Validation for the digit count (three or four predicted positions).
-std::string ValidationSelect(int digitCount);
+// A row of table Validation, or its field names, as the window shows it: with three digits
+// without PerdictionPos4 (field 5), with four whole.
+std::vector<std::string> ValidationShown(std::vector<std::string> row, int digitCount);

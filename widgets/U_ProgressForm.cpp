@@ -122,7 +122,14 @@ void TprogresForm::StepIt() {
     // The bar refuses values beyond its range, which keeps it full past Max.
     const int before = ProgressBar->value();
     const int max = ProgressBar->maximum();
-    if (before < max) ProgressBar->setValue(before + 1);
+    if (before < max) {
+        // A progress bar repaints itself at once at every new value (its own painting, replaced
+        // here, is what tells it a value was painted), which doubled every paint below: the
+        // value is set unpainted, and painted when the shown percentage moves.
+        ProgressBar->setUpdatesEnabled(false);
+        ProgressBar->setValue(before + 1);
+        ProgressBar->setUpdatesEnabled(true);
+    }
     // Painting costs far more than a step: paint only when the shown percentage moves.
     const auto percent = [max](int value) { return max > 0 ? static_cast<long long>(value) * 100 / max : value; };
     if (percent(ProgressBar->value()) != percent(before)) PaintNow(ProgressBar);

@@ -1,46 +1,52 @@
 #include "widgets/U_RowTableModel.h"
 
-#include <utility>
+#include <algorithm>
 
-TRowTableModel::TRowTableModel(QStringList titles, QObject* parent)
-    : QAbstractTableModel(parent), titles_(std::move(titles)) {}
+TRowTableModel::TRowTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TRowTableModel::SetRows(TRows rows) {
+void TRowTableModel::SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows) {
     beginResetModel();
+    fields_ = std::move(fields);
     rows_ = std::move(rows);
     endResetModel();
 }
 
-void TRowTableModel::SetTitles(QStringList titles) {
-    if (titles == titles_) return;
-    if (titles.size() == titles_.size()) {
-        titles_ = std::move(titles);
-        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(titles_.size()) - 1);
-        return;
-    }
-    beginResetModel();
-    titles_ = std::move(titles);
-    endResetModel();
+void TRowTableModel::Clear() { SetRows(fields_, nullptr); }
+
+const TRowTableModel::TRows& TRowTableModel::Rows() const {
+    static const TRows none;
+    return rows_ ? *rows_ : none;
+}
+
+const std::string& TRowTableModel::Text(int row, int field) const {
+    static const std::string empty;
+    const TRows& rows = Rows();
+    if (row < 0 || field < 0 || static_cast<size_t>(row) >= rows.size()) return empty;
+    const TRow& cells = rows[static_cast<size_t>(row)];
+    return static_cast<size_t>(field) < cells.size() ? cells[static_cast<size_t>(field)] : empty;
+}
+
+void TRowTableModel::RowChanged(int row) {
+    if (row < 0 || row >= rowCount() || columnCount() < 1) return;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int TRowTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(Rows().size());
 }
 
 int TRowTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
 }
 
 QVariant TRowTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const std::vector<std::string>& row = rows_[static_cast<size_t>(index.row())];
-    const auto column = static_cast<size_t>(index.column());
-    return column < row.size() ? QString::fromStdString(row[column]) : QString();
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return QString::fromStdString(Text(index.row(), index.column()));
 }
 
 QVariant TRowTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < titles_.size() ? titles_[section] : QVariant();
+    if (section < 0 || static_cast<size_t>(section) >= fields_.size()) return {};
+    return QString::fromStdString(fields_[static_cast<size_t>(section)]);
 }

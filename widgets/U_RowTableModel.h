@@ -1,22 +1,34 @@
 #pragma once
-// A read-only table model over rows a window computed and holds. A grid over it shows the
-// window's own rows, never a work table that another window or a later fill may rewrite.
+// A read-only table model over rows a window computed and holds: field texts by position,
+// each column titled with its field's name. The rows are shared with the window, never copied,
+// and never read back from a table another window may rewrite.
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class TRowTableModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
-    using TRows = std::vector<std::vector<std::string>>;
+    using TRow = std::vector<std::string>;
+    using TRows = std::vector<TRow>;
 
-    // One column per title; a row shorter than the titles shows empty cells after its end.
-    explicit TRowTableModel(QStringList titles, QObject* parent = nullptr);
+    explicit TRowTableModel(QObject* parent = nullptr);
 
-    void SetRows(TRows rows);
-    void SetTitles(QStringList titles);
-    const TRows& Rows() const { return rows_; }
+    // Shows `rows` under one column per field of `fields`; a row shorter than the fields shows
+    // empty cells after its end. Null rows show none.
+    void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows);
+    // No rows; the columns stay.
+    void Clear();
+    // The rows shown (empty when none).
+    const TRows& Rows() const;
+    const std::vector<std::string>& Fields() const { return fields_; }
+    // The text of field `field` of row `row`; "" past the row's end.
+    const std::string& Text(int row, int field) const;
+    // The window changed row `row` of the rows it shares in place.
+    void RowChanged(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,6 +36,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QStringList titles_;
-    TRows rows_;
+    std::vector<std::string> fields_;
+    std::shared_ptr<const TRows> rows_;
 };

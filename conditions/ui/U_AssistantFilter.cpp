@@ -232,9 +232,11 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     row->addWidget(BitBtnCnacel);
     column->addWidget(bottom);
 
-    drawingsRows_ = new TRowTableModel({"Drawing", "Numbers"}, this);
+    drawingsRows_ = new TRowTableModel(this);
+    drawingsRows_->SetRows({"Drawing", "Numbers"}, nullptr);
     DBGridEhdrawings->setModel(drawingsRows_);
-    resultRows_ = new TRowTableModel({"Value", "Frequency", "Percent"}, this);
+    resultRows_ = new TRowTableModel(this);
+    resultRows_->SetRows({"Value", "Frequency", "Percent"}, nullptr);
     DBGridEhFBase->setModel(resultRows_);
 
     // Only what the user does starts a refill: a choice in a date box, a tick, a button.
@@ -377,8 +379,7 @@ void TassistantfilterForm::RefreshAssistant() {
 }
 
 void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std::string& caption) {
-    resultRows_->SetTitles({QString::fromStdString(caption), "Frequency", "Percent"});
-    ShowResults(view.Rows);
+    ShowResults(view.Rows, caption);
     DBGridEhFBase->scrollToTop();
     if (view.Proposal) Lottery().AssistantValue = *view.Proposal;
 
@@ -393,12 +394,15 @@ void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std
 // The work tables are filled as before for whoever reads them; the grids show the window's rows.
 void TassistantfilterForm::ShowDrawings(std::vector<std::vector<std::string>> rows) {
     if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmpDrawings", rows);
-    drawingsRows_->SetRows(std::move(rows));
+    drawingsRows_->SetRows(drawingsRows_->Fields(),
+                           std::make_shared<const TRowTableModel::TRows>(std::move(rows)));
 }
 
-void TassistantfilterForm::ShowResults(std::vector<std::vector<std::string>> rows) {
+void TassistantfilterForm::ShowResults(std::vector<std::vector<std::string>> rows, const std::string& caption) {
     if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmp", rows);
-    resultRows_->SetRows(std::move(rows));
+    std::vector<std::string> titles = resultRows_->Fields();
+    if (!caption.empty()) titles[0] = caption;
+    resultRows_->SetRows(std::move(titles), std::make_shared<const TRowTableModel::TRows>(std::move(rows)));
 }
 
 TassistantfilterForm::ChartPoints& TassistantfilterForm::PointsOf(const QChartView* chart) {

@@ -96,7 +96,8 @@ private:
 
     void CopyRange();
     void ShowDrawings(std::vector<std::vector<std::string>> rows);
-    void ShowResults(std::vector<std::vector<std::string>> rows);
+    // `caption` titles the value column; "" keeps the title it has.
+    void ShowResults(std::vector<std::vector<std::string>> rows, const std::string& caption = "");
     void RebuildPositions();
     void ShowView(const TValueView& view, bool line, const std::string& caption);
     void ShowChartPage(QChartView* chart);

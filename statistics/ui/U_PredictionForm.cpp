@@ -66,33 +66,11 @@ TDrawingHistory ReadDrawings() {
     return history;
 }
 
-std::string CellText(const TADOQuery& query, int row, int field) {
-    return TDataSource::ValueText(query.CellValue(row, field)).toStdString();
-}
-
 void Reopen(TADOQuery& query, const std::string& sql) {
     query.Close();
     query.SetSQL(sql);
     query.Open();
 }
-
-// Steps the progress window, painting it only when the shown share changes.
-class TVerifyProgress {
-public:
-    TVerifyProgress(QWidget* owner, int steps) : steps_(steps), form_(TprogresForm::Create(owner, 100)) {}
-    void Step() {
-        ++done_;
-        const int percent = steps_ > 0 ? static_cast<int>(100LL * done_ / steps_) : 100;
-        if (percent == shown_) return;
-        shown_ = percent;
-        form_->ProgressBar->setValue(percent);
-        form_->ProgressBar->repaint();
-    }
-
-private:
-    int steps_, done_ = 0, shown_ = 0;
-    std::unique_ptr<TprogresForm> form_;
-};
 
 }  // namespace
 
@@ -106,7 +84,7 @@ QVariant TTrendSource::data(const QModelIndex& index, int role) const {
             return c >= 2 && c < 2 + DigitColumns ? kBlockColours[(c - 2) / 10] : CellColor;
         if (role == Qt::TextAlignmentRole && c >= 2) return Qt::AlignCenter;
     }
-    return TDataSource::data(index, role);
+    return TRowTableModel::data(index, role);
 }
 
 QVariant TTrendSource::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -115,7 +93,7 @@ QVariant TTrendSource::headerData(int section, Qt::Orientation orientation, int 
         if (role == Qt::FontRole) return TitleFont;
         if (role == Qt::ForegroundRole) return TitleColor;
     }
-    return TDataSource::headerData(section, orientation, role);
+    return TRowTableModel::headerData(section, orientation, role);
 }
 
 void TTrendSource::Refresh() {
@@ -126,7 +104,8 @@ void TTrendSource::Refresh() {
 // ---- TPredictionForm --------------------------------------------------------------------
 
 TPredictionForm::TPredictionForm(QWidget* owner)
-    : TForm<QDialog>(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+    : TForm<QDialog>(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      perdictionQuery_(DataMod ? &DataMod->daConnect : nullptr, "perdictionQuery") {
     setObjectName("PredictionForm");
     setWindowTitle("Prediction");
     resize(863, 531);
@@ -165,14 +144,11 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     RzPageControl->setObjectName("RzPageControl");
     outer->addWidget(RzPageControl, 1);
 
-    if (DataMod) {
-        // Queries of the window's own: the statistics window shows the same tables through the
-        // data module's.
-        distributingSource = new TTrendSource(&DataMod->daConnect, "distributingQuery", this);
-        distributingSource->DataSet()->FetchOnDemand = true;
-        validationSource = new TDataSource(&DataMod->tmpValidation, this);
-        tmpSource = new TDataSource(&DataMod->daConnect, "frequencyQuery", this);
-    }
+    // The grids show the rows this window computed: the statistics window writes the same
+    // tables, and a closed window's rows are gone with it.
+    distributingSource = new TTrendSource(this);
+    validationSource = new TRowTableModel(this);
+    tmpSource = new TRowTableModel(this);
 
     // Page 0: the trend map and its tools.
     TabSheet1 = new QWidget;
@@ -185,7 +161,7 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     distributingDBGridEh->verticalHeader()->setDefaultSectionSize(20);
     distributingDBGridEh->horizontalHeader()->setDefaultSectionSize(22);
     distributingDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (distributingSource) distributingDBGridEh->setModel(distributingSource);
+    distributingDBGridEh->setModel(distributingSource);
     mapRow->addWidget(distributingDBGridEh, 1);
     auto* tools = new QVBoxLayout;
     auto tool = [&](const char* name, const QString& text, const QString& hint) {
@@ -515,10 +491,13 @@ void TPredictionForm::RzPageControlChange() {
     posLabel->setEnabled(page == 0);
     seposCheckList->setEnabled(page == 0);
     if (page == 0 || !DataMod) return;
-    Reopen(DataMod->perdictionQuery, "select * from perdiction");
+    Reopen(perdictionQuery_, "select * from perdiction");
     if (page != 2) return;
-    Reopen(DataMod->tmpValidation, ValidationSelect(Lottery().DigitCount));
-    BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    // What this window verified last, nothing before its first verification.
+    if (validationSource->rowCount() > 0)
+        BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    else
+        ClearVerificationStats();
     BitBtnBuildClick();
 }
 
@@ -530,7 +509,6 @@ void TPredictionForm::BuildDrawingsTrend() { BuildDrawingsTrendOf(nullptr); }
 
 void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
     if (building_ || !DataMod) return;
-    TADOQuery& query = *distributingSource->DataSet();
     const std::string& path = Lottery().DrawingsFile;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::vector<std::string>> rows;
@@ -557,11 +535,12 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
             !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
-    ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows, {}, &query);
-    if (distributingSource) distributingSource->DigitColumns = n;
-    Reopen(query, "select * from DrawingsDistributing");
+    ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
+    trend_ = std::make_shared<TRowTableModel::TRows>(std::move(rows));
+    distributingSource->DigitColumns = n;
+    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), trend_);
     SetUpMapColumns();
-    if (distributingSource && distributingSource->rowCount() > 0) {
+    if (distributingSource->rowCount() > 0) {
         const QModelIndex last = distributingSource->index(distributingSource->rowCount() - 1, 0);
         distributingDBGridEh->setCurrentIndex(last);
         distributingDBGridEh->scrollToBottom();
@@ -569,7 +548,6 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
 }
 
 void TPredictionForm::SetUpMapColumns() {
-    if (!distributingSource) return;
     const int n = distributingSource->DigitColumns;
     QTableView* grid = distributingDBGridEh;
     for (int c = 0; c < distributingSource->columnCount(); ++c) {
@@ -582,14 +560,19 @@ void TPredictionForm::SetUpMapColumns() {
 }
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
-    if (!DataMod) return {};
-    const TADOQuery& query = *distributingSource->DataSet();
-    const int last = query.RecordCount() - 1;
-    if (last < 0 || CellText(query, last, 0) != kNextDrawingLabel) return {};
+    const int last = distributingSource->rowCount() - 1;
+    if (last < 0 || distributingSource->Text(last, 0) != kNextDrawingLabel) return {};
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::string> cells;
-    for (int f = 2; f < n + 2 && f < query.FieldCount(); ++f) cells.push_back(CellText(query, last, f));
+    for (int f = 2; f < n + 2 && f < distributingSource->columnCount(); ++f)
+        cells.push_back(distributingSource->Text(last, f));
     return cells;
+}
+
+void TPredictionForm::NextDrawingRowChanged() {
+    const int last = static_cast<int>(trend_->size()) - 1;
+    distributingSource->RowChanged(last);
+    if (DataMod) ReplaceLastWorkTableRow(DataMod->daConnect, "DrawingsDistributing", trend_->back());
 }
 
 void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells) {
@@ -599,13 +582,18 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 }
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
-    if (!DataMod || !index.isValid()) return;
-    TADOQuery& query = *distributingSource->DataSet();
+    if (!index.isValid() || !trend_) return;
     const int n = TrendDigitColumns(Lottery().DigitCount);
-    // Only the digit cells of the next-drawing row are marks.
-    if (CellText(query, index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2) return;
+    // Only the digit cells of the next-drawing row (the map's last) are marks.
+    if (index.row() != static_cast<int>(trend_->size()) - 1 || distributingSource->Text(index.row(), 0) != kNextDrawingLabel ||
+        index.column() < 2 || index.column() >= n + 2)
+        return;
     const std::string caption = distributingSource->headerData(index.column(), Qt::Horizontal).toString().toStdString();
-    query.SetCellValue(index.row(), index.column(), ToggledNextDrawingCell(CellText(query, index.row(), index.column()), caption));
+    std::vector<std::string>& row = trend_->back();
+    if (row.size() <= static_cast<size_t>(index.column())) row.resize(static_cast<size_t>(index.column()) + 1);
+    std::string& cell = row[static_cast<size_t>(index.column())];
+    cell = ToggledNextDrawingCell(cell, caption);
+    NextDrawingRowChanged();
     WriteNextDrawingFile(NextDrawingRowCells());
     distributingDBGridEh->setCurrentIndex(distributingSource->index(index.row(), index.column()));
 }
@@ -623,15 +611,13 @@ void TPredictionForm::getnumSpeedButtonClick() {
 void TPredictionForm::PickNestDrawingNumbers1Click() { getnumSpeedButtonClick(); }
 
 void TPredictionForm::ClearNextDrawingsNumbers1Click() {
-    if (!DataMod) return;
-    TADOQuery& query = *distributingSource->DataSet();
-    const int last = query.RecordCount() - 1;
-    if (last < 0 || CellText(query, last, 0) != kNextDrawingLabel) return;
+    if (NextDrawingRowCells().empty()) return;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::string> cells(static_cast<size_t>(n), "=");
     // The marks are cleared for good: the file the next build reads is rewritten too.
     WriteNextDrawingFile(cells);
-    for (int f = 2; f < n + 2 && f < query.FieldCount(); ++f) query.SetCellValue(last, f, std::string("="));
+    trend_->back() = NextDrawingRow(cells);
+    NextDrawingRowChanged();
 }
 
 void TPredictionForm::SaveGridToHtmlH1Click() { ExportGridToFile(distributingDBGridEh, true, kExportHtml); }
@@ -664,18 +650,26 @@ void TPredictionForm::BitBtnBuildClick() {
     const TDrawingHistory history = ReadDrawings();
     TVerification result;
     {
-        TVerifyProgress progress(this, VerificationSteps(history, options));
+        const std::unique_ptr<TprogresForm> form = TprogresForm::Create(this, kProgressSteps);
+        TProgressSteps progress(form.get(), VerificationSteps(history, options));
         result = VerifyPredictions(history, options, [&] { progress.Step(); });
         ReplaceWorkTableRows(DataMod->daConnect, "Validation", result.Rows);
-        Reopen(DataMod->tmpValidation, ValidationSelect(Lottery().DigitCount));
+        const int digits = Lottery().DigitCount;
+        auto shown = std::make_shared<TRowTableModel::TRows>();
+        shown->reserve(result.Rows.size());
+        for (const auto& row : result.Rows) shown->push_back(ValidationShown(row, digits));
+        validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
+                                  std::move(shown));
     }
     NameBadLine(this, namedFaults_, result.Faults);
     if (!result.Message.empty()) {
+        // Refused: nothing verified, so nothing to chart.
+        ClearVerificationStats();
         QMessageBox::information(this, ApplicationTitle(), QString::fromStdString(result.Message));
         return;
     }
     const int widths[] = {70, 60, 85, 85, 85, 85, 80, 80};
-    const int columns = validationSource ? validationSource->columnCount() : 0;
+    const int columns = validationSource->columnCount();
     for (int c = 0; c < columns; ++c) {
         // Three positions: CorrectNumbers and CorrectCount follow the third prediction.
         const int field = columns == 7 && c >= 5 ? c + 1 : c;
@@ -688,9 +682,10 @@ void TPredictionForm::BitBtnBuildClick() {
 
 void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, const QString& title, int column) {
     if (!DataMod) return;
-    TColumnChart stats = ColumnChartOf(DataMod->tmpValidation, column);
+    TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
-    Reopen(*tmpSource->DataSet(), "select * from tmp");
+    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
+                       std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
@@ -706,6 +701,14 @@ void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, con
     ChartScroll->setRange(0, last);
     ChartScroll->setValue(last);
     ShowChartPoints(last);
+}
+
+void TPredictionForm::ClearVerificationStats() {
+    tmpSource->Clear();
+    points_.clear();
+    const QSignalBlocker block(ChartScroll);
+    ChartScroll->setRange(0, 0);
+    ShowChartPoints(0);
 }
 
 void TPredictionForm::ShowChartPoints(int first) {

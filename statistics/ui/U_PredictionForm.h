@@ -3,7 +3,8 @@
 // memo, and the verification of the digit ranking over past drawings. The computations are in
 // statistics/Prediction.h; the settings live in the program folder's Current_Set.ini.
 #include "platform/IniFile.h"
-#include "widgets/TDataSource.h"
+#include "platform/Dataset.h"
+#include "widgets/U_RowTableModel.h"
 #include "lottery/DrawingHistory.h"
 #include "widgets/U_FormBase.h"
 #include "statistics/ColumnChart.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QFont>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,10 @@ class QAction;
 
 // The map's model: digit columns captioned 0..9 in the colour of their block, the cells in
 // the map's fonts and colours.
-class TTrendSource : public TDataSource {
+class TTrendSource : public TRowTableModel {
     Q_OBJECT
 public:
-    using TDataSource::TDataSource;
+    using TRowTableModel::TRowTableModel;
     int DigitColumns = 30;
     QFont TitleFont, CellFont;
     QColor TitleColor, CellColor;
@@ -67,9 +69,10 @@ public:
     QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1, *PickNestDrawingNumbers1, *ClearNextDrawingsNumbers1;
     TRzRegIniFile RzRegIniFile;
 
-    TTrendSource* distributingSource = nullptr;  // table DrawingsDistributing
-    TDataSource* validationSource = nullptr;     // table Validation
-    TDataSource* tmpSource = nullptr;            // table tmp
+    // The rows this window computed (and wrote to the work tables named).
+    TTrendSource* distributingSource = nullptr;   // the map: DrawingsDistributing
+    TRowTableModel* validationSource = nullptr;   // the verification: Validation
+    TRowTableModel* tmpSource = nullptr;          // its Correct Count frequencies: tmp
 
     // The map's display, kept as the settings store it (colours as Windows values).
     QFont TitleFont() const;
@@ -112,6 +115,10 @@ protected:
     void FormClose() override;
 
 private:
+    // The map's rows: the window's own, its last row (the next drawing) edited in place.
+    std::shared_ptr<TRowTableModel::TRows> trend_;
+    // Table perdiction, opened by the Predictor and Verification pages.
+    TADOQuery perdictionQuery_;
     std::vector<TChartPoint> points_;
     int gridColor_ = 14286847;
     bool building_ = false;
@@ -125,6 +132,10 @@ private:
     void WriteNextDrawingFile(const std::vector<std::string>& cells);
     std::string NextDrawingPath() const;
     void SetUpMapColumns();
+    // The chart and frequency grid of the Verification page with nothing verified.
+    void ClearVerificationStats();
+    // The next-drawing row changed: shown, and written over the map's last row in the table.
+    void NextDrawingRowChanged();
 };
 
 extern QPointer<TPredictionForm> PredictionForm;

@@ -135,28 +135,20 @@ private:
     bool was_;
 };
 
-// Steps the shared progress window, painting it only when the shown percentage changes. The
-// owner does not paint meanwhile: while the progress window waits to be shown, the owner would
-// paint the page's old rows, only to paint it again with the new ones.
+// Steps the shared progress window in its few readable steps: each paint waits on the window
+// system, and a paint per percent cost a fifth of a refresh. The owner does not paint
+// meanwhile: while the progress window waits to be shown, the owner would paint the page's old
+// rows, only to paint it again with the new ones.
 class TRefreshProgress {
 public:
     TRefreshProgress(QWidget* owner, int steps)
-        : paused_(owner), steps_(steps), form_(TprogresForm::Create(owner, steps)) {}
-    void Step() {
-        ++done_;
-        const int percent = steps_ > 0 ? static_cast<int>(100LL * done_ / steps_) : 100;
-        if (percent == shown_) return;
-        shown_ = percent;
-        form_->ProgressBar->setValue(std::min(done_, form_->ProgressBar->maximum()));
-        form_->ProgressBar->repaint();
-    }
+        : paused_(owner), form_(TprogresForm::Create(owner, kProgressSteps)), steps_(form_.get(), steps) {}
+    void Step() { steps_.Step(); }
 
 private:
     TPausedPainting paused_;
-    int steps_;
-    int done_ = 0;
-    int shown_ = 0;
     std::unique_ptr<TprogresForm> form_;
+    TProgressSteps steps_;
 };
 
 // The drawings of the current lottery's file, read once per command.
@@ -194,8 +186,6 @@ struct TstatisticForm::TKept {
     bool Read = false;
     TDrawingHistory Drawings;
     std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
-    // The rows the work table of the grids holds, until anything else reopens its query.
-    std::shared_ptr<const TStatisticRows> Table;
     TNamedFaults Named;  // the lines that are no drawing the window has named
 
     const TDrawingHistory& DrawingsOf(const std::string& path) {
@@ -271,7 +261,7 @@ QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, 
         if (role == Qt::DisplayRole && titles_.contains(section)) return titles_.value(section);
         if (role == Qt::ForegroundRole && colours_.contains(section)) return colours_.value(section);
     }
-    return TDataSource::headerData(section, orientation, role);
+    return TRowTableModel::headerData(section, orientation, role);
 }
 
 // ---- TstatisticForm -------------------------------------------------------------------
@@ -321,11 +311,9 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     TopBar->hide();
     column->addWidget(TopBar);
 
-    if (DataMod) {
-        DataSource = new TStatisticSource(&DataMod->tmpStatistic, this);
-        tmpSource = new TDataSource(&DataMod->tmpQuery, this);
-        connect(DataSource, &QAbstractItemModel::modelReset, this, [this] { kept_->Table.reset(); });
-    }
+    // The window's own rows: the work tables it writes are never read back for its grids.
+    DataSource = new TStatisticSource(this);
+    tmpSource = new TRowTableModel(this);
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
     CreatePages();
@@ -372,8 +360,8 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
                    &TstatisticForm::hotcoldDBGridEhDblClick);
 
-    // Every grid: the design font, titles that return to it whenever the grid's table is
-    // reopened (its columns are built anew then), the page's cell colours and the Save menu.
+    // Every grid: the design font, titles that return to it whenever the grid gets new rows
+    // (its columns are built anew then), the page's cell colours and the Save menu.
     for (QTableView* grid : AllGrids()) {
         SetGridFont(grid, DesignFont());
         SetTitleFont(grid, DesignFont());
@@ -429,7 +417,7 @@ void TstatisticForm::CreatePages() {
         pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
         w.Grid->setPalette(pal);
         if (white) w.Grid->setToolTip("Double Click Show Chart");
-        if (DataSource) w.Grid->setModel(DataSource);
+        w.Grid->setModel(DataSource);
         if (info.Chart)
             CreateChart(w, info);
         else
@@ -496,7 +484,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     QPalette pal = w.FrequencyGrid->palette();
     pal.setColor(QPalette::Base, kGridColour);
     w.FrequencyGrid->setPalette(pal);
-    if (tmpSource) w.FrequencyGrid->setModel(tmpSource);
+    w.FrequencyGrid->setModel(tmpSource);
     row->addWidget(w.FrequencyGrid);
     split->addWidget(chartPanel);
     split->addWidget(gridRow);
@@ -647,17 +635,15 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
     const int rows = grid->model()->rowCount();
     report.Grid = GridTableOf(*grid->model(), grid, false, {});
     report.Grid.Rows.reserve(static_cast<size_t>(rows));
-    const TStatisticRows* table = kept_->Table.get();
-    if (table && grid->model() == DataSource && static_cast<int>(table->Rows.size()) == rows) {
-        // The rows the table was filled with, instead of every cell read back through the grid.
+    if (grid->model() == DataSource) {
+        // The window's rows, instead of every cell read through the grid's model.
         std::vector<int> shown;
         for (int c = 0; c < DataSource->columnCount(); ++c)
-            if (!grid->isColumnHidden(c)) shown.push_back(DataSource->FieldIndexOfColumn(c));
-        for (const auto& row : table->Rows) {
+            if (!grid->isColumnHidden(c)) shown.push_back(c);
+        for (int r = 0; r < rows; ++r) {
             std::vector<std::string>& cells = report.Grid.Rows.emplace_back();
             cells.reserve(shown.size());
-            for (int f : shown)
-                cells.push_back(f >= 0 && static_cast<size_t>(f) < row.size() ? row[static_cast<size_t>(f)] : "");
+            for (int f : shown) cells.push_back(DataSource->Text(r, f));
             if (rowDone) rowDone();
         }
         return report;
@@ -894,7 +880,7 @@ void TstatisticForm::RefreshStatisticsPage() {
                                                          : 0};
 
     std::shared_ptr<const TStatisticRows> kept = kept_->RowsOf(key);
-    // Kept rows still refill the page's table: the grid, Save and the Assistant read it.
+    // Kept rows still refill the page's work table, which the Parts fill at every refresh.
     TRefreshProgress progress(this, kept ? static_cast<int>(kept->Rows.size()) : StatisticRefreshSteps(kind, input));
     if (!kept) {
         kept = std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); }));
@@ -902,39 +888,35 @@ void TstatisticForm::RefreshStatisticsPage() {
     }
     const TStatisticRows& rows = *kept;
     if (!DataMod) throw EDatabaseError("Connection is not open");
-    TADOQuery& query = DataMod->tmpStatistic;
-    ReplaceWorkTableRows(
-        DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); }, &query);
+    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
     totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
     QTableView* grid = Grid(page);
     const QModelIndex selected = grid->currentIndex();
-    query.Close();
-    query.SetSQL("select * from " + WorkTableName);
-    query.Open();
-    kept_->Table = kept;
+    // The grids show the rows computed, shared with what the window keeps.
+    DataSource->SetRows(WorkTableFields(DataMod->daConnect, WorkTableName),
+                        std::shared_ptr<const TRowTableModel::TRows>(kept, &kept->Rows));
     ApplyPageLayout(page, rows.Titles);
 
-    if (!info.Chart || !DataSource) return;
-    // The grid keeps its selected column over the reopen; a new grid starts on the first
+    if (!info.Chart) return;
+    // The grid keeps its selected column over the new rows; a new grid starts on the first
     // statistic, so the page opens with a chart.
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
     if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
-    ShowColumnChart(page, &rows.Rows);
+    ShowColumnChart(page);
 }
 
-void TstatisticForm::ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written) {
+void TstatisticForm::ShowColumnChart(int page) {
     TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     const TStatisticPageInfo& info = StatisticPageInfo(page);
-    if (!w.Chart || !DataMod || !DataSource) return;
+    if (!w.Chart || !DataMod) return;
     const int column = w.Grid->currentIndex().column();
     // The label and numbers columns are not charted; chart and tmp keep what they show.
     if (column < 2) return;
-    TColumnChart chart = written ? ColumnChartOf(*written, column) : ColumnChartOf(DataMod->tmpStatistic, column);
+    TColumnChart chart = ColumnChartOf(DataSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
-    DataMod->tmpQuery.Close();
-    DataMod->tmpQuery.SetSQL("select * from tmp");
-    DataMod->tmpQuery.Open();
+    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
+                       std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency)));
     w.FrequencyGrid->setColumnWidth(0, 104);
     WidenToTitles(w.FrequencyGrid);
     KeepLayoutWidths(w.FrequencyGrid);
@@ -970,8 +952,8 @@ void TstatisticForm::ShowChartPoints(int page, int first) {
 
 void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {
     QTableView* grid = Grid(page);
-    const int columns = DataSource ? DataSource->columnCount() : 0;
-    // The grid shows every column of the reopened table until the page's set-up hides some.
+    const int columns = DataSource->columnCount();
+    // The grid shows every column of the new rows until the page's set-up hides some.
     for (int c = 0; c < columns; ++c) grid->setColumnHidden(c, false);
     grid->horizontalHeader()->resizeSections(QHeaderView::Interactive);
     for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, grid->horizontalHeader()->defaultSectionSize());
@@ -995,7 +977,7 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
         }
         grid->setColumnWidth(1, 60);
     }
-    if (DataSource) DataSource->SetTitles(pageTitles, colours);
+    DataSource->SetTitles(pageTitles, colours);
 
     switch (StatisticPageInfo(page).Setup) {
         case TPageSetup::None: break;

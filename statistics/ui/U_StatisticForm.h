@@ -1,8 +1,9 @@
 #pragma once
 // The statistics window: fifteen analyses of the drawings between a From and a To drawing,
-// one page each, over the ticked positions. The rows come from the core (StatisticPages.h);
-// every change of page, range, positions or option refills the active page's work table.
-#include "widgets/TDataSource.h"
+// one page each, over the ticked positions. The rows come from the core (StatisticPages.h) and
+// are the window's own; every change of page, range, positions or option shows the active
+// page's rows and refills its work table.
+#include "widgets/U_RowTableModel.h"
 #include "widgets/U_PageControl.h"
 #include "widgets/U_StatisticGrid.h"
 #include "statistics/ColumnChart.h"
@@ -61,12 +62,12 @@ private:
     QTableView* grid_;
 };
 
-// The shared model of the page grids: the work table of the last refresh, with the titles
-// and title colours the active page sets on its columns.
-class TStatisticSource : public TDataSource {
+// The shared model of the page grids: the rows of the last refresh, with the titles and title
+// colours the active page sets on its columns.
+class TStatisticSource : public TRowTableModel {
     Q_OBJECT
 public:
-    using TDataSource::TDataSource;
+    using TRowTableModel::TRowTableModel;
     void SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours = {});
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
@@ -84,7 +85,7 @@ struct TStatisticPageWidgets {
     QChartView* Chart = nullptr;          // null on the pages without a chart
     QLineSeries* Series = nullptr;        // series 0: the shown page of points
     QScrollBar* ChartScroll = nullptr;    // pans the chart by points
-    QTableView* FrequencyGrid = nullptr;  // table tmp
+    QTableView* FrequencyGrid = nullptr;  // the charted column's frequency rows (as table tmp holds them)
     std::vector<TChartPoint> Points;      // every point of the charted column
 };
 
@@ -96,8 +97,8 @@ public:
 
     TRzPageControl* RzPageControl;
     std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
-    TStatisticSource* DataSource = nullptr;     // over DataMod->tmpStatistic, all page grids
-    TDataSource* tmpSource = nullptr;           // over DataMod->tmpQuery (table tmp), all frequency grids
+    TStatisticSource* DataSource = nullptr;     // the active page's rows, all page grids
+    TRowTableModel* tmpSource = nullptr;        // the charted column's frequency rows, all frequency grids
     QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
     QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
     QComboBox* fromComboBox;
@@ -141,10 +142,9 @@ public:
     // The grid of page `page`.
     QTableView* Grid(int page) const { return Pages.at(static_cast<size_t>(page)).Grid; }
 
-    // Charts the selected column of the page's grid (from column 2 on; nothing for the label and
-    // numbers columns) and rewrites table tmp with its frequency rows. `written`: the rows the
-    // page's table was just filled with, charted without reading the table back.
-    void ShowColumnChart(int page, const std::vector<std::vector<std::string>>* written = nullptr);
+    // Charts the selected column of the page's rows (from column 2 on; nothing for the label and
+    // numbers columns), shows its frequency rows and rewrites table tmp with them.
+    void ShowColumnChart(int page);
     // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
     void ShowChartPoints(int page, int first);
 

@@ -1,11 +1,7 @@
 // Rows of the distribution, drawings, hot-cold, appear-count and prior-drawings pages, and the
-// column chart of a work table.
+// column chart of a page's rows.
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
-#include "lottery/WorkTables.h"
-
-#include "common/TestAppDir.h"
-#include "platform/Dataset.h"
 
 #include <gtest/gtest.h>
 
@@ -123,20 +119,14 @@ TEST(PriorDrawingsPage, MatchesAndUnions) {
 }
 
 TEST(ColumnChart, PointsSkipEmptyCellsAndFrequencyFollows) {
-    TestAppDir app;
-    TADOConnection db;
-    db.Open(app / "Data/Quintara_data.mdb");
-    ReplaceWorkTableRows(db, "ACA", {{"a", "", "3"}, {"b", "", ""}, {"c", "", "5"}, {"d", ""}, {"e", "", "3"}});
-    TADOQuery q(&db);
-    q.SetSQL("select * from ACA");
-    q.Open();
-    const TColumnChart chart = ColumnChartOf(q, 2);
+    const std::vector<Row> rows{{"a", "", "3"}, {"b", "", ""}, {"c", "", "5"}, {"d", ""}, {"e", "", "3"}};
+    const TColumnChart chart = ColumnChartOf(rows, 2);
     ASSERT_EQ(chart.Points.size(), 3u);
     EXPECT_EQ(chart.Points[1].X, 2);
     EXPECT_EQ(chart.Points[1].Y, 5);
     EXPECT_EQ(chart.Points[2].Label, "e");
     EXPECT_EQ(chart.Frequency[2], (Row{"Total", "3", "100%"}));
-    EXPECT_EQ(ColumnChartOf(q, 9).Frequency, (std::vector<Row>{{"Total", "0", "100%"}}));
+    EXPECT_EQ(ColumnChartOf(rows, 9).Frequency, (std::vector<Row>{{"Total", "0", "100%"}}));
 }
 
 }  // namespace

@@ -79,19 +79,16 @@ TEST_F(WorkTables, AStepThatFillsTheStatementCacheLeavesTheWriterItsStatement) {
     EXPECT_EQ(Read("ACA"), rows);
 }
 
-// A view that reads its rows on demand keeps the rows it opened on when the table is replaced.
-TEST_F(WorkTables, AViewReadingOnDemandKeepsItsRows) {
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < 600; ++r) rows.push_back({"old " + std::to_string(r), "1 2 3", "1"});
-    ReplaceWorkTableRows(connection, "ACA", rows);
-    TADOQuery view(&connection, "view");
-    view.FetchOnDemand = true;
-    view.SetSQL("select * from ACA");
-    view.Open();
-    EXPECT_EQ(view.CellValue(0, 0), SqlValue{std::string("old 0")});  // the first block only
-    ReplaceWorkTableRows(connection, "ACA", {{"new", "4 5 6", "2"}});
-    ASSERT_EQ(view.RecordCount(), 600);
-    for (int r = 0; r < 600; ++r) EXPECT_EQ(view.CellValue(r, 0), SqlValue{"old " + std::to_string(r)}) << r;
+// The window's edit of the map's last row reaches the table only while that row is still the
+// one it wrote: another window may have rewritten the table since.
+TEST_F(WorkTables, TheLastRowIsReplacedOnlyWhereTheCallerWroteIt) {
+    ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}, {"Next Drawing", "", "="}});
+    ReplaceLastWorkTableRow(connection, "ACA", {"Next Drawing", "", "7"});
+    EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"a", "1 2 3", "2"}, {"Next Drawing", "", "7"}}));
+    ReplaceWorkTableRows(connection, "ACA", {{"b", "4 5 6", "3"}});
+    ReplaceLastWorkTableRow(connection, "ACA", {"Next Drawing", "", "="});
+    EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"b", "4 5 6", "3"}}));
+    EXPECT_THROW(ReplaceLastWorkTableRow(connection, "Filters", {"x"}), EDatabaseError);
 }
 
 TEST_F(WorkTables, OnlyWorkTables) {

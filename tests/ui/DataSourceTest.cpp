@@ -1,13 +1,17 @@
-// A grid's model over a query keeps Qt's model contract through everything the query does.
+// A grid's model over a query, and one over a window's own rows, keep Qt's model contract
+// through everything done to them.
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "widgets/TDataSource.h"
+#include "widgets/U_RowTableModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,9 +30,8 @@ private slots:
                                  "INSERT INTO Other VALUES ('a');");
         TADOConnection conn;
         conn.Open(dir / "t.mdb");
-        for (const bool onDemand : {false, true}) {
+        {
             TADOQuery query(&conn, "q");
-            query.FetchOnDemand = onDemand;
             TDataSource source(&query);
             QAbstractItemModelTester tester(&source, QAbstractItemModelTester::FailureReportingMode::QtTest);
             QTableView view;
@@ -74,11 +77,39 @@ private slots:
             for (size_t i = 0; i < steps.size(); ++i) {
                 seen.clear();
                 steps[i].second();
-                QVERIFY2(seen == expected[i],
-                         qPrintable(QString("%1 (%2): %3")
-                                        .arg(steps[i].first, onDemand ? "on demand" : "at once", seen.join(", "))));
+                QVERIFY2(seen == expected[i], qPrintable(QString("%1: %2").arg(steps[i].first, seen.join(", "))));
             }
         }
+    }
+
+    // The rows a window shows: set, replaced by longer and shorter ones, a row changed in place,
+    // emptied; short rows read as empty cells past their end.
+    void aWindowsRowsKeepTheModelContract() {
+        TRowTableModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTableView view;
+        view.setModel(&model);
+        using TRows = TRowTableModel::TRows;
+        QCOMPARE(model.rowCount(), 0);
+        auto rows = std::make_shared<TRows>(TRows{{"a", "1 2 3", "6"}, {"b"}});
+        model.SetRows({"Drawing", "Numbers", "Sum"}, rows);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Sum"));
+        QCOMPARE(model.index(0, 2).data().toString(), QString("6"));
+        QCOMPARE(model.index(1, 1).data().toString(), QString());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        (*rows)[1] = {"b", "4 5 6", "15"};
+        model.RowChanged(1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.index(1, 2).data().toString(), QString("15"));
+        model.SetRows({"Value", "Frequency"}, std::make_shared<const TRows>(TRows{{"1", "2"}, {"2", "1"}, {"Total", "3"}}));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.columnCount(), 2);
+        model.Clear();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 2);
+        model.RowChanged(0);  // no row: nothing to announce
+        QCOMPARE(changed.count(), 1);
     }
 };
 

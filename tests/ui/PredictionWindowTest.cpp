@@ -48,6 +48,17 @@ std::string ReadText(const std::string& path) {
 }
 
 // Saves what the window shows when CORVANE_SCREENSHOTS names a folder.
+// The texts of field `field` of every row of work table `table`, in row order: the grids show
+// the window's rows, and the tables still hold them.
+QStringList TableColumn(const std::string& table, int field) {
+    TADOQuery q(&DataMod->daConnect);
+    q.SetSQL("select * from " + table);
+    q.Open();
+    QStringList texts;
+    for (q.First(); !q.Eof(); q.Next()) texts << QString::fromStdString(q.Fields(field).AsString());
+    return texts;
+}
+
 void Screenshot(QWidget* w, const QString& name) {
     const QByteArray folder = qgetenv("CORVANE_SCREENSHOTS");
     if (!folder.isEmpty()) w->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
@@ -187,6 +198,7 @@ private slots:
         QVERIFY(!fs::exists(NextFile()));
         ClickMap(LastRow(), 2 + 10 + 7);  // "7" of block 2
         QCOMPARE(GridCell(Map(), LastRow(), 19), QString("7"));
+        QCOMPARE(TableColumn("DrawingsDistributing", 19).last(), QString("7"));
         std::string expected(30, '=');
         expected[17] = '7';
         QCOMPARE(ReadText(NextFile()), expected + "\r\n");
@@ -208,6 +220,7 @@ private slots:
         QCOMPARE(GridCell(Map(), LastRow(), 19), QString("7"));
         f->ClearNextDrawingsNumbers1Click();
         QCOMPARE(GridCell(Map(), LastRow(), 19), QString("="));
+        QCOMPARE(TableColumn("DrawingsDistributing", 19).last(), QString("="));
         f->fromComboBox->setCurrentIndex(4);
         QCOMPARE(GridCell(Map(), LastRow(), 19), QString("="));
         QCOMPARE(ReadText(NextFile()), std::string(30, '=') + "\r\n");
@@ -286,6 +299,8 @@ private slots:
         for (int r = 0; r < freq->model()->rowCount(); ++r)
             if (GridCell(freq, r, 0) == "Total") total = GridCell(freq, r, 1).toInt();
         QCOMPARE(total, 13);
+        QCOMPARE(TableColumn("Validation", 0), GridColumn(grid, 0));
+        QCOMPARE(TableColumn("tmp", 0), GridColumn(freq, 0));
         Screenshot(f, "prediction-verification");
 
         // From later than To: nothing verified, the chart and tmp drawn from the empty table.

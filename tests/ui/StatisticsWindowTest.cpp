@@ -69,6 +69,14 @@ std::string MemoOfTag(TConditionTag tag) {
     return q.Fields(0).AsString();
 }
 
+// The rows work table `table` holds.
+int TableRows(const std::string& table) {
+    TADOQuery q(&DataMod->daConnect);
+    q.SetSQL("select count(*) from " + table);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
 QStringList Titles(const QTableView* grid, bool visibleOnly) {
     QStringList out;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -483,7 +491,7 @@ private slots:
             QCOMPARE(WorkTableName, std::string("ComprehensiveAnalyze"));
             form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Sum));
             QCOMPARE(WorkTableName, std::string("SumA"));
-            QCOMPARE(DataMod->tmpStatistic.RecordCount(), 20);
+            QCOMPARE(TableRows("SumA"), 20);
         };
         away();
         QCOMPARE(GridCell(sum, 19, 2), QString("15"));
@@ -491,6 +499,26 @@ private slots:
         UseDrawings(*app_, DigitRunHistory(24) + "1/25/2020 9 9 9\r\n");
         away();
         QCOMPARE(GridCell(sum, 19, 2), QString("27"));
+    }
+
+    // A refresh steps its progress window in a few readable steps: a paint of the bar waits on
+    // the window system, and one per percent cost a fifth of a refresh.
+    void aRefreshPaintsItsProgressBarInAFewSteps() {
+        UseDrawings(*app_, DigitRunHistory(600));
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        class BarPaints : public QObject {
+        public:
+            int count = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && watched->objectName() == "ProgressBar") ++count;
+                return false;
+            }
+        } paints;
+        qApp->installEventFilter(&paints);
+        form->fromComboBox->setCurrentIndex(0);
+        qApp->removeEventFilter(&paints);
+        QCOMPARE(form->totalLabel->text(), QString("Total: 600 Drawings"));
+        QVERIFY2(paints.count >= 1 && paints.count <= kProgressSteps + 2, qPrintable(QString::number(paints.count)));
     }
 
     void shortHistoryLeavesFromEmpty() {
@@ -518,7 +546,7 @@ private slots:
         QVERIFY(!progresForm);
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
-        QCOMPARE(DataMod->tmpStatistic.RecordCount(), 20);
+        QCOMPARE(TableRows("ComprehensiveAnalyze"), 20);
     }
 
     void closingEndsTheWindowAndTheNextCommandMakesANewOne() {

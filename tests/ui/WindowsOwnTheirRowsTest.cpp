@@ -21,6 +21,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -96,10 +98,12 @@ struct Closes {
 };
 
 // Runs `act` on the modal window (found by its global) that a click on `opener` opens, then
-// closes it; message boxes on the way are answered.
+// closes it; message boxes on the way are answered (by `answers` when given).
 template <class Window>
-void WithWindow(const QPointer<Window>& window, QWidget* opener, const std::function<void(Window&)>& act) {
-    MessageBoxAnswerer answers;  // the verification's word on a short range
+void WithWindow(const QPointer<Window>& window, QWidget* opener, const std::function<void(Window&)>& act,
+                MessageBoxAnswerer* answers = nullptr) {
+    std::optional<MessageBoxAnswerer> own;  // the verification's word on a short range
+    if (!answers) answers = &own.emplace();
     bool ran = false;
     QTimer::singleShot(0, [&] {
         Window* f = window.data();
@@ -113,8 +117,30 @@ void WithWindow(const QPointer<Window>& window, QWidget* opener, const std::func
 }
 
 // The prediction window the main window's "Prediction" button opens.
-void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>& act) {
-    WithWindow(PredictionForm, main.BttPrediction, act);
+void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>& act,
+                    MessageBoxAnswerer* answers = nullptr) {
+    WithWindow(PredictionForm, main.BttPrediction, act, answers);
+}
+
+// The data module's queries that a window showing rows once opened and that are open now.
+QStringList OpenWindowQueries() {
+    QStringList open;
+    for (const TADOQuery* q : {&DataMod->tmpQuery, &DataMod->tmpStatistic, &DataMod->tmpValidation,
+                               &DataMod->perdictionQuery})
+        if (q->Active()) open << QString::fromStdString(q->Name());
+    return open;
+}
+
+// The Verification page's frequency grid and chart.
+QString VerificationStats(const TPredictionForm& f) {
+    return QString("%1 frequency rows, %2 points").arg(f.DBGridEh1->model()->rowCount()).arg(f.BarSeries1->count());
+}
+
+// The statistics window's Exit, as the player clicks it; the window is gone after.
+void ExitStatistics() {
+    QTest::mouseClick(statisticForm->ExitButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!statisticForm);
 }
 
 // The Filters Assistant that the Number Sum editor's assistant button opens.
@@ -199,6 +225,7 @@ private slots:
         unchanged("filtering");
 
         WithPrediction(main, [](TPredictionForm& f) {
+            f.fromComboBox->setCurrentIndex(10);  // fifteen drawings, each with ten before it
             f.RzPageControl->setCurrentIndex(2);  // the verification page runs the verification
             QTest::mouseClick(f.BitBtnBuild, Qt::LeftButton);
             QCOMPARE(f.BitBtnBuild->text(), QString("Verification"));
@@ -304,6 +331,81 @@ private slots:
             QCOMPARE(GridColumn(statisticsGrid, 0), labels.mid(580));
             QCOMPARE(GridColumn(f.distributingDBGridEh, 0), labels + QStringList{"Next Drawing"});
         });
+    }
+
+    // A window that closes leaves no query of the data module open: no later window's work reads
+    // the rows it showed. The statistics window on Drawings Distributing over a long history,
+    // then the prediction window on its map and its verification.
+    void closedWindowsLeaveNoQueryOpen() {
+        TfrmMaim& main = Start(600);
+        main.DrawingsDistributing1->trigger();
+        QVERIFY(statisticForm);
+        statisticForm->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(statisticForm->Grid(static_cast<int>(TStatisticPage::DrawingsDistributing))->model()->rowCount(), 600);
+        ExitStatistics();
+        QCOMPARE(OpenWindowQueries(), QStringList());
+
+        WithPrediction(main, [](TPredictionForm& f) {
+            QCOMPARE(f.distributingDBGridEh->model()->rowCount(), 21);
+            f.RzPageControl->setCurrentIndex(2);
+            QCOMPARE(f.validationDBGridEh->model()->rowCount(), 20);
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!PredictionForm);
+        QCOMPARE(OpenWindowQueries(), QStringList());
+    }
+
+    // The Verification page charts only what its own verification computed: nothing before it,
+    // nothing after a range it refuses, in a new window as in the same one.
+    void verificationShowsOnlyWhatItVerified() {
+        TfrmMaim& main = Start(60);
+        WithPrediction(main, [](TPredictionForm& f) {
+            f.fromComboBox->setCurrentIndex(10);  // 50 drawings, each with ten before it
+            f.RzPageControl->setCurrentIndex(2);
+            QCOMPARE(f.validationDBGridEh->model()->rowCount(), 50);
+            QCOMPARE(f.BarSeries1->count(), 50);
+        });
+
+        MessageBoxAnswerer answers;
+        WithPrediction(
+            main,
+            [&answers](TPredictionForm& f) {
+                // The first drawing has none before it.
+                f.fromComboBox->setCurrentIndex(0);
+                f.RzPageControl->setCurrentIndex(2);
+                QCOMPARE(answers.Shown().filter("Drawings data must >=10.").size(), 1);
+                QCOMPARE(f.validationDBGridEh->model()->rowCount(), 0);
+                QCOMPARE(VerificationStats(f), QString("0 frequency rows, 0 points"));
+
+                f.fromComboBox->setCurrentIndex(10);
+                QTest::mouseClick(f.BitBtnBuild, Qt::LeftButton);
+                QCOMPARE(f.validationDBGridEh->model()->rowCount(), 50);
+                QCOMPARE(f.BarSeries1->count(), 50);
+                f.fromComboBox->setCurrentIndex(0);
+                QTest::mouseClick(f.BitBtnBuild, Qt::LeftButton);
+                QCOMPARE(answers.Shown().filter("Drawings data must >=10.").size(), 2);
+                QCOMPARE(f.validationDBGridEh->model()->rowCount(), 0);
+                QCOMPARE(VerificationStats(f), QString("0 frequency rows, 0 points"));
+            },
+            &answers);
+    }
+
+    // A new statistics window that cannot read its drawings file says so and shows no rows, not
+    // those of the window closed before it.
+    void aStatisticsWindowWithoutItsDrawingsShowsNoRows() {
+        TfrmMaim& main = Start(25);
+        main.SumAnalyze1->trigger();
+        QCOMPARE(statisticForm->Grid(static_cast<int>(TStatisticPage::Sum))->model()->rowCount(), 20);
+        ExitStatistics();
+        std::filesystem::rename(Lottery().DrawingsFile, Lottery().DrawingsFile + ".away");
+
+        MessageBoxAnswerer answers;
+        main.SumAnalyze1->trigger();
+        QVERIFY(statisticForm);
+        QVERIFY2(!answers.Shown().filter("Cannot open file").isEmpty(), qPrintable(answers.Shown().join('\n')));
+        for (QTableView* grid : statisticForm->AllGrids())
+            QVERIFY2(grid->model()->rowCount() == 0, qPrintable(grid->objectName()));
+        QCOMPARE(statisticForm->totalLabel->text(), QString());
     }
 };
 
