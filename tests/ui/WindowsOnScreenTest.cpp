@@ -108,6 +108,12 @@ QRect ShownRect(const QWidget* w) {
     return shown & top->rect();
 }
 
+// The window with its frame as the window system has it. (QWidget's own reading of it, kept
+// apart, was found empty under a window manager at 200 %.)
+QRect FrameRect(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
 // Under a window manager: waits till it has framed the window, the program has fitted the
 // window to that frame, and the manager has had a moment to place it.
 void AwaitFramed(QWidget* window) {
@@ -115,8 +121,15 @@ void AwaitFramed(QWidget* window) {
     (void)QTest::qWaitForWindowExposed(window, 3000);
     (void)QTest::qWaitFor([shown] { return !shown || !shown->windowHandle()->frameMargins().isNull(); }, 1000);
     (void)QTest::qWaitFor(
-        [shown] { return !shown || shown->screen()->availableGeometry().contains(shown->frameGeometry()); }, 1000);
-    if (QGuiApplication::platformName() == "xcb") QTest::qWait(50);
+        [shown] { return !shown || shown->screen()->availableGeometry().contains(FrameRect(shown)); }, 1000);
+    // The manager answers the program's fitting in its own time: until the frame stays put.
+    if (QGuiApplication::platformName() == "xcb") {
+        QRect last;
+        for (int i = 0; i < 20 && shown && FrameRect(shown) != last; ++i) {
+            last = FrameRect(shown);
+            QTest::qWait(50);
+        }
+    }
     QCoreApplication::processEvents();
 }
 
@@ -125,12 +138,12 @@ QStringList FaultsOf(QWidget* window) {
     QStringList faults;
     const QString name = window->metaObject()->className() + QString(" \"") + window->windowTitle() + "\"";
     const QRect area = window->screen()->availableGeometry();
-    if (!area.contains(window->frameGeometry()))
+    if (!area.contains(FrameRect(window)))
         faults << name + QString(" lies at %1,%2 %3x%4 outside the free area %5x%6")
-                             .arg(window->frameGeometry().x())
-                             .arg(window->frameGeometry().y())
-                             .arg(window->frameGeometry().width())
-                             .arg(window->frameGeometry().height())
+                             .arg(FrameRect(window).x())
+                             .arg(FrameRect(window).y())
+                             .arg(FrameRect(window).width())
+                             .arg(FrameRect(window).height())
                              .arg(area.width())
                              .arg(area.height());
     if (qobject_cast<QDialog*>(window)) {
@@ -391,8 +404,8 @@ private slots:
         AwaitFramed(&main);
         // The main window opens centred on the screen.
         const QRect area = main.screen()->availableGeometry();
-        QVERIFY(std::abs(main.frameGeometry().center().x() - area.center().x()) <= 1);
-        QVERIFY(std::abs(main.frameGeometry().center().y() - area.center().y()) <= 1);
+        QVERIFY(std::abs(FrameRect(&main).center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(FrameRect(&main).center().y() - area.center().y()) <= 1);
         Check(&main, "start");
 
         QList<QAction*> items;
@@ -415,6 +428,8 @@ private slots:
         TfrmMaim& main = app_->Start();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.activateWindow();
+        // A window manager activates the window in its own time.
+        QVERIFY(QTest::qWaitForWindowActive(&main));
         main.BitBtnBuild->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(main.ComboRight->hasFocus());
