@@ -120,8 +120,8 @@ void AwaitFramed(QWidget* window) {
     QPointer<QWidget> shown(window);
     (void)QTest::qWaitForWindowExposed(window, 3000);
     (void)QTest::qWaitFor([shown] { return !shown || !shown->windowHandle()->frameMargins().isNull(); }, 1000);
-    (void)QTest::qWaitFor(
-        [shown] { return !shown || shown->screen()->availableGeometry().contains(FrameRect(shown)); }, 1000);
+    (void)QTest::qWaitFor([shown] { return !shown || shown->screen()->availableGeometry().contains(FrameRect(shown)); },
+                          1000);
     // The manager answers the program's fitting in its own time: until the frame stays put.
     if (QGuiApplication::platformName() == "xcb") {
         QRect last;
