@@ -6,7 +6,8 @@
 // goes:
 //     class TaboutForm : public TForm<QDialog> { ... void FormShow() override; };
 //     extern QPointer<TaboutForm> aboutForm;
-// Each showing also keeps the window inside its screen's free area (FitToScreen).
+// Each showing also keeps the window, frame and title bar included, inside its screen's free
+// area (FitToScreen).
 #include "widgets/U_Application.h"
 #include "widgets/U_ScreenFit.h"
 

@@ -11,6 +11,7 @@
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_PagedPreview.h"
 
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,7 +41,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -47,6 +51,7 @@
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QXYSeries>
 
@@ -74,12 +79,21 @@ int TextWidth(const QFont& font, const QString& text) {
     return widest;
 }
 
-// Whether `w` lies inside a scrolled area, where what is out of view is reached by scrolling.
+// Whether `w` lies inside a list, grid or page view, where what is out of view is reached by
+// scrolling. A window's scrolled content is not one: its buttons are scrolled into view and checked.
 bool InScrolledArea(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) || qobject_cast<const QAbstractItemView*>(p))
+        if ((qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) &&
+             !qobject_cast<const QScrollArea*>(p->parentWidget())) ||
+            qobject_cast<const QAbstractItemView*>(p))
             return true;
     return false;
+}
+
+// Scrolls every scrolled area `w` lies in so that it comes into view, as the player would.
+void ScrollIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
 }
 
 // Qt's parts of a composite control (tab scrollers, a list's own editor buttons), not ours.
@@ -99,17 +113,42 @@ QRect ShownRect(const QWidget* w) {
     return shown & top->rect();
 }
 
+// The window with its frame as the window system has it. (QWidget's own reading of it, kept
+// apart, was found empty under a window manager at 200 %.)
+QRect FrameRect(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+// Under a window manager: waits till it has framed the window, the program has fitted the
+// window to that frame, and the manager has had a moment to place it.
+void AwaitFramed(QWidget* window) {
+    QPointer<QWidget> shown(window);
+    (void)QTest::qWaitForWindowExposed(window, 3000);
+    (void)QTest::qWaitFor([shown] { return !shown || !shown->windowHandle()->frameMargins().isNull(); }, 1000);
+    (void)QTest::qWaitFor([shown] { return !shown || shown->screen()->availableGeometry().contains(FrameRect(shown)); },
+                          1000);
+    // The manager answers the program's fitting in its own time: until the frame stays put.
+    if (QGuiApplication::platformName() == "xcb") {
+        QRect last;
+        for (int i = 0; i < 20 && shown && FrameRect(shown) != last; ++i) {
+            last = FrameRect(shown);
+            QTest::qWait(50);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
 // What is wrong with the window as shown, one line each.
 QStringList FaultsOf(QWidget* window) {
     QStringList faults;
     const QString name = window->metaObject()->className() + QString(" \"") + window->windowTitle() + "\"";
     const QRect area = window->screen()->availableGeometry();
-    if (!area.contains(window->frameGeometry()))
+    if (!area.contains(FrameRect(window)))
         faults << name + QString(" lies at %1,%2 %3x%4 outside the free area %5x%6")
-                             .arg(window->frameGeometry().x())
-                             .arg(window->frameGeometry().y())
-                             .arg(window->frameGeometry().width())
-                             .arg(window->frameGeometry().height())
+                             .arg(FrameRect(window).x())
+                             .arg(FrameRect(window).y())
+                             .arg(FrameRect(window).width())
+                             .arg(FrameRect(window).height())
                              .arg(area.width())
                              .arg(area.height());
     if (qobject_cast<QDialog*>(window)) {
@@ -120,8 +159,13 @@ QStringList FaultsOf(QWidget* window) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(window) || PartOfQtControl(b)) continue;
         const QString what = name + " button " + b->objectName() + " \"" + Shown(b->text()) + "\"";
-        if (!InScrolledArea(b) && ShownRect(b) != QRect(b->mapTo(window, QPoint(0, 0)), b->size()))
-            faults << what + " is not wholly in view";
+        if (!InScrolledArea(b)) {
+            ScrollIntoView(b);
+            if (ShownRect(b) != QRect(b->mapTo(window, QPoint(0, 0)), b->size()))
+                faults << what + " is not wholly in view";
+            else if (!area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                faults << what + " lies off the free area";
+        }
         if (b->text().isEmpty()) continue;
         int needed = TextWidth(b->font(), Shown(b->text()));
         if (!b->icon().isNull()) needed += b->iconSize().width() + 4;
@@ -366,12 +410,20 @@ private:
     int windows_ = 0;
 
     void Check(QWidget* window, const QString& via) {
-        QCoreApplication::processEvents();
+        QPointer<QWidget> shown(window);
+        AwaitFramed(window);
+        if (!shown) return;
         ++windows_;
         // Pictures of each window as the player sees it, when asked for.
         const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
         const QString picture = folder + "/" + window->metaObject()->className() + ".png";
-        if (!folder.isEmpty() && !QFile::exists(picture)) window->grab().save(picture);
+        if (!folder.isEmpty() && !QFile::exists(picture)) {
+            // Under a window manager the whole screen, frames and title bars included.
+            if (QGuiApplication::platformName() == "xcb")
+                window->screen()->grabWindow(0).save(picture);
+            else
+                window->grab().save(picture);
+        }
         for (const QString& fault : FaultsOf(window))
             if (!seen_.contains(fault)) {
                 seen_.insert(fault);
@@ -428,6 +480,9 @@ private:
 
 private slots:
     void init() {
+        faults_.clear();
+        seen_.clear();
+        windows_ = 0;
         app_ = std::make_unique<ProgramFixture>();
         WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
         WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DigitRunHistory(60));
@@ -443,15 +498,20 @@ private slots:
         if (expected.isEmpty()) QSKIP("no screen given");
         const QSize size = QGuiApplication::primaryScreen()->geometry().size();
         QCOMPARE(QString("%1x%2").arg(size.width()).arg(size.height()), QString::fromUtf8(expected));
+        // Under a window manager, the area its panel leaves free.
+        const QByteArray free = qgetenv("CORVANE_AREA");
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (!free.isEmpty()) QCOMPARE(QString("%1x%2").arg(area.width()).arg(area.height()), QString::fromUtf8(free));
     }
 
     void everyWindowFitsAndShowsItsTexts() {
         TfrmMaim& main = app_->Start();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AwaitFramed(&main);
         // The main window opens centred on the screen.
         const QRect area = main.screen()->availableGeometry();
-        QVERIFY(std::abs(main.frameGeometry().center().x() - area.center().x()) <= 1);
-        QVERIFY(std::abs(main.frameGeometry().center().y() - area.center().y()) <= 1);
+        QVERIFY(std::abs(FrameRect(&main).center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(FrameRect(&main).center().y() - area.center().y()) <= 1);
         Check(&main, "start");
 
         QList<QAction*> items;
@@ -474,6 +534,8 @@ private slots:
         TfrmMaim& main = app_->Start();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.activateWindow();
+        // A window manager activates the window in its own time.
+        QVERIFY(QTest::qWaitForWindowActive(&main));
         main.BitBtnBuild->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(main.ComboRight->hasFocus());
@@ -508,6 +570,7 @@ private slots:
             page->trigger();
             TstatisticForm* form = statisticForm;
             QVERIFY(form && QTest::qWaitForWindowExposed(form));
+            AwaitFramed(form);
             form->fromComboBox->setFocus();
             QTest::keyClick(form->fromComboBox, Qt::Key_Home);
             QCOMPARE(form->totalLabel->text(), QString("Total: 1200 Drawings"));
@@ -563,6 +626,7 @@ private slots:
         QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
         TstatisticForm* form = statisticForm;
         QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        AwaitFramed(form);
         for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
         QTabBar* tabs = form->RzPageControl->Tabs();
         for (int t = 0; t < tabs->count(); ++t)
@@ -587,7 +651,7 @@ private slots:
             if (auto* assistant = qobject_cast<TassistantfilterForm*>(w)) {
                 if (seen.contains(assistant->windowTitle())) return;
                 seen << assistant->windowTitle();
-                QCoreApplication::processEvents();
+                AwaitFramed(assistant);
                 faults << FaultsOf(assistant);
                 // Its columns fill the result grid's width, no more and no less.
                 const QTableView* results = assistant->DBGridEhFBase;
@@ -784,6 +848,7 @@ private slots:
             auto* prediction = qobject_cast<TPredictionForm*>(w);
             if (!prediction || verified) return;
             verified = true;
+            AwaitFramed(prediction);
             QTabBar* tabs = prediction->RzPageControl->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
             QTest::mouseClick(prediction->BitBtnBuild, Qt::LeftButton);
@@ -835,6 +900,41 @@ private slots:
         QCOMPARE(hidden, QStringList());
         for (const QString& fault : faults_) qWarning().noquote() << fault;
         QVERIFY(faults_.isEmpty());
+    }
+
+    // A main window and a dialog whose content is larger than any screen the test runs on: each
+    // fits, its content scrolls, and its button scrolls into view.
+    void windowsLargerThanTheScreenScroll() {
+        TForm<QMainWindow> main;
+        main.setWindowTitle("Larger than the screen");
+        auto* central = new QWidget(&main);
+        auto* column = new QVBoxLayout(central);
+        auto* content = new QWidget(central);
+        content->setMinimumSize(3000, 2000);
+        column->addWidget(content);
+        column->addWidget(new QPushButton("Main", central));
+        main.setCentralWidget(central);
+        main.statusBar()->showMessage("status");
+
+        TForm<QDialog> dialog;
+        dialog.setWindowTitle("Larger than the screen");
+        auto* rows = new QVBoxLayout(&dialog);
+        auto* large = new QWidget(&dialog);
+        large->setMinimumSize(3000, 2000);
+        rows->addWidget(large);
+        auto* ok = new QPushButton("Ok", &dialog);
+        rows->addWidget(ok);
+
+        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
+            window->show();
+            AwaitFramed(window);
+            const QStringList faults = FaultsOf(window);
+            for (const QString& fault : faults) qWarning().noquote() << fault;
+            QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+            QVERIFY(window->findChild<QScrollArea*>("ScrolledContent"));
+            window->close();
+        }
+        QVERIFY(ok->isVisibleTo(&dialog));
     }
 
     void clearAllTicketsShowsAClearingImage() {
