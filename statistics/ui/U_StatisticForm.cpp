@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QUrl>
+#include <QWindow>
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -1074,12 +1075,18 @@ namespace {
 void MoveStatisticForm(TstatisticForm* form, QWidget* owner) {
     if (form->parentWidget() == owner) return;
     const bool shown = form->isVisible();
-    const QRect place = form->geometry();
+    // The place of the window manager's frame: the new window is placed by its frame, and the
+    // client area's own place would put it a frame's width higher.
+    const QPoint place = form->windowHandle() ? form->windowHandle()->framePosition() : form->pos();
+    const QSize size = form->size();
     const Qt::WindowStates state = form->windowState();
     form->setParent(owner, form->windowFlags());
-    form->setGeometry(place);
+    form->resize(size);
+    form->move(place);
     form->setWindowState(state);
-    if (shown) form->show();
+    if (!shown) return;
+    form->show();
+    if (form->windowHandle()) form->windowHandle()->setFramePosition(place);
 }
 
 // Watches a modal editor that holds the statistics window: as the editor ends its showing
