@@ -7,48 +7,18 @@
 
 #include <charconv>
 #include <filesystem>
-#include <set>
 
 std::string LotterySetPath(const std::string& appDir) { return appDir + "Lottery_Set.ini"; }
 
 std::string CurrentSetPath(const std::string& dir) { return dir + "Current_Set.ini"; }
 
-std::set<std::string> ProgramFilesIn(const std::string& folder, const TPlayLottery& play) {
-    // A project load stages its files beside their targets under these endings.
-    auto withLoadCopies = [](std::set<std::string> names, const std::set<std::string>& loaded) {
-        for (const std::string& name : loaded) {
-            names.insert(name);
-            names.insert(name + ".project-new");
-            names.insert(name + ".project-old");
-        }
-        return names;
-    };
-    if (folder.empty())
-        return withLoadCopies({"Lottery_Set.ini", "Print_Set.ini", "ProjectLoad.journal"},
-                              {"Current_Set.ini", "randomlines.txt"});
-    if (folder == "Data") return withLoadCopies({"Filters_Data.mdb", "ProjectLoad_Filters.mdb"}, {"Tickets.Txt"});
-    if (folder == "Drawings") return {play.LotteryFile};
-    return withLoadCopies(
-        {"Filters_Data.mdb", "Delete History Drawings.ini", "Hot-Cold Filter.ini", "Num_Dis_Next.nxt"},
-        {"Current_Set.ini"});
-}
-
 int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
-    namespace fs = std::filesystem;
-    // The lottery the program will start on names the drawings file it writes.
-    TPlayLottery play = ReadPlayLottery(TRzRegIniFile(LotterySetPath(settings.AppDir)));
-    if (!PlayLotteryRefusal(play).empty()) play = TPlayLottery();
-    int removed = RemoveStaleTemporaryFiles(settings.AppDir, ProgramFilesIn("", play));
+    int removed = RemoveStaleTemporaryFiles(settings.AppDir);
     std::error_code ec;
-    // Data/, Drawings/ and every lottery's folder lie one level below the program folder. A link
-    // leads out of it, where no unmarked file is ever taken for the program's.
-    for (fs::directory_iterator it(settings.AppDir, ec), end; !ec && it != end; it.increment(ec)) {
+    // Data/, Drawings/ and every lottery's folder lie one level below the program folder.
+    for (std::filesystem::directory_iterator it(settings.AppDir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code dir;
-        if (!it->is_directory(dir)) continue;
-        const bool inside = !it->is_symlink(dir);
-        removed +=
-            RemoveStaleTemporaryFiles(it->path().string(), inside ? ProgramFilesIn(it->path().filename().string(), play)
-                                                                  : std::set<std::string>{});
+        if (it->is_directory(dir)) removed += RemoveStaleTemporaryFiles(it->path().string());
     }
     return removed;
 }

@@ -6,7 +6,6 @@
 #include "lottery/LotterySettings.h"
 
 #include <cstddef>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,16 +23,9 @@ struct TPlayLottery {
 std::string LotterySetPath(const std::string& appDir);  // appDir + "Lottery_Set.ini"
 std::string CurrentSetPath(const std::string& dir);     // dir + "Current_Set.ini"
 
-// Removes the temporary files that killed writes of this program left in the program folder,
-// its Data and Drawings folders and the lotteries' folders: every marked one, and the unmarked
-// ones of earlier builds whose target is a file of ProgramFilesIn that folder (the lottery's
-// drawings file is the one Lottery_Set.ini names). Returns the count.
+// Removes the marked temporary files that killed writes of this program left in the program
+// folder, its Data and Drawings folders and the lotteries' folders. Returns the count.
 int RemoveStaleTemporaryFiles(const TLotterySettings& settings);
-
-// The names of the files the program writes in `folder` of the program folder: "" the program
-// folder itself, "Data", "Drawings" (the drawings file of `play`), any other one a lottery's
-// folder. Nothing else there is the program's.
-std::set<std::string> ProgramFilesIn(const std::string& folder, const TPlayLottery& play);
 
 // Reads section PlayLottery of the file `ini` points at; a missing file or key gives the default.
 // From outside 0..80, Bouns outside 0..10 and Match other than 3 or 4 give the default too, and

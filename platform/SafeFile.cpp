@@ -105,10 +105,10 @@ void CopyFileAtomically(const std::string& source, const std::string& target) {
 
 namespace {
 
-// The writer's process id in a temporary name of SafeFileWriter: ".<target>.corvane-tmp.<pid>.XXXXXX",
-// or the unmarked ".<target>.<pid>.XXXXXX" of earlier builds when <target> is one of
-// `unmarkedTargets`; 0 for any other name.
-pid_t WriterOf(const std::string& name, const std::set<std::string>& unmarkedTargets) {
+// The writer's process id in a temporary name of SafeFileWriter, ".<target>.corvane-tmp.<pid>.XXXXXX";
+// 0 for any other name. Earlier builds wrote theirs without the mark, a shape a player's own
+// dot-file may have: those are never taken for the program's.
+pid_t WriterOf(const std::string& name) {
     constexpr size_t kRandom = 6;  // mkstemp's XXXXXX
     if (name.size() < kRandom + 4 || name[0] != '.') return 0;
     const size_t random = name.size() - kRandom;
@@ -123,17 +123,16 @@ pid_t WriterOf(const std::string& name, const std::set<std::string>& unmarkedTar
     const pid_t pid = static_cast<pid_t>(std::stol(name.substr(digits, count)));
     const std::string_view before(name.data(), digits - 1);  // ".<target>" and the mark's start
     const std::string_view mark = kTemporaryFileMark.substr(0, kTemporaryFileMark.size() - 1);
-    if (before.size() > mark.size() + 1 && before.substr(before.size() - mark.size()) == mark) return pid;
-    return unmarkedTargets.count(std::string(before.substr(1))) ? pid : 0;
+    return before.size() > mark.size() + 1 && before.substr(before.size() - mark.size()) == mark ? pid : 0;
 }
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::set<std::string>& unmarkedTargets) {
+int RemoveStaleTemporaryFiles(const std::string& folder) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t pid = WriterOf(it->path().filename().string(), unmarkedTargets);
+        const pid_t pid = WriterOf(it->path().filename().string());
         if (pid <= 0 || pid == ::getpid()) continue;
         // A writer that still runs keeps its file.
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;

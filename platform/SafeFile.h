@@ -3,7 +3,6 @@
 // target's folder, which replaces the target only once it is complete.
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -50,11 +49,9 @@ void WriteFileAtomically(const std::string& path, std::string_view content);
 void CopyFileAtomically(const std::string& source, const std::string& target);
 
 // Removes from the folder the marked temporary files of writers that ended without finishing (a
-// killed process); files of writers still running and every other file stay. Earlier builds
-// named theirs ".<target>.<pid>.<6 letters or digits>" without the mark: such a file goes too,
-// but only when its target is one of `unmarkedTargets`, names the caller knows the program
-// writes in that folder. Returns the count.
-int RemoveStaleTemporaryFiles(const std::string& folder, const std::set<std::string>& unmarkedTargets = {});
+// killed process); files of writers still running and every other file stay, the unmarked ones
+// of earlier builds included. Returns the count.
+int RemoveStaleTemporaryFiles(const std::string& folder);
 
 // A name beside `path` that no file has yet: `path` + `ending`, then with 1, 2, ... after it.
 std::string FreeNameBeside(const std::string& path, const std::string& ending);

@@ -44,8 +44,8 @@ inline std::vector<std::string> PlayersLookAlikeNames(pid_t ended, pid_t running
             ".Tickets.Txt" + mark + live + ".AbC123", ".Current_Set.ini" + mark + live + ".AbC123"};
 }
 
-// Earlier builds' unmarked shape for names of the program's files: outside the program folder
-// it cannot be told from a player's file, and stays.
+// Earlier builds' unmarked shape for names of the program's files: it cannot be told from a
+// player's copy of such a file, wherever it lies, and stays.
 inline std::vector<std::string> UnmarkedProgramNames(pid_t ended) {
     const std::string dead = "." + std::to_string(ended) + ".AbC123";
     return {".Tickets.Txt.12.old123", ".Tickets.Txt" + dead, ".Current_Set.ini" + dead, ".randomlines.txt" + dead};

@@ -4,7 +4,6 @@
 #include "common/LookAlikeNames.h"
 #include "common/TestAppDir.h"
 #include "conditions/ConditionLists.h"
-#include "conditions/DrawingsConditions.h"
 #include "conditions/FilterSets.h"
 #include "lottery/DrawingsEditor.h"
 #include "lottery/FiltersCopy.h"
@@ -15,7 +14,6 @@
 #include "platform/Dataset.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "statistics/Prediction.h"
 #include "tickets/FormattedExport.h"
 #include "tickets/TicketBuilds.h"
 #include "tickets/SelectionPicks.h"
@@ -135,23 +133,4 @@ TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
 
 // An earlier build's temporary file in the program folder goes at start when its target is a file
 // the program writes there: the start-up's list follows the names the program writes under.
-TEST_F(SavesKeepPlayersFiles, TheStartUpsListHoldsTheProgramsOwnFiles) {
-    const TPlayLottery play;
-    const auto name = [](const std::string& path) { return fs::path(path).filename().string(); };
-    const std::pair<std::string, std::string> written[] = {
-        {"", name(LotterySetPath(app.Path()))},
-        {"", name(CurrentSetPath(app.Path()))},
-        {"", name(RandomLinesFile(app.Path()))},
-        {"", name(ProjectLoadJournalPath(app.Path()))},
-        {"Data", name(lottery.TicketsFile)},
-        {"Data", name(FiltersStagingPath(app.Path()))},
-        {"Drawings", name(lottery.DrawingsFile)},
-        {"Delaware Midday Pick-4", name(CurrentSetPath(lottery.LotteryDir))},
-        {"Delaware Midday Pick-4", DrawingsConditionIniName(TDrawingsConditionKind::History)},
-        {"Delaware Midday Pick-4", DrawingsConditionIniName(TDrawingsConditionKind::HotCold)},
-        {"Delaware Midday Pick-4", kNextDrawingFile},
-    };
-    for (const auto& [folder, file] : written) EXPECT_EQ(ProgramFilesIn(folder, play).count(file), 1u) << folder << file;
-}
-
 }  // namespace

@@ -106,11 +106,6 @@ TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 1);
     EXPECT_FALSE(FileExists(dir / stale));
     for (const auto& name : kept) EXPECT_TRUE(FileExists(dir / name)) << name;
-    // An earlier build's unmarked file goes only where the caller names its target.
-    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path(), {"notes.txt", "Tickets"}), 0);
-    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path(), {"Tickets.Txt"}), 1);
-    EXPECT_FALSE(FileExists(dir / unmarked));
-    EXPECT_TRUE(FileExists(dir / ".notes." + std::to_string(ended) + ".backup"));
     // Every temporary file of a writer carries the mark and names its process.
     SafeFileWriter w(dir / "Tickets.Txt");
     EXPECT_NE(w.TempPath().find(".Tickets.Txt" + mark + std::to_string(getpid()) + "."), std::string::npos);

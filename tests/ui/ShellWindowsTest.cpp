@@ -608,20 +608,21 @@ void ShellWindowsTest::startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles() {
     fs::create_directory_symlink(outside.Path(), dir / "Linked");
     const pid_t ended = EndedProcessId();
     const std::string dead = "." + std::to_string(ended) + ".AbC123";
-    // The program's own: marked ones in every folder the start looks at, and earlier builds'
-    // unmarked ones of a file the program writes in that folder.
-    std::vector<std::string> stale{".Lottery_Set.ini" + dead, ".randomlines.txt" + dead, "Data/.Tickets.Txt" + dead,
-                                   "Drawings/.Arizona_Pick-3.dat" + dead, "Arizona Pick-3/.Current_Set.ini" + dead};
-    std::vector<std::string> kept;
+    // The program's own are the marked ones, in every folder the start looks at.
+    std::vector<std::string> stale;
+    // Earlier builds' unmarked shape cannot be told from a player's copy of a program file, even
+    // beside that file: it stays.
+    std::vector<std::string> kept{".Lottery_Set.ini" + dead,        ".randomlines.txt" + dead,
+                                  "Data/.Tickets.Txt" + dead,       "Data/.Tickets.Txt.2024.backup",
+                                  ".Lottery_Set.ini.2024.backup",   "Drawings/.Arizona_Pick-3.dat" + dead,
+                                  "Arizona Pick-3/.Current_Set.ini" + dead};
     for (const std::string folder : {"", "Data/", "Drawings/", "Arizona Pick-3/", "Linked/"}) {
         for (const std::string& name : StaleMarkedNames(ended)) stale.push_back(folder + name);
         for (const std::string& name : PlayersLookAlikeNames(ended, getppid())) kept.push_back(folder + name);
     }
-    // Beyond a link, out of the program folder, an unmarked name of a program file is a player's;
-    // so is one in a folder where the program writes no file of that name.
     for (const std::string& name : UnmarkedProgramNames(ended)) {
         kept.push_back("Linked/" + name);
-        kept.push_back("Drawings/" + name);
+        kept.push_back("Data/" + name);
     }
     for (const std::string& name : stale) PlantFile(dir / name, "half");
     for (const std::string& name : kept) PlantFile(dir / name, "the player's " + name);
