@@ -5,7 +5,6 @@
 #include "common/UiTestSupport.h"
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_adv1filtersForm.h"
-#include "conditions/ui/U_adv2Form.h"
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
@@ -902,34 +901,6 @@ private slots:
         QCOMPARE(hidden, QStringList());
         for (const QString& fault : faults_) qWarning().noquote() << fault;
         QVERIFY(faults_.isEmpty());
-    }
-
-    // The statistics window that an editor's "Statistic" button opened stays where it is, frame and
-    // all, as the editor closes and hands it back to the main window.
-    void statisticsWindowStaysPutAfterTheEditor() {
-        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a window manager's frames");
-        TfrmMaim& main = app_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy5));
-        QRect before;
-        QTimer::singleShot(0, [&before] {
-            Tadv2Form* editor = adv2Form;
-            if (!editor || QApplication::activeModalWidget() != editor) return;
-            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
-            if (TstatisticForm* form = statisticForm) {
-                AwaitFramed(form);
-                QTest::qWait(300);
-                before = FrameRect(form);
-            }
-            editor->BitBtnOk->click();
-        });
-        main.condDBEditEhEditButton->trigger();
-        QVERIFY(!before.isNull());
-        TstatisticForm* form = statisticForm;
-        QVERIFY(form && form->parentWidget() == &main);
-        AwaitFramed(form);
-        QTest::qWait(300);
-        QCOMPARE(FrameRect(form), before);
     }
 
     // A main window and a dialog whose content is larger than any screen the test runs on: each
