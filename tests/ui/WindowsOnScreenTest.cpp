@@ -56,6 +56,7 @@
 #include <QWindow>
 #include <QXYSeries>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -154,7 +155,10 @@ QStringList FaultsOf(QWidget* window) {
                              .arg(area.height());
     if (qobject_cast<QDialog*>(window)) {
         const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 120;
-        if (window->width() < std::min(caption, area.width()))
+        // At a fractional scale a width the window manager sets in device pixels reads back a
+        // logical pixel short.
+        const int rounding = std::floor(window->devicePixelRatioF()) == window->devicePixelRatioF() ? 0 : 1;
+        if (window->width() + rounding < std::min(caption, area.width()))
             faults << name + QString(" is %1 wide, its caption needs %2").arg(window->width()).arg(caption);
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
