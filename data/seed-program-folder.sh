@@ -6,13 +6,36 @@
 # - every time: the shipped files (BUILD_FOLDER/pristine-appdir) that are missing, and the
 #   executable, which is replaced whole (written beside it, then renamed over it).
 # A file that is there already is never written over, so the player's drawings, tickets,
-# settings and projects stay as the program left them.
+# settings and projects stay as the program left them. When something of the player's stands
+# where a shipped folder or file goes (a file named Drawings, a folder named corvane), the
+# script names it and stops before it writes anything.
 set -euo pipefail
 build=$1
 folder=$2
 built=$build/bin
 shipped=$build/pristine-appdir
 [ -x "$built/corvane" ] || { echo "seed-program-folder: no program built in $built" >&2; exit 1; }
+
+in_the_way=()
+# Notes what stands at $folder/$1 where a folder (d) or a file (f) goes, as $2 says. A link
+# to a folder serves as the folder; a file or link where a file goes is the player's and stays.
+check() {
+  local at=$folder/$1
+  if [ "$2" = d ]; then
+    if [ -e "$at" ] || [ -L "$at" ]; then
+      [ -d "$at" ] || in_the_way+=("$at is not a folder, and the program needs a folder there")
+    fi
+  elif [ -d "$at" ]; then
+    in_the_way+=("$at is a folder, and the program needs a file there")
+  fi
+}
+# Checks every folder and file under $1 against the program folder.
+check_all() {
+  local kind path
+  while IFS= read -r -d '' kind && IFS= read -r -d '' path; do
+    check "$path" "$kind"
+  done < <(cd "$1" && find . -mindepth 1 \( -type d -o -type f \) -printf '%y\0%P\0')
+}
 
 # Copies the files and folders under $1 that are missing under $2.
 copy_missing() {
@@ -24,12 +47,33 @@ copy_missing() {
   done
 }
 
+first_use=false
+[ -e "$folder/corvane" ] || first_use=true
+if [ -e "$folder" ] || [ -L "$folder" ]; then
+  [ -d "$folder" ] || in_the_way+=("$folder is not a folder, and the program folder goes there")
+fi
+check corvane f
+check_all "$shipped"
+if $first_use; then check_all "$built"; fi
+if [ ${#in_the_way[@]} -gt 0 ]; then
+  for what in "${in_the_way[@]}"; do echo "seed-program-folder: $what; move it away and run again." >&2; done
+  echo "seed-program-folder: nothing was written to $folder." >&2
+  exit 1
+fi
+
 mkdir -p "$folder"
-if [ ! -e "$folder/corvane" ]; then
+if $first_use; then
   echo "seed-program-folder: setting up the program folder $folder"
   copy_missing "$built" "$folder"
 fi
 copy_missing "$shipped" "$folder"
-# The program as built; a running one keeps the file it started from.
-cp -p "$built/corvane" "$folder/corvane.seed-new"
-mv -f "$folder/corvane.seed-new" "$folder/corvane"
+# The program as built, under a name of its own in the program folder (the rename stays on one
+# file system); a running one keeps the file it started from. The name has the shape of the
+# program's own temporary files, ".<target>.corvane-tmp.<pid>.<6 letters or digits>", so the
+# program removes it should this script be killed before the rename.
+tmp=""
+trap '[ -z "$tmp" ] || rm -f -- "$tmp"' EXIT
+tmp=$(mktemp "$folder/.corvane.corvane-tmp.$$.XXXXXX")
+cp -p "$built/corvane" "$tmp"
+mv -fT "$tmp" "$folder/corvane"
+tmp=""

@@ -15,10 +15,12 @@ std::string CurrentSetPath(const std::string& dir) { return dir + "Current_Set.i
 int RemoveStaleTemporaryFiles(const TLotterySettings& settings) {
     int removed = RemoveStaleTemporaryFiles(settings.AppDir);
     std::error_code ec;
-    // Data/, Drawings/ and every lottery's folder lie one level below the program folder.
+    // Data/, Drawings/ and every lottery's folder lie one level below the program folder; a link
+    // there leads out of it, to files the program cannot know are its own.
     for (std::filesystem::directory_iterator it(settings.AppDir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code dir;
-        if (it->is_directory(dir)) removed += RemoveStaleTemporaryFiles(it->path().string());
+        if (std::filesystem::is_directory(it->symlink_status(dir)))
+            removed += RemoveStaleTemporaryFiles(it->path().string());
     }
     return removed;
 }

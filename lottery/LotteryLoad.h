@@ -24,7 +24,8 @@ std::string LotterySetPath(const std::string& appDir);  // appDir + "Lottery_Set
 std::string CurrentSetPath(const std::string& dir);     // dir + "Current_Set.ini"
 
 // Removes the marked temporary files that killed writes of this program left in the program
-// folder, its Data and Drawings folders and the lotteries' folders. Returns the count.
+// folder, its Data and Drawings folders and the lotteries' folders; a symbolic link among them is
+// not followed. Returns the count.
 int RemoveStaleTemporaryFiles(const TLotterySettings& settings);
 
 // Reads section PlayLottery of the file `ini` points at; a missing file or key gives the default.

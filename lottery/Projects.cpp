@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -91,13 +92,17 @@ void Step(const std::string& name) {
     if (StepHook()) StepHook()(name);
 }
 
-constexpr const char* kStagedEnding = ".project-new";
-constexpr const char* kOldEnding = ".project-old";
 constexpr const char* kJournalName = "ProjectLoad.journal";
-// The filters as they were before the load, relative to the program folder. They are copied
-// under the ".part" name first, so the file under this name always holds the whole old rows.
-constexpr const char* kFiltersBackupName = "Data/ProjectLoad_Filters.mdb";
+// The filters as they were before the load, relative to the program folder: set aside as the
+// old copy of "Data/Filters". They are copied under the ".part" name first, so the file under
+// this name always holds the whole old rows.
+std::string FiltersBackupName() { return ProjectLoadSetAsidePath("Data/Filters", TSetAside::Old); }
 constexpr const char* kPartEnding = ".part";
+// Earlier builds set a load's copies aside without the program's mark, as the target's name
+// with these endings and the filters under this name: a file of the player's may be called so.
+constexpr const char* kEarlierStagedEnding = ".project-new";
+constexpr const char* kEarlierOldEnding = ".project-old";
+constexpr const char* kEarlierFiltersBackupName = "Data/ProjectLoad_Filters.mdb";
 // SQLite's rollback journal beside a database it was writing.
 constexpr const char* kSqliteJournalEnding = "-journal";
 
@@ -179,8 +184,11 @@ struct TLoadFile {
     std::string NewSum;  // FileSum of the staged content, once staged
 };
 
-TLoadFile LoadFileFor(const std::string& target, bool existed) {
-    return {target, target + kStagedEnding, target + kOldEnding, existed, {}};
+// `earlier`: under the names an earlier build gave its copies.
+TLoadFile LoadFileFor(const std::string& target, bool existed, bool earlier = false) {
+    if (earlier) return {target, target + kEarlierStagedEnding, target + kEarlierOldEnding, existed, {}};
+    const auto aside = [&target](TSetAside copy) { return ProjectLoadSetAsidePath(target, copy); };
+    return {target, aside(TSetAside::New), aside(TSetAside::Old), existed, {}};
 }
 
 // What a load has done so far, kept on disk so that the next start can settle it. It names its
@@ -193,13 +201,16 @@ TLoadFile LoadFileFor(const std::string& target, bool existed) {
 struct TLoadJournal {
     std::string AppDir, Path, Phase, Project, FiltersBackup;  // full paths
     std::vector<TLoadFile> Files;
+    // Written by an earlier build, whose copies carry no mark (the record names its filters'
+    // copy by the earlier name): only this whole record proves them the program's.
+    bool Earlier = false;
 };
 
 bool KnownPhase(const std::string& phase) {
     return phase == "staging" || phase == "staged" || phase == "committed" || phase == "undo";
 }
 
-std::string FiltersBackupPath(const std::string& appDir) { return appDir + kFiltersBackupName; }
+std::string FiltersBackupPath(const std::string& appDir) { return appDir + FiltersBackupName(); }
 
 // `path` relative to the program folder: a load only ever changes files inside it.
 std::string InFolder(const std::string& appDir, const std::string& path) {
@@ -291,13 +302,15 @@ TJournalRead ReadJournal(const std::string& appDir) {
         } else if (key == "project") {
             journal.Project = value;
         } else if (key == "filters") {
-            if (value != kFiltersBackupName) fault("names \"" + CutInput(value) + "\" as the filters' copy");
+            journal.Earlier = value == kEarlierFiltersBackupName;
+            if (value != FiltersBackupName() && !journal.Earlier)
+                fault("names \"" + CutInput(value) + "\" as the filters' copy");
             journal.FiltersBackup = named(value);
         } else if (key == "target") {
             if (!LoadTargetName(value) && !NamesElsewhere(value))
                 fault("names \"" + CutInput(value) + "\", which a project load does not replace");
             if (!targets.insert(value).second) fault("names \"" + CutInput(value) + "\" twice");
-            journal.Files.push_back(LoadFileFor(named(value), false));
+            journal.Files.push_back({named(value), {}, {}, false, {}});
         } else if (key == "existed" && !journal.Files.empty() && (value == "0" || value == "1")) {
             journal.Files.back().Existed = value == "1";
         } else if (key == "new" && !journal.Files.empty()) {
@@ -308,6 +321,13 @@ TJournalRead ReadJournal(const std::string& appDir) {
     }
     if (!KnownPhase(journal.Phase)) fault("does not say how far the load had gone");
     if (journal.FiltersBackup.empty()) fault("names no copy of the filters");
+    // The copies' names follow from the build that wrote the record.
+    for (TLoadFile& f : journal.Files) {
+        if (f.Target.empty()) continue;
+        const TLoadFile named = LoadFileFor(f.Target, f.Existed, journal.Earlier);
+        f.Staged = named.Staged;
+        f.Old = named.Old;
+    }
     read.State = elsewhere         ? TJournalState::NamesFilesElsewhere
                  : why.empty()     ? TJournalState::Usable
                                    : TJournalState::Damaged;
@@ -320,27 +340,34 @@ void RemoveIfThere(const std::string& path) {
     fs::remove(path, ec);
 }
 
+// Every rename of a load and of its settling passes here: the one place where the folder is to
+// be synced after it.
 void RenameOrThrow(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
 }
 
-// The filters' copy and what SQLite may have left beside it and beside its part-made copy:
-// all of them are this program's files under names no player's file has.
-void RemoveFiltersBackup(const std::string& appDir) {
-    if (!NoLinkBelow(appDir, kFiltersBackupName)) return;
-    const std::string backup = FiltersBackupPath(appDir);
-    for (const std::string& path : {backup + kPartEnding, backup + kPartEnding + kSqliteJournalEnding, backup,
-                                    backup + kSqliteJournalEnding})
-        if (IsPlainFile(path)) RemoveIfThere(path);
+// The filters' copy and what SQLite may leave beside it and beside its part-made copy.
+std::vector<std::string> FiltersBackupFiles(const TLoadJournal& journal) {
+    const std::string& backup = journal.FiltersBackup;
+    return {backup + kPartEnding, backup + kPartEnding + kSqliteJournalEnding, backup, backup + kSqliteJournalEnding};
 }
 
+bool FiltersBackupReachable(const TLoadJournal& journal) {
+    return NoLinkBelow(journal.AppDir, InFolder(journal.AppDir, journal.FiltersBackup));
+}
+
+// The copies a load set aside and the filters' copy. Those of an earlier build carry no mark
+// and stay: a file of the player's may have such a name.
 void RemoveSetAsideFiles(const TLoadJournal& journal) {
+    if (journal.Earlier) return;
     for (const TLoadFile& f : journal.Files)
         for (const std::string& path : {f.Staged, f.Old})
             if (IsPlainFile(path)) RemoveIfThere(path);
-    RemoveFiltersBackup(journal.AppDir);
+    if (!FiltersBackupReachable(journal)) return;
+    for (const std::string& path : FiltersBackupFiles(journal))
+        if (IsPlainFile(path)) RemoveIfThere(path);
 }
 
 void ForgetLoad(const TLoadJournal& journal) {
@@ -349,16 +376,16 @@ void ForgetLoad(const TLoadJournal& journal) {
 }
 
 // The filters' copy can be put back: it is there, and no SQLite journal says it was being written.
-bool FiltersBackupWhole(const std::string& appDir) {
-    const std::string backup = FiltersBackupPath(appDir);
-    return NoLinkBelow(appDir, kFiltersBackupName) && IsPlainFile(backup) && !Taken(backup + kSqliteJournalEnding);
+bool FiltersBackupWhole(const TLoadJournal& journal) {
+    const std::string& backup = journal.FiltersBackup;
+    return FiltersBackupReachable(journal) && IsPlainFile(backup) && !Taken(backup + kSqliteJournalEnding);
 }
 
-void PutBackFilters(TADOConnection& lotteryDb, const std::string& appDir) {
+void PutBackFilters(TADOConnection& lotteryDb, const TLoadJournal& journal) {
     if (!lotteryDb.Connected())
-        throw EDatabaseError("The lottery database " + TDataMod::LotteryDatabasePath(appDir) +
+        throw EDatabaseError("The lottery database " + TDataMod::LotteryDatabasePath(journal.AppDir) +
                              " is not open, so the filters from before the load cannot be put back.");
-    LoadFiltersFromFile(lotteryDb, FiltersBackupPath(appDir));
+    LoadFiltersFromFile(lotteryDb, journal.FiltersBackup);
 }
 
 // What a settle left, by what the player knows the files as.
@@ -421,8 +448,9 @@ TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, 
     TSettled settled;
     for (const TLoadFile& f : journal.Files) {
         const std::string role = RoleOf(InFolder(journal.AppDir, f.Target));
-        // A copy aside says the file was there, whatever the record says.
-        if (f.Existed || IsPlainFile(f.Old)) {
+        // A copy aside says the file was there, whatever the record says; an earlier build's
+        // unmarked name says nothing of the kind.
+        if (f.Existed || (!journal.Earlier && IsPlainFile(f.Old))) {
             if (IsPlainFile(f.Old)) RenameOrThrow(f.Old, f.Target);
         } else if (filesMayBeInPlace && IsPlainFile(f.Target)) {
             if (f.NewSum.empty() || FileSum(f.Target) != f.NewSum) {
@@ -433,7 +461,7 @@ TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, 
         }
         settled.Add(&TSettled::AsBefore, role);
     }
-    if (FiltersBackupWhole(journal.AppDir)) PutBackFilters(lotteryDb, journal.AppDir);
+    if (FiltersBackupWhole(journal)) PutBackFilters(lotteryDb, journal);
     settled.Rest();
     return settled;
 }
@@ -472,15 +500,16 @@ TSettled FinishLoad(const TLoadJournal& journal) {
 }
 
 // The files a load may have set aside in this folder when its record cannot be followed:
-// the fixed targets, each lottery folder's working state among them. Folders reached through a
-// symbolic link are left alone.
+// the fixed targets, each lottery folder's working state among them, under the program's
+// marked names only (without a record nothing tells an earlier build's unmarked copy from a
+// file of the player's). Folders reached through a symbolic link are left alone.
 std::vector<TLoadFile> SetAsideFilesIn(const std::string& appDir) {
     std::vector<std::string> targets = {"Data/Tickets.Txt", "randomlines.txt"};
     std::error_code ec;
     for (fs::directory_iterator it(appDir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code dir;
         const std::string name = it->path().filename().string();
-        if (it->is_directory(dir) && !it->is_symlink(dir) && IsPlainPathComponent(name))
+        if (fs::is_directory(it->symlink_status(dir)) && IsPlainPathComponent(name))
             targets.push_back(name + "/Current_Set.ini");
     }
     std::vector<TLoadFile> files;
@@ -498,8 +527,8 @@ std::string SettleFromSetAsideFiles(TADOConnection& lotteryDb, const TJournalRea
     journal.Path = read.Journal.Path;
     journal.FiltersBackup = FiltersBackupPath(journal.AppDir);
     journal.Files = SetAsideFilesIn(journal.AppDir);
-    const bool filtersWhole = FiltersBackupWhole(journal.AppDir);
-    if (filtersWhole) PutBackFilters(lotteryDb, journal.AppDir);
+    const bool filtersWhole = FiltersBackupWhole(journal);
+    if (filtersWhole) PutBackFilters(lotteryDb, journal);
 
     TSettled settled;
     for (const TLoadFile& f : journal.Files) {
@@ -532,7 +561,40 @@ std::string SettleFromSetAsideFiles(TADOConnection& lotteryDb, const TJournalRea
            Told(settled, read.Journal.Project);
 }
 
+// What an earlier build's settled load left under its unmarked names, for the player to see.
+std::string EarlierCopiesLeft(const TLoadJournal& journal) {
+    if (!journal.Earlier) return {};
+    std::vector<std::string> paths;
+    for (const TLoadFile& f : journal.Files) paths.insert(paths.end(), {f.Staged, f.Old});
+    if (FiltersBackupReachable(journal)) {
+        const std::vector<std::string> filters = FiltersBackupFiles(journal);
+        paths.insert(paths.end(), filters.begin(), filters.end());
+    }
+    std::string list;
+    for (const std::string& path : paths)
+        if (IsPlainFile(path)) list += (list.empty() ? "\"" : ", \"") + path + "\"";
+    if (list.empty()) return {};
+    return "\nAn earlier version of the program set the load's copies aside under names that files of yours "
+           "could have, so they were left as they are: " +
+           list + ". Remove them once you no longer need them.";
+}
+
 }  // namespace
+
+std::string ProjectLoadSetAsidePath(const std::string& target, TSetAside copy) {
+    const fs::path path(target);
+    const std::string ending =
+        std::string(kTemporaryFileMark) + (copy == TSetAside::New ? "project-new" : "project-old");
+    std::string name = path.filename().string();
+    if (1 + name.size() + ending.size() > NAME_MAX) {
+        const std::string sum = "~" + Hex8(Crc32(name));
+        size_t keep = NAME_MAX - 1 - ending.size() - sum.size();
+        // Cut at the start of a character, not inside one.
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        name = name.substr(0, keep) + sum;
+    }
+    return (path.parent_path() / ("." + name + ending)).string();
+}
 
 std::string ProjectLoadJournalPath(const std::string& appDir) { return appDir + kJournalName; }
 
@@ -561,7 +623,7 @@ TProjectLoadRecovery RecoverProjectLoad(TADOConnection& lotteryDb, const std::st
         how = "; it has been undone.";
     }
     return {true, "The last load of the project \"" + CutInput(journal.Project) + "\" was left unfinished" + how +
-                      "\n" + Told(settled, journal.Project)};
+                      "\n" + Told(settled, journal.Project) + EarlierCopiesLeft(journal)};
 }
 
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
@@ -592,7 +654,7 @@ std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& 
             throw EFileError("Cannot write file:  " + target +
                              " (a project load replaces only the tickets, the random lines and a lottery's working "
                              "state)");
-        if (!NoLinkBelow(lottery.AppDir, relative) || !NoLinkBelow(lottery.AppDir, kFiltersBackupName))
+        if (!NoLinkBelow(lottery.AppDir, relative) || !NoLinkBelow(lottery.AppDir, FiltersBackupName()))
             throw EFileError("Cannot write file:  " + target +
                              " (it is reached through a symbolic link, which a project load does not follow)");
         journal.Files.push_back(LoadFileFor(target, FileExists(target)));

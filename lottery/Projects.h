@@ -42,6 +42,14 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
                              const std::string& randomLinesFile, const std::string& projectFile);
 
+// The name under which a load sets the new or the old content of `target` aside, beside it:
+// "." + the target's name + kTemporaryFileMark + "project-new" or "project-old". The program's
+// mark says the file is the program's; without a writer's process id no writer takes it for a
+// killed writer's leftover. The copy of the target's name is cut (never the mark) so the whole
+// stays within NAME_MAX, and then ends in a sum of the whole name, so two cut names differ.
+enum class TSetAside { New, Old };
+std::string ProjectLoadSetAsidePath(const std::string& target, TSetAside copy);
+
 // appDir + "ProjectLoad.journal": present only while a load is under way or was cut short.
 std::string ProjectLoadJournalPath(const std::string& appDir);
 // The journal's last line, over everything before it: "end=" and the CRC-32 of `body` in eight
@@ -62,8 +70,9 @@ struct TProjectLoadRecovery {
 // otherwise the files and filters it had before are put back. A journal that cannot be followed
 // (damaged, naming other files, or not a file at all) is moved aside under another name, and
 // the copies the load set aside in the folder are put back. No file is removed unless the copy
-// that takes its place is there. Throws when it cannot settle (the journal stays, so the next
-// try starts again).
+// that takes its place is there, and only copies with the program's mark are ever removed: the
+// unmarked copies of an earlier build's load are used only as its whole journal tells, and stay.
+// Throws when it cannot settle (the journal stays, so the next try starts again).
 TProjectLoadRecovery RecoverProjectLoad(TADOConnection& lotteryDb, const std::string& appDir);
 
 // Called with the name of each step of a load as it is reached (tests stop the load there).

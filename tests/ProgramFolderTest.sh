@@ -41,7 +41,52 @@ seed
 [ "$(cat "$folder/Drawings/Mine.dat")" = "player's drawings" ] || fail "a player's file was lost"
 [ -f "$folder/Data/Filters_Data.mdb" ] || fail "a missing shipped file was not brought back"
 [ ! -e "$folder/Drawings/Old.dat" ] || fail "a file the player removed came back"
-[ -z "$(find "$folder" -name '*seed-new*')" ] || fail "a temporary file was left"
+[ -z "$(find "$folder" -name '*corvane-tmp*')" ] || fail "a temporary file was left"
+
+# A player's file under a name the script might have used for the new executable stays.
+echo "player's notes" >"$folder/corvane.seed-new"
+seed
+[ "$(cat "$folder/corvane.seed-new")" = "player's notes" ] || fail "a player's corvane.seed-new was written over"
+
+# Something of the player's where the script must put a file or a folder: it names it and
+# writes nothing, not even the missing shipped files.
+refused() {  # refused WHAT_IS_IN_THE_WAY DESCRIPTION
+  local before after err
+  before=$(cd "$folder" && find . -printf '%p %y %s %T@\n' | sort)
+  if err=$(bash "$src/data/seed-program-folder.sh" "$build" "$folder" 2>&1 >/dev/null); then
+    fail "$2: the script went on"
+  fi
+  grep -qF "$folder/$1" <<<"$err" || fail "$2: the message does not name $folder/$1: $err"
+  after=$(cd "$folder" && find . -printf '%p %y %s %T@\n' | sort)
+  [ "$before" = "$after" ] || fail "$2: something was written: $(diff <(echo "$before") <(echo "$after"))"
+}
+rm "$folder/Data/Filters_Data.mdb"
+mv "$folder/corvane" "$work/program"
+mkdir "$folder/corvane"
+echo "player's" >"$folder/corvane/inside"
+refused corvane "a folder named corvane"
+[ "$(cat "$folder/corvane/inside")" = "player's" ] || fail "the folder corvane was changed"
+rm -r "$folder/corvane"
+mv "$work/program" "$folder/corvane"
+mv "$folder/Drawings" "$work/Drawings"
+echo "player's" >"$folder/Drawings"
+refused Drawings "a file where Drawings/ goes"
+rm "$folder/Drawings"
+mv "$work/Drawings" "$folder/Drawings"
+mv "$folder/Current_Set.ini" "$work/Current_Set.ini"
+mkdir "$folder/Current_Set.ini"
+refused Current_Set.ini "a folder where a shipped file goes"
+rmdir "$folder/Current_Set.ini"
+mv "$work/Current_Set.ini" "$folder/Current_Set.ini"
+# On first use too: a file where a folder goes stops it before the first file is copied.
+rm -rf "$folder"
+mkdir -p "$folder"
+echo "player's" >"$folder/Drawings"
+refused Drawings "a file where Drawings/ goes, on first use"
+[ "$(ls -A "$folder")" = Drawings ] || fail "the first use wrote something before it stopped"
+rm "$folder/Drawings"
+seed
+[ "$("$folder/corvane")" = two ] || fail "the program was not put in once the way was clear"
 
 # The make targets: run uses the folder given, and clean never names it.
 out=$(make -s -n -C "$src" run BUILD="$build" APPDIR="$folder")

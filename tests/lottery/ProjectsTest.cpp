@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -217,18 +220,32 @@ protected:
         SaveFiltersToFile(db, FiltersStagingPath(app.Path()), work / "before.mdb");
         before = Snapshot();
         project = "[LotteryParam]\r\nPageIndex=2\r\n#9k9k9ktwp#888\r\n#";
+        for (const auto& [name, bytes] : players) std::ofstream(app / name, std::ios::binary) << bytes;
     }
     void TearDown() override { SetProjectLoadStepHook(nullptr); }
-    // No journal, staged file or copy aside is left in the folders the load touched.
+    // Files of the player's under the names earlier builds gave a load's copies: no load and no
+    // settle may touch them.
+    std::map<std::string, std::string> players = {
+        {"Data/Tickets.Txt.project-old", "the player's old tickets"},
+        {"Data/Tickets.Txt.project-new", "the player's new tickets"},
+        {"Lottery A/Current_Set.ini.project-old", "[LotteryParam]\r\nPageIndex=7\r\n"},
+        {"Lottery A/Current_Set.ini.project-new", "[LotteryParam]\r\nPageIndex=8\r\n"},
+        {"randomlines.txt.project-old", "the player's lines"},
+        {"Data/ProjectLoad_Filters.mdb", "the player's filters"}};
+    // No journal, staged file or copy aside is left in the folders the load touched, and the
+    // player's files are as they were.
     void ExpectNoLeftovers(const std::string& root = {}) {
         const std::string at = root.empty() ? app.Path() : root;
         EXPECT_FALSE(FileExists(ProjectLoadJournalPath(at)));
         for (const std::string& folder : {at, at + "Data", at + "Lottery A"})
-            for (const auto& entry : fs::directory_iterator(folder))
-                EXPECT_EQ(entry.path().string().find(".project-"), std::string::npos) << entry.path();
-        // The filters' copy, its part-made copy and what SQLite may leave beside them.
-        for (const auto& entry : fs::directory_iterator(at + "Data"))
-            EXPECT_NE(entry.path().filename().string().rfind("ProjectLoad_", 0), 0u) << entry.path();
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_EQ(name.find(kTemporaryFileMark), std::string::npos) << entry.path();
+                if (name.find(".project-") != std::string::npos || name.rfind("ProjectLoad_", 0) == 0) {
+                    EXPECT_EQ(players.count(entry.path().lexically_relative(at).string()), 1u) << entry.path();
+                }
+            }
+        for (const auto& [name, bytes] : players) EXPECT_EQ(Read(at + name), bytes) << name;
     }
     // Puts the old work back, then runs a load in a child process that dies at the first step
     // (counted from 0, and named) for which `dies` holds; the child's exit status: 3 when it
@@ -315,7 +332,11 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
             } else if (then == Then::StartACopy) {
                 root = CopyTheFolder(original);
             }
-            // The next start, in the folder as it now is.
+            // The next start, in the folder as it now is; its clean-up of what killed writers left
+            // leaves the load's copies to the settle.
+            TLotterySettings next;
+            next.AppDir = root;
+            RemoveStaleTemporaryFiles(next);
             const TProjectLoadRecovery recovery = StartIn(root);
             EXPECT_EQ(recovery.Found, exit == 3);
             const std::string now = Snapshot(root);
@@ -343,6 +364,32 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
         ASSERT_LT(stop, 50);
     }
     EXPECT_EQ(outcomes, (std::set<std::string>{"old", "project"}));
+}
+
+TEST(ProjectLoadSetAside, NamesCarryTheMarkAndFitBesideAnyTarget) {
+    TempDir dir;
+    std::string accented;  // 254 bytes of two-byte characters
+    for (int i = 0; i < 127; ++i) accented += "\xC3\xA9";
+    const std::string names[] = {"Tickets.Txt", std::string(255, 'n'), std::string(254, 'n') + "m", accented + "n",
+                                 accented + "m"};
+    std::set<std::string> paths;
+    for (const std::string& name : names)
+        for (const TSetAside copy : {TSetAside::New, TSetAside::Old}) {
+            const std::string path = ProjectLoadSetAsidePath(dir / name, copy);
+            const std::string own = fs::path(path).filename().string();
+            SCOPED_TRACE(own);
+            EXPECT_EQ(fs::path(path).parent_path(), fs::path(dir / name).parent_path());
+            EXPECT_NE(own.find(kTemporaryFileMark), std::string::npos);
+            EXPECT_LE(own.size(), size_t{NAME_MAX});
+            // Cut between characters, never inside one.
+            EXPECT_EQ(std::count(own.begin(), own.end(), '\xC3'), std::count(own.begin(), own.end(), '\xA9'));
+            std::ofstream(path, std::ios::binary) << name;
+            EXPECT_TRUE(FileExists(path));
+            paths.insert(path);
+        }
+    EXPECT_EQ(paths.size(), std::size(names) * 2);
+    // No writer's clean-up takes them for a killed writer's file.
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 0);
 }
 
 // The journal as a build that named files by their full paths wrote it.
@@ -416,6 +463,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The filters' copy as the record names it.
+std::string FiltersCopyIn(const std::string& journal) {
+    const std::string key = "\nfilters=";
+    const size_t at = journal.find(key) + key.size();
+    return journal.substr(at, journal.find('\n', at) - at);
+}
+
 // The record without its end mark, and a text signed as a whole record.
 std::string Body(const std::string& journal) { return journal.substr(0, journal.rfind("end=")); }
 std::string Signed(const std::string& body) { return body + ProjectLoadJournalEndMark(body); }
@@ -446,8 +500,8 @@ TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetA
          [&](auto& t) { WriteFileAtomically(journal, t.substr(0, t.find('\n') + 1)); }, "so it was not followed"},
         {"the lottery database named as the filters' copy", "committed",
          [&](auto& t) {
-             WriteFileAtomically(journal, Signed(Replaced(Body(t), "filters=Data/ProjectLoad_Filters.mdb",
-                                                          "filters=Data/Quintara_data.mdb")));
+             WriteFileAtomically(
+                 journal, Signed(Replaced(Body(t), "filters=" + FiltersCopyIn(t), "filters=Data/Quintara_data.mdb")));
          },
          "names \"Data/Quintara_data.mdb\" as the filters' copy"},
         {"the tickets told new, still the old ones", "committed",
@@ -520,6 +574,62 @@ TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetA
     }
 }
 
+TEST_F(ProjectLoad, AnEarlierBuildsLoadIsSettledAsItsWholeRecordTellsAndItsUnmarkedCopiesStay) {
+    // Here the names are the earlier build's copies.
+    for (const auto& [name, bytes] : players) fs::remove(app / name);
+    players.clear();
+    LoadProjectFiles(db, lottery, Lines(), file);
+    const std::string loaded = Snapshot();
+    const std::string journal = ProjectLoadJournalPath(app.Path());
+    const std::string targets[] = {lottery.LotteryDir + "Current_Set.ini", lottery.TicketsFile, Lines()};
+    std::set<std::string> outcomes;
+    for (int stop = 0;; ++stop) {
+        SCOPED_TRACE("a stop at step " + std::to_string(stop));
+        if (KilledLoad([stop](int reached, const std::string&) { return reached == stop; }) == 0) break;
+        // What the earlier build left: its copies under unmarked names, and its whole record
+        // naming its filters' copy so.
+        std::string text;
+        ASSERT_TRUE(ReadFileBytes(journal, text));
+        const std::string filters = app / FiltersCopyIn(text);
+        WriteFileAtomically(journal, Signed(Replaced(Body(text), "filters=" + FiltersCopyIn(text),
+                                                     "filters=Data/ProjectLoad_Filters.mdb")));
+        std::map<std::string, std::string> copies;
+        auto unmark = [&](const std::string& marked, const std::string& unmarked) {
+            if (!fs::exists(marked)) return;
+            fs::rename(marked, unmarked);
+            copies[unmarked] = Read(unmarked);
+        };
+        for (const std::string& target : targets) {
+            unmark(ProjectLoadSetAsidePath(target, TSetAside::New), target + ".project-new");
+            unmark(ProjectLoadSetAsidePath(target, TSetAside::Old), target + ".project-old");
+        }
+        for (const std::string ending : {"", "-journal", ".part", ".part-journal"})
+            unmark(filters + ending, app / "Data/ProjectLoad_Filters.mdb" + ending);
+
+        const TProjectLoadRecovery recovery = StartIn(app.Path());
+        EXPECT_TRUE(recovery.Found);
+        ASSERT_NO_THROW(db.Open(TDataMod::LotteryDatabasePath(app.Path())));
+        const std::string now = Snapshot();
+        EXPECT_TRUE(now == before || now == loaded) << "a mix: " << now;
+        outcomes.insert(now == before ? "old" : "project");
+        // An unmarked copy is never removed or changed: it was put in its target's place, or it
+        // stays where it was and the player is told of it.
+        for (const auto& [path, bytes] : copies) {
+            if (fs::exists(path)) {
+                EXPECT_EQ(Read(path), bytes) << path;
+                EXPECT_NE(recovery.Notice.find("\"" + path + "\""), std::string::npos) << recovery.Notice;
+            } else {
+                const size_t ending = path.rfind(".project-");
+                ASSERT_NE(ending, std::string::npos) << path << " is gone";
+                EXPECT_EQ(Read(path.substr(0, ending)), bytes) << path;
+            }
+            fs::remove(path);
+        }
+        ExpectNoLeftovers();
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", "project"}));
+}
+
 TEST_F(ProjectLoad, ALoadRefusesATargetReachedThroughASymbolicLink) {
     // The lottery's folder is a link to a folder elsewhere: a cut load could not be settled there.
     const std::string elsewhere = work / "elsewhere";
@@ -565,7 +675,7 @@ TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {
 TEST_F(ProjectLoad, AFileThatCannotBePutInPlaceBringsBackTheOldOnes) {
     // The second file's staged copy vanishes once the first file is in place.
     SetProjectLoadStepHook([&](const std::string& step) {
-        if (step == "renamed 1") fs::remove(lottery.TicketsFile + ".project-new");
+        if (step == "renamed 1") fs::remove(ProjectLoadSetAsidePath(lottery.TicketsFile, TSetAside::New));
     });
     EXPECT_THROW(LoadProjectFiles(db, lottery, Lines(), file), EFileError);
     EXPECT_EQ(Snapshot(), before);

@@ -379,7 +379,7 @@ private slots:
         std::thread holder;
         SetProjectLoadStepHook([&](const std::string& step) {
             if (step != "renamed 1") return;
-            fs::remove(Lottery().TicketsFile + ".project-new");
+            fs::remove(ProjectLoadSetAsidePath(Lottery().TicketsFile, TSetAside::New));
             holder = HoldDatabase(database, std::chrono::seconds(12));
         });
         MessageBoxAnswerer watch;

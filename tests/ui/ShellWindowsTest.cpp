@@ -617,7 +617,9 @@ void ShellWindowsTest::startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles() {
                                   ".Lottery_Set.ini.2024.backup",   "Drawings/.Arizona_Pick-3.dat" + dead,
                                   "Arizona Pick-3/.Current_Set.ini" + dead};
     for (const std::string folder : {"", "Data/", "Drawings/", "Arizona Pick-3/", "Linked/"}) {
-        for (const std::string& name : StaleMarkedNames(ended)) stale.push_back(folder + name);
+        // A link leads out of the program folder: what lies there is not known to be the program's.
+        for (const std::string& name : StaleMarkedNames(ended))
+            (folder == "Linked/" ? kept : stale).push_back(folder + name);
         for (const std::string& name : PlayersLookAlikeNames(ended, getppid())) kept.push_back(folder + name);
     }
     for (const std::string& name : UnmarkedProgramNames(ended)) {
