@@ -50,10 +50,12 @@ QStringList CoverOf(QWidget* modal) {
     const auto own = static_cast<unsigned long>(modal->winId());
     std::vector<unsigned long> order;
     // The manager stacks a window once it has taken it on.
-    (void)QTest::qWaitFor([&] {
-        order = XClientStacking();
-        return !order.empty() && order.back() == own;
-    }, 3000);
+    (void)QTest::qWaitFor(
+        [&] {
+            order = XClientStacking();
+            return !order.empty() && order.back() == own;
+        },
+        3000);
     const auto at = std::find(order.begin(), order.end(), own);
     if (at == order.end()) return cover << "the window manager does not stack it";
     for (auto above = at + 1; above != order.end(); ++above) {
