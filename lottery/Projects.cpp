@@ -331,8 +331,8 @@ void RenameOrThrow(const std::string& from, const std::string& to) {
 void RemoveFiltersBackup(const std::string& appDir) {
     if (!NoLinkBelow(appDir, kFiltersBackupName)) return;
     const std::string backup = FiltersBackupPath(appDir);
-    for (const std::string& path : {backup + kPartEnding, backup + kPartEnding + kSqliteJournalEnding, backup,
-                                    backup + kSqliteJournalEnding})
+    for (const std::string& path :
+         {backup + kPartEnding, backup + kPartEnding + kSqliteJournalEnding, backup, backup + kSqliteJournalEnding})
         if (IsPlainFile(path)) RemoveIfThere(path);
 }
 

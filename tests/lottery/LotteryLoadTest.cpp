@@ -148,16 +148,27 @@ TEST(LotteryLoad, StaleTemporaryFilesGoFromTheProgramFolderAndItsFolders) {
     const std::string dead = "." + std::to_string(ended) + ".Zz09yY";
     const std::string marked = ".Tickets.Txt" + std::string(kTemporaryFileMark) + std::to_string(ended) + ".Zz09yY";
     WriteFileAtomically(app / "Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Mine\r\nLotteryFile=mine.dat\r\n");
-    const std::vector<std::string> stale{marked,          "Data/" + marked,  "Drawings/" + marked,
+    const std::vector<std::string> stale{marked,           "Data/" + marked,  "Drawings/" + marked,
                                          "Mine/" + marked, "Other/" + marked, "Linked/" + marked};
     // Earlier builds' unmarked shape may be a player's copy of a program file, beside it or not.
-    const std::vector<std::string> kept{
-        ".Lottery_Set.ini" + dead, ".Print_Set.ini" + dead, ".randomlines.txt.project-new" + dead,
-        "Data/.Tickets.Txt" + dead, "Data/.Filters_Data.mdb" + dead, "Drawings/.mine.dat" + dead,
-        "Mine/.Current_Set.ini" + dead, "Other/.Hot-Cold Filter.ini" + dead, "Mine/.Num_Dis_Next.nxt" + dead,
-        ".Tickets.Txt" + dead, ".notes.2023.backup", ".week12.pr2" + dead, "Data/.Lottery_Set.ini" + dead,
-        "Drawings/.other.dat" + dead, "Mine/.notes" + dead, "Mine/week12/.Current_Set.ini" + dead,
-        "Linked/.Current_Set.ini" + dead, "Data/.Tickets.Txt.2024.backup"};
+    const std::vector<std::string> kept{".Lottery_Set.ini" + dead,
+                                        ".Print_Set.ini" + dead,
+                                        ".randomlines.txt.project-new" + dead,
+                                        "Data/.Tickets.Txt" + dead,
+                                        "Data/.Filters_Data.mdb" + dead,
+                                        "Drawings/.mine.dat" + dead,
+                                        "Mine/.Current_Set.ini" + dead,
+                                        "Other/.Hot-Cold Filter.ini" + dead,
+                                        "Mine/.Num_Dis_Next.nxt" + dead,
+                                        ".Tickets.Txt" + dead,
+                                        ".notes.2023.backup",
+                                        ".week12.pr2" + dead,
+                                        "Data/.Lottery_Set.ini" + dead,
+                                        "Drawings/.other.dat" + dead,
+                                        "Mine/.notes" + dead,
+                                        "Mine/week12/.Current_Set.ini" + dead,
+                                        "Linked/.Current_Set.ini" + dead,
+                                        "Data/.Tickets.Txt.2024.backup"};
     fs::create_directory_symlink(outside.Path(), app / "Linked");
     for (const auto& name : stale) {
         fs::create_directories(fs::path(app / name).parent_path());

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,11 @@ private:
         seen.append({box ? box->windowTitle() + " | " + box->text() : modal->objectName(),
                      Named(modal->parentWidget() ? modal->parentWidget()->window() : nullptr), NamedWindow(transient),
                      CoverOf(modal), !statisticForm.isNull()});
+        // The screen as the player sees it, when asked for: under a window manager, frames included.
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty() && QGuiApplication::platformName() == "xcb")
+            modal->screen()->grabWindow(0).save(
+                QString("%1/%2-%3.png").arg(folder, QTest::currentDataTag()).arg(seen.size()));
         if (box) {
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
