@@ -381,8 +381,9 @@ void TfrmMaim::ShowProgramName() {
 void TfrmMaim::LoadPlayLottery() {
     TLotterySettings& lottery = Lottery();
     const TPlayLotteryLoad load = LoadPlayLotterySettings(lottery, RzRegIniFile);
-    if (!load.Refusal.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(load.Refusal));
-    for (const std::string& fault : load.Faults) QMessageBox::warning(this, "Error", QString::fromStdString(fault));
+    if (!load.Refusal.empty()) QMessageBox::warning(PlayerWindow(this), "Error", QString::fromStdString(load.Refusal));
+    for (const std::string& fault : load.Faults)
+        QMessageBox::warning(PlayerWindow(this), "Error", QString::fromStdString(fault));
     if (!load.Loaded) return;
 
     if (lottery.DigitCount == 3)
@@ -400,7 +401,7 @@ void TfrmMaim::LoadPlayLottery() {
     // Only the sums the lottery's digits can reach have a box.
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
     const std::string folderFault = PrepareLotteryFolder(lottery);
-    if (!folderFault.empty()) QMessageBox::warning(this, "Error", QString::fromStdString(folderFault));
+    if (!folderFault.empty()) QMessageBox::warning(PlayerWindow(this), "Error", QString::fromStdString(folderFault));
     // The list has just read the drawings file: the defaults take its rows (a bad line is
     // reported only when the defaults' window holds it).
     if (LoadDrawnIndexList()) BuildDefaultConditions(20, &DrawingLabels->Rows());

@@ -16,7 +16,7 @@ void TfrmMaim::BtnOKClick() {
 
 void TfrmMaim::BitBtnPrintClick() {
     if (!DataMod || DataMod->QueTickets.IsEmpty()) {
-        QMessageBox::information(this, "Information", "Tickets is emptry!");
+        QMessageBox::information(PlayerWindow(this), "Information", "Tickets is emptry!");
         return;
     }
     TprintForm form(this);

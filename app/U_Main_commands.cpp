@@ -47,7 +47,7 @@ QString ProgramFolder() { return QString::fromStdString(Lottery().AppDir); }
 bool VideoTutorialsExist() { return FileExists(Lottery().AppDir + "read2.ini"); }
 
 void ShowTip(QWidget* owner, const QString& text) {
-    QMessageBox::information(owner, "Tip!", text, QMessageBox::Ok);
+    QMessageBox::information(PlayerWindow(owner), "Tip!", text, QMessageBox::Ok);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void TfrmMaim::BtnSaveClick() {
 
     SaveCurrentSet();
     if (FileExists(name) &&
-        QMessageBox::warning(this, "Tip!", QString("File already exists, overwrite") + QChar(0xFF1F),
+        QMessageBox::warning(PlayerWindow(this), "Tip!", QString("File already exists, overwrite") + QChar(0xFF1F),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
@@ -144,7 +144,7 @@ void TfrmMaim::BtnOpenClick() {
         throw;
     }
     // What became of an earlier load that could not be settled as its record said.
-    if (!notice.empty()) QMessageBox::warning(this, "Tip!", QString::fromStdString(notice));
+    if (!notice.empty()) QMessageBox::warning(PlayerWindow(this), "Tip!", QString::fromStdString(notice));
 
     // The tickets, the filters and the random lines of the project on show.
     FullReload();
@@ -204,7 +204,7 @@ void TfrmMaim::videoButtonClick() {
 void TfrmMaim::TimerTimer() {
     Timer->stop();
     if (RunCount == 0 && VideoTutorialsExist() &&
-        QMessageBox::information(this, "Tip!",
+        QMessageBox::information(PlayerWindow(this), "Tip!",
                                  "This is your first time to run the program, do you want to watch the video "
                                  "tutorial ?",
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)

@@ -48,7 +48,7 @@ void TfrmMaim::BitBtnFilteringClick() {
 
     const std::string logicalCondition = ComboRight->currentText().toStdString();
     if (!LogicalConditionAccepted(logicalCondition)) {
-        QMessageBox::information(this, "Error", "[Logical Condition] formate error!");
+        QMessageBox::information(PlayerWindow(this), "Error", "[Logical Condition] formate error!");
         ComboRight->setFocus();
         return;
     }
@@ -62,7 +62,7 @@ void TfrmMaim::BitBtnFilteringClick() {
         TADOQuery checked(&DataMod->daConnect, "checkedFilters");
         records = CheckedFilterRecords(checked);
     } catch (const EFilterConditionError& e) {
-        QMessageBox::information(this, "Tip", QString::fromStdString(e.what()));
+        QMessageBox::information(PlayerWindow(this), "Tip", QString::fromStdString(e.what()));
         return;
     }
 
@@ -105,12 +105,12 @@ void TfrmMaim::BitBtnFilteringClick() {
     // An aborted run changed nothing and counted only part of the tickets: the report would
     // show the previous run's figures and a deletion would go by the previous run's marks.
     if (!run || run->Result != TFilteringResult::Finished) {
-        QMessageBox::information(this, "Tip", "Filtering was aborted: the tickets are unchanged.");
+        QMessageBox::information(PlayerWindow(this), "Tip", "Filtering was aborted: the tickets are unchanged.");
         return;
     }
 
     if (filterrepForm) filterrepForm->exec();
-    if (QMessageBox::warning(this, "Tip!", "Delete all failed lines ?", QMessageBox::Yes | QMessageBox::No) ==
-        QMessageBox::Yes)
+    if (QMessageBox::warning(PlayerWindow(this), "Tip!", "Delete all failed lines ?",
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         DeleteTagX1Click();
 }

@@ -235,7 +235,7 @@ void TfrmMaim::UnselectAllFilters1Click() { SetActivePageChecked(*this, false); 
 
 void TfrmMaim::ClearFiltersValue1Click() {
     QMessageBox ask(QMessageBox::Information, "Clear ?", "Really clear filters value ?",
-                    QMessageBox::Yes | QMessageBox::No, this);
+                    QMessageBox::Yes | QMessageBox::No, PlayerWindow(this));
     if (ask.exec() != QMessageBox::Yes) return;
     auto page = ActiveFilterPage(*this);
     if (!page || !FiltersConnected()) return;

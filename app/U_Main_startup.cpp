@@ -51,7 +51,7 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
         try {
             const TProjectLoadRecovery recovery = RecoverProjectLoad(dataMod.daConnect, appDir);
             if (!recovery.Notice.empty())
-                QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(recovery.Notice));
+                QMessageBox::warning(PlayerWindow(), ApplicationTitle(), QString::fromStdString(recovery.Notice));
             return true;
         } catch (const std::exception& e) {
             why = dataMod.daConnect.Connected() || openFailure.empty() ? e.what() : openFailure;
@@ -61,7 +61,7 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
                             "The last project load could not be finished or undone:\n" + why +
                             "\n\nUntil it is, the work may be partly that project's and partly what was there before, "
                             "so the program does not go on with it. Retry once the cause is gone, or Quit."),
-                        QMessageBox::Retry | QMessageBox::Close);
+                        QMessageBox::Retry | QMessageBox::Close, PlayerWindow());
         box.button(QMessageBox::Close)->setText("Quit");
         box.setDefaultButton(QMessageBox::Retry);
         if (box.exec() != QMessageBox::Retry) return false;
@@ -83,7 +83,7 @@ bool HoldProgramFolder(const std::string& appDir) {
     // A folder the lock cannot be made in cannot be written either: the start goes on and says
     // so where a write fails.
     if (HoldFolderLock(appDir) != TFolderLock::InUse) return true;
-    QMessageBox::critical(nullptr, ApplicationTitle(),
+    QMessageBox::critical(PlayerWindow(), ApplicationTitle(),
                           QString::fromStdString("The program is already running on the folder " + appDir +
                                                  "\nOnly one may work on a folder at a time, so this start ends "
                                                  "without changing anything."));
@@ -97,7 +97,7 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
     RemoveStaleTemporaryFiles(Lottery());
     // A settings file that could not be read whole was kept aside at its rewrite: say where.
     TRzRegIniFile::SetSetAsideNotice([](const std::string& message) {
-        QMessageBox::warning(QApplication::activeWindow(), ApplicationTitle(), QString::fromStdString(message));
+        QMessageBox::warning(PlayerWindow(), ApplicationTitle(), QString::fromStdString(message));
     });
 
     auto windows = std::make_unique<TProgramWindows>();

@@ -247,7 +247,7 @@ void TfrmMaim::BitBtnBuildClick() {
     const auto page = static_cast<BuildPage>(pageIndex);
     if (page == BuildPage::Standard) {
         if (const int empty = FirstEmptyPosition(StandardBuildSpec(lottery))) {
-            QMessageBox::information(this, "Information", QString("Positon %1 can't empty.").arg(empty));
+            QMessageBox::information(PlayerWindow(this), "Information", QString("Positon %1 can't empty.").arg(empty));
             return;
         }
     }
@@ -263,7 +263,7 @@ void TfrmMaim::BitBtnBuildClick() {
     // the tickets and the grid as they were.
     BuildTicketsFile(page, lottery, checkedSums);
     FullReload();
-    QMessageBox::information(this, "Tip",
+    QMessageBox::information(PlayerWindow(this), "Tip",
                              "Total generated: " + QString::number(lottery.TicketCount) + " lines!\n" +
                                  "You can use filters to further optimize!");
 }
@@ -275,7 +275,7 @@ void TfrmMaim::BitBtnBuildClick() {
 // command stays selected. Endings are settled by the commands, and nothing asks before
 // replacing a file.
 std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter) {
-    QFileDialog dialog(owner);
+    QFileDialog dialog(PlayerWindow(owner));
     dialog.setObjectName(mode == QFileDialog::AcceptSave ? "expSaveDialog" : "impOpenDialog");
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -573,7 +573,7 @@ void TfrmMaim::AddaTicket1Click() {
     // A legal range such as "0-999999" would make one ticket no grid row or printout can hold.
     const int most = Lottery().DigitCount + kMaxBonusAddCount;
     if (std::ssize(numbers) > most) {
-        QMessageBox::warning(this, "Error", QString("A ticket holds at most %1 numbers.").arg(most));
+        QMessageBox::warning(PlayerWindow(this), "Error", QString("A ticket holds at most %1 numbers.").arg(most));
         return;
     }
     AppendTicket(Lottery().TicketsFile, numbers);
@@ -582,8 +582,8 @@ void TfrmMaim::AddaTicket1Click() {
 
 void TfrmMaim::DeleteaTicket1Click() {
     if (!PageHasRows()) return;  // no row shown, no current line to delete
-    if (QMessageBox::information(this, "Delete ?", "Delete current line?", QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (QMessageBox::information(PlayerWindow(this), "Delete ?", "Delete current line?",
+                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const QModelIndex current = DBGridEhTickets->currentIndex();
     const int row = current.isValid() ? current.row() : std::max(DataMod->QueTickets.RecNo() - 1, 0);
@@ -644,8 +644,8 @@ void TfrmMaim::DeleteTag1Click() {
 }
 
 void TfrmMaim::ClearTickets1Click() {
-    if (QMessageBox::information(this, "Information", "Clear All Tickets? ", QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (QMessageBox::information(PlayerWindow(this), "Information", "Clear All Tickets? ",
+                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const std::string& file = Lottery().TicketsFile;
     if (std::remove(file.c_str()) != 0 && FileExists(file)) throw EFileError("Cannot delete file:  " + file);

@@ -1,9 +1,11 @@
 #include "widgets/U_Application.h"
 
-#include "widgets/U_ScreenFit.h"
 #include "widgets/U_Glyphs.h"
+#include "widgets/U_ProgressForm.h"
+#include "widgets/U_ScreenFit.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QThread>
 #include <QThreadPool>
@@ -12,6 +14,23 @@
 
 namespace {
 bool fixedPauses = true;
+
+// Whether `window` is `owner` or belongs to it, at any depth.
+bool BelongsTo(const QWidget* window, const QWidget* owner) {
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
+bool IsWaitingWindow(const QWidget* window) { return qobject_cast<const TprogresForm*>(window) != nullptr; }
+
+// A window the manager keeps above every ordinary one: a box that belongs to an ordinary window
+// would open under it.
+bool StaysOnTop(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           window->isVisible() && !window->isMinimized() && !IsWaitingWindow(window);
+}
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -77,10 +96,26 @@ void FixedPause(int ms) {
     if (fixedPauses && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+QWidget* PlayerWindow(QWidget* asking) {
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (StaysOnTop(window)) return modal && BelongsTo(modal, window) ? modal : window;
+    if (modal) return modal;
+    if (asking) return asking->window();
+    QWidget* active = QApplication::activeWindow();
+    if (active && IsWaitingWindow(active)) active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    if (active) return active;
+    const auto* app = qobject_cast<const TApplication*>(QCoreApplication::instance());
+    return app ? app->MainForm() : nullptr;
+}
+
 void ShowExceptionMessage(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
-    box.setObjectName("ExceptionDisplay");
-    box.exec();
+    // Made on the heap: the window it belongs to may go while it is up, and takes it along.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, PlayerWindow());
+    box->setObjectName("ExceptionDisplay");
+    box->exec();
+    delete box.data();
 }
 
 void ShowException(const std::exception& e) { ShowExceptionMessage(QString::fromUtf8(e.what())); }

@@ -48,9 +48,16 @@ bool FixedPausesOn();
 // Sleeps `ms` milliseconds while the fixed pauses are on.
 void FixedPause(int ms);
 
+// The window the player is using, where a message box or dialog opened now belongs, so that the
+// window manager keeps it above that window: a window that stays on top (the statistics window),
+// unless the modal dialog up is its own and so lies above it; else the modal dialog; else
+// `asking`'s window, the active window, the main window. Never a waiting window, which goes
+// when its work ends.
+QWidget* PlayerWindow(QWidget* asking = nullptr);
+
 // Shows one exception the way every handler's failure is shown: a modal message box with
-// the application title as caption and the exception's text. Exceptions not derived from
-// std::exception show an empty text.
+// the application title as caption and the exception's text, above the window the player is
+// using. Exceptions not derived from std::exception show an empty text.
 void ShowException(const std::exception& e);
 void ShowExceptionMessage(const QString& message);
 void ShowCurrentException();  // call inside a catch block only

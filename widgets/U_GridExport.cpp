@@ -56,7 +56,7 @@ TGridTable GridTableOf(const QAbstractItemModel& model, const QTableView* view, 
 }
 
 void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
-    QFileDialog dialog(nullptr, "Save As");
+    QFileDialog dialog(PlayerWindow(grid), "Save As");
     dialog.setObjectName("ExportSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -71,7 +71,8 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     if (QFileInfo::exists(QString::fromStdString(path))) {
         const QString question = QString::fromUtf8("File\uFF1A") + QString::fromStdString(path) +
                                  QString::fromUtf8("Exists Replace \uFF1F");
-        if (QMessageBox::warning(nullptr, "Tip!", question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        if (QMessageBox::warning(PlayerWindow(grid), "Tip!", question, QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
             return;
     }
 

@@ -1,5 +1,6 @@
 #include "widgets/U_PagedPreview.h"
 
+#include "widgets/U_Application.h"
 #include "widgets/U_ProgressForm.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ void ShowPrintFailure(const QPrinter* printer, QWidget* owner, const QString& wh
                       .arg(QDir::toNativeSeparators(file), probe.errorString());
         }
     }
-    QMessageBox::critical(owner, "Error", what + " " + why);
+    QMessageBox::critical(PlayerWindow(owner), "Error", what + " " + why);
 }
 
 }  // namespace

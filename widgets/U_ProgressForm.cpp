@@ -8,13 +8,18 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 TprogresForm* progresForm = nullptr;
 
 namespace {
+// Every waiting window that exists, latest last: one command's may be up inside another's.
+std::vector<TprogresForm*> waitingWindows;
+
 constexpr int kClientWidth = 401;
 constexpr int kClientHeight = 68;
 constexpr int kExposeWaitMs = 500;
@@ -79,9 +84,11 @@ TprogresForm::TprogresForm(QWidget* owner)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    waitingWindows.push_back(this);
 }
 
 TprogresForm::~TprogresForm() {
+    std::erase(waitingWindows, this);
     if (progresForm == this) progresForm = nullptr;
 }
 
@@ -143,4 +150,15 @@ void TprogresForm::PaintNow(QWidget* widget) {
     QWindow* window = windowHandle();
     if (window && !window->isExposed()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     widget->repaint();
+}
+
+void AfterWaiting(QObject* context, std::function<void()> then) {
+    QTimer::singleShot(0, context, [context, then = std::move(then)] {
+        if (waitingWindows.empty()) {
+            then();
+            return;
+        }
+        QObject::connect(waitingWindows.back(), &QObject::destroyed, context,
+                         [context, then] { AfterWaiting(context, then); });
+    });
 }

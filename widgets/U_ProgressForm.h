@@ -10,6 +10,7 @@
 //     // the work throws
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -68,3 +69,8 @@ private:
 
 // The progress window in use; set by whoever creates one.
 extern TprogresForm* progresForm;
+
+// Runs `then` once no waiting window is up: posted, so after the command that asks, and after
+// every waiting window shown meanwhile has gone. A waiting window stays on top of the others and
+// would cover a box its command names while it shows. Nothing runs once `context` is gone.
+void AfterWaiting(QObject* context, std::function<void()> then);

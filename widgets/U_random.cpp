@@ -70,10 +70,10 @@ void TrandomForm::BitBtnOkClick() {
         switch (CheckRandomCount(Edit1->text().toStdString(), RandomLimit)) {
             case RandomCountCheck::Ok: break;
             case RandomCountCheck::NotInteger:
-                QMessageBox::information(this, ApplicationTitle(), "Formate error!");
+                QMessageBox::information(PlayerWindow(this), ApplicationTitle(), "Formate error!");
                 return;
             case RandomCountCheck::TooLarge:
-                QMessageBox::information(this, ApplicationTitle(),
+                QMessageBox::information(PlayerWindow(this), ApplicationTitle(),
                                          QString("The count can't be more than %1!").arg(RandomLimit));
                 return;
         }

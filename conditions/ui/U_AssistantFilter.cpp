@@ -475,7 +475,7 @@ void TassistantfilterForm::BtnRightClick() {
 
 void TassistantfilterForm::BtnSaveClick() {
     // The window asks its own replace question, on the name with ".Bmp" appended.
-    const QString chosen = QFileDialog::getSaveFileName(this, "Save", {}, "Bitmap file (*.Bmp)", nullptr,
+    const QString chosen = QFileDialog::getSaveFileName(PlayerWindow(this), "Save", {}, "Bitmap file (*.Bmp)", nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return;
     SaveChartPicture(chosen);
@@ -483,9 +483,8 @@ void TassistantfilterForm::BtnSaveClick() {
 
 void TassistantfilterForm::SaveChartPicture(const QString& chosen) {
     const std::string name = BitmapFileName(chosen.toStdString());
-    if (FileExists(name) &&
-        QMessageBox::warning(this, "Replace?", "File exists replace it? ", QMessageBox::Yes | QMessageBox::No) !=
-            QMessageBox::Yes)
+    if (FileExists(name) && QMessageBox::warning(PlayerWindow(this), "Replace?", "File exists replace it? ",
+                                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);

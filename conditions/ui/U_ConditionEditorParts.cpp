@@ -206,7 +206,7 @@ bool EditLinesAsText(QWidget* owner, QListWidget* list) {
 // ---- Files ---------------------------------------------------------------------------------
 
 std::optional<std::string> ChooseFileName(QWidget* owner, bool save, const QString& nameFilter) {
-    QFileDialog dialog(owner, save ? "Save As" : "Open");
+    QFileDialog dialog(PlayerWindow(owner), save ? "Save As" : "Open");
     dialog.setObjectName(save ? "expSaveDialog" : "impOpenDialog");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -240,7 +240,7 @@ void WriteCurrentFilterRow(const std::vector<std::pair<std::string, std::string>
 }
 
 void ShowEditorMessage(QWidget* owner, const QString& text) {
-    QMessageBox::information(owner, ApplicationTitle(), text);
+    QMessageBox::information(PlayerWindow(owner), ApplicationTitle(), text);
 }
 
 void OpenVideoTutorial() {

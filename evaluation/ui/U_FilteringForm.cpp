@@ -98,8 +98,9 @@ void TfilteringForm::Timer2Timer() {
 bool TfilteringForm::FormClose() {
     if (asking_) return false;
     if (FilteringThread && !FilteringThread->Done()) {
-        QMessageBox box(QMessageBox::Question, QString::fromUtf8("Tip\uFF01"), QString::fromUtf8("Abort filtering\uFF1F"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(QMessageBox::Question, QString::fromUtf8("Tip\uFF01"),
+                        QString::fromUtf8("Abort filtering\uFF1F"), QMessageBox::Yes | QMessageBox::No,
+                        PlayerWindow(this));
         box.setDefaultButton(QMessageBox::No);
         asking_ = true;
         const int answer = box.exec();

@@ -108,7 +108,7 @@ void TupdateForm::RzBitBtn1Click() {
     std::string fault;
     DrawingsDownloadAddress(host, "x", fault);
     if (!fault.empty()) {
-        QMessageBox::information(this, "Host", QString::fromStdString(fault));
+        QMessageBox::information(PlayerWindow(this), "Host", QString::fromStdString(fault));
         return;
     }
     TRzRegIniFile ini = LotterySet();
@@ -208,7 +208,7 @@ void TupdateForm::ReplyFinished() {
 }
 
 void TupdateForm::Finish(const QString& title, const QString& message) {
-    if (!message.isEmpty()) QMessageBox::information(this, title, message);
+    if (!message.isEmpty()) QMessageBox::information(PlayerWindow(this), title, message);
     close();
 }
 

@@ -251,7 +251,7 @@ void TDrawingsForm::RzBitBtn1Click() {
 }
 
 void TDrawingsForm::RzBitBtn4Click() {
-    if (QMessageBox::information(this, "Tip", "Delete this line?", QMessageBox::Yes | QMessageBox::No) !=
+    if (QMessageBox::information(PlayerWindow(this), "Tip", "Delete this line?", QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
     const int index = ItemIndex();
@@ -269,8 +269,8 @@ void TDrawingsForm::RzBitBtn5Click() {
     if (!FileExists(path)) throw EFileError("Cannot find file:  " + path);
     const std::string destination = ExportDestination(expSaveDialog->selectedFiles().first().toStdString());
     if (FileExists(destination) &&
-        QMessageBox::warning(this, "Replace?", "The file already exist, replace? ", QMessageBox::Yes | QMessageBox::No) !=
-            QMessageBox::Yes)
+        QMessageBox::warning(PlayerWindow(this), "Replace?", "The file already exist, replace? ",
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     ExportDrawings(path, destination);
 }

@@ -92,7 +92,7 @@ void TNewLotteryForm::RzBitBtn2Click() {
     const std::string refusal = NewLotteryRefusal(DataMod->QueLotteryEdit, lottery);
     if (!refusal.empty()) {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QString::fromStdString(refusal), QMessageBox::Ok,
-                        this);
+                        PlayerWindow(this));
         box.exec();
         Edit1->setFocus();
         return;

@@ -215,7 +215,7 @@ void TLotteryForm::RzBitBtn2Click() {
     // The name and the file become paths: a catalogue row that cannot be one changes nothing.
     const std::string refusal = PlayLotteryRefusal(play);
     if (!refusal.empty()) {
-        QMessageBox::warning(this, ApplicationTitle(), Text(refusal));
+        QMessageBox::warning(PlayerWindow(this), ApplicationTitle(), Text(refusal));
         return;
     }
     TSelectFormChoice choice;

@@ -665,7 +665,7 @@ void TPredictionForm::BitBtnBuildClick() {
     if (!result.Message.empty()) {
         // Refused: nothing verified, so nothing to chart.
         ClearVerificationStats();
-        QMessageBox::information(this, ApplicationTitle(), QString::fromStdString(result.Message));
+        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(result.Message));
         return;
     }
     const int widths[] = {70, 60, 85, 85, 85, 85, 80, 80};

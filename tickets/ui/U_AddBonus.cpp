@@ -86,11 +86,11 @@ void TbounsForm::RzBitBtn1Click() {
         case BonusCheck::Ok: break;
         case BonusCheck::TooFewNumbers: return;  // the list is shorter than Add Count
         case BonusCheck::TooFewDistinct:
-            QMessageBox::information(this, ApplicationTitle(),
+            QMessageBox::information(PlayerWindow(this), ApplicationTitle(),
                                      QString("The list holds fewer than %1 different numbers.").arg(spec.AddCount));
             return;
         case BonusCheck::TooManyTickets:
-            QMessageBox::information(this, ApplicationTitle(),
+            QMessageBox::information(PlayerWindow(this), ApplicationTitle(),
                                      QString("This would make more than %L1 tickets.").arg(kMaxBonusTickets));
             return;
     }

@@ -154,7 +154,7 @@ void TcheckForm::FormShow() {
     if (drawings_.empty()) {
         // Typed numbers can still be checked; say why the list is empty once the window shows.
         QTimer::singleShot(0, this, [this] {
-            QMessageBox::information(this, "Information", "There is no drawing to check.");
+            QMessageBox::information(PlayerWindow(this), "Information", "There is no drawing to check.");
         });
         return;
     }
@@ -171,7 +171,7 @@ void TcheckForm::fromComboBoxChange() {
     // A line that is no drawing costs only itself: say why, once the window shows; its text
     // stays in the edit to be mended or replaced by typed numbers.
     const QString fault = QString::fromStdString(drawing.Fault);
-    QTimer::singleShot(0, this, [this, fault] { QMessageBox::warning(this, "Error", fault); });
+    QTimer::singleShot(0, this, [this, fault] { QMessageBox::warning(PlayerWindow(this), "Error", fault); });
 }
 
 void TcheckForm::BtnPostClick() { CheckTickets(); }
@@ -191,7 +191,7 @@ void TcheckForm::ReopenRows() {
 void TcheckForm::CheckTickets() {
     const TLotterySettings& lottery = Lottery();
     if (!DataMod || DataMod->QueTickets.IsEmpty() || !FileExists(lottery.TicketsFile)) {
-        QMessageBox::information(this, "Information", "Tickets is emptry!");
+        QMessageBox::information(PlayerWindow(this), "Information", "Tickets is emptry!");
         return;
     }
     TCheckWinningArgs args;
@@ -200,7 +200,7 @@ void TcheckForm::CheckTickets() {
     try {
         args.Drawing = ParseNumberList(winRzEdit->text().trimmed().toStdString());
     } catch (const EConvertError&) {
-        QMessageBox::information(this, "Error", "Win number formate error!");
+        QMessageBox::information(PlayerWindow(this), "Error", "Win number formate error!");
         winRzEdit->setFocus();
         return;
     }
@@ -222,7 +222,7 @@ void TcheckForm::CheckTickets() {
     }
     if (!result.Checked) return;  // a tickets file of 0 bytes: nothing to check
     ReopenRows();
-    QMessageBox::information(this, "Information",
+    QMessageBox::information(PlayerWindow(this), "Information",
                              QString("Total: %1 tickets.").arg(DataMod->checkQuery.RecordCount()));
     DataMod->checkQuery.First();
 }

@@ -232,7 +232,7 @@ void TprintForm::RzBitBtn1Click() {
 void TprintForm::RzBitBtn2Click() {
     // A PDF file chosen with "Select Printer" is a printer too.
     if (printer_->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::critical(this, "Error!", "Please install the printer!");
+        QMessageBox::critical(PlayerWindow(this), "Error!", "Please install the printer!");
         return;
     }
     BuildPrintFile();
