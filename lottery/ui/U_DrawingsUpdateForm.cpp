@@ -157,8 +157,7 @@ void TupdateForm::Timer1Timer() {
     DrawingsBefore = static_cast<int>(lines.size());
 
     std::string fault;
-    const QUrl url =
-        DownloadUrl(RzComboBox->currentText(), QFileInfo(QString::fromStdString(path)).fileName(), fault);
+    const QUrl url = DownloadUrl(RzComboBox->currentText(), QFileInfo(QString::fromStdString(path)).fileName(), fault);
     if (!fault.empty()) return Finish("Host", QString::fromStdString(fault));
 
     QNetworkRequest request(url);
@@ -220,9 +219,8 @@ void TupdateForm::ReplyFinished() {
                       "The server sent the download to another address, which was not followed. "
                       "Your drawings file was not changed.");
     if (NoAnswer(*reply))
-        return Finish("Connect Error",
-                      QString(kConnectError) + "\n\n" + ServerOf(reply->url()) + ": " + reply->errorString() + "." +
-                          kNotChanged);
+        return Finish("Connect Error", QString(kConnectError) + "\n\n" + ServerOf(reply->url()) + ": " +
+                                           reply->errorString() + "." + kNotChanged);
     // The server answered, but not with the file: say what it answered and for which address.
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         const QString address = reply->url().toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded);

@@ -484,8 +484,9 @@ private slots:
         QTest::addColumn<bool>("stall");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("shown");
-        const QString connectError = "Connect Error | Unable to connect to remote server!\n\n Please try again later or "
-                                     "check your Internet, ISP, Firewall or Proxy Server settings.\n\n";
+        const QString connectError =
+            "Connect Error | Unable to connect to remote server!\n\n Please try again later or "
+            "check your Internet, ISP, Firewall or Proxy Server settings.\n\n";
         const QString notChanged = " Your drawings file was not changed.";
         QTest::newRow("12 more") << QString() << LocalServer::Ok(Drawings(32)) << false << true
                                  << "Tip! | Total added: 12 drawings.";
@@ -494,9 +495,8 @@ private slots:
         QTest::newRow("as many") << QString() << LocalServer::Ok(Drawings(20)) << false << true
                                  << "Tip! | You will need either enter past drawings manually or import \n"
                                     "past drawings to bring the lottery database up-to-date.";
-        QTest::newRow("404") << QString()
-                             << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found") << false
-                             << false
+        QTest::newRow("404") << QString() << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found")
+                             << false << false
                              << "File Error | Can't find the drawing file, please contact the developer.\nThe server "
                                 "answered 404 Not Found for %1/download2/drawingsdownload/NJ%20Pick-4%20%231.dat." +
                                     notChanged;
@@ -580,9 +580,10 @@ private slots:
             "followed. Your drawings file was not changed.";
         QTest::newRow("redirect elsewhere") << "redirect" << redirected;
         QTest::newRow("redirect to https") << "https" << redirected;
-        QTest::newRow("trickle") << "drip"
-                                 << "Connect Error | Unable to connect to remote server!\n\n Please try again later "
-                                    "or check your Internet, ISP, Firewall or Proxy Server settings.\n\nhttp://127.0.0.1:";
+        QTest::newRow("trickle")
+            << "drip"
+            << "Connect Error | Unable to connect to remote server!\n\n Please try again later "
+               "or check your Internet, ISP, Firewall or Proxy Server settings.\n\nhttp://127.0.0.1:";
         QTest::newRow("compressed")
             << "deflate"
             << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "
