@@ -96,6 +96,10 @@ public:
     // from the tickets file, then page 1.
     void PageReload();
     void FullReload();
+    // LabelPage and LabelTotal from the counters, after `total` ("Total: ", or "Total " as some
+    // commands write it). `counted` false: the tickets file could not be read, and a "?" stands
+    // in place of the counts, never a 0 that would read as if the tickets were gone.
+    void ShowTicketTotals(bool counted, const QString& total = "Total: ");
     // The tickets grid's columns ID, Tickets and Tag at their widths.
     void LayOutTicketsGrid();
     // Default conditions of the base filters from the last `drawings` drawings

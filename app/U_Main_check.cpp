@@ -1,7 +1,9 @@
 // The main window's commands that open the check winning, printing and tickets numbers
 // statistics windows: each a new window owned by the main window, shown modally.
-#include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "tickets/TicketPaging.h"
 #include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_PrintForm.h"
 #include "tickets/ui/U_UumberStat.h"
@@ -16,6 +18,7 @@ void TfrmMaim::BtnOKClick() {
 
 void TfrmMaim::BitBtnPrintClick() {
     if (!DataMod || DataMod->QueTickets.IsEmpty()) {
+        ThrowIfTicketsFileUnreadable(Lottery().TicketsFile, "Read File Error!\n");
         QMessageBox::information(PlayerWindow(this), "Information", "Tickets is emptry!");
         return;
     }

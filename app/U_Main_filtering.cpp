@@ -8,6 +8,7 @@
 #include "evaluation/ui/U_FilteringForm.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Exceptions.h"
 #include "tickets/TicketPaging.h"
 #include "tickets/U_buildtickets.h"
 #include "widgets/TDataSource.h"
@@ -26,6 +27,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -54,7 +57,8 @@ void TfrmMaim::BitBtnFilteringClick() {
     }
 
     TADOQuery& tickets = DataMod->QueTickets;
-    if (!tickets.Active() || tickets.IsEmpty()) return;
+    if (!tickets.Active() || tickets.IsEmpty())
+        return ThrowIfTicketsFileUnreadable(Lottery().TicketsFile, "Cannot read file:  ");
 
     std::vector<TFilters_Structure> records;
     try {
@@ -79,15 +83,18 @@ void TfrmMaim::BitBtnFilteringClick() {
     // However the run ended, the page shows the tickets file as it now is: a finished run
     // rewrote every ticket it counted; any other run left the file as it was.
     EmptyTicketsTable(tickets);
+    std::exception_ptr uncounted;  // the tickets file could not be read: no count is shown
     if (run && run->Result == TFilteringResult::Finished) {
         lottery.TicketCount = static_cast<int>(run->Total);
         lottery.TotalPages = TicketPagesOf(run->Total);
     } else {
-        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+        try {
+            RecountTickets(lottery);
+        } catch (const EFileError&) {
+            uncounted = std::current_exception();
+        }
     }
-    LabelPage->setText(QString("Total %1 Pages.").arg(lottery.TotalPages));
-    LabelTotal->setText(QString("Total %1 Tickets.").arg(lottery.TicketCount));
+    ShowTicketTotals(!uncounted, "Total ");
     lottery.CurrentPage = 1;
     try {
         PageReload();
@@ -101,6 +108,7 @@ void TfrmMaim::BitBtnFilteringClick() {
         ShowExceptionMessage(QString::fromStdString(run->Error));
         return;
     }
+    if (uncounted) std::rethrow_exception(uncounted);
 
     // An aborted run changed nothing and counted only part of the tickets: the report would
     // show the previous run's figures and a deletion would go by the previous run's marks.

@@ -31,13 +31,12 @@ void TfrmMaim::LoadCurrentSet() {
         ApplySelectedNumbers(QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
                              QString::fromStdString(texts[2]), QString::fromStdString(texts[3]));
         ComboRight->setEditText(QString::fromStdString(state.RightCountValue));
-        RestoreTicketCounters(lottery, state.CurrentPage);
+        const bool counted = RestoreTicketCounters(lottery, state.CurrentPage);
         // The page table is refilled from the tickets file too, so the rows shown always
         // belong to the counters above (the file is shared and may have changed meanwhile).
         if (DataMod && DataMod->daConnect.Connected()) RunGuarded([this] { PageReload(); });
         ComboDrawndataChange();
-        LabelPage->setText(QString("Total: %1 Pages.").arg(lottery.TotalPages));
-        LabelTotal->setText(QString("Total: %1 Tickets.").arg(lottery.TicketCount));
+        ShowTicketTotals(counted);
         SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));
         GenRzPageControl->setCurrentIndex(state.PageIndex);
         SetItemIndex(randomRzComboBox, state.ranComboBox);

@@ -196,13 +196,31 @@ void TfrmMaim::PageReload() {
     ShowCurrentPage(*this);
 }
 
-void TfrmMaim::FullReload() {
-    TLotterySettings& lottery = Lottery();
-    ReloadAllTickets(lottery, DataMod->QueTickets);
-    LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
-    LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
-    ShowCurrentPage(*this);
+void TfrmMaim::ShowTicketTotals(bool counted, const QString& total) {
+    const TLotterySettings& lottery = Lottery();
+    const auto count = [counted](int n) { return counted ? QString::number(n) : QString("?"); };
+    LabelPage->setText(total + count(lottery.TotalPages) + " Pages.");
+    LabelTotal->setText(total + count(lottery.TicketCount) + " Tickets.");
 }
+
+namespace {
+// A reload that recounts the tickets file, then the totals and the page hint. A file that cannot
+// be read shows no count; its message goes on to the player.
+template <class Reload>
+void RecountAndShow(TfrmMaim& window, Reload&& reload) {
+    try {
+        reload(Lottery(), DataMod->QueTickets);
+    } catch (const EFileError&) {
+        window.ShowTicketTotals(false);
+        ShowCurrentPage(window);
+        throw;
+    }
+    window.ShowTicketTotals(true);
+    ShowCurrentPage(window);
+}
+}  // namespace
+
+void TfrmMaim::FullReload() { RecountAndShow(*this, ReloadAllTickets); }
 
 void TfrmMaim::BitBtnPriorClick() {
     if (PriorTicketPage(Lottery())) return PageReload();
@@ -500,13 +518,7 @@ bool PageHasRows() { return DataMod && !DataMod->QueTickets.IsEmpty(); }
 
 // After a command added or deleted tickets: the counters and labels follow the file, the page
 // on display stays where it can.
-void RecountKeepingPage(TfrmMaim& window) {
-    TLotterySettings& lottery = Lottery();
-    RecountTicketsKeepingPage(lottery, DataMod->QueTickets);
-    window.LabelPage->setText("Total: " + QString::number(lottery.TotalPages) + " Pages.");
-    window.LabelTotal->setText("Total: " + QString::number(lottery.TicketCount) + " Tickets.");
-    ShowCurrentPage(window);
-}
+void RecountKeepingPage(TfrmMaim& window) { RecountAndShow(window, RecountTicketsKeepingPage); }
 
 // Replaces every ticket by the newest `count` drawings, one ticket each.
 void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
@@ -547,7 +559,8 @@ void TfrmMaim::LoadTicketsFile1Click() {
 }
 
 void TfrmMaim::SaveToTxtFile1Click() {
-    if (!FileExists(Lottery().TicketsFile)) return;
+    if (!FileExists(Lottery().TicketsFile))
+        return ThrowIfTicketsFileUnreadable(Lottery().TicketsFile, "Read File Error!\n");
     const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Txt file(*.Txt)");
     if (chosen.empty()) return;
     ExportTextTickets({Lottery().TicketsFile, WithEnding(chosen, ".Txt")});
@@ -616,8 +629,7 @@ void TfrmMaim::AddBonusNumber1Click() {
     if (!form.Confirmed) return;
     AddBonusToTickets(Lottery().TicketsFile, form.Spec());
     FullReload();
-    LabelPage->setText("Total " + QString::number(Lottery().TotalPages) + " Pages.");
-    LabelTotal->setText("Total " + QString::number(Lottery().TicketCount) + " Tickets.");
+    ShowTicketTotals(true, "Total ");
 }
 
 void TfrmMaim::StatNumbersCont1Click() {

@@ -58,7 +58,7 @@ bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
     // Read in blocks from the open file, which stays readable while the new file replaces it.
     FileBlockReader in(snapshot.TicketsFile);
     if (in.GetStatus() == FileBlockReader::Status::Unreadable)
-        throw EFileError("Cannot read file:  " + snapshot.TicketsFile);
+        throw EFileError(UnreadableFileMessage("Cannot read file:  ", snapshot.TicketsFile, in));
 
     int64_t total = 0;
     int64_t failed = 0;

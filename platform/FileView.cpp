@@ -11,11 +11,13 @@
 FileView::FileView(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        status_ = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        error_ = errno;
+        status_ = error_ == ENOENT ? Status::Missing : Status::Unreadable;
         return;
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;  // a folder opens, but is no file to read
         ::close(fd);
         status_ = Status::Unreadable;
         return;
@@ -42,6 +44,7 @@ FileView::FileView(const std::string& path) {
     char chunk[1 << 16];
     ssize_t n;
     while ((n = ::read(fd, chunk, sizeof chunk)) > 0) buffer_.append(chunk, static_cast<size_t>(n));
+    if (n < 0) error_ = errno;
     ::close(fd);
     if (n < 0) {
         buffer_.clear();
@@ -59,11 +62,13 @@ FileView::~FileView() {
 FileBlockReader::FileBlockReader(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-        status_ = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        error_ = errno;
+        status_ = error_ == ENOENT ? Status::Missing : Status::Unreadable;
         return;
     }
     struct stat st{};
     if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
         status_ = Status::Unreadable;
         return;
     }
@@ -74,6 +79,7 @@ FileBlockReader::FileBlockReader(const std::string& path) : path_(path) {
     do n = ::read(fd_, buffer_.data(), kBlock);
     while (n < 0 && errno == EINTR);
     if (n < 0) {
+        error_ = errno;
         status_ = Status::Unreadable;
         return;
     }

@@ -18,9 +18,12 @@ public:
     Status GetStatus() const { return status_; }
     bool Ready() const { return status_ == Status::Ready; }
     std::string_view Bytes() const { return bytes_; }
+    // Why a Missing or Unreadable file could not be read (an errno value, EISDIR for a folder); 0 otherwise.
+    int Error() const { return error_; }
 
 private:
     Status status_ = Status::Missing;
+    int error_ = 0;
     std::string_view bytes_;
     void* map_ = nullptr;
     size_t mapSize_ = 0;
@@ -41,12 +44,14 @@ public:
 
     Status GetStatus() const { return status_; }
     bool Ready() const { return status_ == Status::Ready; }
+    int Error() const { return error_; }  // as FileView::Error
     // The next block; false at the end. Throws EFileError when the file cannot be read on.
     bool Next(std::string_view& block);
 
 private:
     std::string path_;
     Status status_ = Status::Missing;
+    int error_ = 0;
     int fd_ = -1;
     std::string buffer_;
     std::size_t pending_ = 0;  // bytes read ahead to tell an empty file from a full one

@@ -72,7 +72,7 @@ void AppendBonusText(std::string& out, int value) {
 
 void AddBonusToTickets(const std::string& ticketsFile, const TBonusSpec& spec, const std::function<int()>& draw) {
     FileView view(ticketsFile);
-    if (!view.Ready()) throw Exception("Read File Error: " + ticketsFile);
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage("Read File Error: ", ticketsFile, view));
     if (CheckBonusSpec(spec, CountByte(view.Bytes(), 'w')) != BonusCheck::Ok)
         throw Exception("These bonus numbers can't be added to the tickets.");
 

@@ -55,7 +55,7 @@ TCheckWinningResult CheckWinningTickets(const TCheckWinningArgs& args, TADOConne
     TCheckWinningResult result;
     FileView view(args.TicketsFile);
     if (view.GetStatus() == FileView::Status::Empty) return result;
-    if (!view.Ready()) throw Exception("File error!");
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage("File error!\n", args.TicketsFile, view));
 
     constexpr int64_t kProgressEvery = 4096;
     TTransaction transaction(database);

@@ -19,7 +19,7 @@ std::string FormattedExportFileName(const std::string& chosen) {
 void ExportFormattedTickets(const std::string& ticketsFile, const std::string& destination, LineFormat format) {
     FileView view(ticketsFile);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Unreadable)
-        throw Exception("Read File Error!");
+        throw EFileError(UnreadableFileMessage("Read File Error!\n", ticketsFile, view));
     const bool numbered = format == LineFormat::NumberedBlanks || format == LineFormat::NumberedDashes;
     const char separator = format == LineFormat::Dashes || format == LineFormat::NumberedDashes ? '-' : ' ';
 

@@ -17,7 +17,7 @@ TNumberSequenceCounts CountNumberSequences(const std::string& ticketsFile, int l
 
     FileView view(ticketsFile);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return result;
-    if (!view.Ready()) throw Exception("File error!");
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage("File error!\n", ticketsFile, view));
 
     // Which sequences the ticket at hand already counted, by the ticket's ordinal: a run that
     // stands twice in one ticket counts once, and nothing is cleared between tickets.

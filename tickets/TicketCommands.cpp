@@ -14,8 +14,12 @@ std::string WithEnding(const std::string& chosen, const std::string& ending) {
 }
 
 void SaveTicketsFileAs(const std::string& ticketsFile, const std::string& target) {
-    if (!FileExists(ticketsFile)) throw EFileError("There is no tickets file to save: " + ticketsFile);
-    CopyFileAtomically(ticketsFile, target);
+    const FileView view(ticketsFile);
+    if (view.GetStatus() == FileView::Status::Missing)
+        throw EFileError("There is no tickets file to save: " + ticketsFile);
+    if (view.GetStatus() == FileView::Status::Unreadable)
+        throw EFileError(UnreadableFileMessage("Cannot read file:  ", ticketsFile, view));
+    WriteFileAtomically(target, view.Bytes());
 }
 
 namespace {
@@ -30,7 +34,7 @@ void LoadTicketsFileChecked(const std::string& source, const std::string& ticket
     const std::string bad = "'" + source + "' is not a tickets file.";
     switch (view.GetStatus()) {
         case FileView::Status::Missing: throw EFileError("Cannot find file:  " + source);
-        case FileView::Status::Unreadable: throw EFileError("Cannot read file:  " + source);
+        case FileView::Status::Unreadable: throw EFileError(UnreadableFileMessage("Cannot read file:  ", source, view));
         case FileView::Status::Empty:
         case FileView::Status::Ready: break;
     }
@@ -50,8 +54,8 @@ void LoadTicketsFileChecked(const std::string& source, const std::string& ticket
 }
 
 std::vector<std::string> NumberHitsLines(const std::string& ticketsFile) {
-    if (FileView(ticketsFile).GetStatus() == FileView::Status::Unreadable)
-        throw EFileError("Cannot read file:  " + ticketsFile);
+    if (const FileView view(ticketsFile); view.GetStatus() == FileView::Status::Unreadable)
+        throw EFileError(UnreadableFileMessage("Cannot read file:  ", ticketsFile, view));
     std::vector<CountPair> hits;
     CountNumberHits(ticketsFile, hits);
     std::string hotToCold = "Numbers (Hot->Cold): ";

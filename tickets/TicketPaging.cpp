@@ -51,11 +51,22 @@ void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query) {
     });
 }
 
+void RecountTickets(TLotterySettings& lottery) {
+    try {
+        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
+        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+    } catch (const EFileError&) {
+        lottery.TotalPages = 0;
+        lottery.TicketCount = 0;
+        lottery.CurrentPage = 1;
+        throw;
+    }
+}
+
 void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query) {
     InOneCommit(query, [&] {
         EmptyTicketsTable(query);
-        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+        RecountTickets(lottery);
         lottery.CurrentPage = 1;
         LoadPage(lottery, query, 1);
     });
@@ -64,8 +75,7 @@ void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query) {
 void RecountTicketsKeepingPage(TLotterySettings& lottery, TADOQuery& query) {
     InOneCommit(query, [&] {
         EmptyTicketsTable(query);
-        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-        lottery.TicketCount = CountTickets(lottery.TicketsFile);
+        RecountTickets(lottery);
         lottery.CurrentPage = std::clamp(lottery.CurrentPage, 1, std::max(1, lottery.TotalPages));
         LoadPage(lottery, query, lottery.CurrentPage);
     });
@@ -83,13 +93,18 @@ bool NextTicketPage(TLotterySettings& lottery) {
     return true;
 }
 
-void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage) {
+bool RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage) {
     try {
-        lottery.TotalPages = CountTicketPages(lottery.TicketsFile);
-        lottery.TicketCount = CountTickets(lottery.TicketsFile);
-    } catch (const Exception&) {
-        lottery.TotalPages = 0;
-        lottery.TicketCount = 0;
+        RecountTickets(lottery);
+    } catch (const EFileError&) {
+        return false;
     }
     lottery.CurrentPage = std::clamp(savedCurrentPage, 1, std::max(1, lottery.TotalPages));
+    return true;
+}
+
+void ThrowIfTicketsFileUnreadable(const std::string& ticketsFile, std::string_view lead) {
+    const FileView view(ticketsFile);
+    if (view.GetStatus() == FileView::Status::Unreadable)
+        throw EFileError(UnreadableFileMessage(lead, ticketsFile, view));
 }

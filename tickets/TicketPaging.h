@@ -2,6 +2,8 @@
 // The data side of showing the tickets: the page table `Tickets` and the page counters of the
 // lottery settings. The window adds its labels, the grid hint and the layout.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 struct TLotterySettings;
 class TADOQuery;
@@ -14,6 +16,9 @@ int TicketPagesOf(int64_t tickets);
 void EmptyTicketsTable(TADOQuery& query);
 // Page reload: empties the table, loads page CurrentPage and moves to its first row.
 void ReloadTicketPage(const TLotterySettings& lottery, TADOQuery& query);
+// TotalPages and TicketCount from the tickets file. A file that cannot be read leaves nothing to
+// page through (both 0, CurrentPage 1) and throws EFileError saying which file and why.
+void RecountTickets(TLotterySettings& lottery);
 // Full reload: empties the table, recounts TotalPages and TicketCount, sets CurrentPage to 1,
 // loads page 1 and moves to its first row.
 void ReloadAllTickets(TLotterySettings& lottery, TADOQuery& query);
@@ -29,5 +34,11 @@ bool NextTicketPage(TLotterySettings& lottery);
 
 // The tickets file is shared by every lottery and may have changed since the working state was
 // saved, so the counters come from the file itself; the saved page only picks one of its pages
-// (1 when there are none). A file that cannot be read counts as no tickets.
-void RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);
+// (1 when there are none). False when the file cannot be read: nothing to page through, and no
+// count to show (the page load says why).
+bool RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);
+
+// A command that finds no ticket on the page calls this before it says so or does nothing: a
+// tickets file that is there but cannot be read is no empty one. Throws EFileError with `lead`
+// (the words of the command's own reader), the file and why.
+void ThrowIfTicketsFileUnreadable(const std::string& ticketsFile, std::string_view lead);

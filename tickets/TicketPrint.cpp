@@ -18,7 +18,7 @@ std::string PrintEntry(int64_t ordinal, const std::vector<int>& numbers) {
 
 std::vector<std::string> PrintLines(const std::string& ticketsFile, const TPrintLayout& layout) {
     FileView view(ticketsFile);
-    if (!view.Ready()) throw Exception("Read File Error!");
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage("Read File Error!\n", ticketsFile, view));
 
     std::vector<std::string> lines;
     if (layout.Title) {

@@ -22,6 +22,11 @@ int64_t CountByte(std::string_view bytes, char c) {
     return n;
 }
 
+std::string FileFaultReason(FileView::Status status, int error) {
+    if (status == FileView::Status::Empty) return "the file is empty";
+    return error ? std::strerror(error) : "it cannot be read";
+}
+
 void AppendWithoutMarks(std::string_view bytes, std::string& out) {
     // The bytes between marks go in whole: a ticket's numbers in one piece.
     size_t from = 0;

@@ -56,6 +56,17 @@ struct TicketNumberText {
 // Counts one byte over the whole view (page marks, ticket ends).
 int64_t CountByte(std::string_view bytes, char c);
 
+// Why a file could not be read, as a message says it ("Is a directory", "Permission denied").
+std::string FileFaultReason(FileView::Status status, int error);
+// A reader's failure as the player sees it: `lead` (the reader's own words), then the file and
+// why, so an unreadable tickets file is never taken for an empty one:
+// UnreadableFileMessage("File error!\n", path, view) gives
+// "File error!\n/home/me/Corvane/Data/Tickets.Txt (Is a directory)".
+template <class View>  // FileView or FileBlockReader
+std::string UnreadableFileMessage(std::string_view lead, const std::string& path, const View& view) {
+    return std::string(lead) + path + " (" + FileFaultReason(view.GetStatus(), view.Error()) + ")";
+}
+
 // Appends the bytes without the marks "t", "y", "p" and "w", wherever they stand.
 void AppendWithoutMarks(std::string_view bytes, std::string& out);
 

@@ -69,7 +69,7 @@ void RewriteTickets(const std::string& fileName, const char* unreadableMessage,
                     const std::function<void(const TicketsFileReader&, TicketsFileWriter&)>& perTicket,
                     const std::function<void(TicketsFileWriter&)>& atEnd = {}) {
     FileView view(fileName);
-    if (!view.Ready()) throw Exception(unreadableMessage);
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage(unreadableMessage, fileName, view));
     TicketsFileWriter out(fileName);
     TicketsFileReader in(view.Bytes());
     while (in.Next()) perTicket(in, out);
@@ -135,7 +135,7 @@ int CountMarks(const std::string& fileName, char mark, const char* unreadableMes
     switch (view.GetStatus()) {
         case FileView::Status::Missing:
         case FileView::Status::Empty: return 0;
-        case FileView::Status::Unreadable: throw Exception(unreadableMessage);
+        case FileView::Status::Unreadable: throw EFileError(UnreadableFileMessage(unreadableMessage, fileName, view));
         case FileView::Status::Ready: break;
     }
     return static_cast<int>(std::min<int64_t>(CountByte(view.Bytes(), mark), INT32_MAX));
@@ -143,10 +143,10 @@ int CountMarks(const std::string& fileName, char mark, const char* unreadableMes
 }  // namespace
 
 int CountTicketPages(const std::string& fileName) {
-    return CountMarks(fileName, 'p', "Failed to create a mapping file!");
+    return CountMarks(fileName, 'p', "Failed to create a mapping file!\n");
 }
 
-int CountTickets(const std::string& fileName) { return CountMarks(fileName, 'w', "File read error!"); }
+int CountTickets(const std::string& fileName) { return CountMarks(fileName, 'w', "File read error!\n"); }
 
 namespace {
 // Each ticket of `page` as the page table numbers it: row(id) with the reader on the ticket;
@@ -171,7 +171,7 @@ constexpr size_t kShownNumbers = kShownTextLength / 2 + 1;
 void FillTicketPage(const TicketPageArgs& args, TADOConnection& conn) {
     FileView view(args.FileName);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return;
-    if (!view.Ready()) throw Exception("File error!");
+    if (!view.Ready()) throw EFileError(UnreadableFileMessage("File error!\n", args.FileName, view));
 
     TicketsFileReader in(view.Bytes());
     in.KeepNumbers(kShownNumbers);
@@ -219,7 +219,8 @@ void ImportTextTickets(TicketTextArgs args) {
     // Read the source before anything replaces the tickets file.
     FileView source(args.Source);
     if (source.GetStatus() == FileView::Status::Missing) throw EFileError("Cannot find file:  " + args.Source);
-    if (source.GetStatus() == FileView::Status::Unreadable) throw EFileError("Cannot read file:  " + args.Source);
+    if (source.GetStatus() == FileView::Status::Unreadable)
+        throw EFileError(UnreadableFileMessage("Cannot read file:  ", args.Source, source));
     TicketsFileWriter out(args.Destination);
     ForEachTextLine(source.Bytes(), [&](std::string_view line) { WriteTextLineTicket(out, line); });
     out.Commit();
@@ -227,7 +228,7 @@ void ImportTextTickets(TicketTextArgs args) {
 
 void ExportTextTickets(TicketTextArgs args) {
     FileView source(args.Source);
-    if (!source.Ready()) throw Exception("Read File Error!");
+    if (!source.Ready()) throw EFileError(UnreadableFileMessage("Read File Error!\n", args.Source, source));
     SafeFileWriter out(args.Destination);
     TicketsFileReader in(source.Bytes());
     std::string line;
@@ -252,20 +253,20 @@ void AppendTicket(const std::string& fileName, std::vector<int> numbers) {
         return;
     }
     RewriteTickets(
-        fileName, "Read File Error!",
+        fileName, "Read File Error!\n",
         [](const TicketsFileReader& in, TicketsFileWriter& out) { out.WriteTicket(in.Numbers(), in.Mark()); },
         [&](TicketsFileWriter& out) { out.WriteTicket(numbers, TicketMark::Pass); });
 }
 
 void DeleteTicket(const std::string& fileName, int ordinal) {
-    RewriteTickets(fileName, "Read File Error!", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
+    RewriteTickets(fileName, "Read File Error!\n", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
         if (in.Ordinal() != ordinal) out.WriteTicket(in.Numbers(), in.Mark());
     });
 }
 
 void SortTicketNumbers(const std::string& fileName) {
     std::vector<int> sorted;
-    RewriteTickets(fileName, "Read File Error!", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
+    RewriteTickets(fileName, "Read File Error!\n", [&](const TicketsFileReader& in, TicketsFileWriter& out) {
         sorted = in.Numbers();
         std::sort(sorted.begin(), sorted.end());
         out.WriteTicket(sorted, in.Mark());
@@ -273,13 +274,13 @@ void SortTicketNumbers(const std::string& fileName) {
 }
 
 void DeleteTaggedTickets(const std::string& fileName) {
-    RewriteTickets(fileName, "Read File Error!", [](const TicketsFileReader& in, TicketsFileWriter& out) {
+    RewriteTickets(fileName, "Read File Error!\n", [](const TicketsFileReader& in, TicketsFileWriter& out) {
         if (!in.Failed()) out.WriteTicket(in.Numbers(), TicketMark::Pass);
     });
 }
 
 void DeleteUntaggedTickets(const std::string& fileName) {
-    RewriteTickets(fileName, "Read FileError!", [](const TicketsFileReader& in, TicketsFileWriter& out) {
+    RewriteTickets(fileName, "Read FileError!\n", [](const TicketsFileReader& in, TicketsFileWriter& out) {
         if (in.Failed()) out.WriteTicket(in.Numbers(), TicketMark::Pass);
     });
 }

@@ -31,8 +31,38 @@ QPointer<TupdateForm> updateForm;
 namespace {
 
 const char* const kFileError = "Can't find the drawing file, please contact the developer.";
+const char* const kConnectError =
+    "Unable to connect to remote server!\n\n Please try again later or check your Internet, ISP, Firewall or "
+    "Proxy Server settings.";
+const char* const kNotChanged = " Your drawings file was not changed.";
 
 TRzRegIniFile LotterySet() { return TRzRegIniFile(LotterySetPath(Lottery().AppDir)); }
+
+// The address of `fileName` on the server `host`; when there is none, `fault` says why.
+QUrl DownloadUrl(const QString& host, const QString& fileName, std::string& fault) {
+    const std::string address = DrawingsDownloadAddress(host.toStdString(), fileName.toStdString(), fault);
+    if (!fault.empty()) return {};
+    QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid())
+        fault = "The download server is not a valid web address: " + QuotedInput(host.trimmed().toStdString()) + ".";
+    return url;
+}
+
+// The server as the player set it, without the file's path.
+QString ServerOf(const QUrl& url) {
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                        QUrl::FullyEncoded);
+}
+
+// Nothing came back from the server: the name, the route or the connection failed before any
+// HTTP answer. A refused redirect was an answer.
+bool NoAnswer(const QNetworkReply& reply) {
+    if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) return false;
+    const QNetworkReply::NetworkError e = reply.error();
+    // Qt numbers the connection errors from 1 and the proxy errors from 101, below the content ones.
+    return e != QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied &&
+           e != QNetworkReply::TooManyRedirectsError && e != QNetworkReply::InsecureRedirectError;
+}
 
 }  // namespace
 
@@ -106,7 +136,7 @@ void TupdateForm::RzBitBtn1Click() {
     if (Timer1->isActive() || reply_) return;
     const std::string host = RzComboBox->currentText().trimmed().toStdString();
     std::string fault;
-    DrawingsDownloadAddress(host, "x", fault);
+    DownloadUrl(RzComboBox->currentText(), "x", fault);
     if (!fault.empty()) {
         QMessageBox::information(PlayerWindow(this), "Host", QString::fromStdString(fault));
         return;
@@ -127,11 +157,8 @@ void TupdateForm::Timer1Timer() {
     DrawingsBefore = static_cast<int>(lines.size());
 
     std::string fault;
-    const std::string address = DrawingsDownloadAddress(RzComboBox->currentText().toStdString(),
-                                                        QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
-                                                        fault);
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    if (!fault.empty() || !url.isValid()) return Finish("File Error", QString::fromStdString(fault));
+    const QUrl url = DownloadUrl(RzComboBox->currentText(), QFileInfo(QString::fromStdString(path)).fileName(), fault);
+    if (!fault.empty()) return Finish("Host", QString::fromStdString(fault));
 
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/html, */*");
@@ -172,9 +199,10 @@ void TupdateForm::ReplyFinished() {
         return Finish("File Error", QString("The drawings file on the server is larger than %1 MB. Your drawings "
                                             "file was not changed.")
                                         .arg(kMaxDownloadBytes >> 20));
+    // Our own time limits cancel the reply; Qt's connect timeout is the other way to wait in vain.
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
-        return Finish("File Error", "The download server did not answer in time. Your drawings file was not "
-                                    "changed; please try again later.");
+        return Finish("Connect Error", QString(kConnectError) + "\n\n" + ServerOf(reply->url()) +
+                                           " did not send the drawings file in time." + kNotChanged);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (status == 200 && length.isValid() && length.toLongLong() != body_.size())
@@ -190,7 +218,19 @@ void TupdateForm::ReplyFinished() {
         return Finish("File Error",
                       "The server sent the download to another address, which was not followed. "
                       "Your drawings file was not changed.");
-    if (reply->error() != QNetworkReply::NoError || status != 200) return Finish("File Error", kFileError);
+    if (NoAnswer(*reply))
+        return Finish("Connect Error", QString(kConnectError) + "\n\n" + ServerOf(reply->url()) + ": " +
+                                           reply->errorString() + "." + kNotChanged);
+    // The server answered, but not with the file: say what it answered and for which address.
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        const QString address = reply->url().toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded);
+        const QString answer =
+            status != 0 ? QString("The server answered %1 %2 for %3.")
+                              .arg(status)
+                              .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), address)
+                        : address + ": " + reply->errorString() + ".";
+        return Finish("File Error", QString(kFileError) + "\n" + answer + kNotChanged);
+    }
 
     TDownloadResult result;
     try {

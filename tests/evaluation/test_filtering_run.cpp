@@ -352,7 +352,7 @@ TEST(FilteringRun, FailuresLeaveTheTicketsFileAndTheReport) {
         fs::create_directories(app / "Data/Tickets.Txt");
         auto state = RunOver(app / "Data/Tickets.Txt", {kIsOne});
         EXPECT_EQ(state->Result, TFilteringResult::Failed);
-        EXPECT_FALSE(state->Error.empty());
+        EXPECT_EQ(state->Error, "Cannot read file:  " + app / "Data/Tickets.Txt" + " (Is a directory)");
     }
 }
 

@@ -109,7 +109,8 @@ TEST(RewriteFailures, NoTicketsFileIsReportedAndLeftAlone) {
                 rewrite(file);
                 ADD_FAILURE() << "no exception for " << file;
             } catch (const Exception& e) {
-                EXPECT_EQ(e.what(), message);
+                const std::string why = file == dir / "none.Txt" ? "No such file or directory" : "the file is empty";
+                EXPECT_EQ(e.what(), message + "\n" + file + " (" + why + ")");
             }
         }
     }

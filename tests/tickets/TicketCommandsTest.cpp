@@ -194,7 +194,9 @@ TEST(BonusNumbers, RefusedBeforeAnyWork) {
             AddBonusToTickets(file, {{1}, 1, true});
             ADD_FAILURE();
         } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Read File Error: " + file);
+            EXPECT_EQ(std::string(e.what()),
+                      "Read File Error: " + file +
+                          (file == tickets ? " (the file is empty)" : " (No such file or directory)"));
         }
     }
     EXPECT_EQ(FilesIn(dir), 1u);

@@ -2,11 +2,17 @@
 #include "TicketsTestSupport.h"
 #include "common/CaseNames.h"
 #include "common/TestAppDir.h"
-#include "platform/Dataset.h"
-#include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "tickets/BonusNumbers.h"
+#include "tickets/CheckWinning.h"
+#include "tickets/FormattedExport.h"
+#include "tickets/NumberSequences.h"
+#include "tickets/TicketCommands.h"
 #include "tickets/TicketPaging.h"
+#include "tickets/TicketPrint.h"
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
@@ -216,33 +222,90 @@ TEST(TicketsFileErrors, ImportOfMissingSourceKeepsTheTickets) {
 TEST(TicketsFileErrors, ExportOfNoTicketsFails) {
     TempDir dir;
     WriteFileAtomically(dir / "empty.Txt", "");
-    for (const std::string& source : {dir / "none.Txt", dir / "empty.Txt"}) {
+    for (const auto& [source, why] : {std::pair(dir / "none.Txt", "No such file or directory"),
+                                      std::pair(dir / "empty.Txt", "the file is empty")}) {
         try {
             ExportTextTickets({source, dir / "out.Txt"});
             ADD_FAILURE() << source;
         } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), "Read File Error!");
+            EXPECT_EQ(e.what(), "Read File Error!\n" + source + " (" + why + ")");
         }
     }
     EXPECT_FALSE(FileExists(dir / "out.Txt"));
 }
 
+// A folder in place of the tickets file cannot be read, by root either. Each reader says so
+// in its own words, then names the file and why: never a count or a page of an empty file.
 TEST(TicketsFileErrors, UnreadableFileIsReportedByEachReader) {
     TicketsTable table;
-    const std::string folder = table.app.Path();  // a folder in place of the tickets file
+    const std::string folder = table.app / "Data/Tickets.Txt";
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(table.app / "Data/folder.Txt");  // a source in the same state
+    const std::string out = table.app / "out.Txt";
+    TLotterySettings lottery;
+    lottery.TicketsFile = folder;
+    lottery.TotalPages = 3;
+    lottery.TicketCount = 250;
+    const std::vector<std::pair<std::string, std::function<void()>>> readers = {
+        {"Failed to create a mapping file!\n", [&] { CountTicketPages(folder); }},
+        {"File read error!\n", [&] { CountTickets(folder); }},
+        {"Failed to create a mapping file!\n", [&] { RecountTickets(lottery); }},
+        {"File error!\n", [&] { table.Load(folder, 1); }},
+        {"File error!\n", [&] { ThrowIfTicketsFileUnreadable(folder, "File error!\n"); }},
+        {"Read File Error!\n",
+         [&] {
+             ExportTextTickets({folder, out});
+         }},
+        {"Read File Error!\n",
+         [&] {
+             AppendTicket(folder, {1, 2, 3});
+         }},
+        {"Read File Error!\n", [&] { DeleteTicket(folder, 1); }},
+        {"Read File Error!\n", [&] { SortTicketNumbers(folder); }},
+        {"Read File Error!\n", [&] { DeleteTaggedTickets(folder); }},
+        {"Read FileError!\n", [&] { DeleteUntaggedTickets(folder); }},
+        {"File error!\n",
+         [&] {
+             TCheckWinningArgs args;
+             args.TicketsFile = folder;
+             CheckWinningTickets(args, table.conn);
+         }},
+        {"File error!\n", [&] { CountNumberSequences(folder, 2); }},
+        {"Read File Error!\n", [&] { PrintLines(folder, {}); }},
+        {"Read File Error!\n", [&] { ExportFormattedTickets(folder, out, LineFormat::Blanks); }},
+        {"Read File Error: ",
+         [&] {
+             AddBonusToTickets(folder, {{1, 2}, 1, true});
+         }},
+        {"Cannot read file:  ", [&] { NumberHitsLines(folder); }},
+        {"Cannot read file:  ", [&] { SaveTicketsFileAs(folder, out); }},
+    };
     auto message = [](const std::function<void()>& fn) {
         try {
             fn();
-        } catch (const Exception& e) {
+        } catch (const EFileError& e) {
             return std::string(e.what());
+        } catch (const Exception& e) {
+            return "not a file error: "s + e.what();
         }
-        return std::string("no exception");
+        return "no exception"s;
     };
-    EXPECT_EQ(message([&] { CountTicketPages(folder); }), "Failed to create a mapping file!");
-    EXPECT_EQ(message([&] { CountTickets(folder); }), "File read error!");
-    EXPECT_EQ(message([&] { table.Load(folder, 1); }), "File error!");
-    EXPECT_EQ(message([&] { LoadTicketPage({1, &table.query, folder, "Tickets; drop table Tickets"}); }),
-              "Unknown table: Tickets; drop table Tickets");
+    for (const auto& [lead, read] : readers) EXPECT_EQ(message(read), lead + folder + " (Is a directory)");
+    EXPECT_EQ(lottery.TotalPages, 0);  // nothing left to page through
+    EXPECT_EQ(lottery.TicketCount, 0);
+    EXPECT_FALSE(RestoreTicketCounters(lottery, 2));
+    EXPECT_EQ(lottery.CurrentPage, 1);
+    EXPECT_FALSE(FileExists(out));
+
+    // Files read in place of one, the same.
+    const std::string source = table.app / "Data/folder.Txt";
+    EXPECT_EQ(message([&] { ImportTextTickets({source, out}); }), "Cannot read file:  " + source + " (Is a directory)");
+    EXPECT_EQ(message([&] { LoadTicketsFileChecked(source, out); }),
+              "Cannot read file:  " + source + " (Is a directory)");
+    EXPECT_EQ(message([&] {
+                  LoadTicketPage({1, &table.query, folder, "Tickets; drop table Tickets"});
+              }),
+              "not a file error: Unknown table: Tickets; drop table Tickets");
 }
 
 TEST(TicketPaging, FullReloadAndPageButtonsWalkAllPages) {

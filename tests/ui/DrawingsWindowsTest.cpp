@@ -474,30 +474,55 @@ private slots:
 
     // ---- Download ----------------------------------------------------------------------
 
+    // Which box each outcome shows: "Connect Error" when no server answered (a refused or timed-out
+    // connection, a name that does not resolve, an address no route leads to), "File Error" when
+    // one answered without the drawings file. `host` stands in for the local server when set; a
+    // "%1" in `shown` is the server used.
     void downloadOutcomes_data() {
+        QTest::addColumn<QString>("host");
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<bool>("stall");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("shown");
-        const QByteArray local = Drawings(20);
-        QTest::newRow("12 more") << LocalServer::Ok(Drawings(32)) << false << true
+        const QString connectError =
+            "Connect Error | Unable to connect to remote server!\n\n Please try again later or "
+            "check your Internet, ISP, Firewall or Proxy Server settings.\n\n";
+        const QString notChanged = " Your drawings file was not changed.";
+        QTest::newRow("12 more") << QString() << LocalServer::Ok(Drawings(32)) << false << true
                                  << "Tip! | Total added: 12 drawings.";
-        QTest::newRow("blanks around lines") << LocalServer::Ok(Drawings(32).replace("\r\n", " \r\n")) << false << true
-                                             << "Tip! | Total added: 12 drawings.";
-        QTest::newRow("as many") << LocalServer::Ok(Drawings(20)) << false << true
+        QTest::newRow("blanks around lines") << QString() << LocalServer::Ok(Drawings(32).replace("\r\n", " \r\n"))
+                                             << false << true << "Tip! | Total added: 12 drawings.";
+        QTest::newRow("as many") << QString() << LocalServer::Ok(Drawings(20)) << false << true
                                  << "Tip! | You will need either enter past drawings manually or import \n"
                                     "past drawings to bring the lottery database up-to-date.";
-        QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found") << false
-                             << false << "File Error | Can't find the drawing file, please contact the developer.";
-        QTest::newRow("html page") << LocalServer::Ok("<html><body>Sorry</body></html>\n", "text/html") << false
-                                   << false << "File Error | The downloaded file is not a drawings file";
-        QTest::newRow("truncated") << LocalServer::Ok(Drawings(40)).chopped(100) << false << false
+        QTest::newRow("404") << QString() << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found")
+                             << false << false
+                             << "File Error | Can't find the drawing file, please contact the developer.\nThe server "
+                                "answered 404 Not Found for %1/download2/drawingsdownload/NJ%20Pick-4%20%231.dat." +
+                                    notChanged;
+        QTest::newRow("html page") << QString() << LocalServer::Ok("<html><body>Sorry</body></html>\n", "text/html")
+                                   << false << false << "File Error | The downloaded file is not a drawings file";
+        QTest::newRow("truncated") << QString() << LocalServer::Ok(Drawings(40)).chopped(100) << false << false
                                    << "File Error | The download ended before";
-        QTest::newRow("stalled") << QByteArray() << true << false << "File Error | The download server did not answer";
-        QTest::newRow("fewer") << LocalServer::Ok(Drawings(19)) << false << false
+        QTest::newRow("fewer") << QString() << LocalServer::Ok(Drawings(19)) << false << false
                                << "Tip! | The server's drawings file holds 19 drawings, fewer than the 20";
+        QTest::newRow("timed out") << QString() << QByteArray() << true << false
+                                   << connectError + "%1 did not send the drawings file in time." + notChanged;
+        // A port nothing listens on any more.
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QString refused = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QTest::newRow("refused") << refused << QByteArray() << false << false
+                                 << connectError + "%1: Connection refused." + notChanged;
+        // Names under .invalid never resolve; with no network the lookup fails or times out.
+        QTest::newRow("host not found") << "http://corvane-test.invalid" << QByteArray() << false << false
+                                        << connectError + "%1";
+        // A TCP connection to a multicast address has no route on any machine.
+        QTest::newRow("unreachable") << "http://224.0.0.1:9" << QByteArray() << false << false << connectError + "%1";
     }
     void downloadOutcomes() {
+        QFETCH(QString, host);
         QFETCH(QByteArray, response);
         QFETCH(bool, stall);
         QFETCH(bool, replaced);
@@ -510,20 +535,24 @@ private slots:
         LocalServer server;
         server.response = response;
         server.stall = stall;
-        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", server.Host().toStdString());
+        if (host.isEmpty()) host = server.Host();
+        shown.replace("%1", host);
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", host.toStdString());
 
         TupdateForm form(&w);
         form.MainLoadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); };
         form.TransferTimeoutMs = 300;
+        form.DownloadDeadlineMs = 5000;
         form.Timer1->setInterval(10);
         form.show();
-        QCOMPARE(form.RzComboBox->currentText(), server.Host());
+        QCOMPARE(form.RzComboBox->currentText(), host);
         MessageBoxAnswerer watch;
         form.RzBitBtn1->click();
         QVERIFY(form.Label1->isVisible());
         Shot(&form, "update");
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
-        QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
+        if (host == server.Host())
+            QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
         QCOMPARE(watch.Shown().size(), 1);
         QVERIFY2(watch.Shown()[0].startsWith(shown), qPrintable(watch.Shown()[0]));
         const std::string now = app_->ReadFile("Drawings/NJ Pick-4 #1.dat");
@@ -551,8 +580,10 @@ private slots:
             "followed. Your drawings file was not changed.";
         QTest::newRow("redirect elsewhere") << "redirect" << redirected;
         QTest::newRow("redirect to https") << "https" << redirected;
-        QTest::newRow("trickle") << "drip"
-                                 << "File Error | The download server did not answer in time.";
+        QTest::newRow("trickle")
+            << "drip"
+            << "Connect Error | Unable to connect to remote server!\n\n Please try again later "
+               "or check your Internet, ISP, Firewall or Proxy Server settings.\n\nhttp://127.0.0.1:";
         QTest::newRow("compressed")
             << "deflate"
             << "File Error | Can't find the drawing file, please contact the developer.\nThe server's "

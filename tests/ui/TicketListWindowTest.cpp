@@ -1,17 +1,19 @@
 // The ticket list's commands in the main window: pages, tickets files and texts, adding and
 // deleting, bonus numbers, number hits, the popup's enabling, the last drawings as tickets
 // and the formatted export.
+#include "app/U_Main.h"
 #include "common/UiTestSupport.h"
+#include "lottery/LotterySettings.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
-#include "widgets/TDataSource.h"
-#include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
-#include "app/U_Main.h"
 #include "tickets/ui/U_AddBonus.h"
+#include "tickets/ui/U_CheckWinningForm.h"
 #include "tickets/ui/U_GotoPage.h"
 #include "tickets/ui/U_NumbersFrequency.h"
+#include "tickets/ui/U_UumberStat.h"
 #include "tickets/ui/U_formateexp.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Application.h"
 #include "widgets/U_random.h"
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -337,6 +340,84 @@ private slots:
         QCOMPARE(script.boxes.boxes.size(), 2);
         QVERIFY(script.boxes.boxes.last().text.endsWith("is not a tickets file."));
         QCOMPARE(ReadAll(Lottery().TicketsFile), before);
+    }
+
+    // A folder in place of the tickets file cannot be read, by root either. The start and every
+    // command that reads the file say so with its name and why, and no total reads as if the
+    // tickets were gone.
+    void anUnreadableTicketsFileIsNamedAndNeverCounted() {
+        WritePlayLottery(*app_, "Test Pick-3", 3, "Test.dat");
+        WriteDrawings(*app_, "Test.dat", "1/1/2000 1 2 3\n");
+        std::filesystem::create_directories(*app_ / "Data/Tickets.Txt");
+        WindowScript script;
+        TfrmMaim& w = app_->Start();
+        const QString why = QString::fromStdString(Lottery().TicketsFile) + " (Is a directory)";
+        const QString uncounted = "Total: ? Pages. Total: ? Tickets.";
+        auto texts = [&script] {
+            QStringList out;
+            for (const auto& box : script.boxes.boxes) out << box.text;
+            script.boxes.boxes.clear();
+            return out;
+        };
+        QCOMPARE(texts(), QStringList("File error!\n" + why));
+        QCOMPARE(Labels(), uncounted);
+
+        const QString saved = QString::fromStdString(*app_ / "saved");
+        const std::vector<std::tuple<const char*, std::function<void()>, QString>> commands = {
+            {"reload", [&] { RunGuarded([&] { w.FullReload(); }); }, "Failed to create a mapping file!\n"},
+            {"save to txt", [&] { w.SaveToTxtFile1->trigger(); }, "Read File Error!\n"},
+            {"save tickets file",
+             [&] {
+                 script.File(saved);
+                 w.SavetoTicketsFile1->trigger();
+             },
+             "Cannot read file:  "},
+            {"sort", [&] { w.ArraySmallBig1->trigger(); }, "Read File Error!\n"},
+            {"number hits", [&] { w.StatNumbersCont1->trigger(); }, "Cannot read file:  "},
+            {"add bonus", [&] { w.AddBonusNumber1->trigger(); }, "File read error!\n"},
+            {"add ticket",
+             [&] {
+                 script.Then<TrandomForm>([](TrandomForm& f) {
+                     f.Edit1->setText("1 2 3");
+                     Queued(f.BitBtnOk);
+                 });
+                 w.AddaTicket1->trigger();
+             },
+             "Read File Error!\n"},
+            {"print", [&] { w.RzBitBtn7->click(); }, "Read File Error!\n"},
+            {"filtering", [&] { w.BitBtnFiltering->click(); }, "Cannot read file:  "},
+            {"check winning",
+             [&] {
+                 script.Then<TcheckForm>(
+                     [](TcheckForm& f) { QMetaObject::invokeMethod(f.BtnPost, "click", Qt::QueuedConnection); });
+                 script.Then<TcheckForm>([](TcheckForm& f) { f.close(); });
+                 w.RzBitBtn5->click();
+             },
+             "File error!\n"},
+            {"numbers statistics",
+             [&] {
+                 script.Then<TnumstatForm>([](TnumstatForm& f) { Queued(f.statBitBtn); });
+                 script.Then<TnumstatForm>([](TnumstatForm& f) { f.close(); });
+                 w.RzBitBtn11->click();
+             },
+             "File error!\n"},
+            {"formatted export",
+             [&] {
+                 script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn2); });
+                 script.File(saved);
+                 script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn3); });
+                 w.RzBitBtn13->click();
+             },
+             "Read File Error!\n"},
+        };
+        for (const auto& [name, run, lead] : commands) {
+            run();
+            QVERIFY2(script.steps.isEmpty(), name);
+            QCOMPARE(texts(), QStringList(lead + why));
+            QVERIFY2(Labels() == uncounted, qPrintable(name + (": " + Labels())));
+        }
+        QVERIFY(std::filesystem::is_directory(Lottery().TicketsFile));
+        QVERIFY(!FileExists(*app_ / "saved.Tck") && !FileExists(*app_ / "saved.txt"));
     }
 
     void popupEnablesByRowsAndBonus() {

@@ -1,19 +1,20 @@
 #include "tickets/ui/U_CheckWinningForm.h"
 
-#include "platform/Exceptions.h"
-#include "platform/SafeFile.h"
-#include "widgets/TDataSource.h"
-#include "widgets/U_GridCurrentRow.h"
-#include "widgets/WindowsColor.h"
 #include "lottery/DrawingsFile.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
+#include "lottery/U_generalunit.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "tickets/CheckWinning.h"
+#include "tickets/TicketPaging.h"
+#include "widgets/TDataSource.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_GridCurrentRow.h"
 #include "widgets/U_GridExport.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_WindowParts.h"
-#include "lottery/U_generalunit.h"
-#include "tickets/CheckWinning.h"
+#include "widgets/WindowsColor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -191,6 +192,7 @@ void TcheckForm::ReopenRows() {
 void TcheckForm::CheckTickets() {
     const TLotterySettings& lottery = Lottery();
     if (!DataMod || DataMod->QueTickets.IsEmpty() || !FileExists(lottery.TicketsFile)) {
+        ThrowIfTicketsFileUnreadable(lottery.TicketsFile, "File error!\n");
         QMessageBox::information(PlayerWindow(this), "Information", "Tickets is emptry!");
         return;
     }
