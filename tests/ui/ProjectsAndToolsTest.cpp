@@ -2,6 +2,7 @@
 // Check Update, the about and video commands and the first-run
 // offer.
 #include "common/LookAlikeNames.h"
+#include "common/ReadOnlyPath.h"
 #include "common/UiTestSupport.h"
 #include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
@@ -63,6 +64,39 @@ void WriteProgram(const std::string& path, const std::string& marker) {
     WriteFileAtomically(path, "#!/bin/sh\necho ran > '" + marker + "'\n");
     fs::permissions(path, fs::perms::owner_all);
 }
+
+// Another running program on the program folder `appDir`, holding its lock until the object goes.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& appDir) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (HoldFolderLock(appDir) != TFolderLock::Held) _exit(5);
+            (void)!write(ready[1], "x", 1);
+            sleep(120);  // killed long before, unless the test failed
+            _exit(6);
+        }
+        close(ready[1]);
+        char got = 0;
+        holding_ = pid_ > 0 && read(ready[0], &got, 1) == 1;
+        close(ready[0]);
+    }
+    ~OtherProgram() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool Holding() const { return holding_; }
+
+private:
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
 
 }  // namespace
 
@@ -516,6 +550,64 @@ private slots:
         QCOMPARE(watch.boxes.size(), 1);
         QVERIFY2(watch.boxes[0].text.contains("it has now been finished"), qPrintable(watch.boxes[0].text));
         ExpectStartedOn(std::move(windows), 1000, "1");
+    }
+
+    void aSecondStartIsRefusedWhateverStandsAtTheLockName_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a file neither program may write") << false;
+        QTest::newRow("a folder") << true;
+    }
+
+    // What stands at the lock file's name is locked all the same, though neither program can
+    // open it to write: a second start is told and ends, and starts once the first has ended.
+    void aSecondStartIsRefusedWhateverStandsAtTheLockName() {
+        QFETCH(bool, folder);
+        const std::string lock = FolderLockPath(app_->Path());
+        std::unique_ptr<ReadOnlyPath> readOnly;
+        if (folder) {
+            fs::create_directory(lock);
+        } else {
+            WriteFileAtomically(lock, "");
+            readOnly = std::make_unique<ReadOnlyPath>(lock);
+            if (!readOnly->Failure().empty()) QSKIP(readOnly->Failure().c_str());
+        }
+        {
+            const OtherProgram first(app_->Path());
+            QVERIFY(first.Holding());
+            const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+            MessageBoxAnswerer watch;
+            QVERIFY(!StartAgain(app_->Path()));
+            QCOMPARE(watch.boxes.size(), 1);
+            QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
+                                                    QString::fromStdString(app_->Path())),
+                     qPrintable(watch.boxes[0].text));
+            QVERIFY(FilesUnder(app_->Path()) == files);
+        }
+        MessageBoxAnswerer watch;
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
+        QVERIFY(windows);
+        windows->main->show();
+        windows->main->close();
+        windows.reset();
+        QCOMPARE(watch.Shown(), QStringList());
+    }
+
+    // A link at the lock file's name is never followed: the start says so and ends, makes
+    // nothing where the link points, and leaves the link.
+    void aLinkAtTheLockNameIsRefused() {
+        const std::string lock = FolderLockPath(app_->Path());
+        const std::string target = *work_ / "elsewhere.lock";
+        fs::create_symlink(target, lock);
+        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+        MessageBoxAnswerer watch;
+        QVERIFY(!StartAgain(app_->Path()));
+        QCOMPARE(watch.Shown(), QStringList{"Corvane | The lock file " + QString::fromStdString(lock) +
+                                            " is a link, which the program does not follow.\nWithout its lock "
+                                            "another program could work on the folder at the same time, so this "
+                                            "start ends without changing anything."});
+        QVERIFY(!fs::exists(fs::symlink_status(target)));
+        QVERIFY(fs::is_symlink(lock));
+        QVERIFY(FilesUnder(app_->Path()) == files);
     }
 
     void saveRefusesANameOutsideItsFolderAndClearsStaleTemporaryFiles() {
