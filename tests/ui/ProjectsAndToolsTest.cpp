@@ -31,7 +31,10 @@
 #include <vector>
 
 #include <csignal>
+#include <cstring>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -592,21 +595,42 @@ private slots:
         QCOMPARE(watch.Shown(), QStringList());
     }
 
-    // A link at the lock file's name is never followed: the start says so and ends, makes
-    // nothing where the link points, and leaves the link.
-    void aLinkAtTheLockNameIsRefused() {
+    void aStartIsRefusedWhereNoLockCanBeHad_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("a socket") << false;  // no program can open it, root included
+    }
+
+    // What stands at the lock file's name cannot be locked, in a folder the program can write:
+    // a link is never followed, a socket cannot be opened. The start says why and ends, makes
+    // nothing where a link points, and leaves what stands there.
+    void aStartIsRefusedWhereNoLockCanBeHad() {
+        QFETCH(bool, link);
         const std::string lock = FolderLockPath(app_->Path());
         const std::string target = *work_ / "elsewhere.lock";
-        fs::create_symlink(target, lock);
+        QString why;
+        if (link) {
+            fs::create_symlink(target, lock);
+            why = "The lock file " + QString::fromStdString(lock) + " is a link, which the program does not follow.";
+        } else {
+            const int node = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            lock.copy(address.sun_path, sizeof address.sun_path - 1);
+            QCOMPARE(bind(node, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(node);
+            why = QString("The folder %1 cannot be locked: %2 (%3)")
+                      .arg(QString::fromStdString(app_->Path()), QString::fromStdString(lock), strerror(ENXIO));
+        }
         const std::map<std::string, std::string> files = FilesUnder(app_->Path());
         MessageBoxAnswerer watch;
         QVERIFY(!StartAgain(app_->Path()));
-        QCOMPARE(watch.Shown(), QStringList{"Corvane | The lock file " + QString::fromStdString(lock) +
-                                            " is a link, which the program does not follow.\nWithout its lock "
-                                            "another program could work on the folder at the same time, so this "
-                                            "start ends without changing anything."});
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text, why +
+                                          "\nWithout its lock another program could work on the folder at the "
+                                          "same time, so this start ends without changing anything.");
         QVERIFY(!fs::exists(fs::symlink_status(target)));
-        QVERIFY(fs::is_symlink(lock));
+        QVERIFY(link ? fs::is_symlink(lock) : fs::is_socket(lock));
         QVERIFY(FilesUnder(app_->Path()) == files);
     }
 
