@@ -183,6 +183,18 @@ private:
         QCOMPARE(Checked("Odd"), QString("1"));
     }
 
+    // A start while another program holds the folder: it is told and ends, changing nothing.
+    void ExpectStartRefusedAsRunning() {
+        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+        MessageBoxAnswerer watch;
+        QVERIFY(!StartAgain(app_->Path()));
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
+                                                QString::fromStdString(app_->Path())),
+                 qPrintable(watch.boxes[0].text));
+        QVERIFY(FilesUnder(app_->Path()) == files);
+    }
+
     static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
         SetFixedPauses(false);
         std::unique_ptr<TProgramWindows> windows = StartProgram(appDir);
@@ -532,17 +544,8 @@ private slots:
         char got = 0;
         QCOMPARE(read(ready[0], &got, 1), ssize_t(1));
         close(ready[0]);
-        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
         QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path())));
-        {
-            MessageBoxAnswerer watch;
-            QVERIFY(!StartAgain(app_->Path()));
-            QCOMPARE(watch.boxes.size(), 1);
-            QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
-                                                    QString::fromStdString(app_->Path())),
-                     qPrintable(watch.boxes[0].text));
-        }
-        QVERIFY(FilesUnder(app_->Path()) == files);
+        ExpectStartRefusedAsRunning();
 
         // Once the first is gone, the next start settles its load.
         kill(first, SIGKILL);
@@ -577,14 +580,7 @@ private slots:
         {
             const OtherProgram first(app_->Path());
             QVERIFY(first.Holding());
-            const std::map<std::string, std::string> files = FilesUnder(app_->Path());
-            MessageBoxAnswerer watch;
-            QVERIFY(!StartAgain(app_->Path()));
-            QCOMPARE(watch.boxes.size(), 1);
-            QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
-                                                    QString::fromStdString(app_->Path())),
-                     qPrintable(watch.boxes[0].text));
-            QVERIFY(FilesUnder(app_->Path()) == files);
+            ExpectStartRefusedAsRunning();
         }
         MessageBoxAnswerer watch;
         std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
