@@ -34,6 +34,9 @@ void ShowSplashFor(int ms) {
     }
 }
 
+// The program folder the start-up told the player cannot be written.
+std::string readOnlyFolder;
+
 }  // namespace
 
 bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
@@ -80,15 +83,38 @@ TProgramWindows::~TProgramWindows() {
 }
 
 bool HoldProgramFolder(const std::string& appDir) {
-    // A folder the lock cannot be made in cannot be written either: the start goes on and says
-    // so where a write fails.
-    if (HoldFolderLock(appDir) != TFolderLock::InUse) return true;
-    QMessageBox::critical(PlayerWindow(), ApplicationTitle(),
-                          QString::fromStdString("The program is already running on the folder " + appDir +
-                                                 "\nOnly one may work on a folder at a time, so this start ends "
-                                                 "without changing anything."));
-    return false;
+    readOnlyFolder.clear();
+    std::string why;
+    const TFolderLock lock = HoldFolderLock(appDir, &why);
+    const std::string writeRefusal = FolderWriteRefusal(appDir);
+    const std::string unlocked =
+        "\nWithout its lock another program could work on the folder at the same time, so "
+        "this start ends without changing anything.";
+    std::string refusal;
+    if (lock == TFolderLock::InUse)
+        refusal = "The program is already running on the folder " + appDir +
+                  "\nOnly one may work on a folder at a time, so this start ends without changing anything.";
+    else if (lock == TFolderLock::Link)
+        refusal =
+            "The lock file " + FolderLockPath(appDir) + " is a link, which the program does not follow." + unlocked;
+    // Without the lock a folder nobody can write is safe to look at.
+    else if (lock == TFolderLock::Unavailable && writeRefusal.empty())
+        refusal = "The folder " + appDir + " cannot be locked: " + FolderLockPath(appDir) + " (" + why + ")" + unlocked;
+    if (!refusal.empty()) {
+        QMessageBox::critical(PlayerWindow(), ApplicationTitle(), QString::fromStdString(refusal));
+        return false;
+    }
+    if (writeRefusal.empty()) return true;
+    readOnlyFolder = appDir;
+    QMessageBox::warning(
+        PlayerWindow(), ApplicationTitle(),
+        QString::fromStdString("The program folder " + appDir + " cannot be written (" + writeRefusal +
+                               "), so nothing can be saved there.\nThe program starts so that you "
+                               "can look at the work kept there; each save will fail with a message."));
+    return true;
 }
+
+bool ProgramFolderReadOnly(const std::string& appDir) { return !readOnlyFolder.empty() && readOnlyFolder == appDir; }
 
 std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
     // Before anything is read or written: a load under way in the other program is its own.

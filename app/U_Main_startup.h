@@ -29,11 +29,18 @@ struct TProgramWindows {
 bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir);
 
 // Takes the program folder for this process (one program per folder, for the life of the
-// process). False, once the player was told, when another running program holds it.
+// process). False, once the player was told why, when another running program holds it or no
+// lock can be had on a folder this process can write. A folder it cannot write is said once
+// to keep nothing saved, and the start goes on so that the work there can be looked at.
 bool HoldProgramFolder(const std::string& appDir);
 
+// True while the program runs on `appDir` after the start-up told the player that it cannot be
+// written: the start's own refreshes of what is kept there are not tried, each could only fail
+// with the same news.
+bool ProgramFolderReadOnly(const std::string& appDir);
+
 // Runs start-up on the program folder `appDir` (ends with "/"): the folder taken (null when
-// another program holds it, and nothing read or written), stale temporary files removed,
+// it cannot be, and nothing read or written), stale temporary files removed,
 // the splash shown for its second (no wait with the fixed pauses off), then the main window,
 // the data module and the filters report created and the splash closed. The main window is
 // left hidden. A project load a crash cut short is settled before any window reads a file;

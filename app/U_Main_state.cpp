@@ -2,6 +2,7 @@
 // is shown or a lottery is loaded, written when it closes. The keys and their defaults are in
 // conditions/WorkingState.
 #include "app/U_Main.h"
+#include "app/U_Main_startup.h"
 
 #include "lottery/WorkingState.h"
 #include "platform/LineReader.h"
@@ -34,7 +35,9 @@ void TfrmMaim::LoadCurrentSet() {
         const bool counted = RestoreTicketCounters(lottery, state.CurrentPage);
         // The page table is refilled from the tickets file too, so the rows shown always
         // belong to the counters above (the file is shared and may have changed meanwhile).
-        if (DataMod && DataMod->daConnect.Connected()) RunGuarded([this] { PageReload(); });
+        // In a folder the start said cannot be written the page kept there is shown as it is.
+        if (DataMod && DataMod->daConnect.Connected() && !ProgramFolderReadOnly(lottery.AppDir))
+            RunGuarded([this] { PageReload(); });
         ComboDrawndataChange();
         ShowTicketTotals(counted);
         SetHint(DBGridEhTickets, QString("Current Page: %1").arg(lottery.CurrentPage));

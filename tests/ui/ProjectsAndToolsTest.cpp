@@ -2,6 +2,7 @@
 // Check Update, the about and video commands and the first-run
 // offer.
 #include "common/LookAlikeNames.h"
+#include "common/ReadOnlyPath.h"
 #include "common/UiTestSupport.h"
 #include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
@@ -30,7 +31,10 @@
 #include <vector>
 
 #include <csignal>
+#include <cstring>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +67,39 @@ void WriteProgram(const std::string& path, const std::string& marker) {
     WriteFileAtomically(path, "#!/bin/sh\necho ran > '" + marker + "'\n");
     fs::permissions(path, fs::perms::owner_all);
 }
+
+// Another running program on the program folder `appDir`, holding its lock until the object goes.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& appDir) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (HoldFolderLock(appDir) != TFolderLock::Held) _exit(5);
+            (void)!write(ready[1], "x", 1);
+            sleep(120);  // killed long before, unless the test failed
+            _exit(6);
+        }
+        close(ready[1]);
+        char got = 0;
+        holding_ = pid_ > 0 && read(ready[0], &got, 1) == 1;
+        close(ready[0]);
+    }
+    ~OtherProgram() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool Holding() const { return holding_; }
+
+private:
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
 
 }  // namespace
 
@@ -144,6 +181,18 @@ private:
         }
         QCOMPARE(Lottery().TicketCount, 1000);
         QCOMPARE(Checked("Odd"), QString("1"));
+    }
+
+    // A start while another program holds the folder: it is told and ends, changing nothing.
+    void ExpectStartRefusedAsRunning() {
+        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+        MessageBoxAnswerer watch;
+        QVERIFY(!StartAgain(app_->Path()));
+        QCOMPARE(watch.boxes.size(), 1);
+        QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
+                                                QString::fromStdString(app_->Path())),
+                 qPrintable(watch.boxes[0].text));
+        QVERIFY(FilesUnder(app_->Path()) == files);
     }
 
     static std::unique_ptr<TProgramWindows> StartAgain(const std::string& appDir) {
@@ -495,17 +544,8 @@ private slots:
         char got = 0;
         QCOMPARE(read(ready[0], &got, 1), ssize_t(1));
         close(ready[0]);
-        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
         QVERIFY(FileExists(ProjectLoadJournalPath(app_->Path())));
-        {
-            MessageBoxAnswerer watch;
-            QVERIFY(!StartAgain(app_->Path()));
-            QCOMPARE(watch.boxes.size(), 1);
-            QVERIFY2(watch.boxes[0].text.startsWith("The program is already running on the folder " +
-                                                    QString::fromStdString(app_->Path())),
-                     qPrintable(watch.boxes[0].text));
-        }
-        QVERIFY(FilesUnder(app_->Path()) == files);
+        ExpectStartRefusedAsRunning();
 
         // Once the first is gone, the next start settles its load.
         kill(first, SIGKILL);
@@ -516,6 +556,78 @@ private slots:
         QCOMPARE(watch.boxes.size(), 1);
         QVERIFY2(watch.boxes[0].text.contains("it has now been finished"), qPrintable(watch.boxes[0].text));
         ExpectStartedOn(std::move(windows), 1000, "1");
+    }
+
+    void aSecondStartIsRefusedWhateverStandsAtTheLockName_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a file neither program may write") << false;
+        QTest::newRow("a folder") << true;
+    }
+
+    // What stands at the lock file's name is locked all the same, though neither program can
+    // open it to write: a second start is told and ends, and starts once the first has ended.
+    void aSecondStartIsRefusedWhateverStandsAtTheLockName() {
+        QFETCH(bool, folder);
+        const std::string lock = FolderLockPath(app_->Path());
+        std::unique_ptr<ReadOnlyPath> readOnly;
+        if (folder) {
+            fs::create_directory(lock);
+        } else {
+            WriteFileAtomically(lock, "");
+            readOnly = std::make_unique<ReadOnlyPath>(lock);
+            if (!readOnly->Failure().empty()) QSKIP(readOnly->Failure().c_str());
+        }
+        {
+            const OtherProgram first(app_->Path());
+            QVERIFY(first.Holding());
+            ExpectStartRefusedAsRunning();
+        }
+        MessageBoxAnswerer watch;
+        std::unique_ptr<TProgramWindows> windows = StartAgain(app_->Path());
+        QVERIFY(windows);
+        windows->main->show();
+        windows->main->close();
+        windows.reset();
+        QCOMPARE(watch.Shown(), QStringList());
+    }
+
+    void aStartIsRefusedWhereNoLockCanBeHad_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("a socket") << false;  // no program can open it, root included
+    }
+
+    // What stands at the lock file's name cannot be locked, in a folder the program can write:
+    // a link is never followed, a socket cannot be opened. The start says why and ends, makes
+    // nothing where a link points, and leaves what stands there.
+    void aStartIsRefusedWhereNoLockCanBeHad() {
+        QFETCH(bool, link);
+        const std::string lock = FolderLockPath(app_->Path());
+        const std::string target = *work_ / "elsewhere.lock";
+        QString why;
+        if (link) {
+            fs::create_symlink(target, lock);
+            why = "The lock file " + QString::fromStdString(lock) + " is a link, which the program does not follow.";
+        } else {
+            const int node = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            lock.copy(address.sun_path, sizeof address.sun_path - 1);
+            QCOMPARE(bind(node, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(node);
+            why = QString("The folder %1 cannot be locked: %2 (%3)")
+                      .arg(QString::fromStdString(app_->Path()), QString::fromStdString(lock), strerror(ENXIO));
+        }
+        const std::map<std::string, std::string> files = FilesUnder(app_->Path());
+        MessageBoxAnswerer watch;
+        QVERIFY(!StartAgain(app_->Path()));
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text, why +
+                                          "\nWithout its lock another program could work on the folder at the "
+                                          "same time, so this start ends without changing anything.");
+        QVERIFY(!fs::exists(fs::symlink_status(target)));
+        QVERIFY(link ? fs::is_symlink(lock) : fs::is_socket(lock));
+        QVERIFY(FilesUnder(app_->Path()) == files);
     }
 
     void saveRefusesANameOutsideItsFolderAndClearsStaleTemporaryFiles() {

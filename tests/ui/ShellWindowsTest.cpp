@@ -1,9 +1,11 @@
 // Start-up windows: the exception display, the progress window, the splash, about and video
 // windows.
 #include "common/LookAlikeNames.h"
+#include "common/ReadOnlyPath.h"
 #include "common/UiTestSupport.h"
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "platform/Exceptions.h"
+#include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
 #include "lottery/LotterySettings.h"
 #include "app/U_AboutForm.h"
@@ -19,6 +21,7 @@
 #include "statistics/ui/U_PredictionForm.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -35,9 +38,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +106,8 @@ private slots:
 
     void startUpMakesTheMainWindowDataModuleAndReportOnly();
     void startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles();
+    void startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved_data();
+    void startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved();
 };
 
 void ShellWindowsTest::startUpPaintsWithOnePoolThreadUntilTheMainFormIsPainted() {
@@ -639,6 +648,58 @@ void ShellWindowsTest::startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles() {
     Lottery() = TLotterySettings();
     for (const std::string& name : stale) QVERIFY2(!fs::exists(dir / name), name.c_str());
     for (const std::string& name : kept) QVERIFY2(dir.ReadFile(name) == "the player's " + name, name.c_str());
+}
+
+void ShellWindowsTest::startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved_data() {
+    QTest::addColumn<bool>("usedBefore");
+    QTest::newRow("used before") << true;     // its lock file and the lottery's folder are there
+    QTest::newRow("never started") << false;  // installed where its player cannot write
+}
+
+// A program folder its player cannot write (a write-protected disk, a folder installed for
+// every account): the start says so once and shows the work kept there, changing nothing; the
+// folder is held all the same, and a save fails with its own message.
+void ShellWindowsTest::startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved() {
+    QFETCH(bool, usedBefore);
+    TestAppDir dir;
+    WritePlayLottery(dir, "Arizona Pick-3", 3, "Arizona_Pick-3.dat");
+    WriteDrawings(dir, "Arizona_Pick-3.dat", "1/2/2014 1 2 3\r\n1/3/2014 5 6 7\r\n");
+    if (usedBefore) {
+        dir.WriteFile("Corvane.lock", "");
+        dir.WriteFile("Arizona Pick-3/Current_Set.ini", dir.ReadFile("Current_Set.ini"));
+    }
+    const std::map<std::string, std::string> files = FilesUnder(dir.Path());
+    const ReadOnlyPath readOnly(dir.Path());
+    if (!readOnly.Failure().empty()) QSKIP(readOnly.Failure().c_str());
+
+    MessageBoxAnswerer watch;
+    SetFixedPauses(false);
+    std::unique_ptr<TProgramWindows> windows = StartProgram(dir.Path());
+    SetFixedPauses(true);
+    QVERIFY(windows);
+    windows->main->show();
+    QCOMPARE(watch.boxes.size(), 1);
+    QVERIFY2(watch.boxes[0].text.startsWith("The program folder " + QString::fromStdString(dir.Path()) +
+                                            " cannot be written (") &&
+                 watch.boxes[0].text.contains("), so nothing can be saved there."),
+             qPrintable(watch.boxes[0].text));
+    QCOMPARE(windows->main->LabelLotteryName->text(), QString("Lottery  Name: Arizona Pick-3"));
+    QCOMPARE(windows->main->ComboDrawndata->count(), 2);
+
+    const pid_t other = fork();
+    QVERIFY(other >= 0);
+    if (other == 0) _exit(HoldFolderLock(dir.Path()) == TFolderLock::InUse ? 0 : 1);
+    int status = -1;
+    QCOMPARE(waitpid(other, &status, 0), other);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a second program could hold the folder");
+
+    windows->main->close();  // writes the working state
+    QCOMPARE(watch.boxes.size(), 2);
+    QVERIFY2(watch.boxes[1].text.contains(QString::fromStdString(dir / "Arizona Pick-3/Current_Set.ini")),
+             qPrintable(watch.boxes[1].text));
+    windows.reset();
+    Lottery() = TLotterySettings();
+    QVERIFY(FilesUnder(dir.Path()) == files);
 }
 
 int main(int argc, char** argv) {
