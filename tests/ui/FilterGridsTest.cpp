@@ -82,12 +82,15 @@ int ColumnTitled(const TDataSource* source, const QString& title) {
     return -1;
 }
 
-// The player's click on the Condition cell of the filter of `tag` in the base grid.
-void ClickConditionCell(TfrmMaim& w, int tag) {
-    const QModelIndex cell = w.FiltersSource->index(GridRowOfTag(tag), ColumnTitled(w.FiltersSource, "Condition"));
-    w.DBGridEhFBase->scrollTo(cell);
-    QTest::mouseClick(w.DBGridEhFBase->viewport(), Qt::LeftButton, {}, w.DBGridEhFBase->visualRect(cell).center());
+// The player's click on the Condition cell of grid row `row`.
+void ClickConditionCell(TfrmMaim& w, QTableView* grid, int row) {
+    const QModelIndex cell = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Condition"));
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
+
+// The player's click on the Condition cell of the filter of `tag` in the base grid.
+void ClickConditionCell(TfrmMaim& w, int tag) { ClickConditionCell(w, w.DBGridEhFBase, GridRowOfTag(tag)); }
 
 // The grid row the overlay edit stands over, -1 while it is hidden. It must stand exactly over
 // the Condition cell of the grid's current row.
@@ -192,13 +195,6 @@ void TurnWheel(QTableView* grid, int notches) {
     QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &wheel);
-}
-
-// The player's click on the Condition cell of grid row `row`.
-void ClickConditionCell(TfrmMaim& w, QTableView* grid, int row) {
-    const QModelIndex cell = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Condition"));
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
 
 // What moves the cells of a filter grid under the overlay edit.
