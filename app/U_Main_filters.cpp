@@ -32,14 +32,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegion>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,13 +114,53 @@ QTableView* OverlayGrid(const TfrmMaim& w) {
     return w.condDBEditEh->parentWidget() == w.TabSheet5 ? w.DBGridEhAdv1 : w.DBGridEhFBase;
 }
 
-// The Condition cell the overlay edit stands over; invalid while it is hidden.
+// The Condition cell the overlay edit stands for: the current cell of its grid, while that is in
+// the Condition column. The edit is over it while it is in view.
 QModelIndex OverlayCell(const TfrmMaim& w) {
-    if (w.condDBEditEh->isHidden() || !w.FiltersSource) return {};
+    if (!w.FiltersSource) return {};
     const QModelIndex cell = OverlayGrid(w)->currentIndex();
     if (!cell.isValid() || cell.column() != w.FiltersSource->ColumnOfField("Condition")) return {};
     return cell;
 }
+
+// Stands the overlay edit over its cell where the grid draws that cell now: it moves with the
+// row as the grid scrolls or resizes, and hides while the row is out of view, so it never stands
+// over another row. A row partly in view shows the part of the edit over it, as the grid shows
+// the part of the cell.
+void PlaceConditionEdit(const TfrmMaim& w) {
+    QLineEdit* edit = w.condDBEditEh;
+    QTableView* grid = OverlayGrid(w);
+    const QModelIndex cell = OverlayCell(w);
+    const QRect rect = grid->visualRect(cell);
+    const QRect inView = rect & grid->viewport()->rect();
+    if (!cell.isValid() || inView.isEmpty()) {
+        edit->hide();
+        return;
+    }
+    edit->setGeometry(QRect(grid->viewport()->mapTo(edit->parentWidget(), rect.topLeft()), rect.size()));
+    if (inView == rect)
+        edit->clearMask();
+    else
+        edit->setMask(QRegion(inView.translated(-rect.topLeft())));
+    edit->show();
+    edit->raise();
+}
+
+// Tells of every resize and move of the widgets it watches: a grid's viewport changes its size
+// with the window and its place with the grid's titles.
+class TGeometryWatch : public QObject {
+public:
+    TGeometryWatch(QObject* owner, std::function<void()> changed) : QObject(owner), changed_(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) changed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 }  // namespace
 
@@ -157,12 +201,9 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell(const QModelIndex& current) {
     // Over the selected Condition cell, on the grid's own page.
     QWidget* page = grid->parentWidget();
     if (condDBEditEh->parentWidget() != page) condDBEditEh->setParent(page);
-    const QRect cell = grid->visualRect(current);
-    condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
     condDBEditEh->setText(current.data().toString());
     condDBEditEh->setCursorPosition(0);  // the start of a long value, as the cell shows it
-    condDBEditEh->show();
-    condDBEditEh->raise();
+    PlaceConditionEdit(*this);
     condDBEditEh->repaint();
 }
 
@@ -205,16 +246,16 @@ void TfrmMaim::ShowConditionEditText() {
 
 void TfrmMaim::condDBEditEhEditButtons0Click() {
     // The editor opens on the row the edit stands over, whatever moved the query since.
-    if (const QModelIndex cell = OverlayCell(*this); cell.isValid() && FiltersConnected()) FollowGridRow(cell.row());
+    if (const QModelIndex cell = OverlayCell(*this); cell.isValid() && !condDBEditEh->isHidden() && FiltersConnected())
+        FollowGridRow(cell.row());
     const bool baseEditor = OpenConditionEditor(this);
     // The overlay edit shows what the editor wrote into the cell beneath it.
     if (FiltersConnected() && DataMod->QueFilters.Active() && !DataMod->QueFilters.IsEmpty())
         condDBEditEh->setText(QString::fromStdString(DataMod->QueFilters.FieldByName("Condition").AsString()));
     if (!baseEditor) return;
-    // After a base filter edit it stands read-only over the cell again.
+    // After a base filter edit it stands read-only over the cell again, where the grid shows it now.
     condDBEditEh->setReadOnly(true);
-    condDBEditEh->hide();
-    condDBEditEh->show();
+    PlaceConditionEdit(*this);
 }
 
 // Leaving the Condition column of a filter grid for the tickets grid hides the overlay edit.
@@ -393,6 +434,17 @@ void TfrmMaim::ConnectSecondStage() {
     ConnectGuarded(DBGridEhAdv2, &QAbstractItemView::clicked, this, &TfrmMaim::DBGridEhAdv2CellClick);
     ConnectGuarded(DBGridEhFBase, &QAbstractItemView::doubleClicked, this, &TfrmMaim::DBGridEhFBaseDblClick);
     ConnectGuarded(condDBEditEhEditButton, &QAction::triggered, this, &TfrmMaim::condDBEditEhEditButtons0Click);
+    // The overlay edit follows its row through whatever moves the grid's cells: the wheel, the
+    // scroll bars and keys scroll; a column, the grid or the window is resized.
+    auto follow = [this] { PlaceConditionEdit(*this); };
+    auto* watch = new TGeometryWatch(this, follow);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+            ConnectGuarded(bar, &QScrollBar::valueChanged, this, follow);
+        for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()})
+            ConnectGuarded(header, &QHeaderView::sectionResized, this, follow);
+        grid->viewport()->installEventFilter(watch);
+    }
     ConnectGuarded(PopupMenu2, &QMenu::aboutToShow, this, &TfrmMaim::PopupMenu2Popup);
 }
 

@@ -13,19 +13,21 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
-#include <QHeaderView>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
@@ -80,12 +82,15 @@ int ColumnTitled(const TDataSource* source, const QString& title) {
     return -1;
 }
 
-// The player's click on the Condition cell of the filter of `tag` in the base grid.
-void ClickConditionCell(TfrmMaim& w, int tag) {
-    const QModelIndex cell = w.FiltersSource->index(GridRowOfTag(tag), ColumnTitled(w.FiltersSource, "Condition"));
-    w.DBGridEhFBase->scrollTo(cell);
-    QTest::mouseClick(w.DBGridEhFBase->viewport(), Qt::LeftButton, {}, w.DBGridEhFBase->visualRect(cell).center());
+// The player's click on the Condition cell of grid row `row`.
+void ClickConditionCell(TfrmMaim& w, QTableView* grid, int row) {
+    const QModelIndex cell = w.FiltersSource->index(row, ColumnTitled(w.FiltersSource, "Condition"));
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
+
+// The player's click on the Condition cell of the filter of `tag` in the base grid.
+void ClickConditionCell(TfrmMaim& w, int tag) { ClickConditionCell(w, w.DBGridEhFBase, GridRowOfTag(tag)); }
 
 // The grid row the overlay edit stands over, -1 while it is hidden. It must stand exactly over
 // the Condition cell of the grid's current row.
@@ -124,7 +129,80 @@ QString FilterCell(int row, const std::string& field) {
     return TDataSource::ValueText(DataMod->QueFilters.CellValue(row, static_cast<int>(at - names.begin())));
 }
 
+// What is wrong with where the overlay edit stands for `grid`, "" when nothing: while the
+// Condition cell of the grid's current row is in view, the edit stands exactly over it and shows
+// its text; while the row is out of view, it is hidden.
+QString ConditionEditFault(const TfrmMaim& w, const QTableView* grid) {
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid() || current.column() != ColumnTitled(w.FiltersSource, "Condition"))
+        return "the grid's current cell is no Condition cell";
+    const QRect cell = grid->visualRect(current);
+    QLineEdit* edit = w.condDBEditEh;
+    if (!cell.intersects(grid->viewport()->rect()))
+        return edit->isVisible() ? "shown while its row is out of view" : QString();
+    if (!edit->isVisible()) return "hidden while its row is in view";
+    if (edit->parentWidget() != grid->parentWidget()) return "on another page";
+    const QRect over(grid->viewport()->mapTo(edit->parentWidget(), cell.topLeft()), cell.size());
+    if (edit->geometry() != over)
+        return QString("at %1,%2 %3x%4, the cell at %5,%6 %7x%8")
+            .arg(edit->x())
+            .arg(edit->y())
+            .arg(edit->width())
+            .arg(edit->height())
+            .arg(over.x())
+            .arg(over.y())
+            .arg(over.width())
+            .arg(over.height());
+    if (edit->text() != current.data().toString())
+        return QString("shows '%1' over '%2'").arg(edit->text(), current.data().toString());
+    return {};
+}
+
+// The grid row drawn under the middle of the part of the overlay edit in view; -1 while it is hidden.
+int RowDrawnUnderConditionEdit(const TfrmMaim& w, const QTableView* grid) {
+    QLineEdit* edit = w.condDBEditEh;
+    if (!edit->isVisible()) return -1;
+    const QRect shown = edit->mask().isEmpty() ? edit->rect() : edit->mask().boundingRect();
+    return grid->indexAt(grid->viewport()->mapFromGlobal(edit->mapToGlobal(shown.center()))).row();
+}
+
+// Clicks the overlay edit's "..." and closes the editor it opens unchanged; the editor's
+// caption, "" when none opened.
+QString CaptionOpenedByTheEllipsis(TfrmMaim& w) {
+    auto* button = w.condDBEditEh->findChild<QToolButton*>();
+    if (!button || !button->isVisible()) return {};
+    MessageBoxAnswerer watch;
+    QString caption;
+    watch.otherWindow = [&](QWidget* window) {
+        if (!caption.isEmpty()) return;
+        caption = window->windowTitle();
+        window->close();
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    return caption;
+}
+
+// The caption of the editor of grid row `row`.
+QString EditorCaption(int row) {
+    return FilterCell(row, "Condition_Type") == "1" ? "Base Filters: " + FilterCell(row, "Condition_Name")
+                                                    : FilterCell(row, "Condition_Caption");
+}
+
+// One notch of the mouse wheel over the grid; a negative count turns it towards the player.
+void TurnWheel(QTableView* grid, int notches) {
+    QWidget* view = grid->viewport();
+    const QPointF at = view->rect().center();
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+}
+
+// What moves the cells of a filter grid under the overlay edit.
+enum class TGridMove { Wheel, ScrollBar, Keys, ColumnResize, WindowResize };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TGridMove)
 
 class FilterGridsTest : public QObject {
     Q_OBJECT
@@ -428,6 +506,142 @@ private slots:
         for (int row = 0; row < DataMod->QueFilters.RecordCount(); ++row)
             QCOMPARE(FilterCell(row, "Condition") == "2 5 9", row == under);
         QCOMPARE(w.condDBEditEh->text(), QString("2 5 9"));
+    }
+
+    // The player's path: the wheel turned over the grid after a click on High's Condition cell.
+    void theWheelTakesTheConditionEditWithItsRow() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        QTableView* grid = w.DBGridEhFBase;
+        const int high = GridRowOfTag(3);
+        QCOMPARE(high, 2);  // three rows of the wheel take it out of view
+        ClickConditionCell(w, 3);
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        QCOMPARE(RowDrawnUnderConditionEdit(w, grid), high);
+
+        TurnWheel(grid, -1);
+        QVERIFY(grid->rowAt(0) > high);
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        QCOMPARE(RowDrawnUnderConditionEdit(w, grid), -1);
+        // High is written while out of view, as an editor's Ok writes it.
+        QCOMPARE(DataMod->QueFilters.RecNo(), high + 1);
+        DataMod->QueFilters.Edit();
+        DataMod->QueFilters.FieldByName("Condition").SetAsString("2-3");
+        DataMod->QueFilters.Post();
+
+        // Back in view, the edit is over High again with its new value, and its "..." edits High alone.
+        TurnWheel(grid, 1);
+        QCOMPARE(w.condDBEditEh->text(), QString("2-3"));
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        QCOMPARE(RowDrawnUnderConditionEdit(w, grid), high);
+        QCOMPARE(EditThroughTheEllipsis(w, "1-2"), "Base Filters: " + FilterCell(high, "Condition_Name"));
+        for (int row = 0; row < DataMod->QueFilters.RecordCount(); ++row)
+            QCOMPARE(FilterCell(row, "Condition") == "1-2", row == high);
+    }
+
+    // A row the grid shows in part has the part of the edit over it, its "..." included.
+    void aRowPartlyInViewHasThePartOfTheEditOverIt() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        QTableView* grid = w.DBGridEhFBase;
+        QWidget* view = grid->viewport();
+        const int rowHeight = grid->rowHeight(0);
+        if (view->height() % rowHeight < rowHeight / 3) {
+            // The last row shown should be cut well inside its height.
+            const int viewHeight = view->height();
+            w.resize(w.width(), w.height() + rowHeight / 2);
+            QTRY_VERIFY(view->height() != viewHeight);
+        }
+        // The row shown last, first clicked a notch of the wheel lower.
+        const int last = grid->rowAt(view->height() - 1);
+        grid->verticalScrollBar()->setValue(3);
+        ClickConditionCell(w, grid, last);
+        TurnWheel(grid, 1);
+        QCOMPARE(grid->rowAt(0), 0);
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        QVERIFY(cell.top() < view->height() && cell.bottom() >= view->height());
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        QCOMPARE(w.condDBEditEh->mask().boundingRect(), QRect(0, 0, cell.width(), view->height() - cell.top()));
+        QCOMPARE(RowDrawnUnderConditionEdit(w, grid), last);
+        QCOMPARE(CaptionOpenedByTheEllipsis(w), EditorCaption(last));
+        // Wholly in view again, the whole edit shows.
+        TurnWheel(grid, -1);
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        QVERIFY(w.condDBEditEh->mask().isEmpty());
+    }
+
+    // Whatever moves a grid's cells takes the overlay edit with its row, or hides it while the
+    // row is out of view; its "..." opens the editor of the row drawn under it. The read-only
+    // grid of "Advanced 2" has no overlay edit.
+    void theConditionEditFollowsItsRow_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<TGridMove>("move");
+        const std::pair<const char*, TGridMove> moves[] = {{"wheel", TGridMove::Wheel},
+                                                           {"scroll bar", TGridMove::ScrollBar},
+                                                           {"keys", TGridMove::Keys},
+                                                           {"column resize", TGridMove::ColumnResize},
+                                                           {"window resize", TGridMove::WindowResize}};
+        const char* const pages[] = {"Base Filters", "Advanced Filters", "Advanced 2"};
+        for (int page = 0; page < 3; ++page)
+            for (const auto& [name, move] : moves) QTest::addRow("%s, %s", pages[page], name) << page << move;
+    }
+    void theConditionEditFollowsItsRow() {
+        QFETCH(int, page);
+        QFETCH(TGridMove, move);
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        QTableView* const grids[] = {w.DBGridEhFBase, w.DBGridEhAdv1, w.DBGridEhAdv2};
+        QTableView* grid = grids[page];
+        // Every advanced filter twice: more rows than the grid shows, as on the base page.
+        DataMod->daConnect.Execute(
+            "insert into Filters select ID + 100, Checked, Condition_Caption, Condition_Name, Condition_Type, "
+            "Condition_Tag, \"Condition\", Condition_Memo, IncludePos, HoldRemove, Remark from Filters "
+            "where Condition_Type <> '1'");
+        w.RzPageControl2->setTabVisible(page, true);
+        w.RzPageControl2->setCurrentIndex(page);
+        w.RzPageControl2Change();
+        QTRY_VERIFY(grid->isVisible());
+        QVERIFY(grid->verticalScrollBar()->maximum() >= 10);
+        const int row = 4;
+        ClickConditionCell(w, grid, row);
+        QCOMPARE(grid->currentIndex().row(), row);
+        const bool overlaid = grid != w.DBGridEhAdv2;
+        if (overlaid) QCOMPARE(ConditionEditFault(w, grid), QString());
+
+        const QSize view = grid->viewport()->size();
+        switch (move) {
+        case TGridMove::Wheel:  // three rows: the row stays in view, higher up
+            TurnWheel(grid, -1);
+            QCOMPARE(grid->rowAt(0), 3);
+            break;
+        case TGridMove::ScrollBar:  // a page: the row leaves the view
+            grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QVERIFY(grid->rowAt(0) > row);
+            break;
+        case TGridMove::Keys:
+            QTest::keyClick(grid, Qt::Key_PageDown);
+            QVERIFY(grid->currentIndex().row() > row);
+            QVERIFY(grid->rowAt(0) > 0);
+            break;
+        case TGridMove::ColumnResize: {
+            QHeaderView* titles = grid->horizontalHeader();
+            const int name = ColumnTitled(w.FiltersSource, "Filter Name");
+            titles->resizeSection(name, titles->sectionSize(name) + 30);
+            break;
+        }
+        case TGridMove::WindowResize:
+            w.resize(w.width() + 120, w.height() - 40);
+            QTRY_VERIFY(grid->viewport()->size() != view);
+            break;
+        }
+        if (!overlaid) {
+            QVERIFY(!w.condDBEditEh->isVisible());
+            return;
+        }
+        QCOMPARE(ConditionEditFault(w, grid), QString());
+        const int drawn = RowDrawnUnderConditionEdit(w, grid);
+        if (drawn < 0) return;  // out of view: nothing to click
+        QCOMPARE(CaptionOpenedByTheEllipsis(w), EditorCaption(drawn));
     }
 
     // Select All and Unselect All keep the filter the player stands on, and its overlay edit.
