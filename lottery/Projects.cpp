@@ -329,6 +329,7 @@ void RenameOrThrow(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
+    SyncFolderOf(to);
 }
 
 // The filters' copy and what SQLite may have left beside it and beside its part-made copy:

@@ -2,19 +2,19 @@
 
 #include "platform/Exceptions.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -74,15 +74,15 @@ std::string NameLengthRefusal(const std::string& path) {
 
 std::string SaveDestination(const std::string& target) {
     std::string destination = target;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // The link's own folder and the folders on the way resolve too: the rename lands in the
         // folder that truly holds the file.
         std::unique_ptr<char, void (*)(void*)> resolved(::realpath(target.c_str(), nullptr), &std::free);
         if (!resolved) {
             const int error = errno;
-            throw EFileError("Cannot write file:  " + target + " (the symbolic link cannot be followed: " +
-                             std::strerror(error) + ")");
+            throw EFileError("Cannot write file:  " + target +
+                             " (the symbolic link cannot be followed: " + std::strerror(error) + ")");
         }
         destination = resolved.get();
     }

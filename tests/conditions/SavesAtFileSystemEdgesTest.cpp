@@ -81,9 +81,7 @@ std::string LinkText(const std::string& path) {
 fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
 
 // Lays the old file down as the player left it, not through the program's writer.
-void PlantOld(const std::string& path) {
-    std::ofstream(path, std::ios::binary) << kOld;
-}
+void PlantOld(const std::string& path) { std::ofstream(path, std::ios::binary) << kOld; }
 
 void ExpectWritten(const Outcome& o, const std::string& path, bool overOld) {
     const std::string now = Bytes(path);
@@ -138,8 +136,7 @@ std::vector<Edge> Edges() {
              EXPECT_EQ(LinkText(o.at.folder + "hop"), "../elsewhere/real");
              ExpectWritten(o, o.at.elsewhere + "real", true);
          }},
-        {"a dangling link", SavedName,
-         [](const Place& p) { fs::create_symlink(p.elsewhere + "missing", p.file); },
+        {"a dangling link", SavedName, [](const Place& p) { fs::create_symlink(p.elsewhere + "missing", p.file); },
          [](const Outcome& o) {
              ExpectRefused(o, "symbolic link");
              EXPECT_EQ(LinkText(o.at.file), o.at.elsewhere + "missing");
@@ -180,13 +177,13 @@ std::vector<Edge> Edges() {
     };
     for (bool chinese : {false, true})
         for (size_t bytes : {200, 227, 232, 255})
-            edges.push_back({std::string(chinese ? "a Chinese" : "an ASCII") + " name of " + std::to_string(bytes) +
-                                 " bytes",
-                             NameOf(bytes, chinese), [](const Place&) {},
-                             [](const Outcome& o) {
-                                 EXPECT_EQ(o.error, "");
-                                 ExpectWritten(o, o.at.file, false);
-                             }});
+            edges.push_back(
+                {std::string(chinese ? "a Chinese" : "an ASCII") + " name of " + std::to_string(bytes) + " bytes",
+                 NameOf(bytes, chinese), [](const Place&) {},
+                 [](const Outcome& o) {
+                     EXPECT_EQ(o.error, "");
+                     ExpectWritten(o, o.at.file, false);
+                 }});
     edges.push_back({"a name of 256 bytes", NameOf(256, true), [](const Place&) {},
                      [](const Outcome& o) {
                          EXPECT_NE(o.error.find("too long"), std::string::npos) << o.error;
@@ -218,14 +215,21 @@ protected:
         return {
             {"tickets file", ".Txt", [&](const std::string& f) { LoadTicketsFileChecked(app / "tickets.Tck", f); }},
             {"tickets save as", ".Tck", [&](const std::string& f) { SaveTicketsFileAs(lottery.TicketsFile, f); }},
-            {"tickets as text", ".Txt", [&](const std::string& f) { ExportTextTickets({lottery.TicketsFile, f}); }},
+            {"tickets as text", ".Txt",
+             [&](const std::string& f) {
+                 ExportTextTickets({lottery.TicketsFile, f});
+             }},
             {"formatted tickets", ".txt",
              [&](const std::string& f) { ExportFormattedTickets(lottery.TicketsFile, f, LineFormat::Dashes); }},
-            {"number list", ".Num", [](const std::string& f) { SaveSelectionFile(f, {{{"1", "2"}, {"3"}, {}, {}}}); }},
+            {"number list", ".Num",
+             [](const std::string& f) {
+                 SaveSelectionFile(f, {{{"1", "2"}, {"3"}, {}, {}}});
+             }},
             {"condition list", ".Ffl",
-             [](const std::string& f) { SaveFflFile(f, TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}}); }},
-            {"filter set", ".FLT",
-             [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f); }},
+             [](const std::string& f) {
+                 SaveFflFile(f, TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}});
+             }},
+            {"filter set", ".FLT", [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f); }},
             {"project", ".pr2",
              [&](const std::string& f) {
                  std::string failures;
@@ -236,16 +240,14 @@ protected:
             {"grid text", ".txt", [=](const std::string& f) { WriteGridFile(f, grid, kExportText); }},
             {"grid html", ".html", [=](const std::string& f) { WriteGridFile(f, grid, kExportHtml); }},
             {"grid excel", ".xlsx", [=](const std::string& f) { WriteGridFile(f, grid, kExportExcel); }, false},
-            {"settings", ".ini",
-             [](const std::string& f) { TRzRegIniFile(f).WriteString("Print_Set", "a", "b"); }},
+            {"settings", ".ini", [](const std::string& f) { TRzRegIniFile(f).WriteString("Print_Set", "a", "b"); }},
             {"working state", ".ini",
              [](const std::string& f) {
                  TRzRegIniFile ini(f);
                  WriteWorkingState(ini, TWorkingState());
              }},
             {"drawings file", ".dat", [](const std::string& f) { WriteDrawingLines(f, {"1/2/2014 1 2 3"}); }},
-            {"drawings export", ".Txt",
-             [&](const std::string& f) { ExportDrawings(app / "Drawings/d.dat", f); }},
+            {"drawings export", ".Txt", [&](const std::string& f) { ExportDrawings(app / "Drawings/d.dat", f); }},
         };
     }
 };
@@ -285,10 +287,32 @@ TEST_F(SavesAtFileSystemEdges, EverySaveAtEveryEdge) {
             edge.check({save, at, error, plain});
             // Nothing of the writer's is left behind.
             for (const auto& entry : fs::recursive_directory_iterator(root))
-                EXPECT_EQ(entry.path().filename().string().find(kTemporaryFileMark), std::string::npos)
-                    << entry.path();
+                EXPECT_EQ(entry.path().filename().string().find(kTemporaryFileMark), std::string::npos) << entry.path();
         }
     }
+}
+
+// A settings file that cannot be read whole goes aside before it is written anew: behind a link,
+// the file the link leads to goes aside and is written; a read-only one stays as it is.
+TEST(SettingsAtFileSystemEdges, AFileNotReadWholeGoesAsideOnlyWhereASaveMayWrite) {
+    TempDir dir;
+    const std::string unreadable("[Old]\r\nkept=1\r\n\0rest", 20);
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere/real.ini", std::ios::binary) << unreadable;
+    fs::create_symlink(dir / "elsewhere/real.ini", dir / "Print_Set.ini");
+    TRzRegIniFile(dir / "Print_Set.ini").WriteString("Print_Set", "a", "b");
+    EXPECT_EQ(LinkText(dir / "Print_Set.ini"), dir / "elsewhere/real.ini");
+    EXPECT_EQ(Bytes(dir / "elsewhere/real.ini.unreadable"), unreadable);
+    EXPECT_EQ(TRzRegIniFile(dir / "elsewhere/real.ini").ReadString("Print_Set", "a", ""), "b");
+
+    std::ofstream(dir / "Current_Set.ini", std::ios::binary) << unreadable;
+    fs::permissions(dir / "Current_Set.ini", kReadOnly);
+    const std::string error =
+        ErrorOf([&] { TRzRegIniFile(dir / "Current_Set.ini").WriteString("LotteryParam", "Run", "2"); });
+    EXPECT_NE(error.find(dir / "Current_Set.ini"), std::string::npos) << error;
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(Bytes(dir / "Current_Set.ini"), unreadable);
+    EXPECT_FALSE(fs::exists(dir / "Current_Set.ini.unreadable"));
 }
 
 }  // namespace
