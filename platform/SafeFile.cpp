@@ -27,7 +27,6 @@ fs::path FolderOf(const std::string& path) {
 
 // The longest name the folder's file system takes, in bytes.
 size_t LongestName(const fs::path& folder) {
-    errno = 0;
     const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
 }
