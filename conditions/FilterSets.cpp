@@ -40,6 +40,9 @@ std::string FilterSetFolder(const std::string& markerPath) {
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen) {
     const std::string marker = FilterSetMarkerPath(chosen);
     const std::string folder = FilterSetFolder(marker);
+    // The marker has the longest name the set writes: a name too long is told before anything is.
+    const std::string tooLong = NameLengthRefusal(marker);
+    if (!tooLong.empty()) throw EFileError(tooLong);
     std::error_code ec;
     fs::create_directory(folder, ec);
     if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);

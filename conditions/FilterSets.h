@@ -17,7 +17,9 @@ std::string FilterSetFolder(const std::string& markerPath);
 
 // Saves the lottery database's rows as the set `chosen` names: the folder (created when
 // missing; Exception "Cannot create <folder>" when it cannot be), its database written whole
-// through the staging file, and only then the marker. Returns the marker's path.
+// through the staging file, and only then the marker. A marker's name longer than the file
+// system takes is refused first (EFileError "... (File name too long)"), with nothing written.
+// Returns the marker's path.
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen);
 
 // Replaces the lottery database's rows by the rows of the set whose marker is `markerPath`,

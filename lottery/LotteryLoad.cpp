@@ -62,8 +62,8 @@ TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>*
     return play;
 }
 
-bool IsPlainPathComponent(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.size() > kMaxPathComponent) return false;
+bool IsPlainPathComponent(const std::string& name, std::size_t longest) {
+    if (name.empty() || name == "." || name == ".." || name.size() > longest) return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;

@@ -34,11 +34,11 @@ int RemoveStaleTemporaryFiles(const TLotterySettings& settings);
 TPlayLottery ReadPlayLottery(const TRzRegIniFile& ini, std::vector<std::string>* faults = nullptr);
 
 // True when `name` is one plain path component: not empty, not "." or "..", without "/", "\"
-// or control characters, and at most kMaxPathComponent bytes (a folder's working-state file
-// must still fit every file system's name limit). Names from settings become folder and
-// file names only then.
-bool IsPlainPathComponent(const std::string& name);
+// or control characters, and at most `longest` bytes (kMaxPathComponent: a lottery folder's
+// working-state file must still fit every file system's name limit). Names from settings become
+// folder and file names only then.
 constexpr std::size_t kMaxPathComponent = 100;
+bool IsPlainPathComponent(const std::string& name, std::size_t longest = kMaxPathComponent);
 
 // The message for a lottery whose name or drawings file cannot be used as a path; "" when
 // both can.

@@ -36,9 +36,14 @@ std::string ProjectFolder(const std::string& projectFile) {
 }
 
 std::string ProjectNameRefusal(const std::string& projectFile) {
-    if (IsPlainPathComponent(fs::path(ProjectFolder(projectFile)).filename().string())) return {};
-    return "The project name \"" + CutInput(fs::path(projectFile).filename().string()) +
-           "\" cannot be used: its folder must be one plain folder name.";
+    const std::string name = CutInput(fs::path(projectFile).filename().string());
+    // The folder's name is the file's without its ending, and the files in it have short names of
+    // their own: the project's file has the longest name of all it writes.
+    if (!IsPlainPathComponent(fs::path(ProjectFolder(projectFile)).filename().string(), SIZE_MAX))
+        return "The project name \"" + name + "\" cannot be used: its folder must be one plain folder name.";
+    if (!NameLengthRefusal(projectFile).empty())
+        return "The project name \"" + name + "\" is too long: the file system takes no name that long.";
+    return {};
 }
 
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
@@ -346,6 +351,7 @@ void RenameOrThrow(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
+    SyncFolderOf(to);
 }
 
 // The filters' copy and what SQLite may leave beside it and beside its part-made copy.

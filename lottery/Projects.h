@@ -20,7 +20,8 @@ std::string ProjectFolder(const std::string& projectFile);
 // `randomLinesFile` is the program's random lines file (the random build's).
 
 // The message for a project whose folder would not be one plain folder name beside its file
-// ("...pr2" names the parent folder); "" when the name can be used.
+// ("...pr2" names the parent folder), or whose file's name is longer than the file system takes
+// ("... is too long ..."); "" when the name can be used.
 std::string ProjectNameRefusal(const std::string& projectFile);
 
 // Writes the project of the current lottery (EFileError with ProjectNameRefusal's message, and

@@ -99,12 +99,14 @@ void TRzRegIniFile::Flush(Doc& doc) {
         out.swap(lines);
     }
     if (doc.partial) {
-        // Never rewrite a file with less than it held: it goes aside whole, first.
-        const std::string aside = AsideName(path_);
-        if (std::rename(path_.c_str(), aside.c_str()) != 0)
+        // Never rewrite a file with less than it held: it goes aside whole, first; beside the file
+        // a link leads to, which is the one rewritten, and never when the save would be refused.
+        const std::string file = SaveDestination(path_);
+        const std::string aside = AsideName(file);
+        if (std::rename(file.c_str(), aside.c_str()) != 0)
             throw EFileError("Cannot write file:  " + path_ + " (it could not be read whole, nor be kept aside)");
         doc.partial = false;
-        WriteFileAtomically(path_, out);
+        WriteFileAtomically(file, out);
         if (SetAsideNotice())
             SetAsideNotice()(path_ + " could not be read whole. It was kept as " + aside +
                              " and written anew with the settings that could be read.");

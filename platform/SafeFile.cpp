@@ -2,29 +2,120 @@
 
 #include "platform/Exceptions.h"
 
-#include <cctype>
-#include <cerrno>
-#include <csignal>
-#include <memory>
-#include <cstring>
-#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {
-    fs::path dir = fs::path(target_).parent_path();
-    if (dir.empty()) dir = ".";
+namespace {
+
+fs::path FolderOf(const std::string& path) {
+    fs::path dir = fs::path(path).parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+// The longest name the folder's file system takes, in bytes.
+size_t LongestName(const fs::path& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
+}
+
+bool InGroup(gid_t gid) {
+    if (gid == ::getegid()) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// A file that its own permission bits keep from being written by this process. A rename would
+// replace it all the same, and root may write any file, so root is held to the bits too: such a
+// file is read-only for root when no one may write it.
+bool ReadOnlyByItsBits(const struct stat& st) {
+    const uid_t uid = ::geteuid();
+    if (uid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (uid == st.st_uid) return (st.st_mode & S_IWUSR) == 0;
+    if (InGroup(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
+    return (st.st_mode & S_IWOTH) == 0;
+}
+
+// `name` cut to at most `room` bytes (at least one), never inside a UTF-8 character.
+std::string CutName(const std::string& name, size_t room) {
+    if (name.size() <= room) return name;
+    size_t cut = room;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
+    if (cut == 0) {
+        // Too little room for the first character: it is kept whole all the same.
+        cut = 1;
+        while (cut < name.size() && cut < 4 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) ++cut;
+    }
+    return name.substr(0, cut);
+}
+
+}  // namespace
+
+std::string NameLengthRefusal(const std::string& path) {
+    if (fs::path(path).filename().string().size() <= LongestName(FolderOf(path))) return {};
+    return "Cannot create file:  " + path + " (" + std::strerror(ENAMETOOLONG) + ")";
+}
+
+std::string SaveDestination(const std::string& target) {
+    std::string destination = target;
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // The link's own folder and the folders on the way resolve too: the rename lands in the
+        // folder that truly holds the file.
+        std::unique_ptr<char, void (*)(void*)> resolved(::realpath(target.c_str(), nullptr), &std::free);
+        if (!resolved) {
+            const int error = errno;
+            throw EFileError("Cannot write file:  " + target +
+                             " (the symbolic link cannot be followed: " + std::strerror(error) + ")");
+        }
+        destination = resolved.get();
+    }
+    if (::stat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadOnlyByItsBits(st))
+        throw EFileError("Cannot write file:  " + target +
+                         (destination == target ? " (the file is read-only)"
+                                                : " (the file it links to, " + destination + ", is read-only)"));
+    // A link that resolved leads to a file there is: only a new name can be too long.
+    const std::string tooLong = NameLengthRefusal(destination);
+    if (!tooLong.empty()) throw EFileError(tooLong);
+    return destination;
+}
+
+SafeFileWriter::SafeFileWriter(std::string target)
+    : target_(std::move(target)), destination_(SaveDestination(target_)) {
+    const fs::path dir = FolderOf(destination_);
     // Saves killed half-way in the player's own folders leave files no start-up cleans, and the
     // next save there may be of another file.
     RemoveStaleTemporaryFiles(dir.string());
     // The process id in the name tells a stale file of a killed writer from one being written.
-    std::string pattern = (dir / ("." + fs::path(target_).filename().string() + std::string(kTemporaryFileMark) +
-                                  std::to_string(::getpid()) + ".XXXXXX"))
-                              .string();
-    int fd = mkstemp(pattern.data());
+    // The target's name is cut to leave room for the rest; a file system that counts a name
+    // otherwise than in bytes (in UTF-16 units, say) may ask for a shorter cut.
+    const std::string name = fs::path(destination_).filename().string();
+    const std::string tail = std::string(kTemporaryFileMark) + std::to_string(::getpid()) + ".XXXXXX";
+    const size_t longest = LongestName(dir);
+    size_t room = longest >= tail.size() + 2 ? longest - tail.size() - 1 : 1;
+    int fd = -1;
+    std::string pattern;
+    for (;;) {
+        pattern = (dir / ("." + CutName(name, room) + tail)).string();
+        fd = mkstemp(pattern.data());
+        if (fd >= 0 || errno != ENAMETOOLONG || room == 1) break;
+        room /= 2;
+    }
     if (fd < 0)
         throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
     temp_ = pattern;
@@ -61,18 +152,26 @@ void SafeFileWriter::Commit() {
     struct stat st{};
     if (ok) {
         mode_t mode = 0644;
-        if (::stat(target_.c_str(), &st) == 0) mode = st.st_mode & 07777;
+        if (::stat(destination_.c_str(), &st) == 0) mode = st.st_mode & 07777;
         ::fchmod(fileno(file_), mode);
     }
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
-    if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (!ok || std::rename(temp_.c_str(), destination_.c_str()) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(temp_.c_str());
         temp_.clear();
         throw EFileError("Cannot write file:  " + target_ + " (" + why + ")");
     }
     temp_.clear();
+    SyncFolderOf(destination_);
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void SafeFileWriter::Discard() {

@@ -1,20 +1,25 @@
 #pragma once
 // Files the user cares about are never half-written: content goes to a unique file in the
-// target's folder, which replaces the target only once it is complete.
+// target's folder, which replaces the target only once it is complete. The target is treated
+// as Qt's QSaveFile treats it: a symbolic link is written through (its final target is
+// replaced, the link stays), a read-only file is refused, and any name the file system takes
+// can be saved.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 // The mark in the name of every temporary file a writer makes: ".<target>.corvane-tmp.<pid>.<6
-// letters or digits>". It names the program and is fixed, so a player's own dot-file never has
-// the shape of one; only a file with this mark is ever taken for a writer's leftover.
+// letters or digits>", <target> cut short when the whole would be too long a name. It names the
+// program and is fixed, so a player's own dot-file never has the shape of one; only a file with
+// this mark is ever taken for a writer's leftover.
 inline constexpr std::string_view kTemporaryFileMark = ".corvane-tmp.";
 
 class SafeFileWriter {
 public:
-    // Creates the temporary file next to `target`, first removing the marked temporary files that
-    // killed writers left in that folder, whatever their target; throws EFileError when it cannot.
+    // Creates the temporary file next to the file SaveDestination(target) names, first removing
+    // the marked temporary files that killed writers left in that folder, whatever their target;
+    // throws EFileError when it cannot (SaveDestination's refusals included).
     explicit SafeFileWriter(std::string target);
     ~SafeFileWriter();  // discards the temporary file unless Commit() succeeded
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -26,8 +31,8 @@ public:
     void Put(char c) {
         if (std::putc(c, file_) == EOF) WriteFailed();
     }
-    // Flushes, syncs and renames over the target; throws EFileError on any failure
-    // (the target is then untouched).
+    // Flushes, syncs and renames over the destination, then syncs its folder; throws EFileError
+    // on any failure (the destination is then untouched).
     void Commit();
     void Discard();
 
@@ -37,12 +42,28 @@ public:
 private:
     // A full disk or a file size limit ends the writing at once, with the reason.
     [[noreturn]] void WriteFailed();
-    std::string target_;
+    std::string target_;       // as the caller named it: the messages name it
+    std::string destination_;  // the file replaced: the target, or the end of its links
     std::string temp_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;  // each writer its own: several may be open at once
     bool failed_ = false;
 };
+
+// The file a save of `target` replaces: `target` itself, or when it is a symbolic link, the file
+// at the end of its chain of links. Throws EFileError naming `target` when it cannot be saved: a
+// link that leads to no file (dangling, a loop), a read-only file (by its own permission bits, the
+// same for root as for a user), a name longer than its folder takes.
+std::string SaveDestination(const std::string& target);
+
+// The message for a file name longer than its folder's file system takes ("... (File name too
+// long)"); "" when it fits. For a file not made yet, the folder that will hold it may be missing.
+std::string NameLengthRefusal(const std::string& path);
+
+// Makes what was renamed into the folder of `path` last through a power cut: the folder is synced.
+// A folder that cannot be opened or synced (some file systems cannot) is left as it is, as SQLite
+// does for its journal's folder.
+void SyncFolderOf(const std::string& path);
 
 // Whole-file helpers built on SafeFileWriter.
 void WriteFileAtomically(const std::string& path, std::string_view content);

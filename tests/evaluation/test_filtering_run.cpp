@@ -323,16 +323,16 @@ TEST(FilteringRun, ThreadRunsToTheEnd) {
 }
 
 TEST(FilteringRun, TicketsFileThatCannotBeWrittenFailsTheRun) {
-    // No new file can be made beside a name of 250 characters (the temporary name is longer
-    // than a file name may be), whoever runs the test.
+    // A read-only tickets file is refused by its permission bits, whoever runs the test.
     Untouched before(0);
-    const std::string longName = before.app / ("Data/" + std::string(250, 'T'));
-    std::ofstream(longName, std::ios::binary) << Encode({{1, 2, 3, 4}});
+    const std::string readOnly = before.app / "Data/ReadOnly.Txt";
+    std::ofstream(readOnly, std::ios::binary) << Encode({{1, 2, 3, 4}});
+    fs::permissions(readOnly, fs::perms::owner_read);
     before.files = FilesIn(before.app / "Data");
-    auto state = RunOver(longName, {kIsOne}, "AND", before.database);
+    auto state = RunOver(readOnly, {kIsOne}, "AND", before.database);
     before.Check(*state, TFilteringResult::Failed);
-    EXPECT_NE(state->Error.find("Cannot create file"), std::string::npos) << state->Error;
-    EXPECT_EQ(ReadAll(longName), Encode({{1, 2, 3, 4}}));
+    EXPECT_NE(state->Error.find("read-only"), std::string::npos) << state->Error;
+    EXPECT_EQ(ReadAll(readOnly), Encode({{1, 2, 3, 4}}));
     EXPECT_TRUE(state->Report.empty());
 }
 

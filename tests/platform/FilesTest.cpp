@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -110,6 +111,49 @@ TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     SafeFileWriter w(dir / "Tickets.Txt");
     EXPECT_NE(w.TempPath().find(".Tickets.Txt" + mark + std::to_string(getpid()) + "."), std::string::npos);
     EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 0);
+}
+
+// A target's name as long as the file system takes: the temporary name cuts its copy of it (never
+// inside a character) and keeps the mark and the writer's id, so the clean-up still tells a
+// running writer's file from a stale one.
+TEST(SafeFile, ALongNameIsCutInTheTemporaryNameOnly) {
+    TempDir dir;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string mark(kTemporaryFileMark);
+    std::string chinese;
+    while (chinese.size() < 252) chinese += "\xE4\xB8\xAD";  // 84 characters of three bytes
+    for (const std::string& name : {std::string(255, 'a'), chinese + "a.t", "a" + chinese + "t"}) {
+        SCOPED_TRACE(name.size());
+        SafeFileWriter w(dir / name);
+        const std::string temp = std::filesystem::path(w.TempPath()).filename().string();
+        EXPECT_LE(temp.size(), 255u);
+        const std::string tail = mark + std::to_string(getpid()) + ".";
+        const size_t cut = temp.find(tail);
+        ASSERT_NE(cut, std::string::npos) << temp;
+        EXPECT_EQ(temp.size(), cut + tail.size() + 6);
+        const std::string copy = temp.substr(1, cut - 1);
+        EXPECT_EQ(name.compare(0, copy.size(), copy), 0) << temp;
+        EXPECT_NE(static_cast<unsigned char>(name[copy.size()]) & 0xC0, 0x80) << "a character cut in half";
+        // The same shape from a writer that ended goes; one of a writer that runs stays.
+        auto shaped = [&](pid_t pid) {
+            const std::string end = mark + std::to_string(pid) + ".a1B2c3";
+            return "." + name.substr(0, 255 - 1 - end.size()) + end;
+        };
+        // Laid down as a killed writer left it, not through a writer, whose clean-up would take it.
+        for (pid_t pid : {ended, getppid()}) std::ofstream(dir / shaped(pid)) << "x";
+        EXPECT_EQ(RemoveStaleTemporaryFiles(dir.Path()), 1);
+        EXPECT_FALSE(FileExists(dir / shaped(ended)));
+        EXPECT_TRUE(FileExists(dir / shaped(getppid())));
+        EXPECT_TRUE(FileExists(w.TempPath()));
+        std::filesystem::remove(dir / shaped(getppid()));
+        w.Write("x");
+        w.Commit();
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(dir / name, bytes));
+        EXPECT_EQ(bytes, "x");
+    }
 }
 
 TEST(SafeFile, UnwritableFolderFailsWithoutTouchingAnything) {

@@ -440,6 +440,8 @@ private slots:
         const std::string history = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (history.empty()) QSKIP("the shared histories are absent");
         fs::copy_file(history, *app_ / "Drawings/NJ_Evening_Pick-3.dat");
+        // The player's copy is theirs to change; the shared one may be read-only.
+        fs::permissions(*app_ / "Drawings/NJ_Evening_Pick-3.dat", fs::perms::owner_write, fs::perm_options::add);
         WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
         TfrmMaim& w = app_->Start();
         QCOMPARE(w.ComboDrawndata->count(), 17872);

@@ -496,6 +496,24 @@ private slots:
         QCOMPARE(closes.count, 1);
         QVERIFY(!w.isVisible());
     }
+
+    // A working state the player made read-only is not replaced at Exit: one box names it.
+    void aReadOnlyWorkingStateIsNamedOnceAtExit() {
+        namespace fs = std::filesystem;
+        TfrmMaim& w = app_->Start();
+        const std::string file = Lottery().LotteryDir + "Current_Set.ini";
+        std::string before;
+        QVERIFY(ReadFileBytes(file, before));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        MessageBoxAnswerer watch;
+        w.BtnExit->click();
+        QCOMPARE(watch.boxes.size(), 1);
+        const QString text = watch.boxes.first().text;
+        QVERIFY2(text.contains(QString::fromStdString(file)) && text.contains("read-only"), qPrintable(text));
+        std::string after;
+        QVERIFY(ReadFileBytes(file, after));
+        QCOMPARE(after, before);
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
