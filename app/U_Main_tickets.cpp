@@ -21,6 +21,7 @@
 #include "tickets/ui/U_GotoPage.h"
 #include "tickets/ui/U_NumbersFrequency.h"
 #include "widgets/TDataSource.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
@@ -512,8 +513,12 @@ void RecountKeepingPage(TfrmMaim& window) {
 void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
     if (!FileExists(lottery.DrawingsFile)) return;
-    WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile);
+    const std::vector<std::string> passedOver =
+        WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile);
     window.FullReload();
+    // Each load names the lines it passed over: the player asked for those drawings.
+    TNamedFaults named;
+    NameBadLine(&window, named, passedOver);
 }
 
 }  // namespace
