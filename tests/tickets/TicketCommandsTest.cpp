@@ -137,8 +137,8 @@ TEST(LastDrawingsAsTickets, LinesThatAreNoDrawingArePassedOverAndNamed) {
     const std::vector<std::vector<int>> drawings{{1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}, {5, 6, 7}, {6, 7, 8}};
     struct Case {
         int count;
-        size_t drawings;           // the newest ones taken
-        std::vector<int> named;    // indexes into faults
+        size_t drawings;         // the newest ones taken
+        std::vector<int> named;  // indexes into faults
     };
     for (const Case& c : std::vector<Case>{{1, 1, {3}},
                                            {2, 2, {2, 3}},
