@@ -513,12 +513,11 @@ void RecountKeepingPage(TfrmMaim& window) {
 void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
     if (!FileExists(lottery.DrawingsFile)) return;
-    const std::vector<std::string> passedOver =
-        WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile);
-    window.FullReload();
-    // Each load names the lines it passed over: the player asked for those drawings.
+    // Each load names the lines it passed over: the player asked for those drawings. The box
+    // comes after the reload, and whether or not the reload fails.
     TNamedFaults named;
-    NameBadLine(&window, named, passedOver);
+    NameBadLine(&window, named, WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile));
+    window.FullReload();
 }
 
 }  // namespace
