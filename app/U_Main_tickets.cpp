@@ -21,6 +21,7 @@
 #include "tickets/ui/U_GotoPage.h"
 #include "tickets/ui/U_NumbersFrequency.h"
 #include "widgets/TDataSource.h"
+#include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_WindowParts.h"
@@ -524,7 +525,10 @@ void RecountKeepingPage(TfrmMaim& window) { RecountAndShow(window, RecountTicket
 void LoadLastDrawingsAsTickets(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
     if (!FileExists(lottery.DrawingsFile)) return;
-    WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile);
+    // Each load names the lines it passed over: the player asked for those drawings. The box
+    // comes after the reload, and whether or not the reload fails.
+    TNamedFaults named;
+    NameBadLine(&window, named, WriteLastDrawingsAsTickets(ReadLotteryDrawings(lottery), count, lottery.TicketsFile));
     window.FullReload();
 }
 

@@ -7,6 +7,9 @@
 #include "tickets/TicketsFile.h"
 #include "tickets/U_buildtickets.h"
 
+#include <algorithm>
+#include <ranges>
+
 std::string WithEnding(const std::string& chosen, const std::string& ending) {
     if (chosen.size() >= ending.size() && chosen.compare(chosen.size() - ending.size(), ending.size(), ending) == 0)
         return chosen;
@@ -70,13 +73,21 @@ std::vector<std::string> NumberHitsLines(const std::string& ticketsFile) {
     return lines;
 }
 
-void WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count, const std::string& ticketsFile) {
+std::vector<std::string> WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count,
+                                                    const std::string& ticketsFile) {
+    // The first line taken is the drawing that has `count` drawings from it to the end.
+    const int drawings = history.DrawingsBefore(history.Count());
     int first = 0;
-    if (count != kAllDrawings && count >= 0 && count < history.Count()) first = history.Count() - count;
-    // Only the drawings taken must be drawings; the texts of the range report the first that is not.
-    const TDrawingHistory taken = history.Range(first, history.Count() - 1);
-    const std::vector<std::string>& texts = taken.NumbersTexts();
+    if (count != kAllDrawings && count >= 0 && count < drawings) {
+        const int before = drawings - count;
+        first = *std::ranges::partition_point(std::views::iota(0, history.Count()),
+                                              [&](int line) { return history.DrawingsBefore(line + 1) <= before; });
+    }
+    TDrawingHistory taken = history.Range(first, history.Count() - 1);
+    std::vector<std::string> passedOver = taken.Faults();
+    const TDrawingHistory drawn = std::move(taken).WithoutFaults();
     TicketsFileWriter out(ticketsFile);
-    for (const std::string& text : texts) WriteTextLineTicket(out, text);
+    for (const std::string& text : drawn.NumbersTexts()) WriteTextLineTicket(out, text);
     out.Commit();
+    return passedOver;
 }

@@ -28,5 +28,8 @@ std::vector<std::string> NumberHitsLines(const std::string& ticketsFile);
 constexpr int kAllDrawings = 9999;
 // The newest `count` drawings (all of them for kAllDrawings or when there are fewer) become the
 // tickets, oldest first: every character of a drawing's numbers one number, bonus numbers
-// included. The tickets file is replaced whole.
-void WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count, const std::string& ticketsFile);
+// included. The tickets file is replaced whole. Lines that are no drawing are passed over and
+// not counted; why each one from the first drawing taken on is none comes back in file order
+// (every one when all drawings are taken), for the caller to name.
+std::vector<std::string> WriteLastDrawingsAsTickets(const TDrawingHistory& history, int count,
+                                                    const std::string& ticketsFile);

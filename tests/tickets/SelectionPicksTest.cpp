@@ -7,6 +7,7 @@
 #include "tickets/SelectionPicks.h"
 #include "tickets/TicketBuilds.h"
 #include "tickets/TicketCommands.h"
+#include "tickets/U_buildtickets.h"
 
 #include <gtest/gtest.h>
 
@@ -184,11 +185,13 @@ TEST(DrawingPicks, ABadLineCostsOnlyThePicksThatTakeIt) {
     EXPECT_EQ(GetLastDrawingsDigits(history, 20, 3, file).size(), 3u);
     EXPECT_EQ(GetHotColdDigits(history, HotCold::Cold, 20, 119, 3, 9, file).size(), 3u);
     EXPECT_EQ(LastDrawingsSums(history, 20, 3).size(), 20u);
+    // Loading drawings as tickets passes over the bad line and names it.
     TempDir dir;
-    WriteLastDrawingsAsTickets(history, 20, dir / "Tickets.Txt");
-    EXPECT_TRUE(FileExists(dir / "Tickets.Txt"));
+    EXPECT_TRUE(WriteLastDrawingsAsTickets(history, 20, dir / "Tickets.Txt").empty());
+    EXPECT_EQ(WriteLastDrawingsAsTickets(history, 21, dir / "Tickets.Txt"),
+              std::vector<std::string>{file + ", line 100 '9/15/1975 9 6  3': one blank stands between two numbers"});
+    EXPECT_EQ(CountTickets(dir / "Tickets.Txt"), 21);
     const std::function<void()> taking[] = {
-        [&] { WriteLastDrawingsAsTickets(history, 21, dir / "Tickets.Txt"); },
         [&] { GetLastDrawingsDigits(history, 21, 3, file); },
         [&] { GetHotColdDigits(history, HotCold::Hot, 10, 105, 3, 9, file); },
         [&] { LastDrawingsSums(history, 50, 3); },

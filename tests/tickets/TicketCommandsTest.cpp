@@ -123,6 +123,46 @@ TEST(LastDrawingsAsTickets, NewestDrawingsOldestFirst) {
     EXPECT_EQ(CountTicketPages(tickets), 0);
 }
 
+// Lines 2, 5, 8 and 10 of a Pick-3 file are no drawing. A load takes the newest drawings, not
+// lines, and names the bad lines from its first drawing on: none between an older drawing and it.
+TEST(LastDrawingsAsTickets, LinesThatAreNoDrawingArePassedOverAndNamed) {
+    TempDir dir;
+    const std::string file = dir / "Pick3.dat";
+    WriteFileAtomically(file,
+                        "1/1/2020 1 2 3\r\n1/2/2020 1 12\r\n1/3/2020 2 3 4\r\n1/4/2020 3 4 5\r\n1/5/2020 1 x 3\r\n"
+                        "1/6/2020 4 5 6\r\n1/7/2020 5 6 7\r\n1/8/2020 1 2  3\r\n1/9/2020 6 7 8\r\n1/10/2020 7 12\r\n");
+    const TDrawingHistory history = TDrawingHistory::Read(file, {3, 9});
+    const std::vector<std::string> faults = history.Faults();
+    ASSERT_EQ(faults.size(), 4u);
+    const std::vector<std::vector<int>> drawings{{1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}, {5, 6, 7}, {6, 7, 8}};
+    struct Case {
+        int count;
+        size_t drawings;         // the newest ones taken
+        std::vector<int> named;  // indexes into faults
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, {3}},
+                                           {2, 2, {2, 3}},
+                                           {3, 3, {2, 3}},
+                                           {4, 4, {1, 2, 3}},
+                                           {6, 6, {0, 1, 2, 3}},
+                                           {100, 6, {0, 1, 2, 3}},
+                                           {kAllDrawings, 6, {0, 1, 2, 3}},
+                                           {0, 0, {}}}) {
+        const std::string tickets = dir / "Tickets.Txt";
+        const std::vector<std::string> named = WriteLastDrawingsAsTickets(history, c.count, tickets);
+        std::vector<std::string> expected;
+        for (int i : c.named) expected.push_back(faults[static_cast<size_t>(i)]);
+        EXPECT_EQ(named, expected) << c.count;
+        const std::vector<std::vector<int>> newest(drawings.end() - static_cast<std::ptrdiff_t>(c.drawings),
+                                                   drawings.end());
+        EXPECT_EQ(ReadAll(tickets), Encode(newest)) << c.count;
+    }
+    // A file of nothing but bad lines: no tickets, every line named.
+    WriteFileAtomically(file, "1/1/2020 1 12\r\n1/2/2020 x\r\n");
+    EXPECT_EQ(WriteLastDrawingsAsTickets(TDrawingHistory::Read(file, {3, 9}), 20, dir / "Tickets.Txt").size(), 2u);
+    EXPECT_EQ(CountTickets(dir / "Tickets.Txt"), 0);
+}
+
 TEST(BonusNumbers, SubsetsByListPosition) {
     EXPECT_EQ(BuildCombinations({3, 1, 2}, 2), (std::vector<std::vector<int>>{{3, 1}, {3, 2}, {1, 2}}));
     EXPECT_EQ(BuildCombinations({4, 4, 7}, 2), (std::vector<std::vector<int>>{{4, 4}, {4, 7}, {4, 7}}));

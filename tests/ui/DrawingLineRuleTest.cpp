@@ -15,6 +15,7 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/TDataSource.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -259,6 +260,39 @@ private slots:
         QCOMPARE(sum.Fields(0).AsString(), std::string("12"));
         QCoreApplication::processEvents();
         QCOMPARE(boxes.boxes.size(), before + 1);
+    }
+
+    // Setup 3's "Last 100 Drawings" over 130 drawings and four bad lines: the newest 100
+    // drawings become the tickets, and the three bad lines among them are named in one box; the
+    // one before them is not.
+    void loadDrawingsPassesOverBadLines() {
+        const std::string good = DigitRunHistory(130);
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = good.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(good.substr(at, end - at + 2));
+        lines.push_back("8/21/2026 7 12\r\n");
+        lines.insert(lines.begin() + 90, "2/3/2020 1 x 3\r\n");
+        lines.insert(lines.begin() + 50, "2/2/2020 1 2\r\n");
+        lines.insert(lines.begin() + 4, "2/1/2020 1 2  3\r\n");
+        std::string text;
+        for (const std::string& line : lines) text += line;
+        WriteDrawings(*app_, "Pick3.dat", text);
+        WritePlayLottery(*app_, "Pick 3", 3, "Pick3.dat");
+        MessageBoxAnswerer boxes;
+        TfrmMaim& w = app_->Start();
+        QTRY_COMPARE(boxes.boxes.size(), 1);  // the start-up's default conditions name the last line
+        boxes.boxes.clear();
+
+        const std::vector<std::string> faults = TDrawingHistory::Read(Lottery().DrawingsFile, {3, 9}).Faults();
+        QCOMPARE(faults.size(), size_t(4));
+        QStringList named;
+        for (size_t i = 1; i < faults.size(); ++i) named << QString::fromStdString(faults[i]);
+        w.Last100Drawings1->trigger();
+        QTRY_COMPARE(boxes.Shown(), QStringList{"Error | " + named.join("\n\n")});
+        QCOMPARE(Lottery().TicketCount, 100);
+        QCOMPARE(w.TicketsSource->index(0, 1).data().toString(), QString("0 1 2"));  // drawing 31
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.boxes.size(), 1);
     }
 
     // A 10 MB line of 5,000,000 numbers is no drawing like any other bad line: the start-up's
