@@ -1,5 +1,7 @@
 #include "widgets/U_PagedPreview.h"
 
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_ProgressForm.h"
 
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -25,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
 
 namespace {
 
@@ -59,31 +64,100 @@ void ShowPrintFailure(const QPrinter* printer, QWidget* owner, const QString& wh
 
 }  // namespace
 
-bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner) {
-    const int pages = document.LayOut(printer);
+namespace {
+
+enum class TPrinted { Printed, NotStarted, NotFinished };
+
+// Lays `document` out for `device` and paints on it the pages `chosen` is set to print.
+TPrinted PaintPages(const QPrinter& chosen, QPrinter& device, TPagedDocument& document, QWidget* owner) {
+    const int pages = document.LayOut(&device);
     int first = 0, last = pages - 1;
-    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        first = std::min(printer->fromPage(), pages) - 1;
-        last = std::clamp(printer->toPage() > 0 ? printer->toPage() : pages, first + 1, pages) - 1;
+    if (chosen.printRange() == QPrinter::PageRange && chosen.fromPage() > 0) {
+        first = std::min(chosen.fromPage(), pages) - 1;
+        last = std::clamp(chosen.toPage() > 0 ? chosen.toPage() : pages, first + 1, pages) - 1;
     }
     QPainter painter;
-    if (!painter.begin(printer)) {
-        ShowPrintFailure(printer, owner, "Printing could not start.");
-        return false;
-    }
+    if (!painter.begin(&device)) return TPrinted::NotStarted;
     {
         std::unique_ptr<TprogresForm> progress = owner ? TprogresForm::Create(owner, kProgressSteps) : nullptr;
         TProgressSteps steps(progress.get(), last - first + 1);
         for (int p = first; p <= last; ++p) {
-            if (p > first) printer->newPage();
+            if (p > first) device.newPage();
             painter.save();
             document.PaintPage(painter, p);
             painter.restore();
             if (progress) steps.Step();
         }
     }
-    if (painter.end()) return true;
-    ShowPrintFailure(printer, owner, "Printing did not finish.");
+    return painter.end() ? TPrinted::Printed : TPrinted::NotFinished;
+}
+
+// True when `path` ends as Qt's PDF writer ends a file it wrote whole: the cross-reference
+// table lies where the trailer says, then the end mark. The writer counts the bytes it meant
+// to write, so bytes lost anywhere before the table move it; after its first failed write it
+// writes nothing more, which loses the end mark.
+bool IsWholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(5) != "%PDF-") return false;
+    constexpr qint64 kTail = 64;
+    file.seek(std::max<qint64>(0, file.size() - kTail));
+    const QRegularExpressionMatch trailer =
+        QRegularExpression("startxref\\s+(\\d+)\\s+%%EOF\\s*$").match(QString::fromLatin1(file.read(kTail)));
+    bool number = false;
+    const qint64 table = trailer.hasMatch() ? trailer.captured(1).toLongLong(&number) : -1;
+    return number && table > 0 && file.seek(table) && file.read(4) == "xref";
+}
+
+// A PDF goes into a new file beside the chosen one that replaces it only once it is whole: a
+// print that fails leaves no empty file and the player's earlier one as it was. It is painted on
+// a new printer set up as `chosen`: once Qt's PDF writer fails to write, it writes nothing more
+// for the life of its printer.
+TPrinted PrintPdfFile(const QPrinter& chosen, TPagedDocument& document, QWidget* owner, QString* refusal) {
+    // The writer follows a link to its target and refuses a read-only file, as any save does.
+    std::optional<SafeFileWriter> file;
+    try {
+        file.emplace(QFile::encodeName(chosen.outputFileName()).toStdString());
+    } catch (const EFileError& e) {
+        *refusal = QString::fromStdString(e.what());
+        return TPrinted::NotStarted;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setResolution(chosen.resolution());
+    pdf.setPageLayout(chosen.pageLayout());
+    pdf.setFullPage(chosen.fullPage());
+    pdf.setColorMode(chosen.colorMode());
+    pdf.setDocName(chosen.docName());
+    pdf.setCreator(chosen.creator());
+    pdf.setPdfVersion(chosen.pdfVersion());
+    pdf.setFontEmbeddingEnabled(chosen.fontEmbeddingEnabled());
+    const QString written = QFile::decodeName(QByteArray::fromStdString(file->TempPath()));
+    pdf.setOutputFileName(written);
+    const TPrinted printed = PaintPages(chosen, pdf, document, owner);
+    if (printed != TPrinted::Printed) return printed;
+    if (!IsWholePdf(written)) return TPrinted::NotFinished;
+    try {
+        file->Commit();
+    } catch (const EFileError&) {
+        return TPrinted::NotFinished;
+    }
+    return TPrinted::Printed;
+}
+
+}  // namespace
+
+bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner) {
+    // A job for a printer goes to the print system, which tells no more than Qt does.
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    QString refusal;
+    const TPrinted printed =
+        toFile ? PrintPdfFile(*printer, document, owner, &refusal) : PaintPages(*printer, *printer, document, owner);
+    if (printed == TPrinted::Printed) return true;
+    const QString what = printed == TPrinted::NotStarted ? "Printing could not start." : "Printing did not finish.";
+    if (!refusal.isEmpty())
+        QMessageBox::critical(PlayerWindow(owner), "Error", what + " " + refusal);
+    else
+        ShowPrintFailure(printer, owner, what);
     return false;
 }
 
@@ -405,7 +479,7 @@ void TPagedPreview::PageSetupClick() {
 void TPagedPreview::PrintClick() {
     QPrintDialog dialog(printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // A print that could not start has said why; the preview stays for another try.
+    // A print that failed has said why; the preview stays for another try.
     if (PrintDocument()) accept();
 }
 

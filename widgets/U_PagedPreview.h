@@ -34,8 +34,9 @@ public:
 
 // Lays `document` out for `printer` and paints on it the pages it is set to print: every page,
 // or the range chosen in the print dialog. The "Please wait ..." window, owned by `owner`,
-// steps through them. When the printer cannot be painted on, a message box over `owner` says
-// why, and the result is false.
+// steps through them. A PDF file replaces the file of its name only once it is written whole.
+// When the pages cannot be printed or written, a message box over `owner` says why, and the
+// result is false.
 bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner);
 
 // The pages one under the other on a grey ground, each painted when it is first in view and
@@ -93,7 +94,7 @@ public:
     ~TPagedPreview() override;
 
     TPreviewPages* Pages() const { return pages_; }
-    // Paints every page on the printer as it is set up; false when printing could not start
+    // Paints every page on the printer as it is set up; false when they could not be printed
     // (the player has been told why).
     bool PrintDocument();
 

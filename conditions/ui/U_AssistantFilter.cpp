@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 #include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_PagedPreview.h"
 #include "widgets/U_RowTableModel.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
@@ -499,17 +500,34 @@ void TassistantfilterForm::BtnPrintClick() {
     PrintChart(printer);
 }
 
+namespace {
+
+// The chart on one page, in the page's middle.
+class TChartSheet : public TPagedDocument {
+public:
+    explicit TChartSheet(QChartView* chart) : chart_(chart) {}
+    int LayOut(QPrinter* printer) override {
+        page_ = printer->pageLayout().paintRectPixels(printer->resolution());
+        return 1;
+    }
+    void PaintPage(QPainter& painter, int) override {
+        const int w = page_.width(), h = page_.height();
+        const QRect target(w / 5, h / 3, w - w / 5 - w / 5, h - h / 5 - h / 3);
+        chart_->render(&painter, target, chart_->rect());
+    }
+
+private:
+    QChartView* chart_;
+    QRect page_;
+};
+
+}  // namespace
+
 void TassistantfilterForm::PrintChart(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::unique_ptr<void, void (*)(void*)> restore(this, [](void*) { QApplication::restoreOverrideCursor(); });
-    QPainter painter;
-    if (!painter.begin(&printer)) throw EFileError("Printing could not start");
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int w = page.width(), h = page.height();
-    const QRect target(w / 5, h / 3, w - w / 5 - w / 5, h - h / 5 - h / 3);
-    QChartView* chart = VisibleChart();
-    chart->render(&painter, target, chart->rect());
-    painter.end();
+    TChartSheet sheet(VisibleChart());
+    PrintPagedDocument(&printer, sheet, this);
 }
 
 void TassistantfilterForm::BtnHelpClick() {

@@ -58,7 +58,7 @@ public:
     // Writes the visible chart as a bitmap to the chosen name (".Bmp" appended unless it ends
     // so); an existing file is replaced only when the user says so.
     void SaveChartPicture(const QString& chosen);
-    // Draws the visible chart on the printer's page; throws when the job cannot start.
+    // Draws the visible chart on the printer's page; a message box says when it could not.
     void PrintChart(QPrinter& printer);
 
 public slots:

@@ -16,9 +16,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 ProgramFixture::ProgramFixture() {
@@ -219,4 +225,134 @@ bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const s
     open();
     boxes.otherWindow = nullptr;
     return shown && leftOpen && closed;
+}
+
+namespace {
+
+// Every write into a file past `bytes` fails, as on a full disk, while this lives; it holds for
+// root too. The signal such a write raises is ignored, so the write returns its error instead of
+// ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = std::min(bytes, before_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+// Each file of `folder` with its content.
+std::map<std::string, std::string> FolderContent(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+}  // namespace
+
+void AddPdfFailureRows() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("earlier");
+    QTest::addRow("disk full") << int(TPdfFailure::NothingWritten) << false;
+    QTest::addRow("disk full, earlier file") << int(TPdfFailure::NothingWritten) << true;
+    QTest::addRow("disk fills, earlier file") << int(TPdfFailure::PartWritten) << true;
+    QTest::addRow("folder turns read-only") << int(TPdfFailure::FolderUnwritable) << false;
+}
+
+QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswerer& boxes, const std::string& pdf,
+                             const std::function<void()>& open) {
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(pdf).parent_path().string();
+    fs::create_directories(folder);
+    std::map<std::string, std::string> before;
+    if (earlier) {
+        std::ofstream(pdf, std::ios::binary) << "the player's earlier file";
+        before[fs::path(pdf).filename().string()] = "the player's earlier file";
+    }
+    QStringList problems;
+    std::optional<FileSizeLimit> limit;
+    bool failing = true, shown = false;
+    QPointer<QWidget> handled;
+    boxes.otherWindow = [&](QWidget* window) {
+        if (window == handled) return;
+        handled = window;
+        if (auto* dialog = qobject_cast<QPrintDialog*>(window)) {
+            // Out of the answerer's own call, so it can answer the dialog's question whether to
+            // replace the file.
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                PrintToPdf(dialog, QString::fromStdString(pdf), [&] {
+                    if (!failing) return;
+                    if (failure == TPdfFailure::FolderUnwritable) return RevokeWriting(folder);
+                    // Smaller than any page: the first pages still go in.
+                    limit.emplace(failure == TPdfFailure::NothingWritten ? 0 : 4096);
+                });
+            });
+        } else if (auto* preview = qobject_cast<TPagedPreview*>(window)) {
+            // Once: the preview is the modal window again whenever a dialog over it goes.
+            if (shown) return;
+            shown = true;
+            QTimer::singleShot(0, preview, [&, preview] {
+                const auto print = [&] {
+                    const qsizetype errors = boxes.boxes.size();
+                    // The print dialog asks before it lets a file be replaced.
+                    if (fs::exists(pdf)) boxes.answers.prepend(QMessageBox::Yes);
+                    QTest::mouseClick(preview->PageBar->widgetForAction(preview->PrintAction), Qt::LeftButton);
+                    QStringList said;
+                    for (qsizetype b = errors; b < boxes.boxes.size(); ++b)
+                        if (boxes.boxes[b].title == "Error") said << boxes.boxes[b].text;
+                    return said;
+                };
+                const QStringList errors = print();
+                limit.reset();
+                const QString told = QString(failure == TPdfFailure::FolderUnwritable ? "Printing could not start."
+                                                                                      : "Printing did not finish.") +
+                                     " The file \"" + QString::fromStdString(pdf) + "\"";
+                if (errors.size() != 1 || !errors[0].startsWith(told))
+                    problems << "the failed print said: " + errors.join(" / ");
+                if (FolderContent(folder) != before) {
+                    QStringList left;
+                    for (const auto& [name, content] : FolderContent(folder))
+                        left << QString("%1 (%2 bytes)").arg(QString::fromStdString(name)).arg(content.size());
+                    problems << "the folder holds after the failed print: " + left.join(", ");
+                }
+                if (!preview->isVisible()) {
+                    problems << "the preview closed after the failed print";
+                    return;
+                }
+                failing = false;
+                fs::create_directories(folder);
+                fs::permissions(folder, fs::perms::owner_all);
+                if (const QStringList again = print(); !again.isEmpty())
+                    problems << "the good print said: " + again.join(" / ");
+                if (preview->isVisible()) {
+                    problems << "the preview stayed open after the good print";
+                    preview->reject();
+                }
+            });
+        } else {
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+    };
+    open();
+    boxes.otherWindow = nullptr;
+    if (!shown) problems << "no preview showed";
+    return problems.join("; ");
 }

@@ -141,3 +141,23 @@ enum class TPreviewDetour {
 // Close click closed it.
 bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const std::string& scratch,
                        const std::function<void()>& open);
+
+// A PDF that cannot be written, made so once the print dialog has checked the file.
+enum class TPdfFailure {
+    NothingWritten,    // the disk is full: not a byte goes in
+    PartWritten,       // the disk fills on the way
+    FolderUnwritable,  // the folder turns read-only (for root, which that does not stop, it is gone)
+};
+
+// QtTest data rows for PrintFailingThenWell: columns "failure" (a TPdfFailure) and "earlier"
+// (a file of the PDF's name is there before).
+void AddPdfFailureRows();
+
+// Runs `open`, which brings up a print preview, and prints from it into `pdf` with real clicks,
+// in a folder of its own: once failing as `failure` says, then with the folder and the disk
+// sound again. With `earlier`, a file of that name is there before. Returns what went otherwise
+// than the player is owed: one "Error" box naming the file, the preview still open and the
+// folder as it was (no empty or partial PDF, no temporary file, the earlier file unchanged);
+// then the good print closing the preview. Empty when all went so; `pdf` then holds the pages.
+QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswerer& boxes, const std::string& pdf,
+                             const std::function<void()>& open);

@@ -384,6 +384,27 @@ private slots:
         form.BitBtnOk->click();
     }
 
+    // Tickets that cannot be written into their PDF: the preview says so and leaves the folder as
+    // it was; its next print writes every ticket.
+    void ticketsThatCannotBeWrittenSaySoAndTheNextPrintIsWhole_data() { AddPdfFailureRows(); }
+    void ticketsThatCannotBeWrittenSaySoAndTheNextPrintIsWhole() {
+        QFETCH(int, failure);
+        QFETCH(bool, earlier);
+        WithTickets(FullPick3Bytes());
+        TprintForm form;
+        form.show();
+        const std::string pdf = *app_ / "out/tickets.pdf";
+        MessageBoxAnswerer boxes;
+        const QString problems =
+            PrintFailingThenWell(TPdfFailure(failure), earlier, boxes, pdf, [&form] { form.RzBitBtn1->click(); });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QVERIFY2(text.contains(QRegularExpression("\\b1\\. 0 0 0\\b")) &&
+                     text.contains(QRegularExpression("\\b1000\\. 9 9 9\\b")),
+                 qPrintable(text.right(300)));
+        form.BitBtnOk->click();
+    }
+
     // A PDF whose folder can no longer be written: Print and the preview's Print say why, and
     // the dialog and the preview stay open. Qt's print dialog checks the file itself, so the
     // folder turns read-only after that check, as a shared or removable folder may.

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -30,6 +31,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -321,6 +324,54 @@ private slots:
             if (failed) QVERIFY(boxes.Shown()[0].startsWith("Error | Printing could not start."));
             QVERIFY(form->isVisible());
         }
+    }
+
+    // A report that cannot be written into its PDF says so and leaves the folder as it was; the
+    // next print from the same window writes the whole report.
+    void aReportThatCannotBeWrittenSaysSoAndTheNextIsWhole_data() { AddPdfFailureRows(); }
+    void aReportThatCannotBeWrittenSaysSoAndTheNextIsWhole() {
+        QFETCH(int, failure);
+        QFETCH(bool, earlier);
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        const std::string pdf = *app_ / "out/report.pdf";
+        MessageBoxAnswerer boxes;
+        const QString problems = PrintFailingThenWell(TPdfFailure(failure), earlier, boxes, pdf,
+                                                      [form] { QTest::mouseClick(form->BtnPrint, Qt::LeftButton); });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        QVERIFY2(text.contains("Test Pick-3: Base Analysis Report") && text.contains("1/20/2020"),
+                 qPrintable(text.left(600)));
+    }
+
+    // A PDF named through a link goes to the link's target and the link stays; a read-only file
+    // of the name is refused and stays as it was.
+    void aPdfGoesThroughALinkAndSparesAReadOnlyFile() {
+        struct OnePage : TPagedDocument {
+            int LayOut(QPrinter*) override { return 1; }
+            void PaintPage(QPainter& painter, int) override { painter.drawText(100, 100, "One page"); }
+        } document;
+        const std::string target = *app_ / "out/target.pdf", link = *app_ / "link.pdf";
+        app_->WriteFile("out/target.pdf", "earlier");
+        fs::create_symlink(target, link);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(link));
+        QVERIFY(PrintPagedDocument(&printer, document, nullptr));
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(Run("pdftotext", {QString::fromStdString(target), "-"}).contains("One page"));
+
+        // Its own permission bits keep a file from being replaced, for root as for anyone.
+        app_->WriteFile("out/target.pdf", "earlier");
+        fs::permissions(target, fs::perms::owner_read);
+        MessageBoxAnswerer boxes;
+        QVERIFY(!PrintPagedDocument(&printer, document, nullptr));
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].startsWith("Error | Printing could not start. Cannot write file:  " +
+                                             QString::fromStdString(link)) &&
+                     boxes.Shown()[0].contains("read-only"),
+                 qPrintable(boxes.Shown()[0]));
+        std::ifstream in(target);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), std::string("earlier"));
     }
 
     // On a desktop the focus may still sit in a tool bar edit when the preview goes; losing it
