@@ -53,7 +53,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -664,7 +668,9 @@ void TfrmMaim::ClearTickets1Click() {
                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const std::string& file = Lottery().TicketsFile;
-    if (std::remove(file.c_str()) != 0 && FileExists(file)) throw EFileError("Cannot delete file:  " + file);
+    // unlink, not remove: a folder standing in the file's place is the player's, not ours.
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+        throw EFileError("Cannot delete file:  " + file + " (" + std::strerror(errno) + ")");
     FullReload();
 }
 

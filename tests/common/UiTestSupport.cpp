@@ -322,9 +322,11 @@ QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswer
                 };
                 const QStringList errors = print();
                 limit.reset();
-                const QString told = QString(failure == TPdfFailure::FolderUnwritable ? "Printing could not start."
-                                                                                      : "Printing did not finish.") +
-                                     " The file \"" + QString::fromStdString(pdf) + "\"";
+                // A folder the file cannot be made in stops the writer before a page is painted.
+                const QString told =
+                    failure == TPdfFailure::FolderUnwritable
+                        ? "Printing could not start. Cannot create file:  " + QString::fromStdString(pdf)
+                        : "Printing did not finish. The file \"" + QString::fromStdString(pdf) + "\"";
                 if (errors.size() != 1 || !errors[0].startsWith(told))
                     problems << "the failed print said: " + errors.join(" / ");
                 if (FolderContent(folder) != before) {

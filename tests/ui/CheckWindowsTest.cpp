@@ -413,7 +413,7 @@ private slots:
         const std::string folder = *app_ / "out";
         std::filesystem::create_directories(folder);
         const QString pdf = QString::fromStdString(folder + "/tickets.pdf");
-        const QString why = "Error | Printing could not start. The file \"" + pdf + "\" cannot be written";
+        const QString why = "Error | Printing could not start. Cannot create file:  " + pdf;
         MessageBoxAnswerer boxes;
         TprintForm form;
         form.show();

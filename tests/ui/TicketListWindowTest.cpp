@@ -416,6 +416,10 @@ private slots:
             QCOMPARE(texts(), QStringList(lead + why));
             QVERIFY2(Labels() == uncounted, qPrintable(name + (": " + Labels())));
         }
+        // Clearing removes the tickets file, never a folder standing in its place.
+        script.boxes.answers.prepend(QMessageBox::Yes);
+        w.ClearTickets1->trigger();
+        QCOMPARE(texts(), QStringList({"Clear All Tickets? ", "Cannot delete file:  " + why}));
         QVERIFY(std::filesystem::is_directory(Lottery().TicketsFile));
         QVERIFY(!FileExists(*app_ / "saved.Tck") && !FileExists(*app_ / "saved.txt"));
     }
