@@ -268,8 +268,8 @@ inline QBarCategoryAxis* AttachBarAxes(QChart* chart, QAbstractBarSeries* series
     // are bars, unnamed bars included, so no thinning would give a name more room: NameBars keeps
     // the names whole and apart instead.
     axisX->setTruncateLabels(false);
-    axisX->setProperty("ownFont", axisX->labelsFont());
     chart->addAxis(axisX, Qt::AlignBottom);
+    axisX->setProperty("ownFont", axisX->labelsFont());
     series->attachAxis(axisX);
     QObject::connect(chart, &QChart::plotAreaChanged, axisX, [chart, axisX] { NameBars(chart, axisX); });
     AttachWholeNumberAxis(chart, series);
