@@ -1034,10 +1034,15 @@ private slots:
                 while (assistant->fromComboBox->currentIndex() < from)
                     QTest::keyClick(assistant->fromComboBox, Qt::Key_Down);
                 check(assistant, from, "as opened", 0);
-                // As narrow as the window goes.
+                // As narrow as the window goes; a window manager resizes in its own time.
                 assistant->resize(1, opened.height());
+                if (!QTest::qWaitFor([&] { return assistant->width() < opened.width(); }))
+                    faults << "the window does not narrow";
                 check(assistant, from, "narrowed", 1);
                 assistant->resize(opened);
+                // At a fractional scale a width the window manager sets reads back a pixel short.
+                if (!QTest::qWaitFor([&] { return std::abs(assistant->width() - opened.width()) <= 1; }))
+                    faults << "the window does not take its size back";
             }
             assistant->BtnCancel->click();
         };
