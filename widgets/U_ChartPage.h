@@ -1,9 +1,13 @@
 #pragma once
-// Chart parts the windows share: a value axis of whole numbers, and one page of points on a
-// line series whose category axis names each point (a drawing label, say).
+// Chart parts the windows share: a value axis of whole numbers, one page of points on a line
+// series whose category axis names each point (a drawing label, say), and bars named whole.
+#include <QAbstractBarSeries>
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QList>
@@ -11,12 +15,16 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTransform>
 #include <QValueAxis>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Ticks at 1, 2 or 5 times a power of ten over the axis's range, as many as the plot's height
@@ -48,6 +56,21 @@ inline void ScaleWholeNumberAxis(QValueAxis* axis, long long low, long long high
     FitWholeNumberTicks(axis);
 }
 
+// The size of the largest of `labels` as a chart's axis lays them out: a text item with a margin
+// of half a pixel, turned by `angle` degrees.
+inline QSizeF LargestAxisLabel(const QFont& font, const QStringList& labels, int angle) {
+    QGraphicsTextItem item;
+    item.document()->setDocumentMargin(0.5);
+    item.setFont(font);
+    QSizeF largest(0, 0);
+    for (const QString& label : labels) {
+        item.setHtml(label);
+        const QSizeF size = QTransform().rotate(angle).mapRect(item.boundingRect()).size();
+        largest = largest.expandedTo(size);
+    }
+    return largest;
+}
+
 // Names every n-th point of the page the axis holds, n as small as lets the names stand upright
 // side by side in `width` pixels. The chart gives each name an equal share of its width (one share
 // more than there are names) less a padding on both sides, and cuts a name to "..." that does not
@@ -56,12 +79,10 @@ inline void NameCategoryPoints(QChart* chart, QCategoryAxis* axis, qreal width) 
     const QStringList labels = axis->property("pointLabels").toStringList();
     const QVariantList values = axis->property("pointValues").toList();
     const int count = static_cast<int>(labels.size());
-    const QFontMetricsF metrics(axis->labelsFont());
-    qreal widest = 0;
-    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+    const qreal widest = LargestAxisLabel(axis->labelsFont(), labels, 0).width();
     constexpr qreal kPadding = 4;  // the chart's own, on each side of a name
     // A pixel for the chart's rounding, and a little air between neighbours.
-    const qreal needed = std::ceil(widest) + 2 * kPadding + 4;
+    const qreal needed = std::ceil(widest) + 2 * kPadding + 3;
     int every = 1;
     while (width > 0 && every < count && width / ((count - 1) / every + 2) < needed) ++every;
     if (axis->property("namedEvery").toInt() != every) {
@@ -140,6 +161,24 @@ inline void SetWholeTitle(QChart* chart, const QString& title) {
     fit();
 }
 
+// Gives `chart` a left axis of whole numbers for `series`, its ticks spaced anew whenever the
+// plot's height changes.
+inline QValueAxis* AttachWholeNumberAxis(QChart* chart, QAbstractSeries* series) {
+    auto* axisY = new QValueAxis(chart);
+    axisY->setLabelFormat("%d");
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisY);
+    ScaleWholeNumberAxis(axisY, 0, 0);
+    QObject::connect(chart, &QChart::plotAreaChanged, axisY, [axisY](const QRectF& area) {
+        axisY->setProperty("plotHeight", area.height());
+        FitWholeNumberTicks(axisY);
+    });
+    return axisY;
+}
+
+// The point size of names set small so that more of them stand whole side by side.
+constexpr int kSmallAxisLabelPoints = 7;
+
 // Gives `chart` a bottom axis that names the points of `series` and a left axis of whole
 // numbers; the names are thinned again whenever the plot's width changes.
 inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
@@ -147,21 +186,100 @@ inline QCategoryAxis* AttachCategoryAxes(QChart* chart, QLineSeries* series) {
     auto* axisX = new QCategoryAxis(chart);
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     QFont small = axisX->labelsFont();
-    small.setPointSize(7);
+    small.setPointSize(kSmallAxisLabelPoints);
     axisX->setLabelsFont(small);
-    auto* axisY = new QValueAxis(chart);
-    axisY->setLabelFormat("%d");
     chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    ScaleWholeNumberAxis(axisY, 0, 0);
-    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [chart, axisX, axisY](const QRectF& area) {
-        NameCategoryPoints(chart, axisX, area.width());
-        axisY->setProperty("plotHeight", area.height());
-        FitWholeNumberTicks(axisY);
-    });
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX,
+                     [chart, axisX](const QRectF& area) { NameCategoryPoints(chart, axisX, area.width()); });
+    AttachWholeNumberAxis(chart, series);
     return axisX;
+}
+
+// Which of `count` bars `slot` pixels wide are named when the widest name is `wide` pixels along
+// the axis: every k-th from the first bar to the last, k as small as keeps the names apart. The
+// axis hides a name at either end that is wider than its bar: the names then run between the
+// nearest bars whose names lie within the plot.
+inline std::vector<bool> NamedBars(int count, qreal slot, qreal wide) {
+    std::vector<bool> named(static_cast<size_t>(std::max(0, count)), slot <= 0);
+    if (slot <= 0) return named;
+    constexpr qreal kAir = 4;  // between neighbours, and for the chart's rounding
+    const int every = std::max(1, static_cast<int>(std::ceil((wide + kAir) / slot)));
+    const int first = std::max(0, static_cast<int>(std::ceil((wide + 1) / (2 * slot) - 0.5)));
+    const int last = count - 1 - first;
+    int at = -1;
+    for (int i = first; i <= last; i += every) named[static_cast<size_t>(at = i)] = true;
+    // The last keeps its name in place of the one fewer than k bars before it.
+    if (at > first && at != last) {
+        named[static_cast<size_t>(at)] = false;
+        named[static_cast<size_t>(last)] = true;
+    }
+    return named;
+}
+
+// Names the bars on `axis` by its `barLabels`, one per bar, each name shown whole under its bar
+// and clear of its neighbours: all of them upright in the axis's own font when they fit, else in
+// a smaller font, upright or, where the chart is high enough, turned; else every k-th of them in
+// the one of these that names the first and the last bar and, next, the most bars.
+inline void NameBars(QChart* chart, QBarCategoryAxis* axis) {
+    const QStringList labels = axis->property("barLabels").toStringList();
+    const int count = static_cast<int>(labels.size());
+    const qreal slot = count > 0 && chart ? chart->plotArea().width() / count : 0;
+    const QFont own = axis->property("ownFont").value<QFont>();
+    QFont small = own;
+    if (own.pointSize() > kSmallAxisLabelPoints) small.setPointSize(kSmallAxisLabelPoints);
+    struct Way {
+        QFont font;
+        int angle = 0;
+        std::vector<bool> named;
+        std::pair<bool, long> Reads() const {
+            return {!named.empty() && named.front() && named.back(), std::count(named.begin(), named.end(), true)};
+        }
+    };
+    std::optional<Way> best;
+    for (const auto& [font, angle] : {std::pair{own, 0}, std::pair{small, 0}, std::pair{small, -90}}) {
+        const QSizeF largest = LargestAxisLabel(font, labels, angle);
+        // A turned name stands as high as it is long.
+        if (angle != 0 && largest.height() > chart->size().height() / 5) continue;
+        Way way{font, angle, NamedBars(count, slot, largest.width())};
+        if (!best || way.Reads() > best->Reads()) best = way;
+        if (way.Reads().second == count) break;
+    }
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        // The axis takes each name once: an unnamed bar's is as many invisible spaces as it needs.
+        QString name = best->named[static_cast<size_t>(i)] ? labels[i] : QString(i + 1, QChar(0x200B));
+        while (names.contains(name)) name += QChar(0x200B);
+        names << name;
+    }
+    if (axis->labelsFont() != best->font) axis->setLabelsFont(best->font);
+    if (axis->labelsAngle() != best->angle) axis->setLabelsAngle(best->angle);
+    if (axis->categories() != names) {
+        axis->clear();
+        axis->append(names);
+    }
+}
+
+// Gives `chart` a bottom axis that names the bars of `series` and a left axis of whole numbers;
+// the names are laid out again whenever the plot's size changes.
+inline QBarCategoryAxis* AttachBarAxes(QChart* chart, QAbstractBarSeries* series) {
+    auto* axisX = new QBarCategoryAxis(chart);
+    // The axis cuts a name to "..." that is wider than the chart's width over two more than there
+    // are bars, unnamed bars included, so no thinning would give a name more room: NameBars keeps
+    // the names whole and apart instead.
+    axisX->setTruncateLabels(false);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    axisX->setProperty("ownFont", axisX->labelsFont());
+    series->attachAxis(axisX);
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [chart, axisX] { NameBars(chart, axisX); });
+    AttachWholeNumberAxis(chart, series);
+    return axisX;
+}
+
+// `labels`, one per bar of `chart`, become the names under its bars.
+inline void ShowBarNames(QChart* chart, QBarCategoryAxis* axis, const QStringList& labels) {
+    axis->setProperty("barLabels", labels);
+    NameBars(chart, axis);
 }
 
 // Points first..end-1 of `points` (each with X, Y and a text Label) become the series, named

@@ -188,13 +188,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     Series31->setColor(kRed);
     bars->append(Series31);
     barChart->addSeries(bars);
-    auto* barAxisX = new QBarCategoryAxis(barChart);
-    auto* barAxisY = new QValueAxis(barChart);
-    barAxisY->setLabelFormat("%d");
-    barChart->addAxis(barAxisX, Qt::AlignBottom);
-    barChart->addAxis(barAxisY, Qt::AlignLeft);
-    bars->attachAxis(barAxisX);
-    bars->attachAxis(barAxisY);
+    AttachBarAxes(barChart, bars);
     Chart = new QChartView(barChart, charts);
     Chart->setObjectName("Chart");
     Chart->setRenderHint(QPainter::Antialiasing);
@@ -444,10 +438,8 @@ void TassistantfilterForm::ShowChartPage(QChartView* chart) {
         }
         Series31->remove(0, Series31->count());
         Series31->append(heights);
-        if (auto* axisX = qobject_cast<QBarCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0))) {
-            axisX->clear();
-            axisX->append(labels);
-        }
+        if (auto* axisX = qobject_cast<QBarCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0)))
+            ShowBarNames(chart->chart(), axisX, labels);
         return;
     }
     ShowCategoryPoints(BarSeries1, qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0)),

@@ -949,6 +949,109 @@ private slots:
         QVERIFY(shown != GlyphIcon(TGlyph::Reset).pixmap(size).toImage());
         QCOMPARE(shown, GlyphIcon(TGlyph::Clear).pixmap(size).toImage());
     }
+
+    // The Filters Assistant's bar chart of a Pick-4 Number Sum over 37, 23 and 13 distinct sums,
+    // as the player picks an earlier or a later From, in the window as it opens and narrowed:
+    // each name under the bars is whole, under its own bar, clear of the others and inside the
+    // chart; the first and last bars are named, and where the window is narrowed so far that a
+    // bar is narrower than any name (which the chart then hides at either end), the names still
+    // run from the second bar to the last but one.
+    void assistantBarNamesAreWhole() {
+        std::string history;
+        QDate day(2026, 6, 1);
+        for (int sum = 0; sum <= 36; ++sum, day = day.addDays(1)) {
+            std::string line = day.toString("M/d/yyyy").toStdString();
+            for (int digit = 0, left = sum; digit < 4; ++digit, left -= std::min(9, left))
+                line += " " + std::to_string(std::min(9, left));
+            history += line + "\r\n";
+        }
+        WritePlayLottery(*app_, "NJ Evening Pick-4", 4, "NJ_Evening_Pick-4.dat");
+        WriteDrawings(*app_, "NJ_Evening_Pick-4.dat", history);
+        app_->Window().LoadPlayLottery();
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults;
+        bool shown = false;
+        const auto check = [&](TassistantfilterForm* assistant, int from, const QString& how, int ends) {
+            QTest::qWait(50);
+            QStringList bars = GridColumn(assistant->DBGridEhFBase, 0);
+            bars = bars.mid(0, bars.indexOf("Total"));
+            const QString what = QString("%1 bars %2: ").arg(bars.size()).arg(how);
+            if (bars.size() != 37 - from) {
+                faults << what + "the range is " + assistant->Label->text();
+                return;
+            }
+            QChartView* view = assistant->Chart;
+            const QRectF plot = view->chart()->plotArea();
+            const QRectF inView = view->mapToScene(view->viewport()->rect()).boundingRect();
+            QList<QRectF> taken;
+            QStringList named;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+                if (!label || !label->isVisible()) continue;
+                const QRectF at = label->sceneBoundingRect();
+                const QString text = label->toPlainText().remove(QChar(0x200B));
+                if (text.isEmpty() || at.top() < plot.bottom()) continue;  // not a name under the plot
+                const QString name = what + "name \"" + text + "\"";
+                const auto bar = bars.indexOf(text);
+                if (bar < 0) {
+                    faults << name + " is cut";
+                    continue;
+                }
+                named << text;
+                const qreal under = plot.left() + (bar + 0.5) * plot.width() / bars.size();
+                if (std::abs(at.center().x() - under) > 1.5)
+                    faults << name + QString(" stands at %1, its bar at %2").arg(at.center().x()).arg(under);
+                if (!inView.contains(at)) faults << name + " reaches out of the chart";
+                for (const QRectF& other : taken)
+                    if (other.intersects(at)) faults << name + " overlaps another";
+                taken << at;
+            }
+            const auto namesOneOf = [&named](const QStringList& some) {
+                for (const QString& bar : some)
+                    if (named.contains(bar)) return true;
+                return false;
+            };
+            if (!namesOneOf(bars.mid(0, ends + 1)) || !namesOneOf(bars.mid(bars.size() - 1 - ends)))
+                faults << what + "the names leave out the ends: " + named.join(" ");
+            const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+            const QString picture = folder + QString("/assistant-bars-%1-%2.png").arg(bars.size()).arg(how);
+            if (!folder.isEmpty() && QGuiApplication::platformName() == "xcb")
+                assistant->screen()->grabWindow(0).save(picture);
+            else if (!folder.isEmpty())
+                assistant->grab().save(picture);
+        };
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* assistant = qobject_cast<TassistantfilterForm*>(w);
+            if (!assistant || shown) return;
+            shown = true;
+            AwaitFramed(assistant);
+            assistant->fromComboBox->setFocus();
+            QTest::keyClick(assistant->fromComboBox, Qt::Key_Home);
+            const QSize opened = assistant->size();
+            for (int from : {0, 14, 24}) {
+                while (assistant->fromComboBox->currentIndex() < from)
+                    QTest::keyClick(assistant->fromComboBox, Qt::Key_Down);
+                check(assistant, from, "as opened", 0);
+                // As narrow as the window goes; a window manager resizes in its own time.
+                assistant->resize(1, opened.height());
+                if (!QTest::qWaitFor([&] { return assistant->width() < opened.width(); }))
+                    faults << "the window does not narrow";
+                check(assistant, from, "narrowed", 1);
+                assistant->resize(opened);
+                // At a fractional scale a width the window manager sets reads back a pixel short.
+                if (!QTest::qWaitFor([&] { return std::abs(assistant->width() - opened.width()) <= 1; }))
+                    faults << "the window does not take its size back";
+            }
+            assistant->BtnCancel->click();
+        };
+        main.assistantRzBitBtn2->click();
+        QVERIFY(shown);
+        faults.removeDuplicates();
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
 };
 
 int main(int argc, char** argv) {
