@@ -28,39 +28,33 @@ Display* display = nullptr;
 
 Atom Name(const char* name) { return XInternAtom(display, name, False); }
 
-// A property of 32-bit items, which Xlib hands as longs.
-std::vector<unsigned long> Items(Window window, const char* name, Atom type) {
+// A property's items of the type asked for: chars for 8-bit items, longs for 32-bit ones, as
+// Xlib hands them. Empty when the window has no such property.
+template <typename Item>
+std::vector<Item> Items(Window window, const char* name, Atom type) {
+    constexpr int wanted = sizeof(Item) == 1 ? 8 : 32;
     Atom actual = 0;
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
     if (XGetWindowProperty(display, window, Name(name), 0, 1L << 22, False, type, &actual, &format, &count, &left,
-                           &data) == Success &&
-        data) {
-        if (actual == type && format == 32) {
-            const auto* values = reinterpret_cast<const unsigned long*>(data);
-            items.assign(values, values + count);
-        }
-        XFree(data);
-    }
+                           &data) != Success ||
+        !data)
+        return {};
+    std::vector<Item> items;
+    if (actual == type && format == wanted)
+        items.assign(reinterpret_cast<const Item*>(data), reinterpret_cast<const Item*>(data) + count);
+    XFree(data);
     return items;
 }
 
+std::vector<unsigned long> Longs(Window window, const char* name, Atom type) {
+    return Items<unsigned long>(window, name, type);
+}
+
 std::string Title(Window window) {
-    const Atom utf8 = Name("UTF8_STRING");
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, Name("_NET_WM_NAME"), 0, 1024, False, utf8, &actual, &format, &count,
-                           &left, &data) == Success &&
-        data) {
-        if (actual == utf8 && format == 8) title.assign(reinterpret_cast<const char*>(data), count);
-        XFree(data);
-    }
-    return title;
+    const std::vector<char> title = Items<char>(window, "_NET_WM_NAME", Name("UTF8_STRING"));
+    return std::string(title.begin(), title.end());
 }
 
 bool Viewable(Window window) {
@@ -69,14 +63,14 @@ bool Viewable(Window window) {
 }
 
 bool Normal(Window window) {
-    const std::vector<unsigned long> types = Items(window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    const std::vector<unsigned long> types = Longs(window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
     return types.empty() || types.front() == Name("_NET_WM_WINDOW_TYPE_NORMAL");
 }
 
 // The largest image of _NET_WM_ICON, which holds width, height and the ARGB pixels of each
 // image in turn; a null image when the window carries none.
 QImage LargestIcon(Window window) {
-    const std::vector<unsigned long> icon = Items(window, "_NET_WM_ICON", XA_CARDINAL);
+    const std::vector<unsigned long> icon = Longs(window, "_NET_WM_ICON", XA_CARDINAL);
     QImage largest;
     for (std::size_t at = 0; at + 2 <= icon.size();) {
         const unsigned long width = icon[at], height = icon[at + 1];
@@ -139,8 +133,8 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "program_window: process %lu ended before it showed \"%s\"\n", pid, wanted.c_str());
             return 1;
         }
-        for (const unsigned long window : Items(DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW)) {
-            const std::vector<unsigned long> owner = Items(window, "_NET_WM_PID", XA_CARDINAL);
+        for (const unsigned long window : Longs(DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW)) {
+            const std::vector<unsigned long> owner = Longs(window, "_NET_WM_PID", XA_CARDINAL);
             if (owner.empty() || owner.front() != pid) continue;
             const std::string title = Title(window);
             seen.insert(title);
