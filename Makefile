@@ -34,10 +34,11 @@ run: configure
 	bash data/seed-program-folder.sh "$(BUILD)" "$(APPDIR)"
 	cd "$(APPDIR)" && ./corvane
 
-# The program only, as `make run` builds it, stripped of its debugging data; a build folder set
-# up already is not set up again, so `sudo make install` leaves it to its owner. The prefix keeps
-# the installation's manifest (CMake's own, in the build folder, is dropped): `make uninstall`
-# follows it and removes what was installed and not changed since, never a player's folder.
+# The program (built alone, as `make run` builds it, and stripped of its debugging data) with
+# its launcher, menu entry and icon. A build folder set up already is not set up again, so that
+# `sudo make install` leaves it to its owner. The installation keeps its manifest in the prefix
+# (CMake's own, in the build folder, is dropped): `make uninstall` follows it and removes what
+# was installed and not changed since, never a player's program folder.
 install: $(if $(wildcard $(BUILD)/build.ninja),,configure)
 	cmake --build $(BUILD) -j $(JOBS) --target corvane
 	cmake --install $(BUILD) --prefix "$$(realpath -ms -- "$(PREFIX)")" --strip
