@@ -43,10 +43,10 @@ exec=${exec//\\\\/\\}
 eval "command=($exec)"
 [ ${#command[@]} -eq 1 ] && [ "${command[0]}" = "$prefix/bin/corvane" ] || fail "the entry does not start the launcher: $exec"
 
-# Starts the entry's command as a menu does, with the environment given, and waits for the main
-# window; closes it. The launcher becomes the program, so $! is the program.
+# Starts the entry's command as a menu does, waits for the main window and closes it. The
+# launcher becomes the program, so $! is the program.
 start() {
-  env -C "$work" "$@" "${command[@]}" >>"$work/program.log" 2>&1 &
+  env -C "$work" "${command[@]}" >>"$work/program.log" 2>&1 &
   pid=$!
   "$probe" "$pid" Corvane "$icon" >"$work/window" || { cat "$work/program.log" >&2; fail "the main window did not show"; }
   for _ in $(seq 600); do
