@@ -17,7 +17,7 @@ refuse() {
     elif command -v kdialog >/dev/null; then
       kdialog --title Corvane --error "$1"
     elif command -v xmessage >/dev/null; then
-      xmessage -center "$1"
+      xmessage -center -title Corvane "$1"
     fi >/dev/null 2>&1 || true
   fi
   exit 1
