@@ -13,8 +13,11 @@ TEST_ENV ?=
 # and projects live there. It lies outside the build tree, so no make target and no fresh build
 # folder removes it; the first run sets it up from the build. Another: make run APPDIR=/a/folder
 APPDIR ?= $(if $(HOME),$(HOME)/Corvane,$(error set APPDIR to the program folder to use))
+# Where make install puts the program, its menu entry and icon: for you alone by default, for
+# every account with sudo make install PREFIX=/usr/local.
+PREFIX ?= $(if $(HOME),$(HOME)/.local,$(error set PREFIX to the folder to install into))
 
-.PHONY: all configure build run test bench sanitize clean
+.PHONY: all configure build run test bench sanitize clean install uninstall
 
 all: build
 
@@ -30,6 +33,19 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target corvane
 	bash data/seed-program-folder.sh "$(BUILD)" "$(APPDIR)"
 	cd "$(APPDIR)" && ./corvane
+
+# The program (built alone, as `make run` builds it, and stripped of its debugging data) with
+# its launcher, menu entry and icon. A build folder set up already is not set up again, so that
+# `sudo make install` leaves it to its owner. The installation keeps its manifest in the prefix
+# (CMake's own, in the build folder, is dropped): `make uninstall` follows it and removes what
+# was installed and not changed since, never a player's program folder.
+install: $(if $(wildcard $(BUILD)/build.ninja),,configure)
+	cmake --build $(BUILD) -j $(JOBS) --target corvane
+	cmake --install $(BUILD) --prefix "$$(realpath -ms -- "$(PREFIX)")" --strip
+	rm -f $(BUILD)/install_manifest.txt
+
+uninstall:
+	bash data/uninstall.sh "$(PREFIX)"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)

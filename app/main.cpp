@@ -4,6 +4,7 @@
 #include "app/U_Main.h"
 #include "app/U_Main_startup.h"
 
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,10 @@ int main(int argc, char* argv[]) {
     BackHeapWithLargePages();
     TApplication app(argc, argv);
     SetApplicationTitle("Corvane");
+    // Every window's icon; the desktop entry shows the same one in the menu and names the
+    // program to desktops that match windows to their entries.
+    QApplication::setWindowIcon(QIcon(":/corvane.svg"));
+    QGuiApplication::setDesktopFileName("corvane");
     const std::unique_ptr<TProgramWindows> windows =
         StartProgram(QCoreApplication::applicationDirPath().toStdString() + "/");
     if (!windows) return 0;

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # seed-program-folder.sh BUILD_FOLDER PROGRAM_FOLDER
-# Makes PROGRAM_FOLDER, the player's program folder outside the build tree, ready to run the
-# program built in BUILD_FOLDER:
-# - first use (no program in it yet): everything of the built program folder BUILD_FOLDER/bin;
-# - every time: the shipped files (BUILD_FOLDER/pristine-appdir) that are missing, and the
-#   executable, which is replaced whole (written beside it, then renamed over it).
+# seed-program-folder.sh --installed EXECUTABLE SHIPPED_FOLDER PROGRAM_FOLDER
+# Makes PROGRAM_FOLDER, the player's program folder, ready to run the program built in
+# BUILD_FOLDER (make run) or the one installed (the launcher of make install: the installed
+# executable and folder of shipped files):
+# - first use (no program in it yet) of a build: everything of the built program folder
+#   BUILD_FOLDER/bin;
+# - every time: the shipped files (BUILD_FOLDER/pristine-appdir, or SHIPPED_FOLDER) that are
+#   missing, and the executable, which is replaced whole when it differs (written beside it,
+#   then renamed over it).
 # A file that is there already is never written over, so the player's drawings, tickets,
 # settings and projects stay as the program left them. When something of the player's stands
 # where a shipped folder or file goes (a file named Drawings, a folder named corvane), the
 # script names it and stops before it writes anything.
 set -euo pipefail
-build=$1
-folder=$2
-built=$build/bin
-shipped=$build/pristine-appdir
-[ -x "$built/corvane" ] || { echo "seed-program-folder: no program built in $built" >&2; exit 1; }
+usage="usage: seed-program-folder.sh BUILD_FOLDER PROGRAM_FOLDER, or --installed EXECUTABLE SHIPPED_FOLDER PROGRAM_FOLDER"
+if [ "${1-}" = --installed ]; then
+  [ $# -eq 4 ] || { echo "seed-program-folder: $usage" >&2; exit 2; }
+  program=$2 shipped=$3 folder=$4
+  built=""  # an installation has nothing beyond the executable and the shipped files
+  [ -x "$program" ] || { echo "seed-program-folder: no program installed at $program" >&2; exit 1; }
+else
+  [ $# -eq 2 ] || { echo "seed-program-folder: $usage" >&2; exit 2; }
+  folder=$2
+  built=$1/bin
+  program=$built/corvane
+  shipped=$1/pristine-appdir
+  [ -x "$program" ] || { echo "seed-program-folder: no program built in $built" >&2; exit 1; }
+fi
+[ -d "$shipped" ] || { echo "seed-program-folder: no shipped files in $shipped" >&2; exit 1; }
 
 in_the_way=()
 # Notes what stands at $folder/$1 where a folder (d) or a file (f) goes, as $2 says. A link
@@ -54,7 +68,7 @@ if [ -e "$folder" ] || [ -L "$folder" ]; then
 fi
 check corvane f
 check_all "$shipped"
-if $first_use; then check_all "$built"; fi
+if $first_use && [ -n "$built" ]; then check_all "$built"; fi
 if [ ${#in_the_way[@]} -gt 0 ]; then
   for what in "${in_the_way[@]}"; do echo "seed-program-folder: $what; move it away and run again." >&2; done
   echo "seed-program-folder: nothing was written to $folder." >&2
@@ -64,16 +78,17 @@ fi
 mkdir -p "$folder"
 if $first_use; then
   echo "seed-program-folder: setting up the program folder $folder"
-  copy_missing "$built" "$folder"
+  [ -z "$built" ] || copy_missing "$built" "$folder"
 fi
 copy_missing "$shipped" "$folder"
-# The program as built, under a name of its own in the program folder (the rename stays on one
-# file system); a running one keeps the file it started from. The name has the shape of the
+# The program, under a name of its own in the program folder (the rename stays on one file
+# system); a running one keeps the file it started from. The name has the shape of the
 # program's own temporary files, ".<target>.corvane-tmp.<pid>.<6 letters or digits>", so the
-# program removes it should this script be killed before the rename.
+# program removes it should this script be killed before the rename. The same program stays.
+cmp -s "$program" "$folder/corvane" && exit 0
 tmp=""
 trap '[ -z "$tmp" ] || rm -f -- "$tmp"' EXIT
 tmp=$(mktemp "$folder/.corvane.corvane-tmp.$$.XXXXXX")
-cp -p "$built/corvane" "$tmp"
+cp -p "$program" "$tmp"
 mv -fT "$tmp" "$folder/corvane"
 tmp=""

@@ -88,6 +88,25 @@ rm "$folder/Drawings"
 seed
 [ "$("$folder/corvane")" = two ] || fail "the program was not put in once the way was clear"
 
+# An installation (the launcher of make install) sets a folder up from the installed executable
+# and shipped files alone, and later brings a newly installed executable the same way.
+installed=$work/installed
+mkdir -p "$installed/share"
+cp -r "$build/pristine-appdir/." "$installed/share/"
+printf '#!/bin/sh\necho three\n' >"$installed/corvane"
+chmod +x "$installed/corvane"
+other="$work/another player's/Corvane"
+seed_installed() { bash "$src/data/seed-program-folder.sh" --installed "$installed/corvane" "$installed/share" "$other" >/dev/null; }
+seed_installed
+[ "$("$other/corvane")" = three ] || fail "the installed program was not put in"
+[ "$(cat "$other/Current_Set.ini")" = "shipped anew" ] || fail "the installed shipped files were not put in"
+[ -d "$other/Drawings" ] || fail "the installed set-up lacks the shipped folders"
+echo "player's settings" >"$other/Current_Set.ini"
+printf '#!/bin/sh\necho four\n' >"$installed/corvane"
+seed_installed
+[ "$("$other/corvane")" = four ] || fail "the newly installed executable was not brought"
+[ "$(cat "$other/Current_Set.ini")" = "player's settings" ] || fail "a player's file was written over by the installed set-up"
+
 # The make targets: run uses the folder given, and clean never names it.
 out=$(make -s -n -C "$src" run BUILD="$build" APPDIR="$folder")
 grep -qF "seed-program-folder.sh \"$build\" \"$folder\"" <<<"$out" || fail "make run does not set up $folder: $out"
