@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/Utf8Cut.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/U_DataMod.h"
@@ -594,10 +595,7 @@ std::string ProjectLoadSetAsidePath(const std::string& target, TSetAside copy) {
     std::string name = path.filename().string();
     if (1 + name.size() + ending.size() > NAME_MAX) {
         const std::string sum = "~" + Hex8(Crc32(name));
-        size_t keep = NAME_MAX - 1 - ending.size() - sum.size();
-        // Cut at the start of a character, not inside one.
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-        name = name.substr(0, keep) + sum;
+        name = std::string(Utf8Cut(name, NAME_MAX - 1 - ending.size() - sum.size(), TUtf8Cut::WithinRoom)) + sum;
     }
     return (path.parent_path() / ("." + name + ending)).string();
 }
