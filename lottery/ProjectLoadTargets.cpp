@@ -13,50 +13,48 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsFile(const TLoadTarget& target) { return target.Part != TLoadPart::Filters; }
-
-// The name, inside a lottery's folder, of a target that every lottery's folder holds; "" for the
-// others.
-std::string_view InEachLottery(const TLoadTarget& target) {
+// Calls `visit` with each target that is a file, and with its name inside a lottery's folder
+// when every lottery's folder holds one ("" for the others).
+template <class Visit>
+void ForEachFileTarget(Visit&& visit) {
     constexpr std::string_view kAnyFolder = "*/";
-    return target.Name.starts_with(kAnyFolder) ? target.Name.substr(kAnyFolder.size()) : std::string_view();
+    for (const TLoadTarget& target : kLoadTargets) {
+        if (target.Part == TLoadPart::Filters) continue;
+        visit(target, target.Name.starts_with(kAnyFolder) ? target.Name.substr(kAnyFolder.size()) : std::string_view());
+    }
 }
 
 }  // namespace
 
 const TLoadTarget* LoadTargetNamed(const std::string& relative) {
-    for (const TLoadTarget& target : kLoadTargets) {
-        if (!IsFile(target)) continue;
-        const std::string_view own = InEachLottery(target);
-        if (own.empty()) {
-            if (relative == target.Name) return &target;
-            continue;
+    const size_t slash = relative.find('/');
+    const TLoadTarget* named = nullptr;
+    ForEachFileTarget([&](const TLoadTarget& target, std::string_view inLottery) {
+        if (inLottery.empty()) {
+            if (relative == target.Name) named = &target;
+        } else if (slash != std::string::npos && relative.compare(slash + 1, std::string::npos, inLottery) == 0 &&
+                   IsPlainPathComponent(relative.substr(0, slash))) {
+            named = &target;
         }
-        const size_t slash = relative.find('/');
-        if (slash != std::string::npos && relative.compare(slash + 1, std::string::npos, own) == 0 &&
-            IsPlainPathComponent(relative.substr(0, slash)))
-            return &target;
-    }
-    return nullptr;
+    });
+    return named;
 }
 
 std::vector<TLoadTargetFile> LoadTargetFilesIn(const std::string& appDir) {
     std::vector<TLoadTargetFile> files;
-    for (const TLoadTarget& target : kLoadTargets) {
-        if (!IsFile(target)) continue;
-        const std::string_view own = InEachLottery(target);
-        if (own.empty()) {
+    ForEachFileTarget([&](const TLoadTarget& target, std::string_view inLottery) {
+        if (inLottery.empty()) {
             files.push_back({&target, std::string(target.Name)});
-            continue;
+            return;
         }
         std::error_code ec;
         for (fs::directory_iterator it(appDir, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code dir;
             const std::string name = it->path().filename().string();
             if (fs::is_directory(it->symlink_status(dir)) && IsPlainPathComponent(name))
-                files.push_back({&target, name + "/" + std::string(own)});
+                files.push_back({&target, name + "/" + std::string(inLottery)});
         }
-    }
+    });
     std::erase_if(files, [&appDir](const TLoadTargetFile& f) { return !NoLinkBelow(appDir, f.Relative); });
     return files;
 }
