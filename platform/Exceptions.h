@@ -1,5 +1,7 @@
 #pragma once
 // Exceptions carry the message the user sees; one guard in the UI shows them.
+#include "platform/Utf8Cut.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,10 +34,7 @@ public:
 inline std::string CutInput(std::string_view text) {
     constexpr std::size_t kShown = 60;
     if (text.size() <= kShown) return std::string(text);
-    std::size_t cut = kShown;
-    // Never end inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    return std::string(Utf8Cut(text, kShown, TUtf8Cut::WithinRoom)) + "...";
 }
 inline std::string QuotedInput(std::string_view text) { return "'" + CutInput(text) + "'"; }
 

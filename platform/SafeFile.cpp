@@ -1,6 +1,7 @@
 #include "platform/SafeFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Utf8Cut.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,19 +52,6 @@ bool ReadOnlyByItsBits(const struct stat& st) {
     return (st.st_mode & S_IWOTH) == 0;
 }
 
-// `name` cut to at most `room` bytes (at least one), never inside a UTF-8 character.
-std::string CutName(const std::string& name, size_t room) {
-    if (name.size() <= room) return name;
-    size_t cut = room;
-    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
-    if (cut == 0) {
-        // Too little room for the first character: it is kept whole all the same.
-        cut = 1;
-        while (cut < name.size() && cut < 4 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) ++cut;
-    }
-    return name.substr(0, cut);
-}
-
 }  // namespace
 
 std::string NameLengthRefusal(const std::string& path) {
@@ -111,7 +99,7 @@ SafeFileWriter::SafeFileWriter(std::string target)
     int fd = -1;
     std::string pattern;
     for (;;) {
-        pattern = (dir / ("." + CutName(name, room) + tail)).string();
+        pattern = (dir / ("." + std::string(Utf8Cut(name, room, TUtf8Cut::KeepFirstCharacter)) + tail)).string();
         fd = mkstemp(pattern.data());
         if (fd >= 0 || errno != ENAMETOOLONG || room == 1) break;
         room /= 2;
