@@ -62,7 +62,7 @@ void TfrmMaim::BitBtnFilteringClick() {
 
     std::vector<TFilters_Structure> records;
     try {
-        // Read through a query of its own: the data module's tmpQuery is the statistics window's grid.
+        // Read through a query of its own that goes once read: no query stays open behind it.
         TADOQuery checked(&DataMod->daConnect, "checkedFilters");
         records = CheckedFilterRecords(checked);
     } catch (const EFilterConditionError& e) {

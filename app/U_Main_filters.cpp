@@ -88,7 +88,7 @@ void FollowGridRow(int row) {
 
 // The hint of the filter grid on display: how many filters are ticked, on both pages.
 void ShowSelectedFiltersCount(const TfrmMaim& w) {
-    // Counted through a query of its own: the data module's tmpQuery is the statistics window's grid.
+    // Counted through a query of its own that goes with the count: no query stays open behind it.
     TADOQuery scratch(&DataMod->daConnect, "selectedFilters");
     const int selected = CountSelectedFilters(scratch);
     if (QTableView* grid = ActiveFilterGrid(w)) TfrmMaim::SetHint(grid, QString("Total Selected: %1 Filters").arg(selected));

@@ -30,9 +30,11 @@ public:
     TADOQuery QueTickets{&daConnect, "QueTickets"};
     TADOQuery QueLottery{&daConnect, "QueLottery"};
     TADOQuery QueLotteryEdit{&daConnect, "QueLotteryEdit"};
-    // Kept for their names. The statistics and prediction windows show the rows they computed,
-    // held by the window, and read no work table back: tmpQuery, tmpStatistic, perdictionQuery
-    // and tmpValidation stay closed. The scratch reads use queries of their own.
+    // Kept for their names: tmpQuery, tmpDrawings, tmpStatistic, perdictionQuery and
+    // tmpValidation stay closed. The statistics and prediction windows and the Filters Assistant
+    // show the rows they computed, held by the window, and read no work table back; scratch
+    // reads use queries of their own. checkQuery, filterrepQuery and nsADOQuery are the grids of
+    // the check winning, filter report and tickets numbers statistics windows.
     TADOQuery tmpQuery{&daConnect, "tmpQuery"};
     TADOQuery tmpDrawings{&daConnect, "tmpDrawings"};
     TADOQuery tmpStatistic{&daConnect, "tmpStatistic"};

@@ -41,6 +41,8 @@ struct PlayersFolder {
         fs::create_directories(path);
         const pid_t ended = EndedProcessId();
         std::vector<std::string> names = PlayersLookAlikeNames(ended, getppid());
+        // An earlier build's unmarked temporary name cannot be told from a player's copy of a
+        // program file: it stays too.
         for (const std::string& name : UnmarkedProgramNames(ended)) names.push_back(name);
         for (const std::string& name : names) {
             kept[name] = "the player's " + name;
@@ -131,6 +133,4 @@ TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
     }
 }
 
-// An earlier build's temporary file in the program folder goes at start when its target is a file
-// the program writes there: the start-up's list follows the names the program writes under.
 }  // namespace

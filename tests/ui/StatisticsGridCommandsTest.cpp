@@ -374,8 +374,9 @@ private slots:
         QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), std::string("earlier"));
     }
 
-    // On a desktop the focus may still sit in a tool bar edit when the preview goes; losing it
-    // then must reach no part of the preview that is already gone.
+    // On a desktop the focus may still sit in a tool bar edit when the preview goes: the edit
+    // finishes its editing after the page view went, and no part of the preview may answer.
+    // Counted through connections made as the preview makes its own, with it as the receiver.
     void aPreviewGoingWithTheFocusInAToolBarEditReachesNothingOfIt() {
         struct ThreePages : TPagedDocument {
             int LayOut(QPrinter*) override { return 3; }
@@ -391,7 +392,17 @@ private slots:
             auto* focused = preview->findChild<QWidget*>(edit);
             focused->setFocus();
             QVERIFY(focused->hasFocus());
+            int finished = 0;  // editing finished in a tool bar edit while the preview went
+            int answered = 0;  // calls the preview received meanwhile
+            const QObject test;
+            for (QLineEdit* line : preview->findChildren<QLineEdit*>()) {
+                connect(line, &QLineEdit::editingFinished, &test, [&finished] { ++finished; });
+                connect(line, &QLineEdit::editingFinished, preview, [&answered] { ++answered; });
+            }
+            connect(preview->Pages(), &TPreviewPages::Changed, preview, [&answered] { ++answered; });
             delete preview;
+            QVERIFY2(finished > 0, edit);
+            QVERIFY2(answered == 0, edit);
         }
     }
 

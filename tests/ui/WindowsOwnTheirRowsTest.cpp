@@ -9,6 +9,8 @@
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,10 +35,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -122,13 +129,42 @@ void WithPrediction(TfrmMaim& main, const std::function<void(TPredictionForm&)>&
     WithWindow(PredictionForm, main.BttPrediction, act, answers);
 }
 
-// The data module's queries that a window showing rows once opened and that are open now.
-QStringList OpenWindowQueries() {
-    QStringList open;
-    for (const TADOQuery* q : {&DataMod->tmpQuery, &DataMod->tmpStatistic, &DataMod->tmpValidation,
-                               &DataMod->perdictionQuery})
-        if (q->Active()) open << QString::fromStdString(q->Name());
-    return open;
+// The models a window's grids show, each over rows the window holds.
+using TShownModels = std::vector<QPointer<QAbstractItemModel>>;
+TShownModels ModelsShownBy(const std::vector<QTableView*>& grids) {
+    TShownModels models;
+    for (const QTableView* grid : grids)
+        if (std::find(models.begin(), models.end(), grid->model()) == models.end()) models.emplace_back(grid->model());
+    return models;
+}
+
+// Those of `models` that are still there.
+QStringList ModelsLeft(const TShownModels& models) {
+    QStringList left;
+    for (const QPointer<QAbstractItemModel>& model : models)
+        if (model) left << model->metaObject()->className();
+    return left;
+}
+
+// What holds the lottery database open on the data module's connection: a statement stopped in
+// the middle of its rows, an unfinished transaction. Either keeps the filtering run, which writes
+// its report through a connection of its own, from writing: such a connection, waiting for
+// nobody, must have the database at once.
+QStringList DatabaseHeldOpen() {
+    QStringList held;
+    sqlite3* db = DataMod->daConnect.Handle();
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
+        if (sqlite3_stmt_busy(st)) held << QString("reading: %1").arg(sqlite3_sql(st));
+    if (!sqlite3_get_autocommit(db)) held << "a transaction";
+    TADOConnection run;
+    run.SetBusyTimeout(0);
+    run.Open(DataMod->daConnect.DatabasePath());
+    try {
+        run.ExecuteScript("begin exclusive; rollback");
+    } catch (const EDatabaseError& e) {
+        held << e.what();
+    }
+    return held;
 }
 
 // The Verification page's frequency grid and chart.
@@ -333,26 +369,38 @@ private slots:
         });
     }
 
-    // A window that closes leaves no query of the data module open: no later window's work reads
-    // the rows it showed. The statistics window on Drawings Distributing over a long history,
-    // then the prediction window on its map and its verification.
+    // A window that closes leaves nothing open behind it: its grids' models go with it, and with
+    // them the rows it held (the prediction window's own query is a part of it too), and the
+    // lottery database is free for the filtering run. The statistics window on Drawings
+    // Distributing over a long history, then the prediction window on its map and verification.
     void closedWindowsLeaveNoQueryOpen() {
         TfrmMaim& main = Start(600);
         main.DrawingsDistributing1->trigger();
         QVERIFY(statisticForm);
         statisticForm->fromComboBox->setCurrentIndex(0);
         QCOMPARE(statisticForm->Grid(static_cast<int>(TStatisticPage::DrawingsDistributing))->model()->rowCount(), 600);
-        ExitStatistics();
-        QCOMPARE(OpenWindowQueries(), QStringList());
+        const TShownModels statistics = ModelsShownBy(statisticForm->AllGrids());
+        QCOMPARE(ModelsLeft(statistics).size(), 2);  // the pages' rows and the frequencies
+        QTest::mouseClick(statisticForm->ExitButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(ModelsLeft(statistics).isEmpty(), qPrintable(ModelsLeft(statistics).join(' ')));
+        QVERIFY(!statisticForm);
+        const QStringList heldAfterStatistics = DatabaseHeldOpen();
+        QVERIFY2(heldAfterStatistics.isEmpty(), qPrintable(heldAfterStatistics.join('\n')));
 
-        WithPrediction(main, [](TPredictionForm& f) {
+        TShownModels prediction;
+        WithPrediction(main, [&prediction](TPredictionForm& f) {
             QCOMPARE(f.distributingDBGridEh->model()->rowCount(), 21);
             f.RzPageControl->setCurrentIndex(2);
             QCOMPARE(f.validationDBGridEh->model()->rowCount(), 20);
+            prediction = ModelsShownBy({f.distributingDBGridEh, f.validationDBGridEh, f.DBGridEh1});
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(prediction.size(), size_t{3});
+        QVERIFY2(ModelsLeft(prediction).isEmpty(), qPrintable(ModelsLeft(prediction).join(' ')));
         QVERIFY(!PredictionForm);
-        QCOMPARE(OpenWindowQueries(), QStringList());
+        const QStringList heldAfterPrediction = DatabaseHeldOpen();
+        QVERIFY2(heldAfterPrediction.isEmpty(), qPrintable(heldAfterPrediction.join('\n')));
     }
 
     // The Verification page charts only what its own verification computed: nothing before it,
