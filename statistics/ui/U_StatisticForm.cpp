@@ -1071,30 +1071,22 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
 
 namespace {
 
-// Gives the window a new owner, where and as the player had it (a change of owner hides it).
-void MoveStatisticForm(TstatisticForm* form, QWidget* owner) {
-    if (form->parentWidget() == owner) return;
-    const bool shown = form->isVisible();
-    // The place of the window manager's frame: the new window is placed by its frame, and the
-    // client area's own place would put it a frame's width higher.
-    const QPoint place = form->windowHandle() ? form->windowHandle()->framePosition() : form->pos();
-    const QSize size = form->size();
-    const Qt::WindowStates state = form->windowState();
-    form->setParent(owner, form->windowFlags());
-    form->resize(size);
-    form->move(place);
-    form->setWindowState(state);
-    if (!shown) return;
-    form->show();
-    if (form->windowHandle()) form->windowHandle()->setFramePosition(place);
+// Makes the window's native window transient for `holder`'s window, or for its owner's when
+// there is none. A modal dialog blocks every window but its own and their transients, and the
+// window manager keeps a transient above the window it is transient for; the window keeps its
+// owner and its native window, so it stays where the player has it.
+void LendStatisticForm(TstatisticForm* form, QWidget* holder) {
+    QWidget* to = holder ? holder : form->parentWidget();
+    form->winId();
+    if (to && !to->window()->windowHandle()) to->window()->winId();
+    form->windowHandle()->setTransientParent(to ? to->window()->windowHandle() : nullptr);
 }
 
 // Watches a modal editor that holds the statistics window: as the editor ends its showing
-// (done(), or a dialog's destructor, both hide it before its children go) the window goes back
-// to its owner and lives on.
+// (done(), or a dialog's destructor, both hide it) the window is its owner's transient again.
 class TStatisticHandBack : public QObject {
 public:
-    TStatisticHandBack(QWidget* editor, QWidget* owner) : QObject(editor), owner_(owner) {
+    explicit TStatisticHandBack(QWidget* editor) : QObject(editor) {
         setObjectName("StatisticHandBack");
         editor->installEventFilter(this);
     }
@@ -1102,14 +1094,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A spontaneous hide is the editor minimised: it is still modal.
-        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous() && statisticForm &&
-            statisticForm->parentWidget() == parent())
-            MoveStatisticForm(statisticForm, owner_);
+        if (watched != parent() || event->type() != QEvent::Hide || event->spontaneous()) return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        if (statisticForm) LendStatisticForm(statisticForm, nullptr);
         return false;
     }
-
-private:
-    QPointer<QWidget> owner_;
 };
 
 }  // namespace
@@ -1122,15 +1112,15 @@ TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QW
     case TStatisticButtonPage::Divided: page = TStatisticPage::Divided; break;
     case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
     }
-    // A modal editor blocks every window that is not its own: for this showing the window is the
-    // editor's, and it returns to `owner` before the editor is freed.
+    // A modal editor blocks every window that is not its own: for this showing the window is
+    // the editor's transient, and its owner's again as the editor ends.
     QWidget* modal =
         editor && editor->window()->isModal() && editor->window()->isVisible() ? editor->window() : nullptr;
     if (modal && !modal->findChild<TStatisticHandBack*>("StatisticHandBack", Qt::FindDirectChildrenOnly))
-        new TStatisticHandBack(modal, owner);
-    QWidget* holder = modal ? modal : owner;
-    if (statisticForm) MoveStatisticForm(statisticForm, holder);
-    TstatisticForm* form = OpenStatisticForm(holder, static_cast<int>(page));
+        new TStatisticHandBack(modal);
+    if (!statisticForm) statisticForm = new TstatisticForm(owner);
+    LendStatisticForm(statisticForm, modal);
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
     if (form && kind.StatisticPage == TStatisticButtonPage::Divided)
         form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(kind.Argument)));
