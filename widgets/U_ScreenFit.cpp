@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -88,11 +91,17 @@ private:
 };
 
 // The least size the window's layouts allow with its content as it is now: its show handler may
-// have hidden or shown parts, which reach the window's own layout only through posted requests.
+// have hidden or shown parts, whose sizes reach the window's own layout only through requests
+// posted one level at a time. Laid out innermost first, each part's size reaches the one around it.
 QSize LeastSize(QWidget* window) {
+    const QList<QWidget*> parts = window->findChildren<QWidget*>();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (QLayout* layout = (*part)->layout(); layout && (*part)->window() == window) {
+            layout->invalidate();
+            layout->activate();
+        }
     if (QLayout* layout = window->layout()) {
-        for (QLayout* part : window->findChildren<QLayout*>())
-            if (part->parentWidget() && part->parentWidget()->window() == window) part->invalidate();
+        layout->invalidate();
         layout->activate();
     }
     return window->minimumSize().expandedTo(window->minimumSizeHint());
@@ -151,9 +160,10 @@ std::optional<int> Along(const TDevicePixels& device, int wanted, int length, in
 // Sizes and moves the window so that, framed by `frame`, it lies inside its screen's available
 // area. The room is counted in the device pixels the window manager places: the frame's margins
 // as Qt reports them are rounded to logical pixels, and a window fitted to those could end a
-// device pixel outside. Its content is put in a scrolled area only for a frame the window
-// manager reported: a guessed one may be larger than it.
-void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool frameKnown) {
+// device pixel outside. Its content is put in a scrolled area only once its frame is known and
+// it is shown (`settled`): a guessed frame may be larger than its own, and its show handler may
+// still change what it holds.
+void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled) {
     if (window->isMaximized() || window->isFullScreen()) return;
     const QScreen* screen = ScreenOf(window);
     const TDevicePixels device(screen);
@@ -162,8 +172,7 @@ void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, b
     const QSize roomSize(device.AtMost(room.width()), device.AtMost(room.height()));
 
     const QSize least = LeastSize(window);
-    const QSize scrollFrom = frameKnown ? roomSize : QSize(device.AtMost(area.width()), device.AtMost(area.height()));
-    if (least.width() > scrollFrom.width() || least.height() > scrollFrom.height()) {
+    if (settled && (least.width() > roomSize.width() || least.height() > roomSize.height())) {
         ScrollContent(window);
         window->setMinimumSize(window->minimumSize().boundedTo(roomSize));
     }
@@ -196,7 +205,8 @@ void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, b
 }
 
 // Fits a window again when it is first exposed: the window manager has framed it by then, or
-// there is none, and its frame may differ from the one it was first fitted with.
+// there is none, its frame may differ from the one it was first fitted with, and its show
+// handler has set up what it holds.
 class TFrameWatch final : public QObject {
 public:
     TFrameWatch(QWidget* window, QSize wanted, bool centred)
@@ -220,8 +230,9 @@ protected:
             return false;
         // A window manager that frames the window has done so before it shows: exposed without a
         // frame, no window manager frames it (a kiosk, a bare display) and it fits as it is.
-        const QMargins frame = window_->windowHandle()->frameMargins();
-        lastFrame = frame;
+        const bool frameless = window_->windowFlags().testFlag(Qt::FramelessWindowHint);
+        const QMargins frame = frameless ? QMargins() : window_->windowHandle()->frameMargins();
+        if (!frameless) lastFrame = frame;
         watched->removeEventFilter(this);
         deleteLater();
         // The size the window had before the first fit, unless something resized it since.
@@ -245,11 +256,53 @@ void FitToScreen(QWidget* window, bool centred) {
     const QSize wanted = window->size();
     bool known = false;
     const QMargins frame = FrameOf(window, screen, &known);
-    Place(window, wanted, centred, frame, known);
     QWindow* handle = window->windowHandle();
-    if (known || !handle) return;
+    // Until the window shows, its show handler may still change what it holds: its content is
+    // scrolled only once it is exposed.
+    const bool settled = known && handle && handle->isExposed();
+    Place(window, wanted, centred, frame, settled);
+    if (settled || !handle) return;
     if (auto* watch = static_cast<TFrameWatch*>(handle->findChild<QObject*>("FrameWatch", Qt::FindDirectChildrenOnly)))
         watch->AlsoCentred(centred);
     else
         new TFrameWatch(window, wanted, centred);
+}
+
+TFoldingBar::TFoldingBar(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
+    grid_->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        parts_[i] = new QWidget(this);
+        rows_[i] = new QHBoxLayout(parts_[i]);
+        rows_[i]->setContentsMargins(0, 0, 0, 0);
+    }
+    Fold(false);
+}
+
+int TFoldingBar::UnfoldedWidth() const {
+    return rows_[0]->minimumSize().width() + grid_->horizontalSpacing() + rows_[1]->minimumSize().width();
+}
+
+QSize TFoldingBar::minimumSizeHint() const {
+    const QSize first = rows_[0]->minimumSize(), second = rows_[1]->minimumSize();
+    const int height = folded_ ? first.height() + grid_->verticalSpacing() + second.height()
+                               : std::max(first.height(), second.height());
+    return QSize(std::max(first.width(), second.width()), height);
+}
+
+void TFoldingBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool folded = width() < UnfoldedWidth();
+    if (folded == folded_) return;
+    Fold(folded);
+    // Taller or lower: the window lays its parts out again.
+    updateGeometry();
+}
+
+void TFoldingBar::Fold(bool folded) {
+    folded_ = folded;
+    for (QWidget* part : parts_) grid_->removeWidget(part);
+    // The first row keeps its own width; the second takes what is left.
+    grid_->addWidget(parts_[0], 0, 0, Qt::AlignLeft);
+    grid_->addWidget(parts_[1], folded ? 1 : 0, folded ? 0 : 1);
+    grid_->setColumnStretch(1, folded ? 0 : 1);
 }

@@ -9,6 +9,7 @@
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_ProgressForm.h"
+#include "widgets/U_ScreenFit.h"
 #include "statistics/StatisticPages.h"
 #include "lottery/WorkTables.h"
 #include "lottery/LotteryLoad.h"
@@ -777,15 +778,20 @@ void TstatisticForm::LockedNumber1Click() { SelectPage(TStatisticPage::AppearCou
 void TstatisticForm::PriorDrawing1Click() { SelectPage(TStatisticPage::PriorDrawings); }
 
 void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel("From:", this));
+    // On a small screen the positions and Switch fold under the range, so that the window keeps
+    // the tab bar and the tool column in view.
+    auto* bar = new TFoldingBar(this);
+    bar->setObjectName("BottomBar");
+    QHBoxLayout* range = bar->First();
+    QHBoxLayout* positions = bar->Second();
+    range->addWidget(new QLabel("From:", this));
     fromComboBox = new QComboBox(this);
     fromComboBox->setObjectName("fromComboBox");
-    bar->addWidget(fromComboBox);
-    bar->addWidget(new QLabel("To:", this));
+    range->addWidget(fromComboBox);
+    range->addWidget(new QLabel("To:", this));
     toComboBox = new QComboBox(this);
     toComboBox->setObjectName("toComboBox");
-    bar->addWidget(toComboBox);
+    range->addWidget(toComboBox);
     for (QComboBox* c : {fromComboBox, toComboBox}) {
         c->setMaxVisibleItems(20);
         c->setMinimumContentsLength(10);
@@ -793,15 +799,15 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     totalLabel = new QLabel(this);
     totalLabel->setObjectName("totalLabel");
     totalLabel->setMinimumWidth(140);
-    bar->addWidget(totalLabel);
-    bar->addWidget(new QLabel("Contain Position:", this));
+    range->addWidget(totalLabel);
+    positions->addWidget(new QLabel("Contain Position:", this));
     seposCheckList = new QListWidget(this);
     seposCheckList->setObjectName("seposCheckList");
     seposCheckList->setFlow(QListView::LeftToRight);
     seposCheckList->setFixedHeight(26);
     seposCheckList->setMinimumWidth(200);
     seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    bar->addWidget(seposCheckList, 1);
+    positions->addWidget(seposCheckList, 1);
     switchMenuButton = new QToolButton(this);
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
@@ -809,8 +815,8 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     // The style draws the menu's arrow in the bottom right corner, over a text that fills the button.
     switchMenuButton->setMinimumWidth(switchMenuButton->sizeHint().width() +
                                       2 * switchMenuButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
-    bar->addWidget(switchMenuButton);
-    column->addLayout(bar);
+    positions->addWidget(switchMenuButton);
+    column->addWidget(bar);
 }
 
 void TstatisticForm::showEvent(QShowEvent* event) {
