@@ -373,9 +373,9 @@ private slots:
 
     // The window that an editor's "Statistic" button showed takes the player's clicks while the
     // editor is modal and lives on after the editor is freed, however the editor closes and
-    // whether the main window or the editor opened it: the main window's, shown where it was in
-    // the same native window (a new one is placed anew by the window manager), on the page the
-    // player chose, and still answering clicks.
+    // whether the main window or the editor opened it: the main window's, shown where it was and
+    // never hidden on the way (a window shown again is placed anew by the window manager), on the
+    // page the player chose, and still answering clicks.
     void statisticWindowOutlivesTheEditor_data() {
         QTest::addColumn<bool>("openBefore");
         QTest::addColumn<bool>("ok");
@@ -400,7 +400,7 @@ private slots:
             QPointer<TstatisticForm> form;
             int afterTabClick = -1;
             QPoint at;
-            WId native = 0;
+            std::unique_ptr<EventCounter> hides;
         } seen;
         QTimer::singleShot(0, [&seen, ok] {
             Tadv2Form* editor = adv2Form;
@@ -413,7 +413,7 @@ private slots:
                     if (tabs->tabText(t) == "Odd-Even") ClickTab(tabs, t);
                 seen.afterTabClick = form->RzPageControl->ActivePageIndex();
                 seen.at = form->pos();
-                seen.native = form->internalWinId();
+                seen.hides = std::make_unique<EventCounter>(form, QEvent::Hide);
             }
             (ok ? editor->BitBtnOk : editor->BitBtnCnacel)->click();
         });
@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(Form()->parentWidget(), &main);
         QVERIFY(Form()->isVisible());
         QCOMPARE(Form()->pos(), seen.at);
-        QCOMPARE(Form()->internalWinId(), seen.native);
+        QCOMPARE(seen.hides->count, 0);
         QCOMPARE(Form()->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::OddEven));
         QVERIFY(Lottery().StatisticsFormOpen);
         QTabBar* tabs = Form()->RzPageControl->Tabs();

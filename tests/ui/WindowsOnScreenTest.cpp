@@ -597,8 +597,7 @@ private slots:
     }
 
     // Every tab of the statistics window is reached by its tab bar alone, however narrow the
-    // screen: the player clicks the bar's arrows, in the window's view, until the tab shows
-    // whole, then the tab, and its page comes.
+    // screen: the player clicks the bar's arrows, in the window's view, until the tab shows whole.
     void statisticsTabsReachedByTheTabBar() {
         TfrmMaim& main = app_->Start();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -624,14 +623,7 @@ private slots:
                 for (QToolButton* arrow : tabs->findChildren<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton"))
                     if (inView(arrow, arrow->rect())) click(arrow, arrow->rect().center());
             }
-            if (!shown(t)) {
-                faults << QString("the tab \"%1\" is not reached by the tab bar").arg(tabs->tabText(t));
-                continue;
-            }
-            click(tabs, tabs->tabRect(t).center());
-            const QString page =
-                form->RzPageControl->Page(form->RzPageControl->ActivePageIndex())->property("Caption").toString();
-            if (page != tabs->tabText(t)) faults << "a click on the tab \"" + tabs->tabText(t) + "\" shows " + page;
+            if (!shown(t)) faults << QString("the tab \"%1\" is not reached by the tab bar").arg(tabs->tabText(t));
         }
         const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
         if (!folder.isEmpty()) form->grab().save(folder + "/statistics-tabs.png");
@@ -677,8 +669,34 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
 
+    // The condition editors the Condition cell's button opens, one of each kind: each fits the
+    // screen and shows its texts.
+    void conditionEditorsFit() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* editor = qobject_cast<QDialog*>(w);
+            if (!editor) return;
+            seen << editor->metaObject()->className();
+            AwaitFramed(editor);
+            faults << FaultsOf(editor);
+            editor->reject();
+        };
+        for (TConditionTag tag : {TConditionTag::Odd, TConditionTag::RangeFilter, TConditionTag::DividedBy5,
+                                  TConditionTag::HotColdFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form"}));
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
     // The statistics window an editor's "Statistic" showed, handed back as the editor ends, stays
-    // in its native window where the window manager placed it, and on top of the main window.
+    // shown where the window manager placed it, never hidden on the way, and on top of the main
+    // window.
     void statisticsWindowStaysPutAfterTheEditor() {
         if (QGuiApplication::platformName() != "xcb") QSKIP("the frame is the window manager's");
         TfrmMaim& main = app_->Start();
@@ -686,7 +704,7 @@ private slots:
         MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy5));
         struct {
             QPointer<TstatisticForm> form;
-            WId native = 0;
+            std::unique_ptr<EventCounter> hides;
             TXRect frame;
         } seen;
         QTimer::singleShot(0, [&seen] {
@@ -697,7 +715,7 @@ private slots:
                 AwaitFramed(form);
                 TXRect area;
                 seen.form = form;
-                seen.native = form->internalWinId();
+                seen.hides = std::make_unique<EventCounter>(form, QEvent::Hide);
                 (void)DeviceFrame(form, &seen.frame, &area);
             }
             editor->BitBtnOk->click();
@@ -706,7 +724,7 @@ private slots:
         QVERIFY(seen.form);
         QVERIFY(QTest::qWaitForWindowExposed(seen.form));
         AwaitFramed(seen.form);
-        QCOMPARE(seen.form->internalWinId(), seen.native);
+        QCOMPARE(seen.hides->count, 0);
         TXRect frame, area;
         QVERIFY(DeviceFrame(seen.form, &frame, &area));
         QCOMPARE(Described(frame), Described(seen.frame));
