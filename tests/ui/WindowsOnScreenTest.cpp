@@ -328,9 +328,8 @@ QStringList CutValueLabelsOf(QWidget* window) {
 // The drawings the windows show: the whole real history when the run asks for it
 // (CORVANE_WHOLE_HISTORY) and it is there, else 60 made-up ones.
 std::string History() {
-    const std::string whole = qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY")
-                                  ? SharedDataPath("NJ_Evening_Pick-3.dat")
-                                  : std::string();
+    const std::string whole =
+        qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath("NJ_Evening_Pick-3.dat") : std::string();
     if (whole.empty()) return DigitRunHistory(60);
     std::ifstream in(whole, std::ios::binary);
     std::ostringstream text;
@@ -620,7 +619,8 @@ private slots:
         for (int t = 0; t < tabs->count(); ++t) {
             for (int i = 0; i < tabs->count() && !shown(t); ++i) {
                 const bool right = tabs->tabRect(t).center().x() > tabs->width() / 2;
-                for (QToolButton* arrow : tabs->findChildren<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton"))
+                for (QToolButton* arrow :
+                     tabs->findChildren<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton"))
                     if (inView(arrow, arrow->rect())) click(arrow, arrow->rect().center());
             }
             if (!shown(t)) faults << QString("the tab \"%1\" is not reached by the tab bar").arg(tabs->tabText(t));
@@ -660,8 +660,8 @@ private slots:
                               .arg(dialog->metaObject()->className(), dialog->windowTitle());
             dialog->reject();
         };
-        for (QAbstractButton* command : std::initializer_list<QAbstractButton*>{main.BtnOK, main.BttPrediction,
-                                                                                  main.assistantRzBitBtn2})
+        for (QAbstractButton* command :
+             std::initializer_list<QAbstractButton*>{main.BtnOK, main.BttPrediction, main.assistantRzBitBtn2})
             command->click();
         QCOMPARE(seen, (QStringList{"TcheckForm", "TPredictionForm", "TassistantfilterForm"}));
         QVERIFY(form);
