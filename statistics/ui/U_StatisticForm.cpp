@@ -1078,9 +1078,9 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
 namespace {
 
 // Makes the window's native window transient for `holder`'s window, or for its owner's when
-// there is none. A modal dialog blocks every window but its own and their transients, and the
-// window manager keeps a transient above the window it is transient for; the window keeps its
-// owner and its native window, so it stays where the player has it.
+// there is none. A modal dialog blocks every window but its own and their transients, so the
+// window takes input while `holder` is modal; it keeps its owner and stays shown, so the window
+// manager leaves it where the player has it.
 void LendStatisticForm(TstatisticForm* form, QWidget* holder) {
     QWidget* to = holder ? holder : form->parentWidget();
     form->winId();
