@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 bool fixedPauses = true;
@@ -30,6 +31,22 @@ bool StaysOnTop(const QWidget* window) {
     const Qt::WindowType type = window->windowType();
     return (type == Qt::Window || type == Qt::Dialog) && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
            window->isVisible() && !window->isMinimized() && !IsWaitingWindow(window);
+}
+
+// A modal dialog the player opens while a window stays on top (the statistics window) comes up
+// above that window, not hidden under it: it is made transient for it, and the window manager
+// keeps a transient above the window it is transient for. One of that window's own lies above it
+// already.
+void ShowAboveWindowOnTop(QWidget* dialog) {
+    QWindow* handle = dialog->windowHandle();
+    if (!handle || !dialog->isWindow() || !dialog->isModal() || IsWaitingWindow(dialog) ||
+        dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != dialog && StaysOnTop(window) && window->windowHandle() && !BelongsTo(dialog, window)) {
+            handle->setTransientParent(window->windowHandle());
+            return;
+        }
 }
 }  // namespace
 
@@ -70,8 +87,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         ShowCurrentException();
     }
     // Qt's own dialogs and the windows not built on the form base fit the screen as the forms do.
-    if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType())
+    if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType()) {
         FitToScreen(static_cast<QWidget*>(receiver));
+        // Before the window system maps it.
+        ShowAboveWindowOnTop(static_cast<QWidget*>(receiver));
+    }
     // A close of the main window that its handler let through ends the program, whatever the
     // handler's saving did: the message box of a failed save runs its own loop, so the check
     // posted when the close began may have found the window still open.

@@ -9,6 +9,7 @@
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_ProgressForm.h"
+#include "widgets/U_ScreenFit.h"
 #include "statistics/StatisticPages.h"
 #include "lottery/WorkTables.h"
 #include "lottery/LotteryLoad.h"
@@ -777,15 +778,20 @@ void TstatisticForm::LockedNumber1Click() { SelectPage(TStatisticPage::AppearCou
 void TstatisticForm::PriorDrawing1Click() { SelectPage(TStatisticPage::PriorDrawings); }
 
 void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel("From:", this));
+    // On a small screen the positions and Switch fold under the range, so that the window keeps
+    // the tab bar and the tool column in view.
+    auto* bar = new TFoldingBar(this);
+    bar->setObjectName("BottomBar");
+    QHBoxLayout* range = bar->First();
+    QHBoxLayout* positions = bar->Second();
+    range->addWidget(new QLabel("From:", this));
     fromComboBox = new QComboBox(this);
     fromComboBox->setObjectName("fromComboBox");
-    bar->addWidget(fromComboBox);
-    bar->addWidget(new QLabel("To:", this));
+    range->addWidget(fromComboBox);
+    range->addWidget(new QLabel("To:", this));
     toComboBox = new QComboBox(this);
     toComboBox->setObjectName("toComboBox");
-    bar->addWidget(toComboBox);
+    range->addWidget(toComboBox);
     for (QComboBox* c : {fromComboBox, toComboBox}) {
         c->setMaxVisibleItems(20);
         c->setMinimumContentsLength(10);
@@ -793,15 +799,15 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     totalLabel = new QLabel(this);
     totalLabel->setObjectName("totalLabel");
     totalLabel->setMinimumWidth(140);
-    bar->addWidget(totalLabel);
-    bar->addWidget(new QLabel("Contain Position:", this));
+    range->addWidget(totalLabel);
+    positions->addWidget(new QLabel("Contain Position:", this));
     seposCheckList = new QListWidget(this);
     seposCheckList->setObjectName("seposCheckList");
     seposCheckList->setFlow(QListView::LeftToRight);
     seposCheckList->setFixedHeight(26);
     seposCheckList->setMinimumWidth(200);
     seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    bar->addWidget(seposCheckList, 1);
+    positions->addWidget(seposCheckList, 1);
     switchMenuButton = new QToolButton(this);
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
@@ -809,8 +815,8 @@ void TstatisticForm::CreateBottomBar(QVBoxLayout* column) {
     // The style draws the menu's arrow in the bottom right corner, over a text that fills the button.
     switchMenuButton->setMinimumWidth(switchMenuButton->sizeHint().width() +
                                       2 * switchMenuButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
-    bar->addWidget(switchMenuButton);
-    column->addLayout(bar);
+    positions->addWidget(switchMenuButton);
+    column->addWidget(bar);
 }
 
 void TstatisticForm::showEvent(QShowEvent* event) {
@@ -1071,30 +1077,22 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
 
 namespace {
 
-// Gives the window a new owner, where and as the player had it (a change of owner hides it).
-void MoveStatisticForm(TstatisticForm* form, QWidget* owner) {
-    if (form->parentWidget() == owner) return;
-    const bool shown = form->isVisible();
-    // The place of the window manager's frame: the new window is placed by its frame, and the
-    // client area's own place would put it a frame's width higher.
-    const QPoint place = form->windowHandle() ? form->windowHandle()->framePosition() : form->pos();
-    const QSize size = form->size();
-    const Qt::WindowStates state = form->windowState();
-    form->setParent(owner, form->windowFlags());
-    form->resize(size);
-    form->move(place);
-    form->setWindowState(state);
-    if (!shown) return;
-    form->show();
-    if (form->windowHandle()) form->windowHandle()->setFramePosition(place);
+// Makes the window's native window transient for `holder`'s window, or for its owner's when
+// there is none. A modal dialog blocks every window but its own and their transients, so the
+// window takes input while `holder` is modal; it keeps its owner and stays shown, so the window
+// manager leaves it where the player has it.
+void LendStatisticForm(TstatisticForm* form, QWidget* holder) {
+    QWidget* to = holder ? holder : form->parentWidget();
+    form->winId();
+    if (to && !to->window()->windowHandle()) to->window()->winId();
+    form->windowHandle()->setTransientParent(to ? to->window()->windowHandle() : nullptr);
 }
 
 // Watches a modal editor that holds the statistics window: as the editor ends its showing
-// (done(), or a dialog's destructor, both hide it before its children go) the window goes back
-// to its owner and lives on.
+// (done(), or a dialog's destructor, both hide it) the window is its owner's transient again.
 class TStatisticHandBack : public QObject {
 public:
-    TStatisticHandBack(QWidget* editor, QWidget* owner) : QObject(editor), owner_(owner) {
+    explicit TStatisticHandBack(QWidget* editor) : QObject(editor) {
         setObjectName("StatisticHandBack");
         editor->installEventFilter(this);
     }
@@ -1102,14 +1100,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A spontaneous hide is the editor minimised: it is still modal.
-        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous() && statisticForm &&
-            statisticForm->parentWidget() == parent())
-            MoveStatisticForm(statisticForm, owner_);
+        if (watched != parent() || event->type() != QEvent::Hide || event->spontaneous()) return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        if (statisticForm) LendStatisticForm(statisticForm, nullptr);
         return false;
     }
-
-private:
-    QPointer<QWidget> owner_;
 };
 
 }  // namespace
@@ -1122,15 +1118,15 @@ TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QW
     case TStatisticButtonPage::Divided: page = TStatisticPage::Divided; break;
     case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
     }
-    // A modal editor blocks every window that is not its own: for this showing the window is the
-    // editor's, and it returns to `owner` before the editor is freed.
+    // A modal editor blocks every window that is not its own: for this showing the window is
+    // the editor's transient, and its owner's again as the editor ends.
     QWidget* modal =
         editor && editor->window()->isModal() && editor->window()->isVisible() ? editor->window() : nullptr;
     if (modal && !modal->findChild<TStatisticHandBack*>("StatisticHandBack", Qt::FindDirectChildrenOnly))
-        new TStatisticHandBack(modal, owner);
-    QWidget* holder = modal ? modal : owner;
-    if (statisticForm) MoveStatisticForm(statisticForm, holder);
-    TstatisticForm* form = OpenStatisticForm(holder, static_cast<int>(page));
+        new TStatisticHandBack(modal);
+    if (!statisticForm) statisticForm = new TstatisticForm(owner);
+    LendStatisticForm(statisticForm, modal);
+    TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
     if (form && kind.StatisticPage == TStatisticButtonPage::Divided)
         form->divRzComboBox->setCurrentIndex(form->divRzComboBox->findText(QString::number(kind.Argument)));

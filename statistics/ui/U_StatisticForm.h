@@ -240,8 +240,9 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page = -1);
 // The advanced editor's "Statistic" button, by the kind's row: "Locked Numbers" opens the Same
 // Time Appear Count page, a "Divided by" kind the Divided page with its divisor chosen,
 // "Multiple Filter" the Multiple page; any other kind nothing. `owner` (the main window) owns
-// the window. While `editor` is shown modally the window is the editor's, so that it takes
-// input; as the editor ends its showing the window returns to `owner`, still shown.
+// the window. While `editor` is shown modally the window is transient for the editor, so that it
+// takes input; as the editor ends its showing it is its owner's transient again, still shown
+// where it was.
 TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QWidget* editor = nullptr);
 // Closes the statistics window if one is open (before another lottery or the drawings
 // editor changes what it shows).

@@ -341,7 +341,7 @@ private slots:
         MakeCurrentFilterRow(TagNumber(TConditionTag::LockedNumbers));
         struct {
             int opened = -1, afterTabClick = -1;
-            bool ownedByEditor = false, tabShownAsCurrent = true;
+            bool heldByEditor = false, tabShownAsCurrent = true;
         } seen;
         QTimer::singleShot(0, [&seen] {
             Tadv2Form* editor = adv2Form;
@@ -349,7 +349,7 @@ private slots:
             QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
             if (TstatisticForm* form = statisticForm; form && QTest::qWaitForWindowExposed(form)) {
                 seen.opened = form->RzPageControl->ActivePageIndex();
-                seen.ownedByEditor = form->parentWidget() == editor;
+                seen.heldByEditor = form->windowHandle()->transientParent() == editor->windowHandle();
                 QTabBar* tabs = form->RzPageControl->Tabs();
                 const QImage hiddenPage = tabs->grab().toImage();
                 form->RzPageControl->SetActivePageIndex(static_cast<int>(TStatisticPage::Base));
@@ -363,17 +363,19 @@ private slots:
         QCOMPARE(seen.opened, static_cast<int>(TStatisticPage::AppearCount));
         QVERIFY(!seen.tabShownAsCurrent);
         QCOMPARE(seen.afterTabClick, static_cast<int>(TStatisticPage::DrawingsDistributing));
-        QVERIFY(seen.ownedByEditor);
+        QVERIFY(seen.heldByEditor);
         // It outlives the editor, the main window's again.
         QVERIFY(Form());
         QCOMPARE(Form()->parentWidget(), &main);
+        QCOMPARE(Form()->windowHandle()->transientParent(), main.windowHandle());
         QVERIFY(Lottery().StatisticsFormOpen);
     }
 
     // The window that an editor's "Statistic" button showed takes the player's clicks while the
     // editor is modal and lives on after the editor is freed, however the editor closes and
-    // whether the main window or the editor opened it: the main window's, shown where it was, on
-    // the page the player chose, and still answering clicks.
+    // whether the main window or the editor opened it: the main window's, shown where it was and
+    // never hidden on the way (a window shown again is placed anew by the window manager), on the
+    // page the player chose, and still answering clicks.
     void statisticWindowOutlivesTheEditor_data() {
         QTest::addColumn<bool>("openBefore");
         QTest::addColumn<bool>("ok");
@@ -398,6 +400,7 @@ private slots:
             QPointer<TstatisticForm> form;
             int afterTabClick = -1;
             QPoint at;
+            std::unique_ptr<EventCounter> hides;
         } seen;
         QTimer::singleShot(0, [&seen, ok] {
             Tadv2Form* editor = adv2Form;
@@ -410,6 +413,7 @@ private slots:
                     if (tabs->tabText(t) == "Odd-Even") ClickTab(tabs, t);
                 seen.afterTabClick = form->RzPageControl->ActivePageIndex();
                 seen.at = form->pos();
+                seen.hides = std::make_unique<EventCounter>(form, QEvent::Hide);
             }
             (ok ? editor->BitBtnOk : editor->BitBtnCnacel)->click();
         });
@@ -422,6 +426,7 @@ private slots:
         QCOMPARE(Form()->parentWidget(), &main);
         QVERIFY(Form()->isVisible());
         QCOMPARE(Form()->pos(), seen.at);
+        QCOMPARE(seen.hides->count, 0);
         QCOMPARE(Form()->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::OddEven));
         QVERIFY(Lottery().StatisticsFormOpen);
         QTabBar* tabs = Form()->RzPageControl->Tabs();

@@ -1,15 +1,18 @@
 // Every window the main window's menus and tool bar open, on the screen and at the scaling the
 // run is given: inside the screen's free area with its buttons in view, no title, label or
 // button text cut, every dialog as wide as its caption; and the main window's keyboard walk.
+#include "XStacking.h"
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_adv1filtersForm.h"
+#include "conditions/ui/U_adv2Form.h"
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "tickets/ui/U_CheckWinningForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_FormBase.h"
 #include "widgets/U_Glyphs.h"
@@ -56,8 +59,11 @@
 #include <QWindow>
 #include <QXYSeries>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -121,6 +127,16 @@ QRect FrameRect(const QWidget* window) {
     return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
 }
 
+// The window's frame and the screen's free area as the X server has them, in the display's
+// pixels, when the window runs on one: Qt's logical frame is rounded to whole logical pixels
+// and can hide a device pixel outside the screen.
+bool DeviceFrame(const QWidget* window, TXRect* frame, TXRect* area) {
+    return QGuiApplication::platformName() == "xcb" && window->internalWinId() &&
+           XFrameOf(static_cast<unsigned long>(window->internalWinId()), frame) && XWorkArea(area);
+}
+
+QString Described(const TXRect& r) { return QString("%1,%2 %3x%4").arg(r.x).arg(r.y).arg(r.width).arg(r.height); }
+
 // Under a window manager: waits till it has framed the window, the program has fitted the
 // window to that frame, and the manager has had a moment to place it.
 void AwaitFramed(QWidget* window) {
@@ -153,6 +169,13 @@ QStringList FaultsOf(QWidget* window) {
                              .arg(FrameRect(window).height())
                              .arg(area.width())
                              .arg(area.height());
+    if (TXRect frame, area; DeviceFrame(window, &frame, &area)) {
+        if (!area.Contains(frame))
+            faults << name + " lies at " + Described(frame) + " device pixels outside the free area " + Described(area);
+        // Each window's frame as the window manager placed it, when asked for.
+        if (qEnvironmentVariableIsSet("CORVANE_FRAMES"))
+            qInfo().noquote() << "frame" << name << Described(frame) << "in" << Described(area);
+    }
     if (qobject_cast<QDialog*>(window)) {
         const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 120;
         // At a fractional scale a width the window manager sets in device pixels reads back a
@@ -300,6 +323,18 @@ QStringList CutValueLabelsOf(QWidget* window) {
                     << QString("chart %1 cuts the label of the value %2 at the top").arg(view->objectName()).arg(p.y());
     }
     return faults;
+}
+
+// The drawings the windows show: the whole real history when the run asks for it
+// (CORVANE_WHOLE_HISTORY) and it is there, else 60 made-up ones.
+std::string History() {
+    const std::string whole =
+        qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath("NJ_Evening_Pick-3.dat") : std::string();
+    if (whole.empty()) return DigitRunHistory(60);
+    std::ifstream in(whole, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // `count` drawings on the days from 6/1/2026 on, labelled as the player's files are ("7/16/2026").
@@ -490,7 +525,7 @@ private slots:
         windows_ = 0;
         app_ = std::make_unique<ProgramFixture>();
         WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
-        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DigitRunHistory(60));
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", History());
         app_->Window().LoadPlayLottery();
     }
     void cleanup() {
@@ -533,6 +568,171 @@ private slots:
         QVERIFY2(windows_ > 20, "the commands opened too few windows: the walk went wrong");
         for (const QString& fault : faults_) qWarning().noquote() << fault;
         QVERIFY2(faults_.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults_.size())));
+    }
+
+    // The main window as the program starts it, its lottery loaded as it is shown: inside the
+    // screen and centred on it, and on a free area of 960x560 or more its content whole, with
+    // no scroll bar.
+    void mainWindowFitsTheScreen() {
+        // A window not yet set up for the lottery: its show handler loads it.
+        app_.reset();
+        app_ = std::make_unique<ProgramFixture>();
+        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", History());
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AwaitFramed(&main);
+        QStringList faults = FaultsOf(&main);
+        const QRect area = main.screen()->availableGeometry();
+        const QPoint off = FrameRect(&main).center() - area.center();
+        if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+            faults << QString("the main window's centre lies %1,%2 from the free area's").arg(off.x()).arg(off.y());
+        if (area.width() >= 960 && area.height() >= 560 && main.findChild<QScrollArea*>("ScrolledContent"))
+            faults << QString("the main window scrolls its content in a free area of %1x%2")
+                          .arg(area.width())
+                          .arg(area.height());
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // Every tab of the statistics window is reached by its tab bar alone, however narrow the
+    // screen: the player clicks the bar's arrows, in the window's view, until the tab shows whole.
+    void statisticsTabsReachedByTheTabBar() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        AwaitFramed(form);
+        QStringList faults = FaultsOf(form);
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        const auto click = [form](QWidget* w, QPoint at) {
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form, at));
+        };
+        const auto inView = [form](QWidget* w, const QRect& part) {
+            return w->isVisible() && ShownRect(w).contains(QRect(w->mapTo(form, part.topLeft()), part.size()));
+        };
+        const auto shown = [&](int t) {
+            const QRect tab = tabs->tabRect(t);
+            return inView(tabs, tab) && !tabs->childAt(tab.topLeft()) && !tabs->childAt(tab.bottomRight());
+        };
+        for (int t = 0; t < tabs->count(); ++t) {
+            for (int i = 0; i < tabs->count() && !shown(t); ++i) {
+                const bool right = tabs->tabRect(t).center().x() > tabs->width() / 2;
+                for (QToolButton* arrow :
+                     tabs->findChildren<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton"))
+                    if (inView(arrow, arrow->rect())) click(arrow, arrow->rect().center());
+            }
+            if (!shown(t)) faults << QString("the tab \"%1\" is not reached by the tab bar").arg(tabs->tabText(t));
+        }
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty()) form->grab().save(folder + "/statistics-tabs.png");
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // With the statistics window on top, the dialogs the player opens from the main window come
+    // up above it, none hidden under it: where a window manager stacks the windows.
+    void dialogsComeUpAboveTheStatisticsWindow() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("the windows' stacking needs a window manager");
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        const QPointer<TstatisticForm> form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        AwaitFramed(form);
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) return;
+            seen << dialog->metaObject()->className();
+            const auto own = static_cast<unsigned long>(dialog->winId());
+            std::vector<unsigned long> order;
+            // The manager stacks a window once it has taken it on.
+            if (!QTest::qWaitFor(
+                    [&] {
+                        order = XClientStacking();
+                        return !order.empty() && order.back() == own;
+                    },
+                    3000))
+                faults << QString("%1 \"%2\" comes up under another window")
+                              .arg(dialog->metaObject()->className(), dialog->windowTitle());
+            dialog->reject();
+        };
+        for (QAbstractButton* command :
+             std::initializer_list<QAbstractButton*>{main.BtnOK, main.BttPrediction, main.assistantRzBitBtn2})
+            command->click();
+        QCOMPARE(seen, (QStringList{"TcheckForm", "TPredictionForm", "TassistantfilterForm"}));
+        QVERIFY(form);
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The condition editors the Condition cell's button opens, one of each kind: each fits the
+    // screen and shows its texts.
+    void conditionEditorsFit() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* editor = qobject_cast<QDialog*>(w);
+            if (!editor) return;
+            seen << editor->metaObject()->className();
+            AwaitFramed(editor);
+            faults << FaultsOf(editor);
+            editor->reject();
+        };
+        for (TConditionTag tag : {TConditionTag::Odd, TConditionTag::RangeFilter, TConditionTag::DividedBy5,
+                                  TConditionTag::HotColdFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form"}));
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The statistics window an editor's "Statistic" showed, handed back as the editor ends, stays
+    // shown where the window manager placed it, never hidden on the way, and on top of the main
+    // window.
+    void statisticsWindowStaysPutAfterTheEditor() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("the frame is the window manager's");
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        MakeCurrentFilterRow(TagNumber(TConditionTag::DividedBy5));
+        struct {
+            QPointer<TstatisticForm> form;
+            std::unique_ptr<EventCounter> hides;
+            TXRect frame;
+        } seen;
+        QTimer::singleShot(0, [&seen] {
+            Tadv2Form* editor = adv2Form;
+            if (!editor || QApplication::activeModalWidget() != editor) return;
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            if (TstatisticForm* form = statisticForm; form && QTest::qWaitForWindowExposed(form)) {
+                AwaitFramed(form);
+                TXRect area;
+                seen.form = form;
+                seen.hides = std::make_unique<EventCounter>(form, QEvent::Hide);
+                (void)DeviceFrame(form, &seen.frame, &area);
+            }
+            editor->BitBtnOk->click();
+        });
+        main.condDBEditEhEditButton->trigger();
+        QVERIFY(seen.form);
+        QVERIFY(QTest::qWaitForWindowExposed(seen.form));
+        AwaitFramed(seen.form);
+        QCOMPARE(seen.hides->count, 0);
+        TXRect frame, area;
+        QVERIFY(DeviceFrame(seen.form, &frame, &area));
+        QCOMPARE(Described(frame), Described(seen.frame));
+        const std::vector<unsigned long> order = XClientStacking();
+        const auto at = [&order](const QWidget* w) {
+            return std::find(order.begin(), order.end(), static_cast<unsigned long>(w->internalWinId()));
+        };
+        QVERIFY(at(seen.form) != order.end() && at(&main) < at(seen.form));
     }
 
     void bottomBarTabsFromBuildToFiltering() {

@@ -4,12 +4,15 @@
 # windows must leave free.
 #   under-window-manager.sh WIDTHxHEIGHT PANEL SCALE command [arguments...]
 # WIDTHxHEIGHT and PANEL (the panel's height) are the screen's pixels, SCALE the program's
-# scaling. Xvfb or openbox missing is a failure: the test cannot say the windows fit without them.
+# scaling. PANEL "none" runs the display bare, without a window manager (a kiosk). Xvfb or
+# openbox missing is a failure: the test cannot say the windows fit without them.
 set -euo pipefail
 [ $# -ge 4 ] || { echo "usage: $0 WIDTHxHEIGHT PANEL SCALE command [arguments...]" >&2; exit 2; }
 size=$1 panel=$2 scale=$3
 shift 3
-for tool in Xvfb openbox; do
+tools="Xvfb openbox"
+[ "$panel" = none ] && tools=Xvfb
+for tool in $tools; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (bash .ci/install-deps installs it)" >&2; exit 1; }
 done
 
@@ -41,6 +44,7 @@ server=$!
 await "$work/display" "$server" Xvfb
 export DISPLAY=":$(head -n1 "$work/display")"
 
+if [ "$panel" != none ]; then
 cat >"$work/rc.xml" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -52,6 +56,7 @@ EOF
 openbox --config-file "$work/rc.xml" --startup "cp $work/rc.xml $work/ready" >"$work/openbox.log" 2>&1 &
 manager=$!
 await "$work/ready" "$manager" openbox
+fi
 
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 unset QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR
