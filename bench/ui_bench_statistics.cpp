@@ -2,8 +2,9 @@
 // as the player drives it and timed from the input event to the last pixel drawn (OnScreen.h):
 // Zoom In, Zoom Out and Undo over the whole history and over the last 20 drawings; each page's
 // refresh after a new "From" drawing; the change to each page right after a new range on the
-// Base page, in a window that showed the page before and in a new one. Goal: under 100 ms each,
-// and a zoom over the whole history at most three times its cost over 20 drawings.
+// Base page, in a window that showed the page before and in a new one (its first visit).
+// Goal: under 100 ms each, and a zoom over the whole history at most three times its cost over
+// 20 drawings.
 #include "bench/BenchProgram.h"
 #include "bench/OnScreen.h"
 #include "statistics/StatisticPages.h"
@@ -97,45 +98,40 @@ void BM_PageRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 
-// The change to `page` after a new range on Base, in a window that has shown the page before.
+// The change to `page` right after a new range on Base, in a window that has shown the page
+// before, or in a new window: the page's first visit.
 void BM_PageChange(benchmark::State& state) {
     BenchProgram program;
     const int page = static_cast<int>(state.range(0));
+    const bool first = state.range(1) != 0;
     TstatisticForm* form = Open(program, state, 0);
     if (!form) return;
-    Label(state, StatisticPageInfo(page).Caption);
+    Label(state, std::string(StatisticPageInfo(page).Caption) + (first ? ", first visit" : ""));
     for (auto _ : state) {
         state.PauseTiming();
-        SelectPage(form, 0);
-        AwaitDrawn();
-        PickOtherFrom(form);
-        AwaitDrawn();
+        if (first) {
+            Close();
+            form = Open(program, state, 0);
+        } else {
+            SelectPage(form, 0);
+            AwaitDrawn();
+            PickOtherFrom(form);
+            AwaitDrawn();
+        }
         state.ResumeTiming();
         SelectPage(form, page);
         AwaitDrawn();
     }
     Close();
 }
-BENCHMARK(BM_PageChange)->DenseRange(1, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
-
-// The first change to `page` in a new window, opened on Base over the whole history.
-void BM_PageFirstVisit(benchmark::State& state) {
-    BenchProgram program;
-    const int page = static_cast<int>(state.range(0));
-    if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
-    Label(state, StatisticPageInfo(page).Caption);
-    for (auto _ : state) {
-        state.PauseTiming();
-        TstatisticForm* form = Open(program, state, 0);
-        state.ResumeTiming();
-        SelectPage(form, page);
-        AwaitDrawn();
-        state.PauseTiming();
-        Close();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PageFirstVisit)->DenseRange(1, kStatisticPageCount - 1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageChange)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {0}})
+    ->Unit(benchmark::kMillisecond);
+// A new window a visit: a few visits each.
+BENCHMARK(BM_PageChange)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
