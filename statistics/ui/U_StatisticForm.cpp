@@ -1,5 +1,6 @@
 #include "statistics/ui/U_StatisticForm.h"
 
+#include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
@@ -947,27 +948,38 @@ void TstatisticForm::RefreshStatisticsPage() {
             key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));
     const TStatisticRows& rows = *kept->Rows;
     if (!DataMod) throw EDatabaseError("Connection is not open");
-    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
-    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
-    QTableView* grid = Grid(page);
-    const QModelIndex selected = grid->currentIndex();
-    // The grids show the rows computed, shared with what the window keeps.
-    DataSource->SetRows(WorkTableFields(DataMod->daConnect, WorkTableName),
-                        std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows), kept->Texts);
-    ApplyPageLayout(page, rows.Titles);
-
-    if (!info.Chart) return;
+    std::vector<std::string> fields = WorkTableFields(DataMod->daConnect, WorkTableName);
     // The grid keeps its selected column over the new rows; a new grid starts on the first
     // statistic, so the page opens with a chart.
+    QTableView* grid = Grid(page);
+    const QModelIndex selected = grid->currentIndex();
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
+    const bool charted = info.Chart && column < static_cast<int>(fields.size());
+    TColumnChart chart;
+    {
+        // The page's table and, for its chart, table tmp: written in one commit, which waits
+        // on the disk, before the page shows anything of them.
+        TTransaction written(DataMod->daConnect);
+        ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+        if (charted) {
+            chart = ColumnChartOf(rows.Rows, column);
+            ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+        }
+        written.Commit();
+    }
+    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
+    // The grids show the rows computed, shared with what the window keeps.
+    DataSource->SetRows(std::move(fields),
+                        std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows), kept->Texts);
+    ApplyPageLayout(page, rows.Titles);
+    if (!charted) return;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
-    if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
-    ShowColumnChart(page);
+    grid->setCurrentIndex(DataSource->index(row, column));
+    ShowChart(page, column, std::move(chart));
 }
 
 void TstatisticForm::ShowColumnChart(int page) {
-    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
-    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    const TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     if (!w.Chart || !DataMod) return;
     const int column = w.Grid->currentIndex().column();
     // The label and numbers columns are not charted; chart and tmp keep what they show.
@@ -975,6 +987,12 @@ void TstatisticForm::ShowColumnChart(int page) {
     const TBusyCursor busy;
     TColumnChart chart = ColumnChartOf(DataSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+    ShowChart(page, column, std::move(chart));
+}
+
+void TstatisticForm::ShowChart(int page, int column, TColumnChart chart) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
     auto frequency = std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency));
     tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"), frequency,
                        std::make_shared<const TColumnTexts>(*frequency));

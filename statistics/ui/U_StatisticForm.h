@@ -234,6 +234,9 @@ private:
     void FitFrequencyGrid(QTableView* grid);
     void SelectPage(TStatisticPage page);
     void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
+    // Shows `chart`, of the page's column `column`, written into table tmp: its frequency rows
+    // and its points.
+    void ShowChart(int page, int column, TColumnChart chart);
     void ReadPositions();
     void CreateChart(TStatisticPageWidgets& page, const TStatisticPageInfo& info);
 };
