@@ -80,9 +80,7 @@ void BM_Zoom(benchmark::State& state) {
     }
     Close();
 }
-BENCHMARK(BM_Zoom)
-    ->ArgsProduct({{ZoomIn, ZoomOut, Undo}, {1, 0}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zoom)->ArgsProduct({{ZoomIn, ZoomOut, Undo}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 void BM_PageRefresh(benchmark::State& state) {
     BenchProgram program;

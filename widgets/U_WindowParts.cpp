@@ -209,8 +209,8 @@ void FitToFont(QTableView* grid, const TColumnTexts& texts) {
     const QList<int> least = grid->property("layoutWidths").value<QList<int>>();
     QHeaderView* header = grid->horizontalHeader();
     // A cell draws its text inside the style's margins, beside the grid's line.
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
-                        (grid->showGrid() ? 1 : 0);
+    const int margins =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + (grid->showGrid() ? 1 : 0);
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
         const int text = texts.Width(c, grid->font());

@@ -1,6 +1,5 @@
 #include "statistics/ui/U_StatisticForm.h"
 
-#include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
@@ -941,8 +940,8 @@ void TstatisticForm::RefreshStatisticsPage() {
     const TBusyCursor busy;
     const TKept::TPageRows* kept = kept_->RowsOf(key);
     // Kept rows still refill the page's work table, which the Parts fill at every refresh.
-    TRefreshProgress progress(this, kept ? static_cast<int>(kept->Rows->Rows.size())
-                                         : StatisticRefreshSteps(kind, input));
+    TRefreshProgress progress(this,
+                              kept ? static_cast<int>(kept->Rows->Rows.size()) : StatisticRefreshSteps(kind, input));
     if (!kept)
         kept = &kept_->Keep(
             key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));
@@ -969,8 +968,8 @@ void TstatisticForm::RefreshStatisticsPage() {
     }
     totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
     // The grids show the rows computed, shared with what the window keeps.
-    DataSource->SetRows(std::move(fields),
-                        std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows), kept->Texts);
+    DataSource->SetRows(std::move(fields), std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
+                        kept->Texts);
     ApplyPageLayout(page, rows.Titles);
     if (!charted) return;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));

@@ -6,7 +6,6 @@
 #include "widgets/U_RowTableModel.h"
 #include "widgets/U_PageControl.h"
 #include "widgets/U_StatisticGrid.h"
-#include "widgets/U_WindowParts.h"
 #include "statistics/ColumnChart.h"
 #include "statistics/StatisticPages.h"
 #include "evaluation/FilterKinds.h"
@@ -42,6 +41,7 @@ class QVBoxLayout;
 class QHBoxLayout;
 class QFrame;
 class TstatisticForm;
+class TColumnTexts;
 struct TStatisticPageInfo;
 struct TGridReport;
 

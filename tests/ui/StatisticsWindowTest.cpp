@@ -15,9 +15,7 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLineSeries>
 #include <QScrollBar>
 #include <QHeaderView>
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -34,7 +31,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -562,7 +558,7 @@ private slots:
         QStringList seen;
         connect(form->DataSource, &QAbstractItemModel::modelReset, this, [&seen] {
             seen << (QApplication::overrideCursor() ? QString::number(QApplication::overrideCursor()->shape())
-                                                     : QString("none"));
+                                                    : QString("none"));
         });
         form->fromComboBox->setCurrentIndex(0);
         form->Sum1Click();
