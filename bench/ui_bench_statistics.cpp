@@ -4,9 +4,12 @@
 // refresh after a new "From" drawing; the change to each page right after a new range on the
 // Base page, in a window that showed the page before and in a new one (its first visit).
 // Goal: under 100 ms each, and a zoom over the whole history at most three times its cost over
-// 20 drawings.
+// 20 drawings. Beside them each page's rows and its work table alone, the part of a refresh
+// that is not the window's.
 #include "bench/BenchProgram.h"
 #include "bench/OnScreen.h"
+#include "lottery/DrawingHistory.h"
+#include "lottery/WorkTables.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_PageControl.h"
@@ -129,6 +132,33 @@ BENCHMARK(BM_PageChange)
 BENCHMARK(BM_PageChange)
     ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {1}})
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick of the window's own work: a page's rows over the whole history as the window
+// computes them (its default positions and options), then their work table written, as a
+// refresh does both.
+void BM_PageData(benchmark::State& state) {
+    BenchProgram program;
+    if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
+    const auto page = static_cast<TStatisticPage>(state.range(0));
+    const bool table = state.range(1) != 0;
+    state.SetLabel(std::string(StatisticPageInfo(static_cast<int>(page)).Caption) + (table ? ", table" : ", rows"));
+    TStatisticInput input;
+    input.Drawings = TDrawingHistory::Read(Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
+    input.Positions = {1, 2, 3};
+    input.DigitCount = Lottery().DigitCount;
+    input.RangeGroups = 2;
+    input.Divisor = 3;
+    const TStatisticRows rows = BuildStatisticPage(page, input);
+    for (auto _ : state) {
+        if (table)
+            ReplaceWorkTableRows(DataMod->daConnect, StatisticPageInfo(static_cast<int>(page)).WorkTable, rows.Rows);
+        else
+            benchmark::DoNotOptimize(BuildStatisticPage(page, input).Rows.size());
+    }
+}
+BENCHMARK(BM_PageData)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kStatisticPageCount - 1, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
