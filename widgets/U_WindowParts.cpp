@@ -191,10 +191,12 @@ TColumnTexts::TColumnTexts(const std::vector<std::vector<std::string>>& rows) {
 }
 
 int TColumnTexts::Width(int column, const QFont& font) const {
-    if (column < 0 || static_cast<size_t>(column) >= shapes_.size() || shapes_[column].empty()) return 0;
+    if (column < 0 || static_cast<size_t>(column) >= shapes_.size()) return 0;
+    const std::vector<QString>& shapes = shapes_[static_cast<size_t>(column)];
+    if (shapes.empty()) return 0;
     TShapeWidths& widths = ShapeWidthsIn(font);
     int widest = 0;
-    for (const QString& shape : shapes_[column]) widest = std::max(widest, widths.Width(shape));
+    for (const QString& shape : shapes) widest = std::max(widest, widths.Width(shape));
     return widest;
 }
 
