@@ -30,7 +30,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -65,11 +65,12 @@ private:
 // Returns once the window system has exposed the shown `window` and it has painted what it
 // shows: on a display that takes a round trip to the window manager.
 void AwaitPainted(QWidget* window) {
-    QTimer wake;  // the wait below wakes now and then, whatever the window system does
-    wake.start(10);
     const QDeadlineTimer deadline(2000);
-    while (window->windowHandle() && !window->windowHandle()->isExposed() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    while (window->windowHandle() && !window->windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QThread::usleep(100);
+        QApplication::processEvents();
+    }
     QApplication::processEvents();
 }
 
