@@ -42,8 +42,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <filesystem>
 
@@ -540,7 +540,8 @@ void TPredictionForm::RzPageControlChange() {
         const TBusyCursor busy;
         // What this window verified last, nothing before its first verification.
         if (validationSource->rowCount() > 0)
-            BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+            BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count",
+                                   CorrectCountField(Lottery().DigitCount));
         else
             ClearVerificationStats();
     }
@@ -688,7 +689,8 @@ void TPredictionForm::expSpeedButtonClick() {
 void TPredictionForm::BitBtnBuildClick() {
     if (BitBtnBuild->text() != "Verification" || !DataMod) return;
     const std::string refused = Verify();
-    if (!refused.empty()) QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(refused));
+    if (!refused.empty())
+        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(refused));
 }
 
 std::string TPredictionForm::Verify() {
@@ -710,7 +712,8 @@ std::string TPredictionForm::Verify() {
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();
         shown->reserve(result.Rows.size());
-        for (const auto& row : result.Rows) shown->push_back(ValidationShown(row, digits));
+        // Written: the window keeps them as it shows them.
+        for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
         validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
                                   std::move(shown));
     }

@@ -2,13 +2,13 @@
 // The prediction window: the drawings trend map with its next-drawing row, the Predictor
 // memo, and the verification of the digit ranking over past drawings. The computations are in
 // statistics/Prediction.h; the settings live in the program folder's Current_Set.ini.
-#include "platform/IniFile.h"
+#include "lottery/DrawingHistory.h"
 #include "platform/Dataset.h"
+#include "platform/IniFile.h"
+#include "statistics/ColumnChart.h"
+#include "widgets/U_FormBase.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_RowTableModel.h"
-#include "lottery/DrawingHistory.h"
-#include "widgets/U_FormBase.h"
-#include "statistics/ColumnChart.h"
 
 #include <QDialog>
 #include <QFont>
