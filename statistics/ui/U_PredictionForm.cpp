@@ -69,16 +69,6 @@ TDrawingHistory ReadDrawings() {
     return history;
 }
 
-// The wait cursor while a command computes over the drawings: over a whole history that takes
-// a moment the player should see.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 void Reopen(TADOQuery& query, const std::string& sql) {
     query.Close();
     query.SetSQL(sql);
