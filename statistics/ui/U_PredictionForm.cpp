@@ -702,7 +702,7 @@ std::string TPredictionForm::Verify() {
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();
         shown->reserve(result.Rows.size());
-        // Written: the window keeps them as it shows them.
+        // The result is done with once shown: its rows move into the model.
         for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
         validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
                                   std::move(shown));
