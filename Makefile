@@ -54,6 +54,9 @@ bench:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cd $(BENCH_BUILD) && for b in bench/bench_* bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+# The windows again on the display when there is one: a window manager and the X server
+# take their share of what the player waits for.
+	if [ -n "$$DISPLAY" ]; then cd $(BENCH_BUILD) && for b in bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=xcb "$$b"; done; fi
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, in a folder of its own.

@@ -19,6 +19,7 @@
 #include "statistics/ui/U_ExportForm.h"
 #include "statistics/ui/U_getnumForm.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,11 +38,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <filesystem>
 
@@ -101,6 +104,28 @@ void TTrendSource::Refresh() {
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+namespace {
+
+// Most cells of the map are empty. Such a cell, neither selected nor current, shows nothing
+// but the grid's background, which the view has painted already: the style's drawing of it is
+// skipped, so a repaint of the map (also each time the window gains or loses activation)
+// costs its marked cells only.
+class TTrendCellDelegate final : public QStyledItemDelegate {
+public:
+    TTrendCellDelegate(const TTrendSource* source, QObject* parent) : QStyledItemDelegate(parent), source_(source) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!(option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+            source_->Text(index.row(), index.column()).empty())
+            return;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    const TTrendSource* source_;
+};
+
+}  // namespace
+
 // ---- TPredictionForm --------------------------------------------------------------------
 
 TPredictionForm::TPredictionForm(QWidget* owner)
@@ -118,7 +143,16 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     ToLabel = MakeLabel(this, "ToLabel", "To:");
     fromComboBox = MakeList(this, "fromComboBox", {}, -1);
     toComboBox = MakeList(this, "toComboBox", {}, -1);
+    // A long daily game lists tens of thousands of labels: both lists share one model that makes
+    // a label's text only when it is shown, lay their rows out at one height, and take the
+    // width of a date's longest label rather than measuring every entry.
+    drawingLabels_ = new TDrawingLabels([](const std::string& label) { return QString::fromStdString(label); }, this);
     for (QComboBox* combo : {fromComboBox, toComboBox}) {
+        combo->setModel(drawingLabels_);
+        if (auto* rows = qobject_cast<QListView*>(combo->view())) rows->setUniformItemSizes(true);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(10);
+        combo->setIconSize(QSize(0, 0));
         combo->setMaxVisibleItems(20);
         combo->setMinimumWidth(110);
         QFont f = combo->font();
@@ -162,6 +196,7 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     distributingDBGridEh->horizontalHeader()->setDefaultSectionSize(22);
     distributingDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
     distributingDBGridEh->setModel(distributingSource);
+    distributingDBGridEh->setItemDelegate(new TTrendCellDelegate(distributingSource, distributingDBGridEh));
     mapRow->addWidget(distributingDBGridEh, 1);
     auto* tools = new QVBoxLayout;
     auto tool = [&](const char* name, const QString& text, const QString& hint) {
@@ -342,12 +377,7 @@ TDrawingHistory TPredictionForm::LoadDrawingLabels() {
     const TDrawingHistory drawings = ReadDrawings();
     {
         const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
-        fromComboBox->clear();
-        toComboBox->clear();
-        QStringList labels;
-        for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
-        fromComboBox->addItems(labels);
-        toComboBox->addItems(labels);
+        drawingLabels_->SetRows(drawings.Labels());
         const int count = drawings.Count();
         SetItemIndex(fromComboBox, count - 20);
         SetItemIndex(toComboBox, count - 1);
@@ -381,6 +411,7 @@ void TPredictionForm::ReadSelectedPositions() {
 }
 
 void TPredictionForm::FormShow() {
+    const TBusyCursor busy;
     // The controls are set up first; the map is built once, at the end.
     building_ = true;
     struct Built {
@@ -455,7 +486,9 @@ void TPredictionForm::FormClose() {
 // ---- Range, positions, mode and page
 
 void TPredictionForm::fromComboBoxChange() {
-    if (!building_) ShowRange(ReadDrawings());
+    if (building_) return;
+    const TBusyCursor busy;
+    ShowRange(ReadDrawings());
 }
 
 void TPredictionForm::ShowRange(const TDrawingHistory& drawings) {
@@ -493,11 +526,15 @@ void TPredictionForm::RzPageControlChange() {
     if (page == 0 || !DataMod) return;
     Reopen(perdictionQuery_, "select * from perdiction");
     if (page != 2) return;
-    // What this window verified last, nothing before its first verification.
-    if (validationSource->rowCount() > 0)
-        BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
-    else
-        ClearVerificationStats();
+    {
+        const TBusyCursor busy;
+        // What this window verified last, nothing before its first verification.
+        if (validationSource->rowCount() > 0)
+            BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count",
+                                   CorrectCountField(Lottery().DigitCount));
+        else
+            ClearVerificationStats();
+    }
     BitBtnBuildClick();
 }
 
@@ -509,6 +546,7 @@ void TPredictionForm::BuildDrawingsTrend() { BuildDrawingsTrendOf(nullptr); }
 
 void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
     if (building_ || !DataMod) return;
+    const TBusyCursor busy;
     const std::string& path = Lottery().DrawingsFile;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::vector<std::string>> rows;
@@ -640,6 +678,13 @@ void TPredictionForm::expSpeedButtonClick() {
 
 void TPredictionForm::BitBtnBuildClick() {
     if (BitBtnBuild->text() != "Verification" || !DataMod) return;
+    const std::string refused = Verify();
+    if (!refused.empty())
+        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(refused));
+}
+
+std::string TPredictionForm::Verify() {
+    const TBusyCursor busy;
     TVerificationOptions options;
     options.From = fromComboBox->currentIndex();
     options.To = toComboBox->currentIndex();
@@ -657,7 +702,8 @@ void TPredictionForm::BitBtnBuildClick() {
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();
         shown->reserve(result.Rows.size());
-        for (const auto& row : result.Rows) shown->push_back(ValidationShown(row, digits));
+        // The result is done with once shown: its rows move into the model.
+        for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
         validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
                                   std::move(shown));
     }
@@ -665,8 +711,7 @@ void TPredictionForm::BitBtnBuildClick() {
     if (!result.Message.empty()) {
         // Refused: nothing verified, so nothing to chart.
         ClearVerificationStats();
-        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(result.Message));
-        return;
+        return result.Message;
     }
     const int widths[] = {70, 60, 85, 85, 85, 85, 80, 80};
     const int columns = validationSource->columnCount();
@@ -678,6 +723,7 @@ void TPredictionForm::BitBtnBuildClick() {
     WidenToTitles(validationDBGridEh);
     validationDBGridEh->setFocus();
     BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    return {};
 }
 
 void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, const QString& title, int column) {
