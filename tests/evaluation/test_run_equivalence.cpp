@@ -250,6 +250,57 @@ std::string RandomFile(RandomConditions& random, int tickets) {
     return bytes;
 }
 
+// A mark that depends on every number of the ticket.
+TicketMark MarkBySum(std::span<const int> numbers) {
+    int sum = 0;
+    for (int x : numbers) sum += x % 7;
+    return sum % 2 ? TicketMark::Fail : TicketMark::Pass;
+}
+
+// A tickets file given new marks: the numbers of its tickets after the first `skip`, and the
+// file written.
+struct Remarked {
+    std::vector<Ints> Numbers;
+    std::string Bytes;
+};
+
+// By the ticket reader and writer, ticket by ticket.
+Remarked RemarkedByTheTicketReader(const std::string& file, const std::string& bytes, std::size_t skip) {
+    Remarked r;
+    TicketsFileWriter out(file);
+    TicketsFileReader in(bytes);
+    while (in.Next()) {
+        if (static_cast<std::size_t>(in.Ordinal()) > skip) r.Numbers.push_back(in.Numbers());
+        out.PutBody(in);
+        out.EndTicket(MarkBySum(in.Numbers()));
+    }
+    std::string trailing;
+    AppendWithoutMarks(in.Trailing(), trailing);
+    out.PutRaw(trailing);
+    out.Commit();
+    r.Bytes = tickets_test::ReadAll(file);
+    return r;
+}
+
+// By the one pass over blocks.
+Remarked RemarkedByTheOnePass(const std::string& file, const std::string& bytes, std::size_t skip) {
+    Remarked r;
+    WriteFileAtomically(file, bytes);
+    std::size_t ordinal = 0;
+    {
+        FileBlockReader in(file);
+        TicketsFileWriter out(file);
+        TicketsRemarker remarker(out);
+        EXPECT_TRUE(remarker.Remark(in, [&](std::span<const int> n) -> std::optional<TicketMark> {
+            if (++ordinal > skip) r.Numbers.emplace_back(n.begin(), n.end());
+            return MarkBySum(n);
+        }));
+        out.Commit();
+    }
+    r.Bytes = tickets_test::ReadAll(file);
+    return r;
+}
+
 // Tickets of every form the one pass reads, each standing across the end of a read block at
 // every place: the numbers decoded and the bytes written are those of the ticket reader.
 TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
@@ -258,11 +309,6 @@ TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
     const std::string file = (folder / "tickets.Txt").string();
     const std::string forms = std::string("1k2k3k4ktw12k7k30ktpw0005k7 8\r9kyw123456789k1234567890k99999999999kw") +
                               "w1kxk2k3ktwk1kw1k2k3" + std::string(1, '\0') + "k4\nktw1k2k3k4ky";
-    auto mark = [](std::span<const int> numbers) {
-        int sum = 0;
-        for (int x : numbers) sum += x % 7;
-        return sum % 2 ? TicketMark::Fail : TicketMark::Pass;
-    };
     for (std::size_t shift = 0; shift <= forms.size(); ++shift) {
         // Whole tickets, the last one's number as long as it takes to end the first block
         // `shift` bytes before the forms.
@@ -273,38 +319,34 @@ TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
 
         // The numbers of the tickets around the block end, one by one.
         const std::size_t prefix = bytes.size() / 10 - 2 * forms.size();
-        std::vector<Ints> expectedNumbers;
-        const std::string expected = [&] {
-            TicketsFileWriter out(file);
-            TicketsFileReader in(bytes);
-            while (in.Next()) {
-                if (static_cast<std::size_t>(in.Ordinal()) > prefix) expectedNumbers.push_back(in.Numbers());
-                out.PutBody(in);
-                out.EndTicket(mark(in.Numbers()));
-            }
-            std::string trailing;
-            AppendWithoutMarks(in.Trailing(), trailing);
-            out.PutRaw(trailing);
-            out.Commit();
-            return tickets_test::ReadAll(file);
-        }();
-
-        WriteFileAtomically(file, bytes);
-        std::vector<Ints> numbers;
-        std::size_t ordinal = 0;
-        {
-            FileBlockReader in(file);
-            TicketsFileWriter out(file);
-            TicketsRemarker remarker(out);
-            ASSERT_TRUE(remarker.Remark(in, [&](std::span<const int> n) -> std::optional<TicketMark> {
-                if (++ordinal > prefix) numbers.emplace_back(n.begin(), n.end());
-                return mark(n);
-            }));
-            out.Commit();
-        }
-        ASSERT_EQ(numbers, expectedNumbers) << "shift " << shift;
-        ASSERT_EQ(tickets_test::ReadAll(file), expected) << "shift " << shift;
+        const Remarked expected = RemarkedByTheTicketReader(file, bytes, prefix);
+        const Remarked remarked = RemarkedByTheOnePass(file, bytes, prefix);
+        ASSERT_EQ(remarked.Numbers, expected.Numbers) << "shift " << shift;
+        ASSERT_EQ(remarked.Bytes, expected.Bytes) << "shift " << shift;
     }
+    fs::remove_all(folder);
+}
+
+// Every byte value in every place of tickets of single digits each ended by "k", the forms the
+// one pass reads several numbers at a time: decoded and copied as the ticket reader does.
+TEST(RunEquivalence, EveryByteInADigitTicketReadsAsTheTicketReaderReadsIt) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-bytes-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "tickets.Txt").string();
+    std::string bytes;
+    for (const std::string plain : {"1k2k3k4ktw", "p1k2k3kyw", "1k2k3k4k5k6ktw"})
+        for (int b = 0; b < 256; ++b)
+            for (std::size_t at = 0; at < plain.size(); ++at) {
+                std::string ticket = plain;
+                ticket[at] = static_cast<char>(b);
+                bytes += ticket;
+            }
+    const Remarked expected = RemarkedByTheTicketReader(file, bytes, 0);
+    const Remarked remarked = RemarkedByTheOnePass(file, bytes, 0);
+    ASSERT_EQ(remarked.Numbers.size(), expected.Numbers.size());
+    for (std::size_t t = 0; t < expected.Numbers.size(); ++t)
+        ASSERT_EQ(remarked.Numbers[t], expected.Numbers[t]) << "ticket " << t;
+    EXPECT_EQ(remarked.Bytes, expected.Bytes);
     fs::remove_all(folder);
 }
 
