@@ -17,6 +17,7 @@
 #include "evaluation/FilterKinds.h"
 #include "evaluation/FilterRecord.h"
 #include "evaluation/U_filters.h"
+#include "tickets/DigitLists.h"
 
 #include <atomic>
 #include <climits>
@@ -26,7 +27,6 @@
 #include <optional>
 #include <span>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 // What the tests read besides the record and the ticket; fixed for one run.
@@ -94,35 +94,6 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
 inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> ticket, const TFilterSnapshot& snapshot) {
     if (filter.Test == TFilterTest::None) return false;
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
-}
-
-// Lists of up to five numbers 0 to 9 (the tickets of digit lotteries, and what positions select
-// of them) by their place in a table of all such lists: kDigitLists places. False for others.
-constexpr std::size_t kDigitLists = 111111;  // 1 + 10 + ... + 10^5
-namespace digit_lists {
-// The index of the `sizeof...(I)` numbers at `x`, the list's count fixed so the loop unrolls.
-template <std::size_t... I>
-bool IndexOf(const int* x, std::size_t& index, std::index_sequence<I...>) {
-    static constexpr std::size_t kFirstOfCount[] = {0, 1, 11, 111, 1111, 11111};
-    std::size_t value = 0;
-    ((value = value * 10 + static_cast<unsigned>(x[I])), ...);
-    index = kFirstOfCount[sizeof...(I)] + value;
-    return ((static_cast<unsigned>(x[I]) <= 9) & ... & true);
-}
-}  // namespace digit_lists
-
-inline bool DigitListIndex(std::span<const int> numbers, std::size_t& index) {
-    using digit_lists::IndexOf;
-    const int* x = numbers.data();
-    switch (numbers.size()) {
-    case 0: return IndexOf(x, index, std::make_index_sequence<0>{});
-    case 1: return IndexOf(x, index, std::make_index_sequence<1>{});
-    case 2: return IndexOf(x, index, std::make_index_sequence<2>{});
-    case 3: return IndexOf(x, index, std::make_index_sequence<3>{});
-    case 4: return IndexOf(x, index, std::make_index_sequence<4>{});
-    case 5: return IndexOf(x, index, std::make_index_sequence<5>{});
-    default: return false;
-    }
 }
 
 // The conditions of a run as flat tests, for deciding many tickets: each condition's test is
@@ -201,12 +172,13 @@ public:
     static constexpr std::size_t kCachedTickets = 1 << 17;
 
     TConditionEvaluator(std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot, LogicList logic);
-    // Whether LogicAccepts the count of conditions the ticket meets. Inline: a run asks it for
-    // every ticket, and most are tickets of digits answered before.
-    bool Passes(std::span<const int> ticket) {
-        std::size_t index = 0;
-        if (!digits_.empty() && DigitListIndex(ticket, index) && digits_[index].Answer != 0)
-            return Seen(digits_[index]);
+    // Whether LogicAccepts the count of conditions the ticket meets. `digitList`: the ticket's
+    // DigitListIndex when the caller knows it already. Inline: a run asks it for every ticket,
+    // and most are tickets of digits answered before.
+    bool Passes(std::span<const int> ticket, std::size_t digitList = kNoDigitList) {
+        if (!digits_.empty() && (digitList != kNoDigitList || DigitListIndex(ticket, digitList)) &&
+            digits_[digitList].Answer != 0)
+            return Seen(digits_[digitList]);
         return LookUpOrDecide(ticket);
     }
     void CountHits();

@@ -5,6 +5,7 @@
 // writer writes it with TicketsFileWriter, so the format lives here only.
 #include "platform/FileView.h"
 #include "platform/SafeFile.h"
+#include "tickets/DigitLists.h"
 
 #include <algorithm>
 #include <array>
@@ -167,8 +168,9 @@ private:
 // exactly what PutBody and EndTicket would give it for each ticket, then the bytes after the
 // last ticket end without their marks (as AppendWithoutMarks).
 //
-// decide(numbers) answers the ticket's mark, or nullopt to stop: Remark then returns false
-// at once and the caller drops the writer.
+// decide(numbers, digitList) answers the ticket's mark, or nullopt to stop: Remark then returns
+// false at once and the caller drops the writer. digitList is the numbers' DigitListIndex where
+// the pass has it at hand (a ticket of single digits read as one word), else kNoDigitList.
 class TicketsRemarker {
 public:
     explicit TicketsRemarker(TicketsFileWriter& out) : out_(out) {}
@@ -198,8 +200,8 @@ public:
             std::int64_t ended = 0;
             const char* p = block.data();
             const char* const end = p + block.size();
-            auto endTicket = [&]() -> bool {
-                const std::optional<TicketMark> mark = decide(std::span<const int>(numbers, count));
+            auto endTicket = [&](std::size_t digitList = kNoDigitList) -> bool {
+                const std::optional<TicketMark> mark = decide(std::span<const int>(numbers, count), digitList);
                 if (!mark) return false;
                 *o++ = static_cast<char>(*mark);
                 *o++ = 'w';
@@ -228,7 +230,7 @@ public:
                             count = static_cast<std::size_t>(pairs);
                             std::memcpy(o, &word, sizeof word);  // the mark goes over what follows the numbers
                             o += 2 * pairs;
-                            if (!endTicket()) return false;
+                            if (!endTicket(DigitListIndexOfLanes(word, pairs))) return false;
                             p = mark + 2;
                         }
                         if (p == end) continue;
