@@ -291,15 +291,16 @@ Remarked RemarkedByTheOnePass(const std::string& file, const std::string& bytes,
         FileBlockReader in(file);
         TicketsFileWriter out(file);
         TicketsRemarker remarker(out);
-        EXPECT_TRUE(remarker.Remark(in, [&](std::span<const int> n, std::size_t digitList) -> std::optional<TicketMark> {
-            if (++ordinal > skip) r.Numbers.emplace_back(n.begin(), n.end());
-            // A place handed on is the numbers' own.
-            std::size_t place = kNoDigitList;
-            if (digitList != kNoDigitList) {
-                EXPECT_TRUE(DigitListIndex(n, place) && place == digitList) << ordinal;
-            }
-            return MarkBySum(n);
-        }));
+        EXPECT_TRUE(
+            remarker.Remark(in, [&](std::span<const int> n, std::size_t digitList) -> std::optional<TicketMark> {
+                if (++ordinal > skip) r.Numbers.emplace_back(n.begin(), n.end());
+                // A place handed on is the numbers' own.
+                std::size_t place = kNoDigitList;
+                if (digitList != kNoDigitList) {
+                    EXPECT_TRUE(DigitListIndex(n, place) && place == digitList) << ordinal;
+                }
+                return MarkBySum(n);
+            }));
         out.Commit();
     }
     r.Bytes = tickets_test::ReadAll(file);
