@@ -255,8 +255,8 @@ public:
                     if (end - q >= 2 && (q[0] == 't' || q[0] == 'y') && q[1] == 'w') {
                         ++q;  // the usual end: one mark, then "w"
                     } else {
-                        // Only a digit can start another number here.
-                        if (q != end && IsDigit(*q)) for (;;) {
+                        // Only a digit starts a number here.
+                        while (q != end && IsDigit(*q)) {
                             if (count == capacity) Grow(numbers, count, capacity, heap);
                             // A single digit, the number of every digit lottery.
                             if (end - q >= 2) {
