@@ -356,6 +356,34 @@ TEST(RunEquivalence, EveryByteInADigitTicketReadsAsTheTicketReaderReadsIt) {
     fs::remove_all(folder);
 }
 
+// Bytes drawn at random from those the format gives a meaning, in runs that make tickets of
+// digits, longer numbers, stray marks, page marks and unended tickets, across a block end.
+TEST(RunEquivalence, RandomBytesOfTheFormatReadAsTheTicketReaderReadsThem) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-random-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "tickets.Txt").string();
+    static constexpr char kBytes[] = "0123456789kkkkkkktyywwwp \r\n\0x";
+    const std::string alphabet(kBytes, sizeof kBytes - 1);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        RandomConditions random(seed);
+        std::string bytes;
+        while (bytes.size() < FileBlockReader::kBlock + 4096) {
+            if (random.Chance(70)) {
+                for (int d = random.Between(1, 5); d > 0; --d) bytes += {static_cast<char>('0' + random.Between(0, 9)), 'k'};
+                bytes += random.Chance(50) ? "tw" : "yw";
+            } else {
+                for (int n = random.Between(1, 12); n > 0; --n)
+                    bytes += alphabet[static_cast<std::size_t>(random.Between(0, static_cast<int>(alphabet.size()) - 1))];
+            }
+        }
+        const Remarked expected = RemarkedByTheTicketReader(file, bytes, 0);
+        const Remarked remarked = RemarkedByTheOnePass(file, bytes, 0);
+        ASSERT_EQ(remarked.Numbers, expected.Numbers) << "seed " << seed;
+        ASSERT_EQ(remarked.Bytes, expected.Bytes) << "seed " << seed;
+    }
+    fs::remove_all(folder);
+}
+
 TEST(RunEquivalence, OnePassRunWritesTheBytesHitsAndReportOfTheTicketByTicketRun) {
     const fs::path folder = fs::temp_directory_path() / ("corvane-equivalence-" + std::to_string(::getpid()));
     fs::create_directories(folder);
