@@ -48,7 +48,7 @@ uninstall:
 	bash data/uninstall.sh "$(PREFIX)"
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF $(CMAKE_ARGS)
@@ -59,10 +59,11 @@ bench:
 	if [ -n "$$DISPLAY" ]; then cd $(BENCH_BUILD) && for b in bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=xcb "$$b"; done; fi
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
-# UndefinedBehaviorSanitizer, in a folder of its own.
+# UndefinedBehaviorSanitizer, in a folder of its own; but for the runs labelled "repeat", which
+# make another run's checks of the same code at another scale or screen size.
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_ARGS="-DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)" \
-	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1"
+	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1" CTEST_ARGS="-LE repeat"
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
