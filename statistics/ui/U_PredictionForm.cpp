@@ -268,19 +268,20 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     validationDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
     validationDBGridEh->verticalHeader()->setDefaultSectionSize(20);
     validationDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (validationSource) validationDBGridEh->setModel(validationSource);
+    validationDBGridEh->setModel(validationSource);
     DBGridEh1 = new QTableView(grids);
     DBGridEh1->setObjectName("DBGridEh1");
     DBGridEh1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEh1->verticalHeader()->setDefaultSectionSize(20);
     DBGridEh1->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (tmpSource) DBGridEh1->setModel(tmpSource);
+    DBGridEh1->setModel(tmpSource);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 1);
     verify->addWidget(comChart2, 2);
     verify->addWidget(ChartScroll);
     verify->addWidget(grids, 3);
     RzPageControl->addTab(TabSheet3, "Verification");
+    ClearVerificationStats();  // nothing verified yet
 
     // Bottom bar: the positions the map shows.
     auto* bottom = new QHBoxLayout;
@@ -345,21 +346,16 @@ TPredictionForm::~TPredictionForm() = default;
 
 // ---- Display of the map
 
-QFont TPredictionForm::TitleFont() const { return distributingSource ? distributingSource->TitleFont : font(); }
-QFont TPredictionForm::CellFont() const { return distributingSource ? distributingSource->CellFont : font(); }
-int TPredictionForm::TitleFontColor() const {
-    return distributingSource ? ToWindowsColor(distributingSource->TitleColor) : 0;
-}
-int TPredictionForm::CellFontColor() const {
-    return distributingSource ? ToWindowsColor(distributingSource->CellColor) : kDefaultCellColor;
-}
+QFont TPredictionForm::TitleFont() const { return distributingSource->TitleFont; }
+QFont TPredictionForm::CellFont() const { return distributingSource->CellFont; }
+int TPredictionForm::TitleFontColor() const { return ToWindowsColor(distributingSource->TitleColor); }
+int TPredictionForm::CellFontColor() const { return ToWindowsColor(distributingSource->CellColor); }
 int TPredictionForm::GridColor() const { return gridColor_; }
 
 void TPredictionForm::SetMapDisplay(const QFont& title, int titleColor, const QFont& cell, int cellColor, int gridColor) {
     gridColor_ = gridColor;
     SetBackground(distributingDBGridEh, gridColor);
     distributingDBGridEh->horizontalHeader()->setFont(title);
-    if (!distributingSource) return;
     distributingSource->TitleFont = title;
     distributingSource->TitleColor = WindowsColor(titleColor);
     distributingSource->CellFont = cell;
@@ -525,17 +521,8 @@ void TPredictionForm::RzPageControlChange() {
     seposCheckList->setEnabled(page == 0);
     if (page == 0 || !DataMod) return;
     Reopen(perdictionQuery_, "select * from perdiction");
-    if (page != 2) return;
-    {
-        const TBusyCursor busy;
-        // What this window verified last, nothing before its first verification.
-        if (validationSource->rowCount() > 0)
-            BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count",
-                                   CorrectCountField(Lottery().DigitCount));
-        else
-            ClearVerificationStats();
-    }
-    BitBtnBuildClick();
+    // The page verifies at once; its chart is built by the verification alone.
+    if (page == 2) BitBtnBuildClick();
 }
 
 // ---- The trend map
@@ -574,9 +561,8 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
     ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
-    trend_ = std::make_shared<TRowTableModel::TRows>(std::move(rows));
     distributingSource->DigitColumns = n;
-    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), trend_);
+    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), std::move(rows));
     SetUpMapColumns();
     if (distributingSource->rowCount() > 0) {
         const QModelIndex last = distributingSource->index(distributingSource->rowCount() - 1, 0);
@@ -607,10 +593,9 @@ std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
     return cells;
 }
 
-void TPredictionForm::NextDrawingRowChanged() {
-    const int last = static_cast<int>(trend_->size()) - 1;
-    distributingSource->RowChanged(last);
-    if (DataMod) ReplaceLastWorkTableRow(DataMod->daConnect, "DrawingsDistributing", trend_->back());
+void TPredictionForm::SetNextDrawingRow(TRowTableModel::TRow row) {
+    distributingSource->SetRow(distributingSource->rowCount() - 1, std::move(row));
+    if (DataMod) ReplaceLastWorkTableRow(DataMod->daConnect, "DrawingsDistributing", distributingSource->Rows().back());
 }
 
 void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells) {
@@ -620,18 +605,18 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 }
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
-    if (!index.isValid() || !trend_) return;
+    if (!index.isValid()) return;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     // Only the digit cells of the next-drawing row (the map's last) are marks.
-    if (index.row() != static_cast<int>(trend_->size()) - 1 || distributingSource->Text(index.row(), 0) != kNextDrawingLabel ||
-        index.column() < 2 || index.column() >= n + 2)
+    if (index.row() != distributingSource->rowCount() - 1 ||
+        distributingSource->Text(index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2)
         return;
     const std::string caption = distributingSource->headerData(index.column(), Qt::Horizontal).toString().toStdString();
-    std::vector<std::string>& row = trend_->back();
+    TRowTableModel::TRow row = distributingSource->Rows().back();
     if (row.size() <= static_cast<size_t>(index.column())) row.resize(static_cast<size_t>(index.column()) + 1);
     std::string& cell = row[static_cast<size_t>(index.column())];
     cell = ToggledNextDrawingCell(cell, caption);
-    NextDrawingRowChanged();
+    SetNextDrawingRow(std::move(row));
     WriteNextDrawingFile(NextDrawingRowCells());
     distributingDBGridEh->setCurrentIndex(distributingSource->index(index.row(), index.column()));
 }
@@ -654,8 +639,7 @@ void TPredictionForm::ClearNextDrawingsNumbers1Click() {
     std::vector<std::string> cells(static_cast<size_t>(n), "=");
     // The marks are cleared for good: the file the next build reads is rewritten too.
     WriteNextDrawingFile(cells);
-    trend_->back() = NextDrawingRow(cells);
-    NextDrawingRowChanged();
+    SetNextDrawingRow(NextDrawingRow(cells));
 }
 
 void TPredictionForm::SaveGridToHtmlH1Click() { ExportGridToFile(distributingDBGridEh, true, kExportHtml); }
@@ -722,12 +706,11 @@ std::string TPredictionForm::Verify() {
     }
     WidenToTitles(validationDBGridEh);
     validationDBGridEh->setFocus();
-    BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    BuildVerificationStats(comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
     return {};
 }
 
-void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, const QString& title, int column) {
-    if (!DataMod) return;
+void TPredictionForm::BuildVerificationStats(QChartView* chart, const QString& title, int column) {
     TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
     tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
@@ -735,12 +718,10 @@ void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, con
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
-    if (axisY) {
-        long long top = 0;
-        for (const TChartPoint& p : points_) top = std::max(top, p.Y);
-        axisY->setRange(0, static_cast<double>(top) + 1);
-        axisY->setTickCount(static_cast<int>(std::min<long long>(top + 2, 6)));
-    }
+    long long top = 0;
+    for (const TChartPoint& p : points_) top = std::max(top, p.Y);
+    axisY->setRange(0, static_cast<double>(top) + 1);
+    axisY->setTickCount(static_cast<int>(std::min<long long>(top + 2, 6)));
     // The latest drawings come into view first; the scroll bar pans back over the others.
     const int last = std::max(0, static_cast<int>(points_.size()) - kChartPointsPerPage);
     const QSignalBlocker block(ChartScroll);

@@ -93,7 +93,6 @@ public:
     // returns the drawings read.
     TDrawingHistory LoadDrawingLabels();
     void BuildDrawingsTrend();
-    void BuildVerificationStats(QTableView* grid, QChartView* chart, const QString& title, int column);
 
 public slots:
     void fromComboBoxChange();
@@ -119,8 +118,6 @@ protected:
 
 private:
     TDrawingLabels* drawingLabels_ = nullptr;
-    // The map's rows: the window's own, its last row (the next drawing) edited in place.
-    std::shared_ptr<TRowTableModel::TRows> trend_;
     // Table perdiction, opened by the Predictor and Verification pages.
     TADOQuery perdictionQuery_;
     std::vector<TChartPoint> points_;
@@ -138,10 +135,13 @@ private:
     void SetUpMapColumns();
     // The verification of the range; the message of a refusal, empty when it verified.
     std::string Verify();
+    // The chart and frequency grid of the Verification page over the verified rows.
+    void BuildVerificationStats(QChartView* chart, const QString& title, int column);
     // The chart and frequency grid of the Verification page with nothing verified.
     void ClearVerificationStats();
-    // The next-drawing row changed: shown, and written over the map's last row in the table.
-    void NextDrawingRowChanged();
+    // The next-drawing row (the map's last) becomes `row`: shown, and written over the map's
+    // last row in the table.
+    void SetNextDrawingRow(TRowTableModel::TRow row);
 };
 
 extern QPointer<TPredictionForm> PredictionForm;

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -361,6 +362,13 @@ private slots:
         QCOMPARE(TableColumn("Validation", 0), GridColumn(grid, 0));
         QCOMPARE(TableColumn("tmp", 0), GridColumn(freq, 0));
         Screenshot(f, "prediction-verification");
+
+        // Shown again, the page verifies again and charts it once.
+        f->RzPageControl->setCurrentIndex(0);
+        const QSignalSpy charted(f->BarSeries1, &QXYSeries::pointsReplaced);
+        f->RzPageControl->setCurrentIndex(2);
+        QCOMPARE(charted.count(), 1);
+        QCOMPARE(f->BarSeries1->count(), 13);
 
         // From later than To: nothing verified, the chart and tmp drawn from the empty table.
         f->toComboBox->setCurrentIndex(11);
