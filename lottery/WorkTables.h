@@ -1,6 +1,8 @@
 #pragma once
 // The work tables of the lottery database (statistics pages, the frequency table `tmp`, the
 // prediction's verification, the assistant's drawings) and the one writer that fills them.
+#include "lottery/FieldList.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ bool IsWorkTable(const std::string& table);
 // `step` runs once per row written. Windows show the rows they wrote, never the table.
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {});
+
+// The fields of work table `table` in the table's order, each titled with its name, at the
+// grid's width and shown; a grid's own list starts from these. Throws EDatabaseError for a
+// table that is no work table.
+TFieldList WorkTableFields(const std::string& table);
 
 // The names of the fields of work table `table`, in field order (the titles of a grid's columns).
 std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table);

@@ -3,6 +3,8 @@
 #include "calculators/CalculatorRegistry.h"
 #include "calculators/U_statistic.h"
 #include "evaluation/U_filters.h"
+#include "lottery/WorkTables.h"
+#include "statistics/Prediction.h"
 
 #include <algorithm>
 #include <array>
@@ -346,6 +348,47 @@ const TStatisticPageInfo& StatisticPageInfo(int page) {
 
 bool IsStatisticWorkTable(const std::string& table) {
     return std::any_of(kPages.begin(), kPages.end(), [&](const TStatisticPageInfo& p) { return table == p.WorkTable; });
+}
+
+TFieldList StatisticPageFields(TStatisticPage page, const TStatisticInput& in) {
+    const char* table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
+    TFieldList list =
+        page == TStatisticPage::DrawingsDistributing ? DistributingFields(in.DigitCount, 24) : WorkTableFields(table);
+    const auto widths = [&list](int width, std::initializer_list<const char*> names) {
+        for (const char* name : names) list.Field(name).Width = width;
+    };
+    const auto hide = [&list](const std::string& name) { list.Field(name).Hidden = true; };
+    if (page == TStatisticPage::AppearCount) {
+        widths(300, {"Together_0"});
+        widths(200, {"Together_1", "Together_2", "Together_3", "Together_4_More"});
+        for (int e = 1; e <= 3; ++e) hide("Extra_" + std::to_string(e));
+        return list;
+    }
+    widths(60, {"Numbers"});
+    switch (page) {
+    case TStatisticPage::Drawings:
+        // A value per ticked position.
+        for (int p = static_cast<int>(in.Positions.size()) + 1; p <= 15; ++p) hide("Position_" + std::to_string(p));
+        break;
+    case TStatisticPage::HotCold: widths(270, {"Hot_Numbers", "Cold_Numbers", "Other_Numbers"}); break;
+    case TStatisticPage::Range: {
+        // A group field per range group, titled with its digits; the fields left over are hidden.
+        const auto groups = RangeGroups(in.RangeGroups);
+        for (size_t g = 0; g < 4; ++g) {
+            TGridField& field = list.Field("Tmp" + std::to_string(g + 1));
+            if (g < groups.size())
+                field.Title = std::to_string(groups[g].first) + "-" + std::to_string(groups[g].second);
+            else
+                field.Hidden = true;
+        }
+        break;
+    }
+    case TStatisticPage::Divided:
+        for (int r = std::max(0, in.Divisor); r <= 9; ++r) hide("Residue_" + std::to_string(r));
+        break;
+    default: break;
+    }
+    return list;
 }
 
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input) {

@@ -4,6 +4,7 @@
 // fields 0, 1, 2, ... (label, numbers text, then the page's values); a row shorter than the
 // table leaves the fields after it empty.
 #include "lottery/DrawingHistory.h"
+#include "lottery/FieldList.h"
 
 #include <functional>
 #include <string>
@@ -69,6 +70,11 @@ struct TStatisticRows {
     // Column titles the page sets itself (field index, title); other columns show field names.
     std::vector<std::pair<int, std::string>> Titles;
 };
+
+// The page's fields (its work table's, in order) as its grid shows them for the lottery and the
+// page's options in `input` (digit count, ticked positions, range groups, divisor); the drawings
+// are not read.
+TFieldList StatisticPageFields(TStatisticPage page, const TStatisticInput& input);
 
 // The steps a page's refresh takes: one per drawing read, one per row written.
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input);
