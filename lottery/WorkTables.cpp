@@ -116,7 +116,7 @@ std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::
 
 void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
                              const std::vector<std::string>& row) {
-    const std::vector<std::string> names = WorkTableFields(connection, table);
+    const std::vector<std::string> names = WorkTableFields(table).Names();
     if (names.empty() || row.empty() || row.size() > names.size()) return;
     const std::string quoted = Quoted(table);
     std::string set;
@@ -135,7 +135,22 @@ void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& tabl
 
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
-    const int fields = static_cast<int>(WorkTableFields(connection, table).size());
+    ReplaceWorkTableRows(connection, WorkTableFields(table), rows, step);
+}
+
+void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
+    const std::string& table = list.Table;
+    // Only the table's own names reach the SQL.
+    const TNames* names = NamesOf(table);
+    if (!names) throw EDatabaseError("Not a work table: " + table);
+    std::string columns;
+    for (const TGridField& f : list.Fields) {
+        if (std::find(names->begin(), names->end(), f.Name) == names->end())
+            throw EDatabaseError("Table " + table + " has no field " + f.Name);
+        columns += (columns.empty() ? "" : ",") + Quoted(f.Name);
+    }
+    const int fields = static_cast<int>(list.Fields.size());
     const std::string quoted = Quoted(table);
 
     TTransaction transaction(connection);
@@ -148,7 +163,7 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
     // Rows go in blocks, one statement of many rows each: a statement's own work, repeated
     // for every row of a long table, costs more than the row's values.
     const auto statement = [&](size_t blockRows) {
-        std::string insert = "insert into " + quoted + " values ";
+        std::string insert = "insert into " + quoted + " (" + columns + ") values ";
         for (size_t r = 0; r < blockRows; ++r) {
             insert += r ? ",(" : "(";
             for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";

@@ -13,10 +13,14 @@ class TADOConnection;
 // ReplaceWorkTableRows writes, so a name never reaches its SQL from anywhere else.
 bool IsWorkTable(const std::string& table);
 
-// Replaces every row of `table` by `rows` (field texts by position; a short row leaves the
-// fields after it empty) in one transaction: when anything fails the old rows stay and the
-// error (EDatabaseError) passes on. Only work tables (IsWorkTable) are accepted.
+// Replaces every row of the list's table by `rows` in one transaction, each row's texts going
+// to the list's fields by name (a short row leaves the fields after it empty, and the table's
+// fields outside the list stay empty): when anything fails the old rows stay and the error
+// (EDatabaseError) passes on. Only work tables (IsWorkTable) and their fields are accepted.
 // `step` runs once per row written. Windows show the rows they wrote, never the table.
+void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& fields,
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {});
+// The same, by all of the table's fields (WorkTableFields).
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {});
 
