@@ -1,7 +1,9 @@
 #pragma once
-// A read-only table model over rows a window computed and holds: field texts by position,
-// each column titled with its field's name. The rows are shared with the window, never copied,
+// A read-only table model over rows a window computed and holds: a column per field of its
+// field list, titled as the list titles it. The rows are shared with the window, never copied,
 // and never read back from a table another window may rewrite.
+#include "lottery/FieldList.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -19,12 +21,14 @@ public:
 
     // Shows `rows` under one column per field of `fields`; a row shorter than the fields shows
     // empty cells after its end. Null rows show none.
-    void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows);
+    void SetRows(TFieldList fields, std::shared_ptr<const TRows> rows);
+    // The same under fields named and titled `titles`.
+    void SetRows(const std::vector<std::string>& titles, std::shared_ptr<const TRows> rows);
     // No rows; the columns stay.
     void Clear();
     // The rows shown (empty when none).
     const TRows& Rows() const;
-    const std::vector<std::string>& Fields() const { return fields_; }
+    const TFieldList& Fields() const { return fields_; }
     // The text of field `field` of row `row`; "" past the row's end.
     const std::string& Text(int row, int field) const;
     // The window changed row `row` of the rows it shares in place.
@@ -36,6 +40,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<std::string> fields_;
+    TFieldList fields_;
     std::shared_ptr<const TRows> rows_;
 };
