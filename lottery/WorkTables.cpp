@@ -106,14 +106,6 @@ TFieldList WorkTableFields(const std::string& table) {
     return list;
 }
 
-std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table) {
-    if (!IsWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
-    TStatement shape = connection.Prepare("select * from " + Quoted(table) + " limit 0");
-    std::vector<std::string> names;
-    for (int c = 0; c < sqlite3_column_count(shape); ++c) names.emplace_back(sqlite3_column_name(shape, c));
-    return names;
-}
-
 void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
                              const std::vector<std::string>& row) {
     const std::vector<std::string> names = WorkTableFields(table).Names();

@@ -29,9 +29,6 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
 // table that is no work table.
 TFieldList WorkTableFields(const std::string& table);
 
-// The names of the fields of work table `table`, in field order (the titles of a grid's columns).
-std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table);
-
 // The last row of `table` takes the texts of `row`, when its first field holds row[0]: the row
 // the caller wrote there, not one of another window's that rewrote the table since.
 void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
