@@ -44,12 +44,12 @@ void BM_RefreshPage(benchmark::State& state) {
     const auto page = static_cast<TStatisticPage>(state.range(0));
     state.SetLabel(StatisticPageInfo(static_cast<int>(page)).Caption);
     DatabaseCopy copy;
-    const std::string table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
     for (auto _ : state) {
         const TStatisticInput in = WholeHistory();
         const TStatisticRows rows = BuildStatisticPage(page, in);
-        ReplaceWorkTableRows(copy.db, table, rows.Rows);
-        benchmark::DoNotOptimize(WorkTableFields(copy.db, table).size());
+        const TFieldList fields = StatisticPageFields(page, in);
+        ReplaceWorkTableRows(copy.db, fields, rows.Rows);
+        benchmark::DoNotOptimize(fields.Fields.size());
     }
 }
 BENCHMARK(BM_RefreshPage)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);

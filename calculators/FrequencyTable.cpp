@@ -1,5 +1,7 @@
 #include "calculators/FrequencyTable.h"
 
+#include "lottery/WorkTables.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -61,4 +63,10 @@ std::vector<std::vector<std::string>> FrequencyRows(const std::vector<std::strin
     rows.push_back({"Min", std::to_string(minValue), ""});
     rows.push_back({"Average", Fixed2(sum / static_cast<double>(counts.size())), ""});
     return rows;
+}
+
+TFieldList FrequencyFields() {
+    TFieldList list = WorkTableFields("tmp");
+    list.Field("Value").Width = 104;
+    return list;
 }

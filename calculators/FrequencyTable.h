@@ -3,8 +3,14 @@
 // "Total", "Max Frequency", "Min Frequency", "Max", "Min" and "Average". The statistics
 // window's column chart, the prediction verification and the Filters Assistant's two value
 // views write it.
+#include "lottery/FieldList.h"
+
 #include <string>
 #include <vector>
+
+// The table's fields: value, count and share; the value 104 wide, as the statistics window's
+// frequency grid lays the table out beside a chart.
+TFieldList FrequencyFields();
 
 // The decimal integer a value text stands for; 0 for a text that is not one.
 long long FrequencyValueOf(const std::string& text);

@@ -6,8 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -15,45 +14,101 @@ namespace {
     throw EDatabaseError(what + ": " + sqlite3_errmsg(connection.Handle()));
 }
 
-// The statistics pages' tables (one per page), then the frequency, verification and drawings tables.
-constexpr std::array<std::string_view, 18> kWorkTables{"ComprehensiveAnalyze",
-                                                       "DrawingsDistributing",
-                                                       "DrawingsNumber",
-                                                       "hotcold",
-                                                       "OddEven",
-                                                       "BigSmall",
-                                                       "BeJoined",
-                                                       "SumA",
-                                                       "Apart",
-                                                       "IntervalA",
-                                                       "ACA",
-                                                       "Residue",
-                                                       "Multiple",
-                                                       "AppearCount",
-                                                       "BeforeDrawings",
-                                                       "tmp",
-                                                       "Validation",
-                                                       "tmpDrawings"};
+using TNames = std::vector<std::string>;
+
+// `prefix` followed by first .. last.
+TNames Numbered(const std::string& prefix, int first, int last) {
+    TNames names;
+    for (int i = first; i <= last; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+// The names in `text`, separated by blanks.
+TNames Words(const std::string& text) {
+    TNames names;
+    for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find(' ', start), text.size());
+        if (end > start) names.push_back(text.substr(start, end - start));
+    }
+    return names;
+}
+
+TNames Joined(std::initializer_list<TNames> parts) {
+    TNames names;
+    for (const TNames& part : parts) names.insert(names.end(), part.begin(), part.end());
+    return names;
+}
+
+// Every work table with its fields in the table's order: the statistics pages' tables (one per
+// page), then the frequency, verification and drawings tables.
+const std::vector<std::pair<std::string, TNames>>& Tables() {
+    static const std::vector<std::pair<std::string, TNames>> tables = [] {
+        const TNames drawing{"Drawing", "Numbers"};
+        TNames distributing = drawing;
+        for (int block = 1; block <= 8; ++block)
+            distributing = Joined({distributing, Numbered("P" + std::to_string(block) + "_", 0, 9)});
+        return std::vector<std::pair<std::string, TNames>>{
+            {"ComprehensiveAnalyze",
+             Joined({drawing, Numbered("Count_", 0, 9),
+                     Words("Odd Even High Low Prime Number_Sum Average_Value Unit_Number_Sum Unit_Number_Different "
+                           "Successive Successive_Groups Odd_Successive Even_Successive Minimum_Number "
+                           "Maximum_Number First_Last_Distance Max_Distance Smallest_Distance Different_Distance AC "
+                           "Same_Last_Drawn")})},
+            {"DrawingsDistributing", distributing},
+            {"DrawingsNumber", Joined({drawing, Numbered("Position_", 1, 15)})},
+            {"hotcold",
+             Joined({drawing, Words("Hot_Numbers Cold_Numbers Other_Numbers Hot_Count Cold_Count Other_Count")})},
+            {"OddEven",
+             Joined(
+                 {drawing, Words("Odd_Numbers Even_Numbers Odd_Count Even_Count Odd_Sum Even_Sum Odd_Even_Pattern")})},
+            {"BigSmall",
+             Joined(
+                 {drawing, Words("Low_Numbers High_Numbers Low_Count High_Count Low_Sum High_Sum High_Low_Pattern")})},
+            {"BeJoined", Joined({drawing, Words("Successive Successive_Groups Odd_Successive Even_Successive")})},
+            {"SumA", Joined({drawing, Words("Number_Sum High_Sum Low_Sum Odd_Sum Even_Sum Prime_Sum Root_Sum")})},
+            {"Apart",
+             Joined({drawing, Words("First_Last_Distance Max_Distance Smallest_Distance Different_Distance")})},
+            {"IntervalA", Joined({drawing, Numbered("Tmp", 1, 4)})},
+            {"ACA", Joined({drawing, {"AC"}})},
+            {"Residue", Joined({drawing, {"Residue_Pattern"}, Numbered("Residue_", 0, 9)})},
+            {"Multiple",
+             Joined({drawing, Words("Multiple_Pattern Multiple_7 Multiple_5 Multiple_3 Multiple_2 Multiple_1")})},
+            {"AppearCount",
+             Joined({{"Number"}, Numbered("Together_", 0, 3), {"Together_4_More"}, Numbered("Extra_", 1, 3)})},
+            {"BeforeDrawings",
+             Joined({drawing, Numbered("Prior_", 1, 4), Words("Prior_1_2 Prior_1_3 Prior_1_4 Prior_1_5")})},
+            {"tmp", Words("Value Frequency Percent")},
+            {"Validation", Joined({Words("Verification Drawings"), Numbered("PerdictionPos", 1, 4),
+                                   Words("CorrectNumbers CorrectCount")})},
+            {"tmpDrawings", drawing},
+        };
+    }();
+    return tables;
+}
+
+const TNames* NamesOf(const std::string& table) {
+    for (const auto& [name, fields] : Tables())
+        if (name == table) return &fields;
+    return nullptr;
+}
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
 
-bool IsWorkTable(const std::string& table) {
-    return std::find(kWorkTables.begin(), kWorkTables.end(), table) != kWorkTables.end();
-}
+bool IsWorkTable(const std::string& table) { return NamesOf(table) != nullptr; }
 
-std::vector<std::string> WorkTableFields(TADOConnection& connection, const std::string& table) {
-    if (!IsWorkTable(table)) throw EDatabaseError("Not a work table: " + table);
-    TStatement shape = connection.Prepare("select * from " + Quoted(table) + " limit 0");
-    std::vector<std::string> names;
-    for (int c = 0; c < sqlite3_column_count(shape); ++c) names.emplace_back(sqlite3_column_name(shape, c));
-    return names;
+TFieldList WorkTableFields(const std::string& table) {
+    const TNames* names = NamesOf(table);
+    if (!names) throw EDatabaseError("Not a work table: " + table);
+    TFieldList list{table, {}};
+    for (const std::string& name : *names) list.Fields.push_back({name, name});
+    return list;
 }
 
 void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& table,
                              const std::vector<std::string>& row) {
-    const std::vector<std::string> names = WorkTableFields(connection, table);
+    const std::vector<std::string> names = WorkTableFields(table).Names();
     if (names.empty() || row.empty() || row.size() > names.size()) return;
     const std::string quoted = Quoted(table);
     std::string set;
@@ -72,7 +127,22 @@ void ReplaceLastWorkTableRow(TADOConnection& connection, const std::string& tabl
 
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
-    const int fields = static_cast<int>(WorkTableFields(connection, table).size());
+    ReplaceWorkTableRows(connection, WorkTableFields(table), rows, step);
+}
+
+void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
+                          const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step) {
+    const std::string& table = list.Table;
+    // Only the table's own names reach the SQL.
+    const TNames* names = NamesOf(table);
+    if (!names) throw EDatabaseError("Not a work table: " + table);
+    std::string columns;
+    for (const TGridField& f : list.Fields) {
+        if (std::find(names->begin(), names->end(), f.Name) == names->end())
+            throw EDatabaseError("Table " + table + " has no field " + f.Name);
+        columns += (columns.empty() ? "" : ",") + Quoted(f.Name);
+    }
+    const int fields = static_cast<int>(list.Fields.size());
     const std::string quoted = Quoted(table);
 
     TTransaction transaction(connection);
@@ -85,7 +155,7 @@ void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
     // Rows go in blocks, one statement of many rows each: a statement's own work, repeated
     // for every row of a long table, costs more than the row's values.
     const auto statement = [&](size_t blockRows) {
-        std::string insert = "insert into " + quoted + " values ";
+        std::string insert = "insert into " + quoted + " (" + columns + ") values ";
         for (size_t r = 0; r < blockRows; ++r) {
             insert += r ? ",(" : "(";
             for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";

@@ -2,6 +2,7 @@
 
 #include "evaluation/U_filters.h"
 #include "lottery/CountRanking.h"
+#include "lottery/WorkTables.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,28 @@
 // ---- Drawings trend map
 
 int TrendDigitColumns(int digitCount) { return digitCount == 4 ? 40 : 30; }
+
+TFieldList DistributingFields(int digitCount, int digitWidth) {
+    TFieldList list = WorkTableFields("DrawingsDistributing");
+    const int blocks = TrendDigitColumns(digitCount) / 10;
+    // The table has eight blocks of ten cells.
+    for (int block = 1; block <= 8; ++block)
+        for (int digit = 0; digit <= 9; ++digit) {
+            TGridField& cell = list.Field("P" + std::to_string(block) + "_" + std::to_string(digit));
+            cell.Hidden = block > blocks;
+            if (cell.Hidden) continue;
+            cell.Title = std::to_string(digit);
+            cell.Width = digitWidth;
+        }
+    return list;
+}
+
+TFieldList TrendFields(int digitCount) {
+    TFieldList list = DistributingFields(digitCount, 22);
+    list.Field("Drawing").Width = 90;
+    list.Field("Numbers").Width = 60;
+    return list;
+}
 
 std::vector<std::vector<std::string>> BuildTrendRows(const TDrawingHistory& drawings, const TTrendOptions& options) {
     std::vector<std::vector<std::string>> rows;
@@ -221,9 +244,25 @@ TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificat
     return result;
 }
 
-int CorrectCountField(int digitCount) { return digitCount == 4 ? 7 : 6; }
+TFieldList ValidationFields(int digitCount) {
+    TFieldList list = WorkTableFields("Validation");
+    for (const auto& [name, width] : {std::pair<const char*, int>{"Verification", 70},
+                                      {"Drawings", 60},
+                                      {"PerdictionPos1", 85},
+                                      {"PerdictionPos2", 85},
+                                      {"PerdictionPos3", 85},
+                                      {"PerdictionPos4", 85},
+                                      {"CorrectNumbers", 80},
+                                      {"CorrectCount", 80}})
+        list.Field(name).Width = width;
+    if (digitCount != 4) list.Fields.erase(list.Fields.begin() + list.IndexOf("PerdictionPos4"));
+    return list;
+}
+
+int CorrectCountField(int digitCount) { return ValidationFields(digitCount).IndexOf("CorrectCount"); }
 
 std::vector<std::string> ValidationShown(std::vector<std::string> row, int digitCount) {
-    if (digitCount != 4 && row.size() > 5) row.erase(row.begin() + 5);
+    static const size_t fourth = static_cast<size_t>(WorkTableFields("Validation").IndexOf("PerdictionPos4"));
+    if (digitCount != 4 && row.size() > fourth) row.erase(row.begin() + static_cast<long>(fourth));
     return row;
 }

@@ -2,6 +2,7 @@
 // The prediction window's computations, without any window: the drawings trend map with its
 // next-drawing row, and the verification of the digit ranking against past drawings.
 #include "lottery/DrawingHistory.h"
+#include "lottery/FieldList.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,11 @@ inline constexpr const char* kNextDrawingFile = "Num_Dis_Next.nxt";
 
 // Digit columns in use: 40 with four digits, else 30.
 int TrendDigitColumns(int digitCount);
+// Table DrawingsDistributing's fields with the digit cells in use (TrendDigitColumns) titled
+// with their digits and `digitWidth` wide; the cells beyond are hidden.
+TFieldList DistributingFields(int digitCount, int digitWidth);
+// The trend map's fields: the label 90 wide, the numbers 60, the digit cells 22.
+TFieldList TrendFields(int digitCount);
 
 struct TTrendOptions {
     std::vector<int> Positions;  // 1-based, in list order; block b shows the b-th picked value
@@ -86,8 +92,10 @@ TVerification VerifyPredictions(const TDrawingHistory& history, const TVerificat
 // The drawings VerifyPredictions would verify.
 int VerificationSteps(const TDrawingHistory& history, const TVerificationOptions& options);
 
+// The verification grid's fields: table Validation's, without PerdictionPos4 with three digits.
+TFieldList ValidationFields(int digitCount);
 // Field index of CorrectCount among the fields the window shows: 6 with three digits, 7 with four.
 int CorrectCountField(int digitCount);
-// A row of table Validation, or its field names, as the window shows it: with three digits
-// without PerdictionPos4 (field 5), with four whole.
+// A row of table Validation as the window shows it (ValidationFields): with three digits
+// without PerdictionPos4, with four whole.
 std::vector<std::string> ValidationShown(std::vector<std::string> row, int digitCount);

@@ -3,6 +3,8 @@
 #include "calculators/CalculatorRegistry.h"
 #include "calculators/U_statistic.h"
 #include "evaluation/U_filters.h"
+#include "lottery/WorkTables.h"
+#include "statistics/Prediction.h"
 
 #include <algorithm>
 #include <array>
@@ -14,23 +16,21 @@ using Row = std::vector<std::string>;
 using Values = std::vector<std::string>;
 
 constexpr std::array<TStatisticPageInfo, kStatisticPageCount> kPages{{
-    {"Base", true, "comDBGridEh", "ComprehensiveAnalyze", TPageSetup::A, "comChart2", "Base"},
-    {"Drawings Distributing", true, "distributingDBGridEh", "DrawingsDistributing", TPageSetup::None, nullptr,
-     nullptr},
-    {"Drawings", true, "drawingsDBGridEh", "DrawingsNumber", TPageSetup::A, "drawingsChart2", "Drawings Number"},
-    {"Hot-Cold ", false, "hotcoldDBGridEh", "hotcold", TPageSetup::None, nullptr, nullptr},
-    {"Odd-Even", true, "oddevenDBGridEh", "OddEven", TPageSetup::A, "oddevenChart2", "Odd-Even Analyze"},
-    {"High-Low", true, "bigsmallDBGridEh", "BigSmall", TPageSetup::A, "bigsmallChart2", "Big-Small Analyze"},
-    {"Successive", true, "bejoinedDBGridEh", "BeJoined", TPageSetup::A, "bejoinedChart2", "Be Joined Analyze"},
-    {"Sum", true, "sumDBGridEh", "SumA", TPageSetup::B, "sumChart2", "Sum Analyze"},
-    {"Distance", true, "apartDBGridEh", "Apart", TPageSetup::B, "disChart2", "Apart Analyze"},
-    {"Range", true, "intervalDBGridEh", "IntervalA", TPageSetup::C, "intervalChart2", "Interval Analyze"},
-    {"AC", true, "acDBGridEh", "ACA", TPageSetup::A, "acChart2", "AC Analyze"},
-    {"Divided", true, "divDBGridEh", "Residue", TPageSetup::AThenD, "divChart2", "Residue Analyze"},
-    {"Multiple", true, "multipleDBGridEh", "Multiple", TPageSetup::A, "muChart2", "Multiple Analyze"},
-    {"Same The Time Appear Count Analyze", false, "appearDBGridEh", "AppearCount", TPageSetup::E, nullptr, nullptr},
-    {"Prior Drawings", true, "beforedrawingsDBGridEh", "BeforeDrawings", TPageSetup::A, "priChart2",
-     "Drawings Analyze"},
+    {"Base", true, "comDBGridEh", "ComprehensiveAnalyze", "comChart2", "Base"},
+    {"Drawings Distributing", true, "distributingDBGridEh", "DrawingsDistributing", nullptr, nullptr},
+    {"Drawings", true, "drawingsDBGridEh", "DrawingsNumber", "drawingsChart2", "Drawings Number"},
+    {"Hot-Cold ", false, "hotcoldDBGridEh", "hotcold", nullptr, nullptr},
+    {"Odd-Even", true, "oddevenDBGridEh", "OddEven", "oddevenChart2", "Odd-Even Analyze"},
+    {"High-Low", true, "bigsmallDBGridEh", "BigSmall", "bigsmallChart2", "Big-Small Analyze"},
+    {"Successive", true, "bejoinedDBGridEh", "BeJoined", "bejoinedChart2", "Be Joined Analyze"},
+    {"Sum", true, "sumDBGridEh", "SumA", "sumChart2", "Sum Analyze"},
+    {"Distance", true, "apartDBGridEh", "Apart", "disChart2", "Apart Analyze"},
+    {"Range", true, "intervalDBGridEh", "IntervalA", "intervalChart2", "Interval Analyze"},
+    {"AC", true, "acDBGridEh", "ACA", "acChart2", "AC Analyze"},
+    {"Divided", true, "divDBGridEh", "Residue", "divChart2", "Residue Analyze"},
+    {"Multiple", true, "multipleDBGridEh", "Multiple", "muChart2", "Multiple Analyze"},
+    {"Same The Time Appear Count Analyze", false, "appearDBGridEh", "AppearCount", nullptr, nullptr},
+    {"Prior Drawings", true, "beforedrawingsDBGridEh", "BeforeDrawings", "priChart2", "Drawings Analyze"},
 }};
 
 std::string TwoDigits(int v) { return v >= 0 && v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
@@ -222,9 +222,6 @@ TStatisticRows Range(const TStatisticInput& in, const std::function<void()>& ste
     const TRange r = ReadRange(in);
     const auto groups = RangeGroups(in.RangeGroups);
     TStatisticRows out;
-    for (size_t g = 0; g < groups.size(); ++g)
-        out.Titles.emplace_back(static_cast<int>(2 + g),
-                                std::to_string(groups[g].first) + "-" + std::to_string(groups[g].second));
     for (size_t i = 0; i < Count(in); ++i) {
         Row row = LabelRow(in, i, 2 + groups.size());
         for (const auto& [lo, hi] : groups)
@@ -346,6 +343,47 @@ const TStatisticPageInfo& StatisticPageInfo(int page) {
 
 bool IsStatisticWorkTable(const std::string& table) {
     return std::any_of(kPages.begin(), kPages.end(), [&](const TStatisticPageInfo& p) { return table == p.WorkTable; });
+}
+
+TFieldList StatisticPageFields(TStatisticPage page, const TStatisticInput& in) {
+    const char* table = StatisticPageInfo(static_cast<int>(page)).WorkTable;
+    TFieldList list =
+        page == TStatisticPage::DrawingsDistributing ? DistributingFields(in.DigitCount, 24) : WorkTableFields(table);
+    const auto widths = [&list](int width, std::initializer_list<const char*> names) {
+        for (const char* name : names) list.Field(name).Width = width;
+    };
+    const auto hide = [&list](const std::string& name) { list.Field(name).Hidden = true; };
+    if (page == TStatisticPage::AppearCount) {
+        widths(300, {"Together_0"});
+        widths(200, {"Together_1", "Together_2", "Together_3", "Together_4_More"});
+        for (int e = 1; e <= 3; ++e) hide("Extra_" + std::to_string(e));
+        return list;
+    }
+    widths(60, {"Numbers"});
+    switch (page) {
+    case TStatisticPage::Drawings:
+        // A value per ticked position.
+        for (int p = static_cast<int>(in.Positions.size()) + 1; p <= 15; ++p) hide("Position_" + std::to_string(p));
+        break;
+    case TStatisticPage::HotCold: widths(270, {"Hot_Numbers", "Cold_Numbers", "Other_Numbers"}); break;
+    case TStatisticPage::Range: {
+        // A group field per range group, titled with its digits; the fields left over are hidden.
+        const auto groups = RangeGroups(in.RangeGroups);
+        for (size_t g = 0; g < 4; ++g) {
+            TGridField& field = list.Field("Tmp" + std::to_string(g + 1));
+            if (g < groups.size())
+                field.Title = std::to_string(groups[g].first) + "-" + std::to_string(groups[g].second);
+            else
+                field.Hidden = true;
+        }
+        break;
+    }
+    case TStatisticPage::Divided:
+        for (int r = std::max(0, in.Divisor); r <= 9; ++r) hide("Residue_" + std::to_string(r));
+        break;
+    default: break;
+    }
+    return list;
 }
 
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input) {

@@ -4,6 +4,7 @@
 // fields 0, 1, 2, ... (label, numbers text, then the page's values); a row shorter than the
 // table leaves the fields after it empty.
 #include "lottery/DrawingHistory.h"
+#include "lottery/FieldList.h"
 
 #include <functional>
 #include <string>
@@ -29,22 +30,11 @@ enum class TStatisticPage {
 };
 constexpr int kStatisticPageCount = 15;
 
-// How the window lays out a page's grid after a refresh.
-enum class TPageSetup {
-    None,        // the page lays out its columns itself (or needs nothing)
-    A,           // numbers column 60 wide, then the column chart
-    B,           // the column chart, then numbers column 60 wide
-    C,           // group columns not in use hidden, then B
-    AThenD,      // A, then the residue columns beyond the divisor hidden
-    E,           // the together-count layout, no chart
-};
-
 struct TStatisticPageInfo {
     const char* Caption;     // tab caption
     bool TabVisible;         // hidden tabs are selected from code only
     const char* Grid;        // object name of the page's grid
     const char* WorkTable;   // the page's work table in the lottery database
-    TPageSetup Setup;
     const char* Chart;       // object name of the page's chart; nullptr without one
     const char* ChartTitle;  // title of the column chart
 };
@@ -66,9 +56,12 @@ struct TStatisticInput {
 
 struct TStatisticRows {
     std::vector<std::vector<std::string>> Rows;
-    // Column titles the page sets itself (field index, title); other columns show field names.
-    std::vector<std::pair<int, std::string>> Titles;
 };
+
+// The page's fields (its work table's, in order) as its grid shows them for the lottery and the
+// page's options in `input` (digit count, ticked positions, range groups, divisor); the drawings
+// are not read.
+TFieldList StatisticPageFields(TStatisticPage page, const TStatisticInput& input);
 
 // The steps a page's refresh takes: one per drawing read, one per row written.
 int StatisticRefreshSteps(TStatisticPage page, const TStatisticInput& input);

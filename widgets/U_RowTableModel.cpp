@@ -4,17 +4,22 @@
 
 TRowTableModel::TRowTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TRowTableModel::SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows) {
+void TRowTableModel::SetRows(TFieldList fields, std::shared_ptr<const TRows> rows) {
     Show(std::move(fields), std::move(rows), nullptr);
 }
 
-void TRowTableModel::SetRows(std::vector<std::string> fields, TRows rows) {
+void TRowTableModel::SetRows(TFieldList fields, TRows rows) {
     auto own = std::make_shared<TRows>(std::move(rows));
     Show(std::move(fields), own, own);
 }
 
-void TRowTableModel::Show(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
-                          std::shared_ptr<TRows> own) {
+void TRowTableModel::SetRows(const std::vector<std::string>& titles, std::shared_ptr<const TRows> rows) {
+    TFieldList fields;
+    for (const std::string& title : titles) fields.Fields.push_back({title, title});
+    SetRows(std::move(fields), std::move(rows));
+}
+
+void TRowTableModel::Show(TFieldList fields, std::shared_ptr<const TRows> rows, std::shared_ptr<TRows> own) {
     beginResetModel();
     fields_ = std::move(fields);
     rows_ = std::move(rows);
@@ -52,7 +57,7 @@ int TRowTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TRowTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
+    return parent.isValid() ? 0 : static_cast<int>(fields_.Fields.size());
 }
 
 QVariant TRowTableModel::data(const QModelIndex& index, int role) const {
@@ -63,6 +68,6 @@ QVariant TRowTableModel::data(const QModelIndex& index, int role) const {
 QVariant TRowTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    if (section < 0 || static_cast<size_t>(section) >= fields_.size()) return {};
-    return QString::fromStdString(fields_[static_cast<size_t>(section)]);
+    if (section < 0 || static_cast<size_t>(section) >= fields_.Fields.size()) return {};
+    return QString::fromStdString(fields_.Fields[static_cast<size_t>(section)].Title);
 }

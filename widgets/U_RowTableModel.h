@@ -1,8 +1,10 @@
 #pragma once
-// A read-only table model over rows a window computed: field texts by position, each column
-// titled with its field's name. The rows are shared with the window or handed over to the
+// A read-only table model over rows a window computed: a column per field of its field list,
+// titled as the list titles it. The rows are shared with the window or handed over to the
 // model, never read back from a table another window may rewrite, and changed by the model
 // alone (SetRow), so that its views hear of every change.
+#include "lottery/FieldList.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -20,14 +22,16 @@ public:
 
     // Shows `rows` under one column per field of `fields`; a row shorter than the fields shows
     // empty cells after its end. Null rows show none.
-    void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows);
+    void SetRows(TFieldList fields, std::shared_ptr<const TRows> rows);
     // The same over rows handed over: the model holds them, and SetRow changes them in place.
-    void SetRows(std::vector<std::string> fields, TRows rows);
+    void SetRows(TFieldList fields, TRows rows);
+    // The same under fields named and titled `titles`.
+    void SetRows(const std::vector<std::string>& titles, std::shared_ptr<const TRows> rows);
     // No rows; the columns stay.
     void Clear();
     // The rows shown (empty when none).
     const TRows& Rows() const;
-    const std::vector<std::string>& Fields() const { return fields_; }
+    const TFieldList& Fields() const { return fields_; }
     // The text of field `field` of row `row`; "" past the row's end.
     const std::string& Text(int row, int field) const;
     // Row `row` becomes `cells` and the views are told; no such row: nothing. Shared rows are
@@ -40,8 +44,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<std::string> fields_;
+    TFieldList fields_;
     std::shared_ptr<const TRows> rows_;
     std::shared_ptr<TRows> own_;  // the same rows when the model holds them, else null
-    void Show(std::vector<std::string> fields, std::shared_ptr<const TRows> rows, std::shared_ptr<TRows> own);
+    void Show(TFieldList fields, std::shared_ptr<const TRows> rows, std::shared_ptr<TRows> own);
 };

@@ -113,6 +113,16 @@ void WidenToTitles(QTableView* grid) {
             header->resizeSection(c, header->sectionSizeHint(c));
 }
 
+void ShowFields(QTableView* grid, const TFieldList& fields) {
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < header->count() && c < static_cast<int>(fields.Fields.size()); ++c) {
+        const TGridField& field = fields.Fields[static_cast<size_t>(c)];
+        grid->setColumnHidden(c, field.Hidden);
+        grid->setColumnWidth(c, field.Width > 0 ? field.Width : header->defaultSectionSize());
+    }
+    WidenToTitles(grid);
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

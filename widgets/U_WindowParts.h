@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces every window builds itself from: named controls (the object name is the
 // component's name), hints, the Tag a component carries, and colours kept as Windows values.
+#include "lottery/FieldList.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,9 @@ void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths =
 // Widens each shown column of a grid that is narrower than its title; a width set before is
 // kept as the least.
 void WidenToTitles(QTableView* grid);
+// Lays a grid's columns out as `fields` lists them: each hidden or shown, at its width (0: the
+// header's default width), then widened to its title.
+void ShowFields(QTableView* grid, const TFieldList& fields);
 
 // The texts of the rows a grid shows, column by column, for sizing its columns without asking
 // the grid row by row: each column's distinct shapes, a shape standing for every text that

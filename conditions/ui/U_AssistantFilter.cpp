@@ -1,5 +1,9 @@
 #include "conditions/ui/U_AssistantFilter.h"
 
+#include "calculators/FrequencyTable.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "lottery/WorkTables.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
@@ -7,10 +11,7 @@
 #include "widgets/U_ChartPage.h"
 #include "widgets/U_PagedPreview.h"
 #include "widgets/U_RowTableModel.h"
-#include "lottery/LotterySettings.h"
-#include "lottery/U_DataMod.h"
 #include "widgets/U_WindowParts.h"
-#include "lottery/WorkTables.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -228,10 +229,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner) : TForm<QDialog>(owne
     column->addWidget(bottom);
 
     drawingsRows_ = new TRowTableModel(this);
-    drawingsRows_->SetRows({"Drawing", "Numbers"}, nullptr);
+    drawingsRows_->SetRows(WorkTableFields("tmpDrawings"), nullptr);
     DBGridEhdrawings->setModel(drawingsRows_);
     resultRows_ = new TRowTableModel(this);
-    resultRows_->SetRows({"Value", "Frequency", "Percent"}, nullptr);
+    resultRows_->SetRows(FrequencyFields(), nullptr);
     DBGridEhFBase->setModel(resultRows_);
 
     // Only what the user does starts a refill: a choice in a date box, a tick, a button.
@@ -388,16 +389,16 @@ void TassistantfilterForm::ShowView(const TValueView& view, bool line, const std
 
 // The work tables are filled as before for whoever reads them; the grids show the window's rows.
 void TassistantfilterForm::ShowDrawings(std::vector<std::vector<std::string>> rows) {
-    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmpDrawings", rows);
+    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, drawingsRows_->Fields(), rows);
     drawingsRows_->SetRows(drawingsRows_->Fields(),
                            std::make_shared<const TRowTableModel::TRows>(std::move(rows)));
 }
 
 void TassistantfilterForm::ShowResults(std::vector<std::vector<std::string>> rows, const std::string& caption) {
-    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, "tmp", rows);
-    std::vector<std::string> titles = resultRows_->Fields();
-    if (!caption.empty()) titles[0] = caption;
-    resultRows_->SetRows(std::move(titles), std::make_shared<const TRowTableModel::TRows>(std::move(rows)));
+    TFieldList fields = resultRows_->Fields();
+    if (DataMod) ReplaceWorkTableRows(DataMod->daConnect, fields, rows);
+    if (!caption.empty()) fields.Field("Value").Title = caption;
+    resultRows_->SetRows(std::move(fields), std::make_shared<const TRowTableModel::TRows>(std::move(rows)));
 }
 
 TassistantfilterForm::ChartPoints& TassistantfilterForm::PointsOf(const QChartView* chart) {

@@ -92,7 +92,6 @@ QVariant TTrendSource::data(const QModelIndex& index, int role) const {
 
 QVariant TTrendSource::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal) {
-        if (role == Qt::DisplayRole && section >= 2 && section < 2 + DigitColumns) return QString::number((section - 2) % 10);
         if (role == Qt::FontRole) return TitleFont;
         if (role == Qt::ForegroundRole) return TitleColor;
     }
@@ -560,27 +559,16 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
             !Lottery().LotteryDir.empty() && FileExists(NextDrawingPath()) && ReadFileBytes(NextDrawingPath(), marks);
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
-    ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
+    const TFieldList fields = TrendFields(Lottery().DigitCount);
+    ReplaceWorkTableRows(DataMod->daConnect, fields, rows);
     distributingSource->DigitColumns = n;
-    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), std::move(rows));
-    SetUpMapColumns();
+    distributingSource->SetRows(fields, std::move(rows));
+    ShowFields(distributingDBGridEh, fields);
     if (distributingSource->rowCount() > 0) {
         const QModelIndex last = distributingSource->index(distributingSource->rowCount() - 1, 0);
         distributingDBGridEh->setCurrentIndex(last);
         distributingDBGridEh->scrollToBottom();
     }
-}
-
-void TPredictionForm::SetUpMapColumns() {
-    const int n = distributingSource->DigitColumns;
-    QTableView* grid = distributingDBGridEh;
-    for (int c = 0; c < distributingSource->columnCount(); ++c) {
-        grid->setColumnHidden(c, c >= n + 2);
-        if (c >= 2 && c < n + 2) grid->setColumnWidth(c, 22);
-    }
-    grid->setColumnWidth(0, 90);
-    grid->setColumnWidth(1, 60);
-    WidenToTitles(grid);
 }
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
@@ -682,14 +670,13 @@ std::string TPredictionForm::Verify() {
         const std::unique_ptr<TprogresForm> form = TprogresForm::Create(this, kProgressSteps);
         TProgressSteps progress(form.get(), VerificationSteps(history, options));
         result = VerifyPredictions(history, options, [&] { progress.Step(); });
-        ReplaceWorkTableRows(DataMod->daConnect, "Validation", result.Rows);
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();
         shown->reserve(result.Rows.size());
         // The result is done with once shown: its rows move into the model.
         for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
-        validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
-                                  std::move(shown));
+        ReplaceWorkTableRows(DataMod->daConnect, ValidationFields(digits), *shown);
+        validationSource->SetRows(ValidationFields(digits), std::move(shown));
     }
     NameBadLine(this, namedFaults_, result.Faults);
     if (!result.Message.empty()) {
@@ -697,14 +684,7 @@ std::string TPredictionForm::Verify() {
         ClearVerificationStats();
         return result.Message;
     }
-    const int widths[] = {70, 60, 85, 85, 85, 85, 80, 80};
-    const int columns = validationSource->columnCount();
-    for (int c = 0; c < columns; ++c) {
-        // Three positions: CorrectNumbers and CorrectCount follow the third prediction.
-        const int field = columns == 7 && c >= 5 ? c + 1 : c;
-        validationDBGridEh->setColumnWidth(c, widths[field]);
-    }
-    WidenToTitles(validationDBGridEh);
+    ShowFields(validationDBGridEh, validationSource->Fields());
     validationDBGridEh->setFocus();
     BuildVerificationStats(comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
     return {};
@@ -713,8 +693,7 @@ std::string TPredictionForm::Verify() {
 void TPredictionForm::BuildVerificationStats(QChartView* chart, const QString& title, int column) {
     TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
-    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
-                       std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
+    tmpSource->SetRows(FrequencyFields(), std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));

@@ -33,8 +33,8 @@ class QTableView;
 class QToolButton;
 class QAction;
 
-// The map's model: digit columns captioned 0..9 in the colour of their block, the cells in
-// the map's fonts and colours.
+// The map's model: the digit columns in the colour of their block, titles and cells in the
+// map's fonts and colours.
 class TTrendSource : public TRowTableModel {
     Q_OBJECT
 public:
@@ -132,7 +132,6 @@ private:
     std::vector<std::string> NextDrawingRowCells() const;  // empty when the map has no such row
     void WriteNextDrawingFile(const std::vector<std::string>& cells);
     std::string NextDrawingPath() const;
-    void SetUpMapColumns();
     // The verification of the range; the message of a refusal, empty when it verified.
     std::string Verify();
     // The chart and frequency grid of the Verification page over the verified rows.

@@ -1,24 +1,25 @@
 #include "statistics/ui/U_StatisticForm.h"
 
-#include "platform/Exceptions.h"
-#include "widgets/U_BadDrawingLines.h"
-#include "widgets/U_ChartPage.h"
-#include "widgets/U_WindowParts.h"
+#include "calculators/FrequencyTable.h"
 #include "lottery/DrawingHistory.h"
-#include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
-#include "lottery/U_DataMod.h"
-#include "widgets/U_ProgressForm.h"
-#include "widgets/U_ScreenFit.h"
-#include "statistics/StatisticPages.h"
-#include "lottery/WorkTables.h"
 #include "lottery/LotteryLoad.h"
-#include "widgets/U_GridExport.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "lottery/WorkTables.h"
 #include "lottery/WorkingState.h"
+#include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "statistics/GridStyle.h"
+#include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_BadDrawingLines.h"
+#include "widgets/U_ChartPage.h"
+#include "widgets/U_GridExport.h"
+#include "widgets/U_ProgressForm.h"
+#include "widgets/U_ScreenFit.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -281,7 +282,7 @@ void TGridCellColours::initStyleOption(QStyleOptionViewItem* option, const QMode
 
 // ---- TStatisticSource -----------------------------------------------------------------
 
-void TStatisticSource::SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
+void TStatisticSource::SetRows(TFieldList fields, std::shared_ptr<const TRows> rows,
                                std::shared_ptr<const TColumnTexts> texts) {
     texts_ = std::move(texts);
     TRowTableModel::SetRows(std::move(fields), std::move(rows));
@@ -292,17 +293,14 @@ const TColumnTexts& TStatisticSource::Texts() const {
     return texts_ ? *texts_ : none;
 }
 
-void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
-    titles_ = titles;
+void TStatisticSource::SetTitleColours(const QMap<int, QColor>& colours) {
     colours_ = colours;
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 QVariant TStatisticSource::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal) {
-        if (role == Qt::DisplayRole && titles_.contains(section)) return titles_.value(section);
-        if (role == Qt::ForegroundRole && colours_.contains(section)) return colours_.value(section);
-    }
+    if (orientation == Qt::Horizontal && role == Qt::ForegroundRole && colours_.contains(section))
+        return colours_.value(section);
     return TRowTableModel::headerData(section, orientation, role);
 }
 
@@ -660,11 +658,6 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
         ini.SetPath(currentSet);
         links = ReadWorkingState(ini).Links;
     }
-    const QTableView* grid = nullptr;
-    for (QTableView* g : AllGrids()) {
-        grid = g;
-        break;
-    }
     const QString caption = RzPageControl->Page(RzPageControl->ActivePageIndex())->property("Caption").toString();
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
@@ -674,34 +667,8 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
     report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
-    if (!grid || !grid->model()) return report;
-    const int rows = grid->model()->rowCount();
-    report.Grid = GridTableOf(*grid->model(), grid, false, {});
-    report.Grid.Rows.reserve(static_cast<size_t>(rows));
-    if (grid->model() == DataSource) {
-        // The window's rows, instead of every cell read through the grid's model.
-        std::vector<int> shown;
-        for (int c = 0; c < DataSource->columnCount(); ++c)
-            if (!grid->isColumnHidden(c)) shown.push_back(c);
-        for (int r = 0; r < rows; ++r) {
-            std::vector<std::string>& cells = report.Grid.Rows.emplace_back();
-            cells.reserve(shown.size());
-            for (int f : shown) cells.push_back(DataSource->Text(r, f));
-            if (rowDone) rowDone();
-        }
-        return report;
-    }
-    // Read in blocks, so a long grid steps the progress window as it is read.
-    constexpr int kBlock = 256;
-    std::vector<int> block;
-    for (int first = 0; first < rows; first += kBlock) {
-        block.clear();
-        for (int r = first; r < std::min(rows, first + kBlock); ++r) block.push_back(r);
-        for (auto& row : GridTableOf(*grid->model(), grid, false, block).Rows) {
-            report.Grid.Rows.push_back(std::move(row));
-            if (rowDone) rowDone();
-        }
-    }
+    // The Base grid's print, which shows the page's table with every field, hidden ones too.
+    report.Grid = WholeFieldGrid(DataSource->Fields(), DataSource->Rows(), rowDone);
     return report;
 }
 
@@ -713,10 +680,8 @@ void TstatisticForm::BtnPrintClick() {
     }
     // The report of a whole history takes a moment: the wait window steps through its rows and
     // goes before the preview shows, which paints a page when it comes into view.
-    const QTableView* base = AllGrids().empty() ? nullptr : AllGrids().front();
-    const int rows = base && base->model() ? base->model()->rowCount() : 0;
     std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
-    TProgressSteps steps(progress.get(), rows);
+    TProgressSteps steps(progress.get(), DataSource->rowCount());
     const TGridReport report = PrintReport([&steps] { steps.Step(); });
     TGridReportPages pages(report);
     TPagedPreview preview(printer_.get(), pages, this);
@@ -953,30 +918,30 @@ void TstatisticForm::RefreshStatisticsPage() {
             key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));
     const TStatisticRows& rows = *kept->Rows;
     if (!DataMod) throw EDatabaseError("Connection is not open");
-    std::vector<std::string> fields = WorkTableFields(DataMod->daConnect, WorkTableName);
+    TFieldList fields = StatisticPageFields(kind, input);
     // The grid keeps its selected column over the new rows; a new grid starts on the first
     // statistic, so the page opens with a chart.
     QTableView* grid = Grid(page);
     const QModelIndex selected = grid->currentIndex();
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
-    const bool charted = info.Chart && column < static_cast<int>(fields.size());
+    const bool charted = info.Chart && column < static_cast<int>(fields.Fields.size());
     TColumnChart chart;
     {
         // The page's table and, for its chart, table tmp: written in one commit, which waits
         // on the disk, before the page shows anything of them.
         TTransaction written(DataMod->daConnect);
-        ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+        ReplaceWorkTableRows(DataMod->daConnect, fields, rows.Rows, [&] { progress.Step(); });
         if (charted) {
             chart = ColumnChartOf(rows.Rows, column);
-            ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+            ReplaceWorkTableRows(DataMod->daConnect, FrequencyFields(), chart.Frequency);
         }
         written.Commit();
     }
     totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
     // The grids show the rows computed, shared with what the window keeps.
-    DataSource->SetRows(std::move(fields), std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
+    DataSource->SetRows(fields, std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
                         kept->Texts);
-    ApplyPageLayout(page, rows.Titles);
+    ApplyPageLayout(page, fields);
     if (!charted) return;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
     grid->setCurrentIndex(DataSource->index(row, column));
@@ -991,7 +956,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     if (column < 2) return;
     const TBusyCursor busy;
     TColumnChart chart = ColumnChartOf(DataSource->Rows(), column);
-    ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+    ReplaceWorkTableRows(DataMod->daConnect, FrequencyFields(), chart.Frequency);
     ShowChart(page, column, std::move(chart));
 }
 
@@ -999,10 +964,8 @@ void TstatisticForm::ShowChart(int page, int column, TColumnChart chart) {
     TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     const TStatisticPageInfo& info = StatisticPageInfo(page);
     auto frequency = std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency));
-    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"), frequency,
-                       std::make_shared<const TColumnTexts>(*frequency));
-    w.FrequencyGrid->setColumnWidth(0, 104);
-    WidenToTitles(w.FrequencyGrid);
+    tmpSource->SetRows(FrequencyFields(), frequency, std::make_shared<const TColumnTexts>(*frequency));
+    ShowFields(w.FrequencyGrid, tmpSource->Fields());
     KeepLayoutWidths(w.FrequencyGrid, tmpSource->Texts());
     FitFrequencyGrid(w.FrequencyGrid);
 
@@ -1035,64 +998,17 @@ void TstatisticForm::ShowChartPoints(int page, int first) {
                        w.Points, first, end);
 }
 
-void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles) {
+void TstatisticForm::ApplyPageLayout(int page, const TFieldList& fields) {
     QTableView* grid = Grid(page);
-    const int columns = DataSource->columnCount();
-    // The grid shows every column of the new rows until the page's set-up hides some.
-    for (int c = 0; c < columns; ++c) grid->setColumnHidden(c, false);
     grid->horizontalHeader()->resizeSections(QHeaderView::Interactive);
-    for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, grid->horizontalHeader()->defaultSectionSize());
-
-    QMap<int, QString> pageTitles;
+    ShowFields(grid, fields);
+    // The digit cells of the distributing map are titled in the colour of their block of ten.
     QMap<int, QColor> colours;
-    for (const auto& [field, title] : titles) pageTitles.insert(field, QString::fromStdString(title));
-    const auto kind = static_cast<TStatisticPage>(page);
-    if (kind == TStatisticPage::DrawingsDistributing) {
-        // Ten digit columns per position in use, titled 0..9 in the colour of their block.
-        const int w = Lottery().DigitCount == 4 ? 40 : 30;
-        for (int f = 2; f < columns; ++f) {
-            if (f > w + 1) {
-                grid->setColumnHidden(f, true);
-                continue;
-            }
-            pageTitles.insert(f, QString::number((f - 2) % 10));
-            const TStatisticColour& c = kStatisticPalette[(f - 2) / 10];
-            colours.insert(f, QColor(c.R, c.G, c.B));
-            grid->setColumnWidth(f, 24);
-        }
-        grid->setColumnWidth(1, 60);
-    }
-    DataSource->SetTitles(pageTitles, colours);
-
-    switch (StatisticPageInfo(page).Setup) {
-        case TPageSetup::None: break;
-        case TPageSetup::A: grid->setColumnWidth(1, 60); break;
-        case TPageSetup::B: grid->setColumnWidth(1, 60); break;
-        case TPageSetup::C:
-            for (int c = 2; c < columns; ++c)
-                if (DataSource->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
-            grid->setColumnWidth(1, 60);
-            break;
-        case TPageSetup::AThenD: {
-            grid->setColumnWidth(1, 60);
-            const int divisor = ComboNumber(divRzComboBox, 3);
-            for (int c = divisor + 3; c <= 12 && c < columns; ++c) grid->setColumnHidden(c, true);
-            break;
-        }
-        case TPageSetup::E:
-            grid->setColumnWidth(1, 300);
-            for (int c = 2; c <= 5 && c < columns; ++c) grid->setColumnWidth(c, 200);
-            for (int c = 6; c <= 8 && c < columns; ++c) grid->setColumnHidden(c, true);
-            break;
-    }
-    if (kind == TStatisticPage::Drawings)
-        for (int i = 1; i <= 15 && i + 1 < columns; ++i)
-            if (static_cast<int>(StatisticPositions.size()) < i) grid->setColumnHidden(i + 1, true);
-    if (kind == TStatisticPage::HotCold) {
-        grid->setColumnWidth(1, 60);
-        for (int c = 2; c <= 4 && c < columns; ++c) grid->setColumnWidth(c, 270);
-    }
-    WidenToTitles(grid);
+    if (const int first = fields.IndexOf("P1_0"); first >= 0)
+        for (int f = first; f < static_cast<int>(fields.Fields.size()); ++f)
+            if (!fields.Fields[static_cast<size_t>(f)].Hidden)
+                colours.insert(f, ColourOf(kStatisticPalette[(f - first) / 10]));
+    DataSource->SetTitleColours(colours);
     // A zoomed font widens the columns beyond the page's own widths.
     KeepLayoutWidths(grid, DataSource->Texts());
 }

@@ -64,22 +64,20 @@ private:
 };
 
 // The shared model of the page grids (and of the frequency grids): the rows of the last
-// refresh, the texts their columns are sized to, and the titles and title colours the active
-// page sets on its columns.
+// refresh under the page's field list, the texts their columns are sized to, and the title
+// colours the active page sets on its columns.
 class TStatisticSource : public TRowTableModel {
     Q_OBJECT
 public:
     using TRowTableModel::TRowTableModel;
     // Shows `rows` as SetRows does; `texts` are the rows' texts, column by column.
-    void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
-                 std::shared_ptr<const TColumnTexts> texts);
+    void SetRows(TFieldList fields, std::shared_ptr<const TRows> rows, std::shared_ptr<const TColumnTexts> texts);
     const TColumnTexts& Texts() const;
-    void SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours = {});
+    void SetTitleColours(const QMap<int, QColor>& colours);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     std::shared_ptr<const TColumnTexts> texts_;
-    QMap<int, QString> titles_;
     QMap<int, QColor> colours_;
 };
 
@@ -233,7 +231,7 @@ private:
     void FitShownGridsToFont();
     void FitFrequencyGrid(QTableView* grid);
     void SelectPage(TStatisticPage page);
-    void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
+    void ApplyPageLayout(int page, const TFieldList& fields);
     // Shows `chart`, of the page's column `column`, written into table tmp: its frequency rows
     // and its points.
     void ShowChart(int page, int column, TColumnChart chart);

@@ -115,12 +115,11 @@ TEST(RangePage, GroupsAndTitles) {
     EXPECT_EQ(RangeGroups(4), (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {4, 5}, {6, 9}}));
     TStatisticInput in = Input({"0 3 9", "1 1 2", "12 4 4"});
     in.RangeGroups = 3;
-    const TStatisticRows rows = BuildStatisticPage(TStatisticPage::Range, in);
-    EXPECT_EQ(rows.Titles, (std::vector<std::pair<int, std::string>>{{2, "0-2"}, {3, "3-5"}, {4, "6-9"}}));
+    std::vector<std::string> titles;
+    for (const TGridField& f : StatisticPageFields(TStatisticPage::Range, in).Fields)
+        if (!f.Hidden) titles.push_back(f.Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Drawing", "Numbers", "0-2", "3-5", "6-9"}));
     EXPECT_EQ(Values(TStatisticPage::Range, in), (std::vector<Row>{{"1", "1", "1"}, {"3", "0", "0"}, {"0", "2", "0"}}));
-    // With no drawing the titles are still set.
-    in.Drawings = TDrawingHistory();
-    EXPECT_EQ(BuildStatisticPage(TStatisticPage::Range, in).Titles.size(), 3u);
 }
 
 TEST(MultiplePage, GroupsFollowMaxNumber) {

@@ -91,6 +91,20 @@ TEST_F(WorkTables, TheLastRowIsReplacedOnlyWhereTheCallerWroteIt) {
     EXPECT_THROW(ReplaceLastWorkTableRow(connection, "Filters", {"x"}), EDatabaseError);
 }
 
+// Texts go to the list's fields by name: a list that leaves a field out (the verification of
+// three digits shows no fourth prediction) fills the fields after it, not the one left out.
+TEST_F(WorkTables, RowsGoToTheListsFieldsByName) {
+    TFieldList shown = WorkTableFields("Validation");
+    shown.Fields.erase(shown.Fields.begin() + shown.IndexOf("PerdictionPos4"));
+    ReplaceWorkTableRows(connection, shown, {{"1/13", "2 3 4", "0 1 2", "1 2 3", "2 3 4", "2 X X", "1"}});
+    EXPECT_EQ(Read("Validation"),
+              (std::vector<std::vector<std::string>>{{"1/13", "2 3 4", "0 1 2", "1 2 3", "2 3 4", "", "2 X X", "1"}}));
+    // A field the table does not have never reaches the SQL; the rows stay.
+    shown.Fields.push_back({"Verification\" text", "x"});
+    EXPECT_THROW(ReplaceWorkTableRows(connection, shown, {}), EDatabaseError);
+    EXPECT_EQ(Read("Validation").size(), 1u);
+}
+
 TEST_F(WorkTables, OnlyWorkTables) {
     EXPECT_THROW(ReplaceWorkTableRows(connection, "Filters", {}), EDatabaseError);
     EXPECT_THROW(ReplaceWorkTableRows(connection, "ACA; drop table tmp", {}), EDatabaseError);

@@ -117,10 +117,12 @@ private slots:
             QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
             QTableView view;
             view.setModel(&model);
+            TFieldList fields;
+            for (const char* name : {"Drawing", "Numbers", "Sum"}) fields.Fields.push_back({name, name});
             if (handedOver)
-                model.SetRows({"Drawing", "Numbers", "Sum"}, made);
+                model.SetRows(fields, made);
             else
-                model.SetRows({"Drawing", "Numbers", "Sum"}, shared);
+                model.SetRows(fields, shared);
             QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
             model.SetRow(1, {"Next", "4 5", "9"});
             QVERIFY2(changed.count() == 1, way);

@@ -1,0 +1,36 @@
+#include "lottery/FieldList.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+std::vector<std::string> TFieldList::Names() const {
+    std::vector<std::string> names;
+    names.reserve(Fields.size());
+    for (const TGridField& f : Fields) names.push_back(f.Name);
+    return names;
+}
+
+TGridField& TFieldList::Field(const std::string& name) {
+    const int index = IndexOf(name);
+    if (index < 0) throw std::out_of_range("Table " + Table + " has no field " + name);
+    return Fields[static_cast<size_t>(index)];
+}
+
+int TFieldList::IndexOf(const std::string& name) const {
+    const auto found = std::find_if(Fields.begin(), Fields.end(), [&](const TGridField& f) { return f.Name == name; });
+    return found == Fields.end() ? -1 : static_cast<int>(found - Fields.begin());
+}
+
+TGridTable WholeFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
+                          const std::function<void()>& rowDone) {
+    TGridTable grid;
+    for (const TGridField& f : fields.Fields) grid.Titles.push_back(f.Title);
+    grid.Rows.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::vector<std::string>& cells = grid.Rows.emplace_back(
+            row.begin(), row.begin() + static_cast<long>(std::min(row.size(), fields.Fields.size())));
+        cells.resize(fields.Fields.size());
+        if (rowDone) rowDone();
+    }
+    return grid;
+}
