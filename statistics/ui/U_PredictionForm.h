@@ -6,6 +6,7 @@
 #include "platform/Dataset.h"
 #include "platform/IniFile.h"
 #include "statistics/ColumnChart.h"
+#include "statistics/ui/U_TrendMap.h"
 #include "widgets/U_FormBase.h"
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_RowTableModel.h"
@@ -32,20 +33,6 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class QAction;
-
-// The map's model: the digit columns in the colour of their block, titles and cells in the
-// map's fonts and colours.
-class TTrendSource : public TRowTableModel {
-    Q_OBJECT
-public:
-    using TRowTableModel::TRowTableModel;
-    int DigitColumns = 30;
-    QFont TitleFont, CellFont;
-    QColor TitleColor, CellColor;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    void Refresh();
-};
 
 class TPredictionForm : public TForm<QDialog> {
     Q_OBJECT
