@@ -2,6 +2,7 @@
 
 #include "lottery/LotteryCatalogue.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 #include "lottery/U_DataMod.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ QPointer<TNewLotteryForm> NewLotteryForm;
 TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     setObjectName("NewLotteryForm");
     setWindowTitle("Create a New Lottery");
+    FitToScreenAtEachShow(this);
 
     auto* column = new QVBoxLayout(this);
     RzPageControl1 = new QTabWidget(this);

@@ -7,6 +7,7 @@
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_ScreenFit.h"
@@ -272,6 +273,7 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), kept_(std::make_unique<TKept>()) {
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
+    FitToScreenAtEachShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1053, 570);
 
