@@ -1,14 +1,23 @@
-// The statistics window over the whole 17,872-drawing New Jersey evening Pick-3 history,
-// driven as the player drives it: each page's refresh after a new "From" drawing, and the
-// switch to a page right after the whole history was chosen on the Base page, each until the
-// grid and the chart hold the new rows and are painted. Goal: under 100 ms each.
+// The statistics window over the whole 17,872-drawing New Jersey evening Pick-3 history, driven
+// as the player drives it and timed from the input event to the last pixel drawn (OnScreen.h):
+// Zoom In, Zoom Out and Undo over the whole history and over the last 20 drawings; each page's
+// refresh after a new "From" drawing; the change to each page right after a new range on the
+// Base page, in a window that showed the page before and in a new one (its first visit).
+// Goal: under 100 ms each, and a zoom over the whole history at most three times its cost over
+// 20 drawings. Beside them each page's rows and its work table alone, the part of a refresh
+// that is not the window's.
 #include "bench/BenchProgram.h"
-#include "bench/UiBenchMain.h"
+#include "bench/OnScreen.h"
+#include "lottery/DrawingHistory.h"
+#include "lottery/WorkTables.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_PageControl.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
 
 #include <benchmark/benchmark.h>
 
@@ -16,54 +25,142 @@ namespace {
 
 constexpr double kGoalMs = 100;
 
-// The window open on `page` with the whole history chosen; null (benchmark skipped) without it.
-TstatisticForm* OpenOnWholeHistory(BenchProgram& program, benchmark::State& state, int page) {
+void Label(benchmark::State& state, const std::string& what) {
+    state.SetLabel(what + ", " + WindowSystemLabel());
+    state.counters["goal_ms"] = kGoalMs;
+}
+
+// The window open on `page`, over the whole history or its last 20 drawings, drawn; null
+// (benchmark skipped) without the history.
+TstatisticForm* Open(BenchProgram& program, benchmark::State& state, int page, bool whole = true) {
     if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return nullptr;
     TstatisticForm* form = OpenStatisticForm(nullptr, page);
-    form->fromComboBox->setCurrentIndex(0);
-    QApplication::processEvents();
-    state.SetLabel(StatisticPageInfo(page).Caption);
-    state.counters["goal_ms"] = kGoalMs;
+    if (whole) form->fromComboBox->setCurrentIndex(0);
+    AwaitDrawn();
     return form;
 }
 
-// The whole history, or all of it but its first drawing: a new range at every call.
-void ChooseOtherRange(TstatisticForm* form) {
-    form->fromComboBox->setCurrentIndex(form->fromComboBox->currentIndex() == 0 ? 1 : 0);
+void Close() {
+    CloseStatisticForm();
+    AwaitDrawn();
 }
+
+// The player picks the whole history, or all of it but its first drawing, in the From list: a
+// new range at every call.
+void PickOtherFrom(TstatisticForm* form) {
+    PostKey(form->fromComboBox, form->fromComboBox->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Home);
+}
+
+// The player selects `page`: its tab, or from code for the pages whose tab is hidden.
+void SelectPage(TstatisticForm* form, int page) {
+    QTabBar* tabs = form->RzPageControl->Tabs();
+    const QString caption = StatisticPageInfo(page).Caption;
+    for (int t = 0; t < tabs->count(); ++t)
+        if (form->RzPageControl->TabVisible(page) && tabs->tabText(t) == caption)
+            return PostClick(tabs, tabs->tabRect(t).center());
+    form->RzPageControl->SetActivePageIndex(page);
+}
+
+enum TZoom { ZoomIn, ZoomOut, Undo };
+
+// Zoom In, Zoom Out or Undo on the Base page, each from the design font (Undo from one Zoom In).
+void BM_Zoom(benchmark::State& state) {
+    BenchProgram program;
+    const auto command = static_cast<TZoom>(state.range(0));
+    const bool whole = state.range(1) != 0;
+    TstatisticForm* form = Open(program, state, 0, whole);
+    if (!form) return;
+    const char* names[] = {"Zoom In", "Zoom Out", "Undo"};
+    Label(state, std::string(names[command]) + (whole ? ", whole history" : ", 20 drawings"));
+    QPushButton* buttons[] = {form->BtnInsertRecord, form->BtnDeleteRecord, form->BtnUndo};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PostClick(command == Undo ? form->BtnInsertRecord : form->BtnUndo);
+        AwaitDrawn();
+        state.ResumeTiming();
+        PostClick(buttons[command]);
+        AwaitDrawn();
+    }
+    Close();
+}
+BENCHMARK(BM_Zoom)->ArgsProduct({{ZoomIn, ZoomOut, Undo}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 void BM_PageRefresh(benchmark::State& state) {
     BenchProgram program;
     const int page = static_cast<int>(state.range(0));
-    TstatisticForm* form = OpenOnWholeHistory(program, state, page);
+    TstatisticForm* form = Open(program, state, page);
     if (!form) return;
+    Label(state, StatisticPageInfo(page).Caption);
     for (auto _ : state) {
-        ChooseOtherRange(form);
-        QApplication::processEvents();
+        PickOtherFrom(form);
+        AwaitDrawn();
     }
-    CloseStatisticForm();
+    Close();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 
-void BM_PageSwitch(benchmark::State& state) {
+// The change to `page` right after a new range on Base, in a window that has shown the page
+// before, or in a new window: the page's first visit.
+void BM_PageChange(benchmark::State& state) {
     BenchProgram program;
     const int page = static_cast<int>(state.range(0));
-    TstatisticForm* form = OpenOnWholeHistory(program, state, 0);
+    const bool first = state.range(1) != 0;
+    TstatisticForm* form = Open(program, state, 0);
     if (!form) return;
-    state.SetLabel(StatisticPageInfo(page).Caption);
+    Label(state, std::string(StatisticPageInfo(page).Caption) + (first ? ", first visit" : ""));
     for (auto _ : state) {
         state.PauseTiming();
-        form->RzPageControl->SetActivePageIndex(0);
-        ChooseOtherRange(form);
-        QApplication::processEvents();
+        if (first) {
+            Close();
+            form = Open(program, state, 0);
+        } else {
+            SelectPage(form, 0);
+            AwaitDrawn();
+            PickOtherFrom(form);
+            AwaitDrawn();
+        }
         state.ResumeTiming();
-        form->RzPageControl->SetActivePageIndex(page);
-        QApplication::processEvents();
+        SelectPage(form, page);
+        AwaitDrawn();
     }
-    CloseStatisticForm();
+    Close();
 }
-BENCHMARK(BM_PageSwitch)->DenseRange(1, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageChange)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {0}})
+    ->Unit(benchmark::kMillisecond);
+// A new window a visit: a few visits each.
+BENCHMARK(BM_PageChange)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick of the window's own work: a page's rows over the whole history as the window
+// computes them (its default positions and options), then their work table written, as a
+// refresh does both.
+void BM_PageData(benchmark::State& state) {
+    BenchProgram program;
+    if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
+    const auto page = static_cast<TStatisticPage>(state.range(0));
+    const bool table = state.range(1) != 0;
+    state.SetLabel(std::string(StatisticPageInfo(static_cast<int>(page)).Caption) + (table ? ", table" : ", rows"));
+    TStatisticInput input;
+    input.Drawings = TDrawingHistory::Read(Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
+    input.Positions = {1, 2, 3};
+    input.DigitCount = Lottery().DigitCount;
+    input.RangeGroups = 2;
+    input.Divisor = 3;
+    const TStatisticRows rows = BuildStatisticPage(page, input);
+    for (auto _ : state) {
+        if (table)
+            ReplaceWorkTableRows(DataMod->daConnect, StatisticPageInfo(static_cast<int>(page)).WorkTable, rows.Rows);
+        else
+            benchmark::DoNotOptimize(BuildStatisticPage(page, input).Rows.size());
+    }
+}
+BENCHMARK(BM_PageData)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kStatisticPageCount - 1, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunWindowBenchmarksOffscreenAndOnX(argc, argv); }

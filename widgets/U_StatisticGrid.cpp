@@ -2,8 +2,45 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+void SetUniformRowHeight(QTableView* view, int height) {
+    QHeaderView* rows = view->verticalHeader();
+    if (rows->count() == 0 || rows->sectionResizeMode(0) != QHeaderView::Fixed)
+        rows->setSectionResizeMode(QHeaderView::Fixed);
+    if (rows->defaultSectionSize() == height) return;
+    {
+        // The header would tell the view of every row resized; the view is laid out once instead.
+        const QSignalBlocker quiet(rows);
+        rows->setDefaultSectionSize(height);
+    }
+    view->doItemsLayout();
+    rows->viewport()->update();
+}
+
+namespace {
+
+// Row numbers as wide as the first and the last row's: the header's own measure reads the
+// numbers of two hundred rows at every layout of the grid.
+class TRowNumbers : public QHeaderView {
+public:
+    explicit TRowNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        // As a table's own row numbers: a click selects the row, the current row's is marked.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override {
+        if (count() == 0) return QHeaderView::sizeHint();
+        return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(count() - 1));
+    }
+};
+
+}  // namespace
 
 TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
+    setVerticalHeader(new TRowNumbers(this));
     frozen_->setObjectName("FrozenColumns");
     // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
     frozen_->setFocusPolicy(Qt::ClickFocus);
@@ -18,6 +55,9 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
     frozen_->setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
+    // The rows of both views are one height, kept alike by SetRowHeight.
+    SetRowHeight(verticalHeader()->defaultSectionSize());
+    ApplyRowHeight();
     viewport()->stackUnder(frozen_);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section < kFrozenColumns) {
@@ -25,8 +65,6 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
             UpdateFrozenGeometry();
         }
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int section, int, int size) { frozen_->setRowHeight(section, size); });
     connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
@@ -43,10 +81,24 @@ void TStatisticGrid::setModel(QAbstractItemModel* model) {
     SyncFrozen();
 }
 
+void TStatisticGrid::SetRowHeight(int height) {
+    rowHeight_ = height;
+    if (isVisible()) ApplyRowHeight();
+}
+
+void TStatisticGrid::ApplyRowHeight() {
+    SetUniformRowHeight(this, rowHeight_);
+    SetUniformRowHeight(frozen_, rowHeight_);
+}
+
+void TStatisticGrid::showEvent(QShowEvent* event) {
+    ApplyRowHeight();
+    QTableView::showEvent(event);
+}
+
 void TStatisticGrid::SyncFrozen() {
     if (!model()) return;
     frozen_->setPalette(palette());
-    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     for (int c = 0; c < model()->columnCount(); ++c) {
         frozen_->setColumnHidden(c, c >= kFrozenColumns || isColumnHidden(c));
         if (c < kFrozenColumns) frozen_->setColumnWidth(c, columnWidth(c));
@@ -54,11 +106,20 @@ void TStatisticGrid::SyncFrozen() {
     UpdateFrozenGeometry();
 }
 
-void TStatisticGrid::UpdateFrozenGeometry() {
+int TStatisticGrid::FrozenWidth() const {
     int width = 0;
     for (int c = 0; c < kFrozenColumns && model() && c < model()->columnCount(); ++c)
         if (!isColumnHidden(c)) width += columnWidth(c);
-    frozen_->setVisible(width > 0);
+    return width;
+}
+
+void TStatisticGrid::UpdateFrozenGeometry() {
+    const int width = FrozenWidth();
+    int widest = 0;
+    for (int c = kFrozenColumns; model() && c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) widest = std::max(widest, columnWidth(c));
+    // Frozen only while each other column can be scrolled whole into the room beside them.
+    frozen_->setVisible(width > 0 && width + widest <= viewport()->width());
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
                          viewport()->height() + horizontalHeader()->height());
 }
@@ -75,18 +136,16 @@ void TStatisticGrid::updateGeometries() {
     UpdateFrozenGeometry();
 }
 
-QModelIndex TStatisticGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const QModelIndex current = QTableView::moveCursor(action, modifiers);
-    int frozenWidth = 0;
-    for (int c = 0; c < kFrozenColumns; ++c) frozenWidth += columnWidth(c);
-    // A cell moved to with the keys must not end up under the frozen columns.
-    if (action == MoveLeft && current.column() >= kFrozenColumns && visualRect(current).topLeft().x() < frozenWidth) {
-        const int value = horizontalScrollBar()->value() + visualRect(current).topLeft().x() - frozenWidth;
-        horizontalScrollBar()->setValue(value);
-    }
-    return current;
-}
-
 void TStatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (index.column() >= kFrozenColumns) QTableView::scrollTo(index, hint);
+    const int across = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || frozen_->isHidden()) return;
+    // The frozen columns are in view wherever the grid stands across: only the row is brought in.
+    if (index.column() < kFrozenColumns) {
+        horizontalScrollBar()->setValue(across);
+        return;
+    }
+    // A column brought in from the left stops beside the frozen columns, not under them.
+    const int left = columnViewportPosition(index.column());
+    if (left < FrozenWidth()) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left - FrozenWidth());
 }

@@ -3,18 +3,26 @@
 #include "widgets/WindowsColor.h"
 #include "widgets/U_Glyphs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_set>
 
 void SetHint(QWidget* control, const QString& hint) {
     const bool changed = control->statusTip() != hint;
@@ -105,25 +113,118 @@ void WidenToTitles(QTableView* grid) {
             header->resizeSection(c, header->sectionSizeHint(c));
 }
 
-void KeepLayoutWidths(QTableView* grid) {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `text` differs from `shape` only in its digits (a shape holds "0" for each digit).
+bool HasShape(const std::string& text, const std::string& shape) {
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (IsDigit(text[i]) ? shape[i] != '0' : text[i] != shape[i]) return false;
+    return true;
+}
+
+std::string ShapeOf(std::string text) {
+    for (char& c : text)
+        if (IsDigit(c)) c = '0';
+    return text;
+}
+
+// The widths of shapes in one font, each measured once.
+class TShapeWidths {
+public:
+    explicit TShapeWidths(const QFont& font) : metrics_(font) {
+        for (char d = '0'; d <= '9'; ++d)
+            if (metrics_.horizontalAdvance(QChar(d)) > metrics_.horizontalAdvance(widest_)) widest_ = QChar(d);
+    }
+    int Width(const QString& shape) {
+        auto known = widths_.find(shape);
+        if (known != widths_.end()) return known.value();
+        QString text = shape;
+        text.replace(QChar('0'), widest_);
+        return widths_[shape] = static_cast<int>(std::ceil(metrics_.horizontalAdvance(text)));
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QChar widest_{'0'};
+    QHash<QString, int> widths_;
+};
+
+TShapeWidths& ShapeWidthsIn(const QFont& font) {
+    static std::map<QString, std::unique_ptr<TShapeWidths>> fonts;
+    std::unique_ptr<TShapeWidths>& widths = fonts[font.key()];
+    if (!widths) widths = std::make_unique<TShapeWidths>(font);
+    return *widths;
+}
+
+}  // namespace
+
+TColumnTexts::TColumnTexts(const std::vector<std::vector<std::string>>& rows) {
+    // Most columns hold a few shapes; a column of many looks them up by hash.
+    constexpr size_t kFew = 16;
+    std::vector<std::vector<std::string>> few;
+    std::vector<std::unordered_set<std::string>> many;
+    for (const auto& row : rows) {
+        if (row.size() > few.size()) {
+            few.resize(row.size());
+            many.resize(row.size());
+        }
+        for (size_t c = 0; c < row.size(); ++c) {
+            const std::string& text = row[c];
+            if (text.empty()) continue;
+            std::vector<std::string>& shapes = few[c];
+            if (std::any_of(shapes.begin(), shapes.end(), [&](const std::string& s) { return HasShape(text, s); }))
+                continue;
+            if (shapes.size() < kFew)
+                shapes.push_back(ShapeOf(text));
+            else
+                many[c].insert(ShapeOf(text));
+        }
+    }
+    shapes_.resize(few.size());
+    for (size_t c = 0; c < few.size(); ++c) {
+        for (const std::string& shape : few[c]) shapes_[c].push_back(QString::fromStdString(shape));
+        for (const std::string& shape : many[c]) shapes_[c].push_back(QString::fromStdString(shape));
+    }
+}
+
+int TColumnTexts::Width(int column, const QFont& font) const {
+    if (column < 0 || static_cast<size_t>(column) >= shapes_.size()) return 0;
+    const std::vector<QString>& shapes = shapes_[static_cast<size_t>(column)];
+    if (shapes.empty()) return 0;
+    TShapeWidths& widths = ShapeWidthsIn(font);
+    int widest = 0;
+    for (const QString& shape : shapes) widest = std::max(widest, widths.Width(shape));
+    return widest;
+}
+
+void KeepLayoutWidths(QTableView* grid, const TColumnTexts& texts) {
     QList<int> widths;
     for (int c = 0; c < grid->horizontalHeader()->count(); ++c) widths << grid->columnWidth(c);
     grid->setProperty("layoutWidths", QVariant::fromValue(widths));
-    FitToFont(grid);
+    FitToFont(grid, texts);
 }
 
-void FitToFont(QTableView* grid) {
+void FitToFont(QTableView* grid, const TColumnTexts& texts) {
     const QList<int> least = grid->property("layoutWidths").value<QList<int>>();
     QHeaderView* header = grid->horizontalHeader();
-    // Public on the base class only.
-    const QAbstractItemView* view = grid;
+    // A cell draws its text inside the style's margins, beside the grid's line.
+    const int margins =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + (grid->showGrid() ? 1 : 0);
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;
+        const int text = texts.Width(c, grid->font());
         const int width = std::max({c < least.size() ? least[c] : header->defaultSectionSize(),
-                                    header->sectionSizeHint(c), view->sizeHintForColumn(c)});
+                                    header->sectionSizeHint(c), text > 0 ? text + margins : 0});
         if (header->sectionSize(c) != width) header->resizeSection(c, width);
     }
 }
+
+TBusyCursor::TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+TBusyCursor::~TBusyCursor() { QApplication::restoreOverrideCursor(); }
 
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 

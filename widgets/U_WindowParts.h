@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 enum class TGlyph;
 class QComboBox;
+class QFont;
 class QFrame;
 class QLabel;
 class QObject;
@@ -40,12 +44,37 @@ void FitColumns(QTableView* grid, int stretch, const QList<int>& minimumWidths =
 // kept as the least.
 void WidenToTitles(QTableView* grid);
 
+// The texts of the rows a grid shows, column by column, for sizing its columns without asking
+// the grid row by row: each column's distinct shapes, a shape standing for every text that
+// differs from it only in its digits (drawn with the font's widest digit, none is wider). Found
+// once for the rows; a shape is measured once per font.
+class TColumnTexts {
+public:
+    TColumnTexts() = default;
+    explicit TColumnTexts(const std::vector<std::vector<std::string>>& rows);
+    // The width the widest text of column `column` takes in `font`; 0 for a column without text.
+    int Width(int column, const QFont& font) const;
+
+private:
+    std::vector<std::vector<QString>> shapes_;  // per column
+};
+
 // Keeps the widths a window's layout gave a grid's columns, then fits them to the grid's fonts.
-void KeepLayoutWidths(QTableView* grid);
-// Sizes each shown column of a grid to its title and the texts of its rows (those in view and a
-// bounded number around them) in the grid's fonts as they are now, never below the width its
-// layout gave it: columns widen as a font grows and narrow again as it shrinks.
-void FitToFont(QTableView* grid);
+void KeepLayoutWidths(QTableView* grid, const TColumnTexts& texts);
+// Sizes each shown column of a grid to its title and to `texts`, the texts of its rows, in the
+// grid's fonts as they are now, never below the width its layout gave it: columns widen as a
+// font grows and narrow again as it shrinks.
+void FitToFont(QTableView* grid, const TColumnTexts& texts);
+
+// The wait cursor over the program while a command works; the cursor before it comes back when
+// the command ends, however it ends.
+class TBusyCursor {
+public:
+    TBusyCursor();
+    ~TBusyCursor();
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
 
 // The ground of an edit, list or grid, as a Windows colour value (BGR).
 void SetBackground(QWidget* w, int bgr);

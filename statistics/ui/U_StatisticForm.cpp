@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
@@ -62,7 +63,10 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 QPointer<TstatisticForm> statisticForm;
+int TstatisticForm::ProgressDelayMs = 200;
 std::vector<int> StatisticPositions;
 std::string WorkTableName;
 
@@ -72,6 +76,7 @@ const QColor kGridColour(255, 255, 217);
 const char* const kDesignFont = "MS Sans Serif";
 constexpr int kDesignFontSize = 9;
 constexpr int kDesignRowHeight = 20;
+constexpr int kFrequencyGridWidth = 250;
 
 QColor ColourOf(const TStatisticColour& c) { return QColor(c.R, c.G, c.B); }
 
@@ -83,12 +88,14 @@ std::vector<QTableView*> ViewsOf(QTableView* grid) {
 }
 
 void SetGridFont(QTableView* grid, const QFont& font) {
-    for (QTableView* view : ViewsOf(grid)) {
-        view->setFont(font);
-        // Rows follow the font, as the grids' own rows would; the design font keeps its 20 pixels.
-        const bool design = font.family() == kDesignFont && font.pointSize() == kDesignFontSize;
-        view->verticalHeader()->setDefaultSectionSize(design ? kDesignRowHeight : QFontMetrics(font).height() + 6);
-    }
+    for (QTableView* view : ViewsOf(grid)) view->setFont(font);
+    // Rows follow the font, as the grids' own rows would; the design font keeps its 20 pixels.
+    const bool design = font.family() == kDesignFont && font.pointSize() == kDesignFontSize;
+    const int height = design ? kDesignRowHeight : QFontMetrics(font).height() + 6;
+    if (auto* page = qobject_cast<TStatisticGrid*>(grid))
+        page->SetRowHeight(height);
+    else
+        SetUniformRowHeight(grid, height);
 }
 
 void SetTitleFont(QTableView* grid, const QFont& font) {
@@ -138,20 +145,36 @@ private:
     bool was_;
 };
 
-// Steps the shared progress window in its few readable steps: each paint waits on the window
-// system, and a paint per percent cost a fifth of a refresh. The owner does not paint
-// meanwhile: while the progress window waits to be shown, the owner would paint the page's old
-// rows, only to paint it again with the new ones.
+// The shared progress window of a refresh, shown only once the refresh has run for
+// TstatisticForm::ProgressDelayMs: showing a window waits on the window system longer than most
+// refreshes of a whole history take, and a window that comes and goes at once tells the player
+// nothing (the busy cursor shows meanwhile). Then it steps in its few readable steps, and the
+// owner does not paint while it shows: the owner would paint the page's old rows, only to paint
+// it again with the new ones.
 class TRefreshProgress {
 public:
-    TRefreshProgress(QWidget* owner, int steps)
-        : paused_(owner), form_(TprogresForm::Create(owner, kProgressSteps)), steps_(form_.get(), steps) {}
-    void Step() { steps_.Step(); }
+    TRefreshProgress(QWidget* owner, int steps) : owner_(owner), steps_(steps) { clock_.start(); }
+    void Step() {
+        ++done_;
+        if (shown_) {
+            shown_->Step();
+            return;
+        }
+        // The clock is read every so many steps only.
+        if (done_ % 256 != 0 || !clock_.hasExpired(TstatisticForm::ProgressDelayMs)) return;
+        paused_.emplace(owner_);
+        form_ = TprogresForm::Create(owner_, kProgressSteps);
+        shown_.emplace(form_.get(), steps_);
+        for (int i = 0; i < done_; ++i) shown_->Step();
+    }
 
 private:
-    TPausedPainting paused_;
+    QWidget* owner_;
+    int steps_, done_ = 0;
+    QElapsedTimer clock_;
+    std::optional<TPausedPainting> paused_;
     std::unique_ptr<TprogresForm> form_;
-    TProgressSteps steps_;
+    std::optional<TProgressSteps> shown_;
 };
 
 // The drawings of the current lottery's file, read once per command.
@@ -188,7 +211,12 @@ struct TstatisticForm::TKept {
     struct stat File {};
     bool Read = false;
     TDrawingHistory Drawings;
-    std::vector<std::pair<TRowsKey, std::shared_ptr<const TStatisticRows>>> Rows;  // latest last
+    struct TPageRows {
+        TRowsKey Key;
+        std::shared_ptr<const TStatisticRows> Rows;
+        std::shared_ptr<const TColumnTexts> Texts;  // the rows' texts the grid's columns are sized to
+    };
+    std::vector<TPageRows> Rows;  // latest last
     TNamedFaults Named;  // the lines that are no drawing the window has named
 
     const TDrawingHistory& DrawingsOf(const std::string& path) {
@@ -207,15 +235,16 @@ struct TstatisticForm::TKept {
         }
         return Drawings;
     }
-    std::shared_ptr<const TStatisticRows> RowsOf(const TRowsKey& key) const {
-        for (const auto& [kept, rows] : Rows)
-            if (kept == key) return rows;
+    const TPageRows* RowsOf(const TRowsKey& key) const {
+        for (const TPageRows& kept : Rows)
+            if (kept.Key == key) return &kept;
         return nullptr;
     }
-    void Keep(const TRowsKey& key, std::shared_ptr<const TStatisticRows> rows) {
-        std::erase_if(Rows, [&key](const auto& kept) { return kept.first.Page == key.Page; });
+    const TPageRows& Keep(const TRowsKey& key, std::shared_ptr<const TStatisticRows> rows) {
+        std::erase_if(Rows, [&key](const TPageRows& kept) { return kept.Key.Page == key.Page; });
         if (Rows.size() >= kPages) Rows.erase(Rows.begin());
-        Rows.emplace_back(key, std::move(rows));
+        auto texts = std::make_shared<const TColumnTexts>(rows->Rows);
+        return Rows.emplace_back(TPageRows{key, std::move(rows), std::move(texts)});
     }
 };
 
@@ -252,6 +281,17 @@ void TGridCellColours::initStyleOption(QStyleOptionViewItem* option, const QMode
 }
 
 // ---- TStatisticSource -----------------------------------------------------------------
+
+void TStatisticSource::SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
+                               std::shared_ptr<const TColumnTexts> texts) {
+    texts_ = std::move(texts);
+    TRowTableModel::SetRows(std::move(fields), std::move(rows));
+}
+
+const TColumnTexts& TStatisticSource::Texts() const {
+    static const TColumnTexts none;
+    return texts_ ? *texts_ : none;
+}
 
 void TStatisticSource::SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours) {
     titles_ = titles;
@@ -317,7 +357,7 @@ TstatisticForm::TstatisticForm(QWidget* owner)
 
     // The window's own rows: the work tables it writes are never read back for its grids.
     DataSource = new TStatisticSource(this);
-    tmpSource = new TRowTableModel(this);
+    tmpSource = new TStatisticSource(this);
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
     CreatePages();
@@ -411,11 +451,12 @@ void TstatisticForm::CreatePages() {
         w.Sheet->setObjectName(p == 0 ? QString("comanalyzeTabSheet") : QString(info.Grid) + "Sheet");
         w.Layout = new QVBoxLayout(w.Sheet);
         w.Layout->setContentsMargins(2, 2, 2, 2);
-        w.Grid = new TStatisticGrid(w.Sheet);
+        auto* grid = new TStatisticGrid(w.Sheet);
+        grid->SetRowHeight(kDesignRowHeight);
+        w.Grid = grid;
         w.Grid->setObjectName(info.Grid);
         w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        w.Grid->verticalHeader()->setDefaultSectionSize(20);
         const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
         QPalette pal = w.Grid->palette();
         pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
@@ -482,9 +523,9 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.FrequencyGrid->setObjectName(QString(info.Grid) + "Frequency");
     w.FrequencyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w.FrequencyGrid->verticalHeader()->hide();
-    w.FrequencyGrid->verticalHeader()->setDefaultSectionSize(20);
+    SetUniformRowHeight(w.FrequencyGrid, kDesignRowHeight);
     w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
-    w.FrequencyGrid->setFixedWidth(250);
+    w.FrequencyGrid->setFixedWidth(kFrequencyGridWidth);
     QPalette pal = w.FrequencyGrid->palette();
     pal.setColor(QPalette::Base, kGridColour);
     w.FrequencyGrid->setPalette(pal);
@@ -686,6 +727,7 @@ void TstatisticForm::BtnPrintClick() {
 }
 
 void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
+    const TBusyCursor busy;
     for (QTableView* grid : AllGrids()) {
         QFont font = grid->font();
         if (font.pointSize() > kZoomLimit) continue;
@@ -701,14 +743,27 @@ void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
 // The columns of the grids in view follow their fonts; the others are fitted when their page is
 // next refreshed.
 void TstatisticForm::FitShownGridsToFont() {
-    for (QTableView* grid : AllGrids())
-        if (grid->isVisible()) FitToFont(grid);
+    for (QTableView* grid : AllGrids()) {
+        const auto* source = qobject_cast<const TStatisticSource*>(grid->model());
+        if (!grid->isVisible() || !source) continue;
+        FitToFont(grid, source->Texts());
+        if (source == tmpSource) FitFrequencyGrid(grid);
+    }
+}
+
+// A frequency grid is as wide as its columns, so each shows whole beside the page's grid; never
+// narrower than its design width.
+void TstatisticForm::FitFrequencyGrid(QTableView* grid) {
+    const int columns = grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid->verticalScrollBar());
+    grid->setFixedWidth(std::max(kFrequencyGridWidth, columns));
 }
 
 void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(&ZoomedInSize); }
 void TstatisticForm::BtnDeleteRecordClick() { ZoomGrids(&ZoomedOutSize); }
 
 void TstatisticForm::RzFontComboBox1Change() {
+    const TBusyCursor busy;
     const QString name = RzFontComboBox1->currentText();
     for (QTableView* grid : AllGrids()) {
         QFont font = grid->font();
@@ -722,6 +777,7 @@ void TstatisticForm::RzFontComboBox1Change() {
 }
 
 void TstatisticForm::RzColorComboBox1Change() {
+    const TBusyCursor busy;
     const QString name = RzFontComboBox1->currentText();
     for (QTableView* grid : AllGrids()) {
         QFont font = grid->font();
@@ -741,6 +797,7 @@ void TstatisticForm::RzColorComboBox1Change() {
 }
 
 void TstatisticForm::BtnUndoClick() {
+    const TBusyCursor busy;
     for (QTableView* grid : AllGrids()) {
         SetGridFont(grid, DesignFont());
         SetTitleFont(grid, DesignFont());
@@ -888,47 +945,68 @@ void TstatisticForm::RefreshStatisticsPage() {
                        : kind == TStatisticPage::Divided ? input.Divisor
                                                          : 0};
 
-    std::shared_ptr<const TStatisticRows> kept = kept_->RowsOf(key);
+    const TBusyCursor busy;
+    const TKept::TPageRows* kept = kept_->RowsOf(key);
     // Kept rows still refill the page's work table, which the Parts fill at every refresh.
-    TRefreshProgress progress(this, kept ? static_cast<int>(kept->Rows.size()) : StatisticRefreshSteps(kind, input));
-    if (!kept) {
-        kept = std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); }));
-        kept_->Keep(key, kept);
-    }
-    const TStatisticRows& rows = *kept;
+    TRefreshProgress progress(this,
+                              kept ? static_cast<int>(kept->Rows->Rows.size()) : StatisticRefreshSteps(kind, input));
+    if (!kept)
+        kept = &kept_->Keep(
+            key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));
+    const TStatisticRows& rows = *kept->Rows;
     if (!DataMod) throw EDatabaseError("Connection is not open");
-    ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
-    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
-    QTableView* grid = Grid(page);
-    const QModelIndex selected = grid->currentIndex();
-    // The grids show the rows computed, shared with what the window keeps.
-    DataSource->SetRows(WorkTableFields(DataMod->daConnect, WorkTableName),
-                        std::shared_ptr<const TRowTableModel::TRows>(kept, &kept->Rows));
-    ApplyPageLayout(page, rows.Titles);
-
-    if (!info.Chart) return;
+    std::vector<std::string> fields = WorkTableFields(DataMod->daConnect, WorkTableName);
     // The grid keeps its selected column over the new rows; a new grid starts on the first
     // statistic, so the page opens with a chart.
+    QTableView* grid = Grid(page);
+    const QModelIndex selected = grid->currentIndex();
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
+    const bool charted = info.Chart && column < static_cast<int>(fields.size());
+    TColumnChart chart;
+    {
+        // The page's table and, for its chart, table tmp: written in one commit, which waits
+        // on the disk, before the page shows anything of them.
+        TTransaction written(DataMod->daConnect);
+        ReplaceWorkTableRows(DataMod->daConnect, WorkTableName, rows.Rows, [&] { progress.Step(); });
+        if (charted) {
+            chart = ColumnChartOf(rows.Rows, column);
+            ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
+        }
+        written.Commit();
+    }
+    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
+    // The grids show the rows computed, shared with what the window keeps.
+    DataSource->SetRows(std::move(fields), std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
+                        kept->Texts);
+    ApplyPageLayout(page, rows.Titles);
+    if (!charted) return;
     const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
-    if (column < DataSource->columnCount()) grid->setCurrentIndex(DataSource->index(row, column));
-    ShowColumnChart(page);
+    grid->setCurrentIndex(DataSource->index(row, column));
+    ShowChart(page, column, std::move(chart));
 }
 
 void TstatisticForm::ShowColumnChart(int page) {
-    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
-    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    const TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     if (!w.Chart || !DataMod) return;
     const int column = w.Grid->currentIndex().column();
     // The label and numbers columns are not charted; chart and tmp keep what they show.
     if (column < 2) return;
+    const TBusyCursor busy;
     TColumnChart chart = ColumnChartOf(DataSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", chart.Frequency);
-    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
-                       std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency)));
+    ShowChart(page, column, std::move(chart));
+}
+
+void TstatisticForm::ShowChart(int page, int column, TColumnChart chart) {
+    TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
+    const TStatisticPageInfo& info = StatisticPageInfo(page);
+    auto frequency = std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency));
+    tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"), frequency,
+                       std::make_shared<const TColumnTexts>(*frequency));
     w.FrequencyGrid->setColumnWidth(0, 104);
     WidenToTitles(w.FrequencyGrid);
-    KeepLayoutWidths(w.FrequencyGrid);
+    KeepLayoutWidths(w.FrequencyGrid, tmpSource->Texts());
+    FitFrequencyGrid(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                DataSource->headerData(column, Qt::Horizontal).toString() + ")");
@@ -1018,7 +1096,7 @@ void TstatisticForm::ApplyPageLayout(int page, const std::vector<std::pair<int, 
     }
     WidenToTitles(grid);
     // A zoomed font widens the columns beyond the page's own widths.
-    KeepLayoutWidths(grid);
+    KeepLayoutWidths(grid, DataSource->Texts());
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }

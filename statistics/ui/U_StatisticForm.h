@@ -41,6 +41,7 @@ class QVBoxLayout;
 class QHBoxLayout;
 class QFrame;
 class TstatisticForm;
+class TColumnTexts;
 struct TStatisticPageInfo;
 struct TGridReport;
 
@@ -62,16 +63,22 @@ private:
     QTableView* grid_;
 };
 
-// The shared model of the page grids: the rows of the last refresh, with the titles and title
-// colours the active page sets on its columns.
+// The shared model of the page grids (and of the frequency grids): the rows of the last
+// refresh, the texts their columns are sized to, and the titles and title colours the active
+// page sets on its columns.
 class TStatisticSource : public TRowTableModel {
     Q_OBJECT
 public:
     using TRowTableModel::TRowTableModel;
+    // Shows `rows` as SetRows does; `texts` are the rows' texts, column by column.
+    void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
+                 std::shared_ptr<const TColumnTexts> texts);
+    const TColumnTexts& Texts() const;
     void SetTitles(const QMap<int, QString>& titles, const QMap<int, QColor>& colours = {});
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    std::shared_ptr<const TColumnTexts> texts_;
     QMap<int, QString> titles_;
     QMap<int, QColor> colours_;
 };
@@ -98,7 +105,7 @@ public:
     TRzPageControl* RzPageControl;
     std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
     TStatisticSource* DataSource = nullptr;     // the active page's rows, all page grids
-    TRowTableModel* tmpSource = nullptr;        // the charted column's frequency rows, all frequency grids
+    TStatisticSource* tmpSource = nullptr;      // the charted column's frequency rows, all frequency grids
     QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
     QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
     QComboBox* fromComboBox;
@@ -147,6 +154,9 @@ public:
     void ShowColumnChart(int page);
     // Shows the points of the page's chart from point `first` on (kChartPointsPerPage of them).
     void ShowChartPoints(int page, int first);
+
+    // How long a refresh runs before it shows the progress window, in milliseconds.
+    static int ProgressDelayMs;
 
     // Refills and recomputes the active page. Throws what reading the drawings, computing or
     // writing throws; the page then keeps its rows and "Total" text.
@@ -221,8 +231,12 @@ private:
     void CreateMenus();
     void ZoomGrids(int (*zoomed)(int));
     void FitShownGridsToFont();
+    void FitFrequencyGrid(QTableView* grid);
     void SelectPage(TStatisticPage page);
     void ApplyPageLayout(int page, const std::vector<std::pair<int, std::string>>& titles);
+    // Shows `chart`, of the page's column `column`, written into table tmp: its frequency rows
+    // and its points.
+    void ShowChart(int page, int column, TColumnChart chart);
     void ReadPositions();
     void CreateChart(TStatisticPageWidgets& page, const TStatisticPageInfo& info);
 };

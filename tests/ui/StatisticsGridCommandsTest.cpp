@@ -8,8 +8,10 @@
 #include "widgets/U_PagedPreview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +32,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -555,6 +559,90 @@ private slots:
         QCOMPARE(form->RzColorComboBox1->currentIndex(), 16);
         QCOMPARE(form->RzColorComboBox1->currentText(), QString("White"));
         QCOMPARE(form->RzFontComboBox1->currentText(), QString("MS Sans Serif"));
+    }
+
+    // Zoom In, Zoom Out and Undo over 3000 drawings: every row of a grid and of its frozen
+    // columns takes the font's height at once, with no signal per row (a whole history has tens
+    // of thousands); a page shown after the zoom has its rows at that height too.
+    void zoomSizesEveryRowAtOnce() {
+        UseDrawings(*app_, DigitRunHistory(3000));
+        TstatisticForm* form = Open(TStatisticPage::Sum);
+        form->fromComboBox->setCurrentIndex(0);
+        auto* sum = static_cast<TStatisticGrid*>(form->Grid(static_cast<int>(TStatisticPage::Sum)));
+        QCOMPARE(sum->model()->rowCount(), 3000);
+        std::vector<std::unique_ptr<QSignalSpy>> resized;
+        for (int p = 0; p < kStatisticPageCount; ++p) {
+            auto* grid = static_cast<TStatisticGrid*>(form->Grid(p));
+            for (QTableView* view : {static_cast<QTableView*>(grid), grid->Frozen()}) {
+                QCOMPARE(view->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+                resized.push_back(std::make_unique<QSignalSpy>(view->verticalHeader(), &QHeaderView::sectionResized));
+            }
+        }
+        const auto rowsAt = [](TStatisticGrid* grid, int height) {
+            for (QTableView* view : {static_cast<QTableView*>(grid), grid->Frozen()})
+                for (int r : {0, view->model()->rowCount() - 1})
+                    if (view->rowHeight(r) != height) return false;
+            return true;
+        };
+        const int design = sum->rowHeight(0);
+        form->BtnInsertRecord->click();
+        const int zoomed = sum->rowHeight(0);
+        QVERIFY2(zoomed > design, qPrintable(QString("%1 after %2").arg(zoomed).arg(design)));
+        QVERIFY(rowsAt(sum, zoomed));
+        form->Distance1Click();
+        auto* distance = static_cast<TStatisticGrid*>(form->Grid(static_cast<int>(TStatisticPage::Distance)));
+        QVERIFY(rowsAt(distance, zoomed));
+        form->BtnDeleteRecord->click();
+        QVERIFY(distance->rowHeight(0) < design);
+        QVERIFY(rowsAt(distance, distance->rowHeight(0)));
+        form->BtnUndo->click();
+        QVERIFY(rowsAt(distance, design));
+        int emitted = 0;
+        for (const auto& spy : resized) emitted += static_cast<int>(spy->count());
+        QCOMPARE(emitted, 0);
+    }
+
+    // Zoom In, Zoom Out, Undo, the font and the colour: the wait cursor shows while each works,
+    // and the cursor before it comes back.
+    void gridCommandsShowTheWaitCursor() {
+        TstatisticForm* form = Open(TStatisticPage::Sum);
+        QTableView* grid = form->Grid(static_cast<int>(TStatisticPage::Sum));
+        QStringList seen;
+        class FontWatch : public QObject {
+        public:
+            QStringList* seen;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+                    *seen << (QApplication::overrideCursor() ? QString::number(QApplication::overrideCursor()->shape())
+                                                             : QString("none"));
+                return false;
+            }
+        } watch;
+        watch.seen = &seen;
+        grid->installEventFilter(&watch);
+        const QString wait = QString::number(Qt::WaitCursor);
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"Zoom In", [form] { form->BtnInsertRecord->click(); }},
+            {"Zoom Out", [form] { form->BtnDeleteRecord->click(); }},
+            {"Undo", [form] { form->BtnUndo->click(); }},
+            {"font",
+             [form] {
+                 form->RzFontComboBox1->setCurrentIndex(form->RzFontComboBox1->currentIndex() == 0 ? 1 : 0);
+                 form->RzFontComboBox1Change();
+             }},
+            {"colour",
+             [form] {
+                 form->RzColorComboBox1->setCurrentIndex(form->RzColorComboBox1->findText("Aqua"));
+                 form->RzColorComboBox1Change();
+             }},
+        };
+        for (const auto& [name, command] : commands) {
+            seen.clear();
+            command();
+            QVERIFY2(!seen.isEmpty() && seen.count(wait) == seen.size(), qPrintable(name + (": " + seen.join(" "))));
+            QVERIFY2(!QApplication::overrideCursor(), name);
+        }
+        grid->removeEventFilter(&watch);
     }
 
     void switchMenuSelectsPagesAndExitCloses() {

@@ -520,10 +520,55 @@ private slots:
             }
         } paints;
         qApp->installEventFilter(&paints);
+        // Shown once a refresh has run a while: at once here.
+        const int delay = std::exchange(TstatisticForm::ProgressDelayMs, 0);
         form->fromComboBox->setCurrentIndex(0);
+        TstatisticForm::ProgressDelayMs = delay;
         qApp->removeEventFilter(&paints);
         QCOMPARE(form->totalLabel->text(), QString("Total: 600 Drawings"));
         QVERIFY2(paints.count >= 1 && paints.count <= kProgressSteps + 2, qPrintable(QString::number(paints.count)));
+    }
+
+    // Over 1500 drawings, whose labels widen from "1/1/2020" to "1/1500/2020", three Zoom Ins
+    // with the grid at its first rows: the label column is as wide as the last rows' labels, found
+    // from the rows the window holds; the grid is never asked to measure its cells.
+    void columnsAreAsWideAsTheirLongestText() {
+        UseDrawings(*app_, DigitRunHistory(1500));
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QTableView* grid = form->Grid(0);
+        class Measured : public QStyledItemDelegate {
+        public:
+            using QStyledItemDelegate::QStyledItemDelegate;
+            mutable int asked = 0;
+            QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+                ++asked;
+                return QStyledItemDelegate::sizeHint(option, index);
+            }
+        } measured;
+        QAbstractItemDelegate* colours = grid->itemDelegate();
+        grid->setItemDelegate(&measured);
+        form->fromComboBox->setCurrentIndex(0);
+        QCOMPARE(grid->model()->rowCount(), 1500);
+        for (int i = 0; i < 3; ++i) form->BtnInsertRecord->click();
+        grid->setItemDelegate(colours);
+        QCOMPARE(measured.asked, 0);
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const int needed = QFontMetrics(grid->font()).horizontalAdvance("1/1500/2020") + margins;
+        QVERIFY2(grid->columnWidth(0) >= needed, qPrintable(QString("%1 < %2").arg(grid->columnWidth(0)).arg(needed)));
+    }
+
+    // A refresh shows the wait cursor while it works, and the cursor before it comes back.
+    void aRefreshShowsTheWaitCursor() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QStringList seen;
+        connect(form->DataSource, &QAbstractItemModel::modelReset, this, [&seen] {
+            seen << (QApplication::overrideCursor() ? QString::number(QApplication::overrideCursor()->shape())
+                                                    : QString("none"));
+        });
+        form->fromComboBox->setCurrentIndex(0);
+        form->Sum1Click();
+        QCOMPARE(seen, QStringList(2, QString::number(Qt::WaitCursor)));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void shortHistoryLeavesFromEmpty() {

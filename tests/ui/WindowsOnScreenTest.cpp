@@ -1323,6 +1323,97 @@ private slots:
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
+
+    // Three Zoom Ins over 1200 dated drawings (or the whole real history), then every page the player can click: each
+    // column of each grid in view scrolls into view whole when the player goes to one of its
+    // cells, none of it under the frozen columns, and its titles and cells show whole (the
+    // frequency grid's "Percent" too).
+    void statisticsColumnsScrollIntoViewWhenZoomed() {
+        // The whole real history when the run asks for it: the player's longest labels.
+        const std::string history = History();
+        const std::string drawings = history.size() > 100000 ? history : DatedHistory(1200);
+        const auto count = std::count(drawings.begin(), drawings.end(), '\n');
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", drawings);
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.BtnInsertImage, Qt::LeftButton);
+        TstatisticForm* form = statisticForm;
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        AwaitFramed(form);
+        form->fromComboBox->setFocus();
+        QTest::keyClick(form->fromComboBox, Qt::Key_Home);
+        QCOMPARE(form->totalLabel->text(), QString("Total: %1 Drawings").arg(count));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        QStringList faults;
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int p = 0; p < kStatisticPageCount; ++p) {
+            const QString caption = StatisticPageInfo(p).Caption;
+            int tab = -1;
+            for (int t = 0; t < tabs->count(); ++t)
+                if (form->RzPageControl->TabVisible(p) && tabs->tabText(t) == caption) tab = t;
+            if (tab >= 0)
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            else
+                form->RzPageControl->SetActivePageIndex(p);  // a hidden tab: as an editor opens it
+            QCOMPARE(form->RzPageControl->ActivePageIndex(), p);
+            QCoreApplication::processEvents();
+            for (const QString& fault : FaultsOf(form) + CutCellsOf(form) + UnreachableColumnsOf(form))
+                faults << caption + ": " + fault;
+        }
+        // Three Zoom Ins more on the Base page: its widest columns, then wider than the room
+        // beside the frozen ones, still come into view whole.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        for (const QString& fault : CutCellsOf(form) + UnreachableColumnsOf(form)) faults << "six Zoom Ins: " + fault;
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (!folder.isEmpty()) form->grab().save(folder + "/statistics-zoomed-columns.png");
+        faults.removeDuplicates();
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+private:
+    // Where a column of a grid in view of `window` does not come into view whole as the player
+    // goes to one of its cells, from the first column to the last and back: it reaches out of
+    // the grid's view, or under the frozen columns. A grid without frozen columns (a frequency
+    // grid) shows every column whole without scrolling.
+    static QStringList UnreachableColumnsOf(QWidget* window) {
+        QStringList faults;
+        for (QTableView* grid : window->findChildren<QTableView*>()) {
+            if (!grid->isVisible() || !grid->model() || grid->model()->rowCount() == 0 ||
+                grid->objectName() == "FrozenColumns")
+                continue;
+            auto* page = qobject_cast<TStatisticGrid*>(grid);
+            const QTableView* frozen = page && page->Frozen()->isVisible() ? page->Frozen() : nullptr;
+            const int free = frozen ? frozen->width() : 0;
+            const int view = grid->viewport()->width();
+            if (free > view)
+                faults << QString("grid %1 has frozen columns %2 wide in a view %3 wide")
+                              .arg(grid->objectName())
+                              .arg(free)
+                              .arg(view);
+            const int row = std::max(0, grid->rowAt(0));
+            QList<int> columns;
+            for (int c = frozen ? TStatisticGrid::kFrozenColumns : 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) columns << c;
+            QList<int> there = columns;
+            std::reverse(there.begin(), there.end());
+            for (const int c : page ? columns + there : columns) {
+                if (page) grid->scrollTo(grid->model()->index(row, c));
+                QCoreApplication::processEvents();
+                const int left = grid->columnViewportPosition(c), right = left + grid->columnWidth(c);
+                if (left < free || right > view)
+                    faults << QString("grid %1 column \"%2\" shows at %3..%4, its view at %5..%6")
+                                  .arg(grid->objectName())
+                                  .arg(grid->model()->headerData(c, Qt::Horizontal).toString())
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(free)
+                                  .arg(view);
+            }
+        }
+        return faults;
+    }
 };
 
 int main(int argc, char** argv) {
