@@ -9,6 +9,7 @@
 #include "lottery/U_DataMod.h"
 #include "lottery/WorkingState.h"
 #include "platform/SafeFile.h"
+#include "statistics/ui/U_StatisticForm.h"
 #include "tickets/TicketBuilds.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
@@ -17,7 +18,6 @@
 #include "widgets/U_RowListModel.h"
 #include "widgets/U_ScreenFit.h"
 #include "widgets/U_WindowParts.h"
-#include "statistics/ui/U_StatisticForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -22,24 +22,19 @@
 // handling; the kit fits it again once that has run.
 class TScreenFitRequest final : public QObject {
 public:
-    TScreenFitRequest(QWidget* window, bool centred) : QObject(window), window_(window), centred_(centred) {
-        window->installEventFilter(this);
-    }
+    explicit TScreenFitRequest(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
-            FitToScreen(window_, centred_);
+        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) FitToScreen(window_);
         return false;
     }
 
 private:
     QWidget* window_;
-    bool centred_;
 };
 
-inline void FitToScreenAtEachShow(QWidget* window, bool centred = false) { new TScreenFitRequest(window, centred); }
-
+inline void FitToScreenAtEachShow(QWidget* window) { new TScreenFitRequest(window); }
 
 template <class QtWindow>
 class TFormBase : public QtWindow {

@@ -2,11 +2,11 @@
 
 #include "conditions/ConditionLists.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
-#include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
+#include "platform/Exceptions.h"
 #include "widgets/U_Application.h"
-#include "widgets/U_FormBase.h"
 #include "widgets/U_BadDrawingLines.h"
+#include "widgets/U_FormBase.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,9 +3,9 @@
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/U_generalunit.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_FormBase.h"
-#include "lottery/U_generalunit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

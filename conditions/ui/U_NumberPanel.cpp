@@ -4,11 +4,11 @@
 #include "conditions/ui/U_ConditionEditorParts.h"
 #include "conditions/ui/U_adv1filtersForm.h"
 #include "conditions/ui/U_adv2Form.h"
-#include "platform/LineReader.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/U_generalunit.h"
+#include "platform/LineReader.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_FormBase.h"
-#include "lottery/U_generalunit.h"
 #include "widgets/U_random.h"
 
 #include <QFrame>

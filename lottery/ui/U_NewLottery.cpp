@@ -1,9 +1,9 @@
 #include "lottery/ui/U_NewLottery.h"
 
 #include "lottery/LotteryCatalogue.h"
+#include "lottery/U_DataMod.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_FormBase.h"
-#include "lottery/U_DataMod.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,25 +1,25 @@
 #include "statistics/ui/U_StatisticForm.h"
 
-#include "platform/Exceptions.h"
-#include "widgets/U_BadDrawingLines.h"
-#include "widgets/U_ChartPage.h"
-#include "widgets/U_WindowParts.h"
 #include "lottery/DrawingHistory.h"
-#include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
-#include "widgets/U_FormBase.h"
-#include "lottery/U_DataMod.h"
-#include "widgets/U_ProgressForm.h"
-#include "widgets/U_ScreenFit.h"
-#include "statistics/StatisticPages.h"
-#include "lottery/WorkTables.h"
 #include "lottery/LotteryLoad.h"
-#include "widgets/U_GridExport.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/U_DataMod.h"
+#include "lottery/WorkTables.h"
 #include "lottery/WorkingState.h"
+#include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "statistics/GridStyle.h"
+#include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_BadDrawingLines.h"
+#include "widgets/U_ChartPage.h"
+#include "widgets/U_FormBase.h"
+#include "widgets/U_GridExport.h"
+#include "widgets/U_ProgressForm.h"
+#include "widgets/U_ScreenFit.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -317,7 +317,11 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1053, 570);
 
-    auto* outer = new QHBoxLayout(this);
+    // A small screen has less room than the pages, the bottom bar and the tool column need: they
+    // scroll there.
+    auto* content = new QWidget(this);
+    content->setObjectName("StatisticsContent");
+    auto* outer = new QHBoxLayout(content);
     outer->setContentsMargins(4, 4, 4, 4);
     auto* column = new QVBoxLayout;
     outer->addLayout(column, 1);
@@ -374,6 +378,9 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     CreateMenus();
     CreateTools();
     outer->addWidget(ToolColumn);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(new TScrolledContent(content, this));
     ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
     ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
     ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
