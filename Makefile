@@ -48,18 +48,22 @@ uninstall:
 	bash data/uninstall.sh "$(PREFIX)"
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cd $(BENCH_BUILD) && for b in bench/bench_* bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+# The windows again on the display when there is one: a window manager and the X server
+# take their share of what the player waits for.
+	if [ -n "$$DISPLAY" ]; then cd $(BENCH_BUILD) && for b in bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=xcb "$$b"; done; fi
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
-# UndefinedBehaviorSanitizer, in a folder of its own.
+# UndefinedBehaviorSanitizer, in a folder of its own; but for the runs labelled "repeat", which
+# make another run's checks of the same code at another scale or screen size.
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_ARGS="-DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)" \
-	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1"
+	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1" CTEST_ARGS="-LE repeat"
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -1,7 +1,8 @@
 // Whole filtering runs: every condition kind over all 10,000 four-digit tickets, and 20
 // conditions over 1,000,000 tickets, beside the floor of any run: reading, writing, syncing and
-// renaming the same file. The run streams the file: its memory is one read block, the output
-// buffer and the remembered answers, whatever the number of tickets.
+// renaming the same file. The goal: a run costs at most twice that floor (run_per_rewrite). The
+// run streams the file: its memory is one read block, the output buffer and the remembered
+// answers, whatever the number of tickets.
 #include "bench/FilterRecordsOfEveryKind.h"
 #include "conditions/DrawingsConditions.h"
 #include "evaluation/ConditionParsers.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -230,19 +232,50 @@ BENCHMARK(BM_Filtering1MTickets20ConditionsTicketByTicket)->Unit(benchmark::kMil
 
 // The floor of any run over the same file: read it in blocks, write it beside itself, sync and
 // rename it over the old one.
+void RewriteUnchanged(const std::string& file) {
+    FileBlockReader in(file);
+    SafeFileWriter out(file);
+    std::string_view block;
+    while (in.Next(block)) out.Write(block);
+    out.Commit();
+}
+
 void BM_CopyFloor1MTickets(benchmark::State& state) {
     constexpr int kTickets = 1000000;
     const std::string file = WriteTickets("floor.Txt", kTickets);
-    for (auto _ : state) {
-        FileBlockReader in(file);
-        SafeFileWriter out(file);
-        std::string_view block;
-        while (in.Next(block)) out.Write(block);
-        out.Commit();
-    }
+    for (auto _ : state) RewriteUnchanged(file);
     state.SetItemsProcessed(state.iterations() * kTickets);
 }
 BENCHMARK(BM_CopyFloor1MTickets)->Unit(benchmark::kMillisecond);
+
+// The 20-condition run and the floor in turn, so that both meet the same machine: the time is
+// the run's, run_per_rewrite the run's time over the floor's (goal: at most 2).
+void BM_Filtering1MTickets20ConditionsBesideTheFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTickets = 1000000;
+    const TFilteringSnapshot snapshot = TwentyConditions(WriteTickets("beside.Txt", kTickets));
+    const std::string floor = WriteTickets("beside-floor.Txt", kTickets);
+    Clock::duration run{}, rewrite{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        TFilteringState result;
+        RunFiltering(snapshot, result);
+        const Clock::time_point ran = Clock::now();
+        RewriteUnchanged(floor);
+        rewrite += Clock::now() - ran;
+        run += ran - start;
+        if (result.Result != TFilteringResult::Finished) {
+            state.SkipWithError(result.Error.c_str());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(ran - start).count());
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(rewrite).count() / iterations;
+    state.counters["run_per_rewrite"] = rewrite.count() > 0 ? static_cast<double>(run.count()) / rewrite.count() : 0;
+    state.counters["goal"] = 2;
+}
+BENCHMARK(BM_Filtering1MTickets20ConditionsBesideTheFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One Number Sum condition over 1,000,000 tickets, read from its Condition text as Start
 // Filtering reads it: a run with a legal list of a million values ("0-999999") must cost about

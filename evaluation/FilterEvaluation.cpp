@@ -225,18 +225,6 @@ bool FilterHolds(const TPreparedFilter& filter, std::span<const int> ticket, con
     return v != kNone && filter.Allowed.Contains(v);
 }
 
-bool DigitListIndex(std::span<const int> numbers, std::size_t& index) {
-    static constexpr std::size_t kFirstOfCount[] = {0, 1, 11, 111, 1111, 11111};
-    if (numbers.size() > 5) return false;
-    std::size_t value = 0;
-    for (int x : numbers) {
-        if (static_cast<unsigned>(x) > 9) return false;
-        value = value * 10 + static_cast<std::size_t>(x);
-    }
-    index = kFirstOfCount[numbers.size()] + value;
-    return true;
-}
-
 TFlatConditions::TFlatConditions(const std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot)
     : snapshot_(snapshot) {
     auto statisticOf = [&](Statistic s) {
@@ -386,12 +374,6 @@ void TConditionEvaluator::CountTickets(std::uint32_t answer, std::uint64_t ticke
         if (bits[i / 64] >> (i % 64) & 1) filters_[i].Record.Hits += static_cast<int>(tickets);
 }
 
-bool TConditionEvaluator::Seen(Remembered& r) {
-    // A count that wraps is added to the hits at once.
-    if (++r.Tickets == 0) CountTickets(r.Answer, std::uint64_t{1} << 32);
-    return r.Answer & 1;
-}
-
 bool TConditionEvaluator::Remember(std::span<const int> ticket, Remembered& r) {
     if (answers_ >= kCachedTickets) return DecideNow(ticket);
     const std::size_t first = metBits_.size();
@@ -423,7 +405,7 @@ bool TConditionEvaluator::LooksUp() {
     return roundsSkipped_ == 0;
 }
 
-bool TConditionEvaluator::Passes(std::span<const int> ticket) {
+bool TConditionEvaluator::LookUpOrDecide(std::span<const int> ticket) {
     std::size_t index = 0;
     if (DigitListIndex(ticket, index)) {
         if (digits_.empty()) digits_.resize(kDigitLists);

@@ -17,6 +17,7 @@
 #include "evaluation/FilterKinds.h"
 #include "evaluation/FilterRecord.h"
 #include "evaluation/U_filters.h"
+#include "tickets/DigitLists.h"
 
 #include <atomic>
 #include <climits>
@@ -95,11 +96,6 @@ inline bool ConditionMet(const TPreparedFilter& filter, std::span<const int> tic
     return FilterHolds(filter, ticket, snapshot) == filter.Record.Hold;
 }
 
-// Lists of up to five numbers 0 to 9 (the tickets of digit lotteries, and what positions select
-// of them) by their place in a table of all such lists: kDigitLists places. False for others.
-constexpr std::size_t kDigitLists = 111111;  // 1 + 10 + ... + 10^5
-bool DigitListIndex(std::span<const int> numbers, std::size_t& index);
-
 // The conditions of a run as flat tests, for deciding many tickets: each condition's test is
 // chosen once; each statistic a ticket needs is computed once and shared by every condition
 // that tests it over the same positions; allowed values from 0 to 63 are a bit mask. What the
@@ -176,8 +172,15 @@ public:
     static constexpr std::size_t kCachedTickets = 1 << 17;
 
     TConditionEvaluator(std::vector<TPreparedFilter>& filters, const TFilterSnapshot& snapshot, LogicList logic);
-    // Whether LogicAccepts the count of conditions the ticket meets.
-    bool Passes(std::span<const int> ticket);
+    // Whether LogicAccepts the count of conditions the ticket meets. `digitList`: the ticket's
+    // DigitListIndex when the caller knows it already. Inline: a run asks it for every ticket,
+    // and most are tickets of digits answered before.
+    bool Passes(std::span<const int> ticket, std::size_t digitList = kNoDigitList) {
+        if (!digits_.empty() && (digitList != kNoDigitList || DigitListIndex(ticket, digitList)) &&
+            digits_[digitList].Answer != 0)
+            return Seen(digits_[digitList]);
+        return LookUpOrDecide(ticket);
+    }
     void CountHits();
 
 private:
@@ -194,7 +197,12 @@ private:
     };
     // The ticket's numbers packed into one word; false when they do not fit.
     static bool KeyOf(std::span<const int> ticket, std::uint64_t& key);
-    bool Seen(Remembered& r);
+    bool Seen(Remembered& r) {
+        // A count that wraps is added to the hits at once.
+        if (++r.Tickets == 0) CountTickets(r.Answer, std::uint64_t{1} << 32);
+        return r.Answer & 1;
+    }
+    bool LookUpOrDecide(std::span<const int> ticket);
     // Whether a ticket with a key should be looked up in slots_ now.
     bool LooksUp();
     bool Remember(std::span<const int> ticket, Remembered& r);

@@ -68,13 +68,14 @@ bool Run(const TFilteringSnapshot& snapshot, TFilteringState& state) {
         out.emplace(snapshot.TicketsFile);
         TConditionEvaluator evaluator(filters, tests, logic);
         TicketsRemarker remarker(*out);
-        const bool finished = remarker.Remark(in, [&](std::span<const int> numbers) -> std::optional<TicketMark> {
-            if (state.StopFiltering.load(std::memory_order_relaxed)) return std::nullopt;
-            const bool passes = evaluator.Passes(numbers);
-            ++total;
-            if (!passes) ++failed;
-            return passes ? TicketMark::Pass : TicketMark::Fail;
-        });
+        const bool finished =
+            remarker.Remark(in, [&](std::span<const int> numbers, std::size_t digitList) -> std::optional<TicketMark> {
+                if (state.StopFiltering.load(std::memory_order_relaxed)) return std::nullopt;
+                const bool passes = evaluator.Passes(numbers, digitList);
+                ++total;
+                if (!passes) ++failed;
+                return passes ? TicketMark::Pass : TicketMark::Fail;
+            });
         if (!finished) return false;
         evaluator.CountHits();
     }

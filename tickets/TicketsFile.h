@@ -5,9 +5,11 @@
 // writer writes it with TicketsFileWriter, so the format lives here only.
 #include "platform/FileView.h"
 #include "platform/SafeFile.h"
+#include "tickets/DigitLists.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -166,8 +168,9 @@ private:
 // exactly what PutBody and EndTicket would give it for each ticket, then the bytes after the
 // last ticket end without their marks (as AppendWithoutMarks).
 //
-// decide(numbers) answers the ticket's mark, or nullopt to stop: Remark then returns false
-// at once and the caller drops the writer.
+// decide(numbers, digitList) answers the ticket's mark, or nullopt to stop: Remark then returns
+// false at once and the caller drops the writer. digitList is the numbers' DigitListIndex where
+// the pass has it at hand (a ticket of single digits read as one word), else kNoDigitList.
 class TicketsRemarker {
 public:
     explicit TicketsRemarker(TicketsFileWriter& out) : out_(out) {}
@@ -197,8 +200,8 @@ public:
             std::int64_t ended = 0;
             const char* p = block.data();
             const char* const end = p + block.size();
-            auto endTicket = [&]() -> bool {
-                const std::optional<TicketMark> mark = decide(std::span<const int>(numbers, count));
+            auto endTicket = [&](std::size_t digitList = kNoDigitList) -> bool {
+                const std::optional<TicketMark> mark = decide(std::span<const int>(numbers, count), digitList);
                 if (!mark) return false;
                 *o++ = static_cast<char>(*mark);
                 *o++ = 'w';
@@ -212,32 +215,71 @@ public:
             };
             while (p != end) {
                 if (atTicketStart) {
+                    if constexpr (std::endian::native == std::endian::little) {
+                        // The tickets of a digit lottery as every writer writes them: up to four
+                        // single digits each ended by "k", one mark and "w", maybe a page mark
+                        // before. One word holds the numbers, read and copied whole.
+                        while (end - p >= 16) {
+                            if (*p == 'p') ++p;  // page marks are not copied
+                            std::uint64_t word;
+                            std::memcpy(&word, p, sizeof word);
+                            const int pairs = LeadingDigitPairs(word);
+                            const char* const mark = p + 2 * pairs;
+                            if (pairs == 0 || (mark[0] != 't' && mark[0] != 'y') || mark[1] != 'w') break;
+                            SpreadDigits(word, numbers);
+                            count = static_cast<std::size_t>(pairs);
+                            std::memcpy(o, &word, sizeof word);  // the mark goes over what follows the numbers
+                            o += 2 * pairs;
+                            if (!endTicket(DigitListIndexOfLanes(word, pairs))) return false;
+                            p = mark + 2;
+                        }
+                        if (p == end) continue;
+                    }
                     // The usual ticket, whole in this block: numbers of up to 9 digits, each
                     // ended, then marks and its "w". Its value is then plain decimal.
                     const char* q = p;
-                    for (;;) {
-                        if (count == capacity) Grow(numbers, count, capacity, heap);
-                        // A single digit, the number of every digit lottery.
-                        if (end - q >= 2) {
-                            const unsigned digit = static_cast<unsigned char>(q[0]) - unsigned{'0'};
-                            if (digit <= 9 && (Role(q[1]) & kEndsNumber)) {
-                                numbers[count++] = static_cast<int>(digit);
-                                q += 2;
-                                continue;
-                            }
+                    // Single digits each ended by "k", as every writer writes a digit lottery's
+                    // tickets: four at a time.
+                    if constexpr (std::endian::native == std::endian::little) {
+                        while (end - q >= 8 && capacity - count >= 4) {
+                            std::uint64_t word;
+                            std::memcpy(&word, q, sizeof word);
+                            const int pairs = LeadingDigitPairs(word);
+                            SpreadDigits(word, numbers + count);  // the digit pairs among them kept
+                            count += static_cast<std::size_t>(pairs);
+                            q += 2 * pairs;
+                            if (pairs < 4 || q == end || !IsDigit(*q)) break;
                         }
-                        const char* const digits = q;
-                        int v = 0;
-                        while (q != end && IsDigit(*q) && q - digits < 9) v = v * 10 + (*q++ - '0');
-                        if (q == digits || q == end || !(Role(*q) & kEndsNumber)) {
-                            q = digits;
-                            break;
-                        }
-                        ++q;
-                        numbers[count++] = v;
                     }
-                    const char* const bodyEnd = q;
-                    while (q != end && Role(*q) == 0) ++q;  // marks and page marks
+                    const char* bodyEnd = q;
+                    if (end - q >= 2 && (q[0] == 't' || q[0] == 'y') && q[1] == 'w') {
+                        ++q;  // the usual end: one mark, then "w"
+                    } else {
+                        // Only a digit starts a number here.
+                        while (q != end && IsDigit(*q)) {
+                            if (count == capacity) Grow(numbers, count, capacity, heap);
+                            // A single digit, the number of every digit lottery.
+                            if (end - q >= 2) {
+                                const unsigned digit = static_cast<unsigned char>(q[0]) - unsigned{'0'};
+                                if (digit <= 9 && (Role(q[1]) & kEndsNumber)) {
+                                    numbers[count++] = static_cast<int>(digit);
+                                    q += 2;
+                                    continue;
+                                }
+                            }
+                            const char* const digits = q;
+                            int v = 0;
+                            while (q != end && IsDigit(*q) && q - digits < 9) v = v * 10 + (*q++ - '0');
+                            if (q == digits || q == end || !(Role(*q) & kEndsNumber)) {
+                                q = digits;
+                                break;
+                            }
+                            ++q;
+                            numbers[count++] = v;
+                        }
+                        bodyEnd = q;
+                        while (q != end && Role(*q) == 0) ++q;  // marks and page marks
+                    }
                     if (q != end && *q == 'w') {
                         const std::size_t body = static_cast<std::size_t>(bodyEnd - p);
                         if (body <= kCopyWidth && end - p >= static_cast<std::ptrdiff_t>(kCopyWidth))
@@ -298,6 +340,25 @@ private:
     }();
     static constexpr unsigned char Role(char c) { return kByteRoles[static_cast<unsigned char>(c)]; }
     static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    // The first bytes of the four byte pairs of `word` (in memory order) as digits, into
+    // numbers[0..3]: a digit's value is its byte's low four bits.
+    static void SpreadDigits(std::uint64_t word, int* numbers) {
+        for (int i = 0; i < 4; ++i) numbers[i] = static_cast<int>(word >> (16 * i) & 0xF);
+    }
+    // How many of the four byte pairs of `word` (in memory order) are, from the first, a digit
+    // followed by "k".
+    static int LeadingDigitPairs(std::uint64_t word) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+        constexpr std::uint64_t kEvenHigh = 0x0080008000800080u, kOddHigh = 0x8000800080008000u;
+        const std::uint64_t low = word & ~kHigh;
+        // The high bit of each byte: set for "0" to "9" (no byte carries into the next).
+        const std::uint64_t digit = (low + 0x50 * kOnes) & ~(low + 0x46 * kOnes) & ~word & kHigh;
+        const std::uint64_t other = word ^ ('k' * kOnes);
+        const std::uint64_t isK = ~(((other & ~kHigh) + ~kHigh) | other) & kHigh;
+        const std::uint64_t pairs = ((digit & kEvenHigh) << 8) & isK;
+        const std::uint64_t broken = ~pairs & kOddHigh;
+        return broken == 0 ? 4 : std::countr_zero(broken) / 16;
+    }
     static void Grow(int*& numbers, std::size_t count, std::size_t& capacity, std::vector<int>& heap) {
         std::vector<int> larger(2 * capacity);
         std::copy(numbers, numbers + count, larger.data());

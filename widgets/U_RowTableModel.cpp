@@ -5,9 +5,20 @@
 TRowTableModel::TRowTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TRowTableModel::SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows) {
+    Show(std::move(fields), std::move(rows), nullptr);
+}
+
+void TRowTableModel::SetRows(std::vector<std::string> fields, TRows rows) {
+    auto own = std::make_shared<TRows>(std::move(rows));
+    Show(std::move(fields), own, own);
+}
+
+void TRowTableModel::Show(std::vector<std::string> fields, std::shared_ptr<const TRows> rows,
+                          std::shared_ptr<TRows> own) {
     beginResetModel();
     fields_ = std::move(fields);
     rows_ = std::move(rows);
+    own_ = std::move(own);
     endResetModel();
 }
 
@@ -26,9 +37,14 @@ const std::string& TRowTableModel::Text(int row, int field) const {
     return static_cast<size_t>(field) < cells.size() ? cells[static_cast<size_t>(field)] : empty;
 }
 
-void TRowTableModel::RowChanged(int row) {
-    if (row < 0 || row >= rowCount() || columnCount() < 1) return;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+void TRowTableModel::SetRow(int row, TRow cells) {
+    if (row < 0 || row >= rowCount()) return;
+    if (!own_) {
+        own_ = std::make_shared<TRows>(*rows_);
+        rows_ = own_;
+    }
+    (*own_)[static_cast<size_t>(row)] = std::move(cells);
+    if (columnCount() > 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int TRowTableModel::rowCount(const QModelIndex& parent) const {

@@ -1,7 +1,8 @@
 #pragma once
-// A read-only table model over rows a window computed and holds: field texts by position,
-// each column titled with its field's name. The rows are shared with the window, never copied,
-// and never read back from a table another window may rewrite.
+// A read-only table model over rows a window computed: field texts by position, each column
+// titled with its field's name. The rows are shared with the window or handed over to the
+// model, never read back from a table another window may rewrite, and changed by the model
+// alone (SetRow), so that its views hear of every change.
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -20,6 +21,8 @@ public:
     // Shows `rows` under one column per field of `fields`; a row shorter than the fields shows
     // empty cells after its end. Null rows show none.
     void SetRows(std::vector<std::string> fields, std::shared_ptr<const TRows> rows);
+    // The same over rows handed over: the model holds them, and SetRow changes them in place.
+    void SetRows(std::vector<std::string> fields, TRows rows);
     // No rows; the columns stay.
     void Clear();
     // The rows shown (empty when none).
@@ -27,8 +30,9 @@ public:
     const std::vector<std::string>& Fields() const { return fields_; }
     // The text of field `field` of row `row`; "" past the row's end.
     const std::string& Text(int row, int field) const;
-    // The window changed row `row` of the rows it shares in place.
-    void RowChanged(int row);
+    // Row `row` becomes `cells` and the views are told; no such row: nothing. Shared rows are
+    // copied first, so whoever shares them keeps them as they were.
+    void SetRow(int row, TRow cells);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,4 +42,6 @@ public:
 private:
     std::vector<std::string> fields_;
     std::shared_ptr<const TRows> rows_;
+    std::shared_ptr<TRows> own_;  // the same rows when the model holds them, else null
+    void Show(std::vector<std::string> fields, std::shared_ptr<const TRows> rows, std::shared_ptr<TRows> own);
 };

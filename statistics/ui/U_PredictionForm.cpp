@@ -19,6 +19,7 @@
 #include "statistics/ui/U_ExportForm.h"
 #include "statistics/ui/U_getnumForm.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,11 +38,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <filesystem>
 
@@ -101,6 +104,28 @@ void TTrendSource::Refresh() {
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+namespace {
+
+// Most cells of the map are empty. Such a cell, neither selected nor current, shows nothing
+// but the grid's background, which the view has painted already: the style's drawing of it is
+// skipped, so a repaint of the map (also each time the window gains or loses activation)
+// costs its marked cells only.
+class TTrendCellDelegate final : public QStyledItemDelegate {
+public:
+    TTrendCellDelegate(const TTrendSource* source, QObject* parent) : QStyledItemDelegate(parent), source_(source) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!(option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+            source_->Text(index.row(), index.column()).empty())
+            return;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    const TTrendSource* source_;
+};
+
+}  // namespace
+
 // ---- TPredictionForm --------------------------------------------------------------------
 
 TPredictionForm::TPredictionForm(QWidget* owner)
@@ -118,7 +143,16 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     ToLabel = MakeLabel(this, "ToLabel", "To:");
     fromComboBox = MakeList(this, "fromComboBox", {}, -1);
     toComboBox = MakeList(this, "toComboBox", {}, -1);
+    // A long daily game lists tens of thousands of labels: both lists share one model that makes
+    // a label's text only when it is shown, lay their rows out at one height, and take the
+    // width of a date's longest label rather than measuring every entry.
+    drawingLabels_ = new TDrawingLabels([](const std::string& label) { return QString::fromStdString(label); }, this);
     for (QComboBox* combo : {fromComboBox, toComboBox}) {
+        combo->setModel(drawingLabels_);
+        if (auto* rows = qobject_cast<QListView*>(combo->view())) rows->setUniformItemSizes(true);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(10);
+        combo->setIconSize(QSize(0, 0));
         combo->setMaxVisibleItems(20);
         combo->setMinimumWidth(110);
         QFont f = combo->font();
@@ -162,6 +196,7 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     distributingDBGridEh->horizontalHeader()->setDefaultSectionSize(22);
     distributingDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
     distributingDBGridEh->setModel(distributingSource);
+    distributingDBGridEh->setItemDelegate(new TTrendCellDelegate(distributingSource, distributingDBGridEh));
     mapRow->addWidget(distributingDBGridEh, 1);
     auto* tools = new QVBoxLayout;
     auto tool = [&](const char* name, const QString& text, const QString& hint) {
@@ -233,19 +268,20 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     validationDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
     validationDBGridEh->verticalHeader()->setDefaultSectionSize(20);
     validationDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (validationSource) validationDBGridEh->setModel(validationSource);
+    validationDBGridEh->setModel(validationSource);
     DBGridEh1 = new QTableView(grids);
     DBGridEh1->setObjectName("DBGridEh1");
     DBGridEh1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEh1->verticalHeader()->setDefaultSectionSize(20);
     DBGridEh1->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (tmpSource) DBGridEh1->setModel(tmpSource);
+    DBGridEh1->setModel(tmpSource);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 1);
     verify->addWidget(comChart2, 2);
     verify->addWidget(ChartScroll);
     verify->addWidget(grids, 3);
     RzPageControl->addTab(TabSheet3, "Verification");
+    ClearVerificationStats();  // nothing verified yet
 
     // Bottom bar: the positions the map shows.
     auto* bottom = new QHBoxLayout;
@@ -310,21 +346,16 @@ TPredictionForm::~TPredictionForm() = default;
 
 // ---- Display of the map
 
-QFont TPredictionForm::TitleFont() const { return distributingSource ? distributingSource->TitleFont : font(); }
-QFont TPredictionForm::CellFont() const { return distributingSource ? distributingSource->CellFont : font(); }
-int TPredictionForm::TitleFontColor() const {
-    return distributingSource ? ToWindowsColor(distributingSource->TitleColor) : 0;
-}
-int TPredictionForm::CellFontColor() const {
-    return distributingSource ? ToWindowsColor(distributingSource->CellColor) : kDefaultCellColor;
-}
+QFont TPredictionForm::TitleFont() const { return distributingSource->TitleFont; }
+QFont TPredictionForm::CellFont() const { return distributingSource->CellFont; }
+int TPredictionForm::TitleFontColor() const { return ToWindowsColor(distributingSource->TitleColor); }
+int TPredictionForm::CellFontColor() const { return ToWindowsColor(distributingSource->CellColor); }
 int TPredictionForm::GridColor() const { return gridColor_; }
 
 void TPredictionForm::SetMapDisplay(const QFont& title, int titleColor, const QFont& cell, int cellColor, int gridColor) {
     gridColor_ = gridColor;
     SetBackground(distributingDBGridEh, gridColor);
     distributingDBGridEh->horizontalHeader()->setFont(title);
-    if (!distributingSource) return;
     distributingSource->TitleFont = title;
     distributingSource->TitleColor = WindowsColor(titleColor);
     distributingSource->CellFont = cell;
@@ -342,12 +373,7 @@ TDrawingHistory TPredictionForm::LoadDrawingLabels() {
     const TDrawingHistory drawings = ReadDrawings();
     {
         const QSignalBlocker blockFrom(fromComboBox), blockTo(toComboBox);
-        fromComboBox->clear();
-        toComboBox->clear();
-        QStringList labels;
-        for (const std::string& label : drawings.Labels()) labels << QString::fromStdString(label);
-        fromComboBox->addItems(labels);
-        toComboBox->addItems(labels);
+        drawingLabels_->SetRows(drawings.Labels());
         const int count = drawings.Count();
         SetItemIndex(fromComboBox, count - 20);
         SetItemIndex(toComboBox, count - 1);
@@ -381,6 +407,7 @@ void TPredictionForm::ReadSelectedPositions() {
 }
 
 void TPredictionForm::FormShow() {
+    const TBusyCursor busy;
     // The controls are set up first; the map is built once, at the end.
     building_ = true;
     struct Built {
@@ -455,7 +482,9 @@ void TPredictionForm::FormClose() {
 // ---- Range, positions, mode and page
 
 void TPredictionForm::fromComboBoxChange() {
-    if (!building_) ShowRange(ReadDrawings());
+    if (building_) return;
+    const TBusyCursor busy;
+    ShowRange(ReadDrawings());
 }
 
 void TPredictionForm::ShowRange(const TDrawingHistory& drawings) {
@@ -492,13 +521,8 @@ void TPredictionForm::RzPageControlChange() {
     seposCheckList->setEnabled(page == 0);
     if (page == 0 || !DataMod) return;
     Reopen(perdictionQuery_, "select * from perdiction");
-    if (page != 2) return;
-    // What this window verified last, nothing before its first verification.
-    if (validationSource->rowCount() > 0)
-        BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
-    else
-        ClearVerificationStats();
-    BitBtnBuildClick();
+    // The page verifies at once; its chart is built by the verification alone.
+    if (page == 2) BitBtnBuildClick();
 }
 
 // ---- The trend map
@@ -509,6 +533,7 @@ void TPredictionForm::BuildDrawingsTrend() { BuildDrawingsTrendOf(nullptr); }
 
 void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
     if (building_ || !DataMod) return;
+    const TBusyCursor busy;
     const std::string& path = Lottery().DrawingsFile;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     std::vector<std::vector<std::string>> rows;
@@ -536,9 +561,8 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
     ReplaceWorkTableRows(DataMod->daConnect, "DrawingsDistributing", rows);
-    trend_ = std::make_shared<TRowTableModel::TRows>(std::move(rows));
     distributingSource->DigitColumns = n;
-    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), trend_);
+    distributingSource->SetRows(WorkTableFields(DataMod->daConnect, "DrawingsDistributing"), std::move(rows));
     SetUpMapColumns();
     if (distributingSource->rowCount() > 0) {
         const QModelIndex last = distributingSource->index(distributingSource->rowCount() - 1, 0);
@@ -569,10 +593,9 @@ std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
     return cells;
 }
 
-void TPredictionForm::NextDrawingRowChanged() {
-    const int last = static_cast<int>(trend_->size()) - 1;
-    distributingSource->RowChanged(last);
-    if (DataMod) ReplaceLastWorkTableRow(DataMod->daConnect, "DrawingsDistributing", trend_->back());
+void TPredictionForm::SetNextDrawingRow(TRowTableModel::TRow row) {
+    distributingSource->SetRow(distributingSource->rowCount() - 1, std::move(row));
+    if (DataMod) ReplaceLastWorkTableRow(DataMod->daConnect, "DrawingsDistributing", distributingSource->Rows().back());
 }
 
 void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells) {
@@ -582,18 +605,18 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 }
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
-    if (!index.isValid() || !trend_) return;
+    if (!index.isValid()) return;
     const int n = TrendDigitColumns(Lottery().DigitCount);
     // Only the digit cells of the next-drawing row (the map's last) are marks.
-    if (index.row() != static_cast<int>(trend_->size()) - 1 || distributingSource->Text(index.row(), 0) != kNextDrawingLabel ||
-        index.column() < 2 || index.column() >= n + 2)
+    if (index.row() != distributingSource->rowCount() - 1 ||
+        distributingSource->Text(index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2)
         return;
     const std::string caption = distributingSource->headerData(index.column(), Qt::Horizontal).toString().toStdString();
-    std::vector<std::string>& row = trend_->back();
+    TRowTableModel::TRow row = distributingSource->Rows().back();
     if (row.size() <= static_cast<size_t>(index.column())) row.resize(static_cast<size_t>(index.column()) + 1);
     std::string& cell = row[static_cast<size_t>(index.column())];
     cell = ToggledNextDrawingCell(cell, caption);
-    NextDrawingRowChanged();
+    SetNextDrawingRow(std::move(row));
     WriteNextDrawingFile(NextDrawingRowCells());
     distributingDBGridEh->setCurrentIndex(distributingSource->index(index.row(), index.column()));
 }
@@ -616,8 +639,7 @@ void TPredictionForm::ClearNextDrawingsNumbers1Click() {
     std::vector<std::string> cells(static_cast<size_t>(n), "=");
     // The marks are cleared for good: the file the next build reads is rewritten too.
     WriteNextDrawingFile(cells);
-    trend_->back() = NextDrawingRow(cells);
-    NextDrawingRowChanged();
+    SetNextDrawingRow(NextDrawingRow(cells));
 }
 
 void TPredictionForm::SaveGridToHtmlH1Click() { ExportGridToFile(distributingDBGridEh, true, kExportHtml); }
@@ -640,6 +662,13 @@ void TPredictionForm::expSpeedButtonClick() {
 
 void TPredictionForm::BitBtnBuildClick() {
     if (BitBtnBuild->text() != "Verification" || !DataMod) return;
+    const std::string refused = Verify();
+    if (!refused.empty())
+        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(refused));
+}
+
+std::string TPredictionForm::Verify() {
+    const TBusyCursor busy;
     TVerificationOptions options;
     options.From = fromComboBox->currentIndex();
     options.To = toComboBox->currentIndex();
@@ -657,7 +686,8 @@ void TPredictionForm::BitBtnBuildClick() {
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();
         shown->reserve(result.Rows.size());
-        for (const auto& row : result.Rows) shown->push_back(ValidationShown(row, digits));
+        // The result is done with once shown: its rows move into the model.
+        for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
         validationSource->SetRows(ValidationShown(WorkTableFields(DataMod->daConnect, "Validation"), digits),
                                   std::move(shown));
     }
@@ -665,8 +695,7 @@ void TPredictionForm::BitBtnBuildClick() {
     if (!result.Message.empty()) {
         // Refused: nothing verified, so nothing to chart.
         ClearVerificationStats();
-        QMessageBox::information(PlayerWindow(this), ApplicationTitle(), QString::fromStdString(result.Message));
-        return;
+        return result.Message;
     }
     const int widths[] = {70, 60, 85, 85, 85, 85, 80, 80};
     const int columns = validationSource->columnCount();
@@ -677,11 +706,11 @@ void TPredictionForm::BitBtnBuildClick() {
     }
     WidenToTitles(validationDBGridEh);
     validationDBGridEh->setFocus();
-    BuildVerificationStats(validationDBGridEh, comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    BuildVerificationStats(comChart2, "Correct Count", CorrectCountField(Lottery().DigitCount));
+    return {};
 }
 
-void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, const QString& title, int column) {
-    if (!DataMod) return;
+void TPredictionForm::BuildVerificationStats(QChartView* chart, const QString& title, int column) {
     TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
     tmpSource->SetRows(WorkTableFields(DataMod->daConnect, "tmp"),
@@ -689,12 +718,10 @@ void TPredictionForm::BuildVerificationStats(QTableView*, QChartView* chart, con
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
-    if (axisY) {
-        long long top = 0;
-        for (const TChartPoint& p : points_) top = std::max(top, p.Y);
-        axisY->setRange(0, static_cast<double>(top) + 1);
-        axisY->setTickCount(static_cast<int>(std::min<long long>(top + 2, 6)));
-    }
+    long long top = 0;
+    for (const TChartPoint& p : points_) top = std::max(top, p.Y);
+    axisY->setRange(0, static_cast<double>(top) + 1);
+    axisY->setTickCount(static_cast<int>(std::min<long long>(top + 2, 6)));
     // The latest drawings come into view first; the scroll bar pans back over the others.
     const int last = std::max(0, static_cast<int>(points_.size()) - kChartPointsPerPage);
     const QSignalBlocker block(ChartScroll);

@@ -2,12 +2,13 @@
 // The prediction window: the drawings trend map with its next-drawing row, the Predictor
 // memo, and the verification of the digit ranking over past drawings. The computations are in
 // statistics/Prediction.h; the settings live in the program folder's Current_Set.ini.
-#include "platform/IniFile.h"
-#include "platform/Dataset.h"
-#include "widgets/U_RowTableModel.h"
 #include "lottery/DrawingHistory.h"
-#include "widgets/U_FormBase.h"
+#include "platform/Dataset.h"
+#include "platform/IniFile.h"
 #include "statistics/ColumnChart.h"
+#include "widgets/U_FormBase.h"
+#include "widgets/U_RowListModel.h"
+#include "widgets/U_RowTableModel.h"
 
 #include <QDialog>
 #include <QFont>
@@ -69,6 +70,8 @@ public:
     QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1, *PickNestDrawingNumbers1, *ClearNextDrawingsNumbers1;
     TRzRegIniFile RzRegIniFile;
 
+    // The drawings' labels, listed by From and To.
+    using TDrawingLabels = TRowListModel<std::string>;
     // The rows this window computed (and wrote to the work tables named).
     TTrendSource* distributingSource = nullptr;   // the map: DrawingsDistributing
     TRowTableModel* validationSource = nullptr;   // the verification: Validation
@@ -90,7 +93,6 @@ public:
     // returns the drawings read.
     TDrawingHistory LoadDrawingLabels();
     void BuildDrawingsTrend();
-    void BuildVerificationStats(QTableView* grid, QChartView* chart, const QString& title, int column);
 
 public slots:
     void fromComboBoxChange();
@@ -115,8 +117,7 @@ protected:
     void FormClose() override;
 
 private:
-    // The map's rows: the window's own, its last row (the next drawing) edited in place.
-    std::shared_ptr<TRowTableModel::TRows> trend_;
+    TDrawingLabels* drawingLabels_ = nullptr;
     // Table perdiction, opened by the Predictor and Verification pages.
     TADOQuery perdictionQuery_;
     std::vector<TChartPoint> points_;
@@ -132,10 +133,15 @@ private:
     void WriteNextDrawingFile(const std::vector<std::string>& cells);
     std::string NextDrawingPath() const;
     void SetUpMapColumns();
+    // The verification of the range; the message of a refusal, empty when it verified.
+    std::string Verify();
+    // The chart and frequency grid of the Verification page over the verified rows.
+    void BuildVerificationStats(QChartView* chart, const QString& title, int column);
     // The chart and frequency grid of the Verification page with nothing verified.
     void ClearVerificationStats();
-    // The next-drawing row changed: shown, and written over the map's last row in the table.
-    void NextDrawingRowChanged();
+    // The next-drawing row (the map's last) becomes `row`: shown, and written over the map's
+    // last row in the table.
+    void SetNextDrawingRow(TRowTableModel::TRow row);
 };
 
 extern QPointer<TPredictionForm> PredictionForm;

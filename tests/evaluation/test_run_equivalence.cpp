@@ -250,6 +250,63 @@ std::string RandomFile(RandomConditions& random, int tickets) {
     return bytes;
 }
 
+// A mark that depends on every number of the ticket.
+TicketMark MarkBySum(std::span<const int> numbers) {
+    int sum = 0;
+    for (int x : numbers) sum += x % 7;
+    return sum % 2 ? TicketMark::Fail : TicketMark::Pass;
+}
+
+// A tickets file given new marks: the numbers of its tickets after the first `skip`, and the
+// file written.
+struct Remarked {
+    std::vector<Ints> Numbers;
+    std::string Bytes;
+};
+
+// By the ticket reader and writer, ticket by ticket.
+Remarked RemarkedByTheTicketReader(const std::string& file, const std::string& bytes, std::size_t skip) {
+    Remarked r;
+    TicketsFileWriter out(file);
+    TicketsFileReader in(bytes);
+    while (in.Next()) {
+        if (static_cast<std::size_t>(in.Ordinal()) > skip) r.Numbers.push_back(in.Numbers());
+        out.PutBody(in);
+        out.EndTicket(MarkBySum(in.Numbers()));
+    }
+    std::string trailing;
+    AppendWithoutMarks(in.Trailing(), trailing);
+    out.PutRaw(trailing);
+    out.Commit();
+    r.Bytes = tickets_test::ReadAll(file);
+    return r;
+}
+
+// By the one pass over blocks.
+Remarked RemarkedByTheOnePass(const std::string& file, const std::string& bytes, std::size_t skip) {
+    Remarked r;
+    WriteFileAtomically(file, bytes);
+    std::size_t ordinal = 0;
+    {
+        FileBlockReader in(file);
+        TicketsFileWriter out(file);
+        TicketsRemarker remarker(out);
+        EXPECT_TRUE(
+            remarker.Remark(in, [&](std::span<const int> n, std::size_t digitList) -> std::optional<TicketMark> {
+                if (++ordinal > skip) r.Numbers.emplace_back(n.begin(), n.end());
+                // A place handed on is the numbers' own.
+                std::size_t place = kNoDigitList;
+                if (digitList != kNoDigitList) {
+                    EXPECT_TRUE(DigitListIndex(n, place) && place == digitList) << ordinal;
+                }
+                return MarkBySum(n);
+            }));
+        out.Commit();
+    }
+    r.Bytes = tickets_test::ReadAll(file);
+    return r;
+}
+
 // Tickets of every form the one pass reads, each standing across the end of a read block at
 // every place: the numbers decoded and the bytes written are those of the ticket reader.
 TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
@@ -258,11 +315,6 @@ TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
     const std::string file = (folder / "tickets.Txt").string();
     const std::string forms = std::string("1k2k3k4ktw12k7k30ktpw0005k7 8\r9kyw123456789k1234567890k99999999999kw") +
                               "w1kxk2k3ktwk1kw1k2k3" + std::string(1, '\0') + "k4\nktw1k2k3k4ky";
-    auto mark = [](std::span<const int> numbers) {
-        int sum = 0;
-        for (int x : numbers) sum += x % 7;
-        return sum % 2 ? TicketMark::Fail : TicketMark::Pass;
-    };
     for (std::size_t shift = 0; shift <= forms.size(); ++shift) {
         // Whole tickets, the last one's number as long as it takes to end the first block
         // `shift` bytes before the forms.
@@ -273,37 +325,61 @@ TEST(RunEquivalence, TicketsAcrossABlockEndReadAsTheTicketReaderReadsThem) {
 
         // The numbers of the tickets around the block end, one by one.
         const std::size_t prefix = bytes.size() / 10 - 2 * forms.size();
-        std::vector<Ints> expectedNumbers;
-        const std::string expected = [&] {
-            TicketsFileWriter out(file);
-            TicketsFileReader in(bytes);
-            while (in.Next()) {
-                if (static_cast<std::size_t>(in.Ordinal()) > prefix) expectedNumbers.push_back(in.Numbers());
-                out.PutBody(in);
-                out.EndTicket(mark(in.Numbers()));
-            }
-            std::string trailing;
-            AppendWithoutMarks(in.Trailing(), trailing);
-            out.PutRaw(trailing);
-            out.Commit();
-            return tickets_test::ReadAll(file);
-        }();
+        const Remarked expected = RemarkedByTheTicketReader(file, bytes, prefix);
+        const Remarked remarked = RemarkedByTheOnePass(file, bytes, prefix);
+        ASSERT_EQ(remarked.Numbers, expected.Numbers) << "shift " << shift;
+        ASSERT_EQ(remarked.Bytes, expected.Bytes) << "shift " << shift;
+    }
+    fs::remove_all(folder);
+}
 
-        WriteFileAtomically(file, bytes);
-        std::vector<Ints> numbers;
-        std::size_t ordinal = 0;
-        {
-            FileBlockReader in(file);
-            TicketsFileWriter out(file);
-            TicketsRemarker remarker(out);
-            ASSERT_TRUE(remarker.Remark(in, [&](std::span<const int> n) -> std::optional<TicketMark> {
-                if (++ordinal > prefix) numbers.emplace_back(n.begin(), n.end());
-                return mark(n);
-            }));
-            out.Commit();
+// Every byte value in every place of tickets of single digits each ended by "k", the forms the
+// one pass reads several numbers at a time: decoded and copied as the ticket reader does.
+TEST(RunEquivalence, EveryByteInADigitTicketReadsAsTheTicketReaderReadsIt) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-bytes-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "tickets.Txt").string();
+    std::string bytes;
+    for (const std::string plain : {"1k2k3k4ktw", "p1k2k3kyw", "1k2k3k4k5k6ktw"})
+        for (int b = 0; b < 256; ++b)
+            for (std::size_t at = 0; at < plain.size(); ++at) {
+                std::string ticket = plain;
+                ticket[at] = static_cast<char>(b);
+                bytes += ticket;
+            }
+    const Remarked expected = RemarkedByTheTicketReader(file, bytes, 0);
+    const Remarked remarked = RemarkedByTheOnePass(file, bytes, 0);
+    ASSERT_EQ(remarked.Numbers.size(), expected.Numbers.size());
+    for (std::size_t t = 0; t < expected.Numbers.size(); ++t)
+        ASSERT_EQ(remarked.Numbers[t], expected.Numbers[t]) << "ticket " << t;
+    EXPECT_EQ(remarked.Bytes, expected.Bytes);
+    fs::remove_all(folder);
+}
+
+// Bytes drawn at random from those the format gives a meaning, in runs that make tickets of
+// digits, longer numbers, stray marks, page marks and unended tickets, across a block end.
+TEST(RunEquivalence, RandomBytesOfTheFormatReadAsTheTicketReaderReadsThem) {
+    const fs::path folder = fs::temp_directory_path() / ("corvane-random-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "tickets.Txt").string();
+    static constexpr char kBytes[] = "0123456789kkkkkkktyywwwp \r\n\0x";
+    const std::string alphabet(kBytes, sizeof kBytes - 1);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        RandomConditions random(seed);
+        std::string bytes;
+        while (bytes.size() < FileBlockReader::kBlock + 4096) {
+            if (random.Chance(70)) {
+                for (int d = random.Between(1, 5); d > 0; --d) bytes += {static_cast<char>('0' + random.Between(0, 9)), 'k'};
+                bytes += random.Chance(50) ? "tw" : "yw";
+            } else {
+                for (int n = random.Between(1, 12); n > 0; --n)
+                    bytes += alphabet[static_cast<std::size_t>(random.Between(0, static_cast<int>(alphabet.size()) - 1))];
+            }
         }
-        ASSERT_EQ(numbers, expectedNumbers) << "shift " << shift;
-        ASSERT_EQ(tickets_test::ReadAll(file), expected) << "shift " << shift;
+        const Remarked expected = RemarkedByTheTicketReader(file, bytes, 0);
+        const Remarked remarked = RemarkedByTheOnePass(file, bytes, 0);
+        ASSERT_EQ(remarked.Numbers, expected.Numbers) << "seed " << seed;
+        ASSERT_EQ(remarked.Bytes, expected.Bytes) << "seed " << seed;
     }
     fs::remove_all(folder);
 }

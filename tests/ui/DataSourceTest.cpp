@@ -82,8 +82,8 @@ private slots:
         }
     }
 
-    // The rows a window shows: set, replaced by longer and shorter ones, a row changed in place,
-    // emptied; short rows read as empty cells past their end.
+    // The rows a window shows: set, replaced by longer and shorter ones, emptied; short rows
+    // read as empty cells past their end.
     void aWindowsRowsKeepTheModelContract() {
         TRowTableModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -91,25 +91,53 @@ private slots:
         view.setModel(&model);
         using TRows = TRowTableModel::TRows;
         QCOMPARE(model.rowCount(), 0);
-        auto rows = std::make_shared<TRows>(TRows{{"a", "1 2 3", "6"}, {"b"}});
-        model.SetRows({"Drawing", "Numbers", "Sum"}, rows);
+        model.SetRows({"Drawing", "Numbers", "Sum"}, std::make_shared<const TRows>(TRows{{"a", "1 2 3", "6"}, {"b"}}));
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Sum"));
         QCOMPARE(model.index(0, 2).data().toString(), QString("6"));
         QCOMPARE(model.index(1, 1).data().toString(), QString());
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        (*rows)[1] = {"b", "4 5 6", "15"};
-        model.RowChanged(1);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(model.index(1, 2).data().toString(), QString("15"));
         model.SetRows({"Value", "Frequency"}, std::make_shared<const TRows>(TRows{{"1", "2"}, {"2", "1"}, {"Total", "3"}}));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), 2);
         model.Clear();
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 2);
-        model.RowChanged(0);  // no row: nothing to announce
-        QCOMPARE(changed.count(), 1);
+    }
+
+    // A row the model sets is what its view shows: the view hears of that row, all its cells,
+    // and of nothing else. Rows handed over change in place; rows shared with the window that
+    // made them stay as that window has them. No such row: nothing changes.
+    void aRowTheModelSetsIsShownAndOnlyThere() {
+        using TRows = TRowTableModel::TRows;
+        const TRows made{{"a", "1 2 3", "6"}, {"Next", "", ""}, {"c", "7 8 9", "24"}};
+        const auto shared = std::make_shared<const TRows>(made);
+        for (const bool handedOver : {true, false}) {
+            const char* way = handedOver ? "handed over" : "shared";
+            TRowTableModel model;
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QTableView view;
+            view.setModel(&model);
+            if (handedOver)
+                model.SetRows({"Drawing", "Numbers", "Sum"}, made);
+            else
+                model.SetRows({"Drawing", "Numbers", "Sum"}, shared);
+            QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
+            model.SetRow(1, {"Next", "4 5", "9"});
+            QVERIFY2(changed.count() == 1, way);
+            QCOMPARE(changed[0][0].value<QModelIndex>(), view.model()->index(1, 0));
+            QCOMPARE(changed[0][1].value<QModelIndex>(), view.model()->index(1, 2));
+            QStringList shown;
+            for (int r = 0; r < view.model()->rowCount(); ++r)
+                for (int c = 0; c < view.model()->columnCount(); ++c)
+                    shown << view.model()->index(r, c).data().toString();
+            QVERIFY2(shown.join('|') == "a|1 2 3|6|Next|4 5|9|c|7 8 9|24", way);
+            QVERIFY2(*shared == made, way);
+
+            model.SetRow(-1, {"x"});
+            model.SetRow(3, {"x"});
+            QVERIFY2(changed.count() == 1, way);
+            QVERIFY2(model.rowCount() == 3, way);
+        }
     }
 };
 

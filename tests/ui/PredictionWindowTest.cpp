@@ -18,6 +18,7 @@
 #include <QChartView>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -25,9 +26,11 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -35,7 +38,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -58,6 +63,25 @@ QStringList TableColumn(const std::string& table, int field) {
     for (q.First(); !q.Eof(); q.Next()) texts << QString::fromStdString(q.Fields(field).AsString());
     return texts;
 }
+
+// The shape of the override cursor, -1 when there is none.
+int OverrideCursorShape() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor ? static_cast<int>(cursor->shape()) : -1;
+}
+
+// The override cursor each message box found as it showed.
+class BoxCursors : public QObject {
+public:
+    BoxCursors() { qApp->installEventFilter(this); }
+    QList<int> shapes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) shapes << OverrideCursorShape();
+        return false;
+    }
+};
 
 void Screenshot(QWidget* w, const QString& name) {
     const QByteArray folder = qgetenv("CORVANE_SCREENSHOTS");
@@ -247,6 +271,42 @@ private slots:
         QVERIFY(!fs::exists(NextFile()));
     }
 
+    // The commands that compute over the drawings (over a whole history they take a moment)
+    // show the wait cursor while they work and give the cursor back after; the box of a
+    // refused verification waits for the player with the player's cursor.
+    void commandsShowTheWaitCursorWhileTheyWork() {
+        form_ = std::make_unique<TPredictionForm>();
+        TPredictionForm* f = form_.get();
+        PredictionForm = f;
+        // Each command fills the rows it shows while it works.
+        QList<int> during;
+        for (QAbstractItemModel* rows : {static_cast<QAbstractItemModel*>(f->distributingSource),
+                                         static_cast<QAbstractItemModel*>(f->validationSource)})
+            connect(rows, &QAbstractItemModel::modelReset, f, [&during] { during << OverrideCursorShape(); });
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"opening", [f] { f->show(); }},
+            {"range", [f] { f->fromComboBox->setCurrentIndex(12); }},  // ten drawings before it
+            {"positions", [f] { f->seposCheckList->item(1)->setCheckState(Qt::Unchecked); }},
+            {"sign", [f] { f->signRadioButton->click(); }},
+            {"verification page", [f] { f->RzPageControl->setCurrentIndex(2); }},
+            {"verification", [f] { f->BitBtnBuild->click(); }},
+        };
+        for (const auto& [name, run] : commands) {
+            during.clear();
+            run();
+            QVERIFY2(!during.isEmpty(), name);
+            for (int shape : during) QVERIFY2(shape == Qt::WaitCursor, name);
+            QVERIFY2(QApplication::overrideCursor() == nullptr, name);
+        }
+        f->fromComboBox->setCurrentIndex(5);  // fewer than ten drawings before it
+        BoxCursors boxes;
+        MessageBoxAnswerer watch;
+        f->BitBtnBuild->click();
+        QCOMPARE(watch.Shown(), QStringList{ApplicationTitle() + " | Drawings data must >=10."});
+        QCOMPARE(boxes.shapes, QList<int>{-1});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
     void verificationPageRunsAtOnceWithChartAndFrequencyRows() {
         TPredictionForm* f = Open();
         // From on the sixth drawing: fewer than ten before it.
@@ -302,6 +362,13 @@ private slots:
         QCOMPARE(TableColumn("Validation", 0), GridColumn(grid, 0));
         QCOMPARE(TableColumn("tmp", 0), GridColumn(freq, 0));
         Screenshot(f, "prediction-verification");
+
+        // Shown again, the page verifies again and charts it once.
+        f->RzPageControl->setCurrentIndex(0);
+        const QSignalSpy charted(f->BarSeries1, &QXYSeries::pointsReplaced);
+        f->RzPageControl->setCurrentIndex(2);
+        QCOMPARE(charted.count(), 1);
+        QCOMPARE(f->BarSeries1->count(), 13);
 
         // From later than To: nothing verified, the chart and tmp drawn from the empty table.
         f->toComboBox->setCurrentIndex(11);

@@ -305,10 +305,11 @@ private slots:
 
     // The Assistant's grids hold its own rows: one that cannot read its drawings file shows its
     // error and empty grids, not the drawings of the Assistant closed before it, and a closed
-    // Assistant leaves no query open.
+    // Assistant takes its rows with it and leaves the lottery database free.
     void assistantThatCannotReadItsDrawingsShowsNoEarlierRows() {
         Start(25);
-        WithAssistant([](TassistantfilterForm& f) {
+        TShownModels earlier;
+        WithAssistant([&earlier](TassistantfilterForm& f) {
             QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 20);
             QVERIFY(f.DBGridEhFBase->model()->rowCount() > 0);
             const QAbstractItemModelTester drawings(f.DBGridEhdrawings->model(),
@@ -319,9 +320,13 @@ private slots:
             f.fromComboBox->setFocus();
             QTest::keyClick(f.fromComboBox, Qt::Key_Home);
             QCOMPARE(f.DBGridEhdrawings->model()->rowCount(), 25);
+            earlier = ModelsShownBy({f.DBGridEhdrawings, f.DBGridEhFBase});
         });
-        for (const TADOQuery* query : {&DataMod->tmpDrawings, &DataMod->tmpQuery})
-            QVERIFY2(!query->Active(), query->Name().c_str());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(earlier.size(), size_t{2});
+        QVERIFY2(ModelsLeft(earlier).isEmpty(), qPrintable(ModelsLeft(earlier).join(' ')));
+        const QStringList held = DatabaseHeldOpen();
+        QVERIFY2(held.isEmpty(), qPrintable(held.join('\n')));
 
         std::filesystem::rename(Lottery().DrawingsFile, Lottery().DrawingsFile + ".away");
         MessageBoxAnswerer answers;
