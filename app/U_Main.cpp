@@ -9,14 +9,15 @@
 #include "lottery/U_DataMod.h"
 #include "lottery/WorkingState.h"
 #include "platform/SafeFile.h"
+#include "statistics/ui/U_StatisticForm.h"
 #include "tickets/TicketBuilds.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_GridCurrentRow.h"
 #include "widgets/U_RowListModel.h"
+#include "widgets/U_ScreenFit.h"
 #include "widgets/U_WindowParts.h"
-#include "statistics/ui/U_StatisticForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : TForm<QMainWindow>(owner) {
     column->setSpacing(2);
     column->addLayout(LayOutStages(central), 1);
     column->addWidget(CreateBottomBar());
-    setCentralWidget(central);
+    // A small screen has less room than the stages and the bottom bar need: they scroll there.
+    setCentralWidget(new TScrolledContent(central, this));
     CreateStatusBar();
 
     CreateMainMenu();

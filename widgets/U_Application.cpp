@@ -86,9 +86,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         ShowCurrentException();
     }
-    // Qt's own dialogs and the windows not built on the form base fit the screen as the forms do.
     if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType()) {
-        FitToScreen(static_cast<QWidget*>(receiver));
+        // The program's windows ask to be fitted to the screen; Qt's own dialogs ask nothing and
+        // are at most moved onto it.
+        MoveOntoScreen(static_cast<QWidget*>(receiver));
         // Before the window system maps it.
         ShowAboveWindowOnTop(static_cast<QWidget*>(receiver));
     }

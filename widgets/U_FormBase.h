@@ -6,16 +6,35 @@
 // goes:
 //     class TaboutForm : public TForm<QDialog> { ... void FormShow() override; };
 //     extern QPointer<TaboutForm> aboutForm;
-// Each showing also keeps the window, frame and title bar included, inside its screen's free
-// area (FitToScreen).
+// Each showing also asks the window kit to keep the window, frame and title bar included, inside
+// its screen's free area (FitToScreen). A window with show handling of its own instead of the
+// form base's asks for the same at construction: FitToScreenAtEachShow(this).
 #include "widgets/U_Application.h"
 #include "widgets/U_ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QShowEvent>
 
+// Fits its window to the screen each time the program shows it, before the window's own show
+// handling; the kit fits it again once that has run.
+class TScreenFitRequest final : public QObject {
+public:
+    explicit TScreenFitRequest(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) FitToScreen(window_);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+inline void FitToScreenAtEachShow(QWidget* window) { new TScreenFitRequest(window); }
 
 template <class QtWindow>
 class TFormBase : public QtWindow {

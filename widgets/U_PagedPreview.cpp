@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 #include "widgets/U_ProgressForm.h"
 
 #include <QAction>
@@ -330,6 +331,7 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     : QDialog(owner), printer_(printer), document_(document) {
     setObjectName("PrintPreviewDialog");
     setWindowTitle("Print Preview");
+    FitToScreenAtEachShow(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     pages_ = new TPreviewPages(document, this);
 
@@ -430,7 +432,7 @@ TPagedPreview::TPagedPreview(QPrinter* printer, TPagedDocument& document, QWidge
     connect(CloseAction, &QAction::triggered, this, &QDialog::reject);
     connect(pages_, &TPreviewPages::Changed, this, &TPagedPreview::ShowState);
 
-    // Most of the screen, as a preview is read; the form base keeps it inside the screen.
+    // Most of the screen, as a preview is read; fitted to the screen at each showing.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size() * 0.85);
     LayOutAgain();

@@ -1,5 +1,7 @@
 #include "widgets/U_ProgressForm.h"
 
+#include "widgets/U_FormBase.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFrame>
@@ -51,6 +53,7 @@ TprogresForm::TprogresForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("progresForm");
     setWindowTitle("Please wait ...");
+    FitToScreenAtEachShow(this);
     setFixedSize(kClientWidth + 2, kClientHeight + 2);
 
     RzPanel1 = new QFrame(this);

@@ -7,13 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -107,36 +105,11 @@ QSize LeastSize(QWidget* window) {
     return window->minimumSize().expandedTo(window->minimumSizeHint());
 }
 
-// Moves the window's content into a scrolled area, so that the window can be smaller than
-// the content's least size. A main window scrolls what lies between its bars.
-void ScrollContent(QWidget* window) {
-    if (window->findChild<QScrollArea*>("ScrolledContent", Qt::FindDirectChildrenOnly)) return;
-    auto* main = qobject_cast<QMainWindow*>(window);
-    QLayout* layout = window->layout();
-    if (main ? !main->centralWidget() : !layout || qobject_cast<QMessageBox*>(window)) return;
-    auto* area = new QScrollArea;
-    area->setObjectName("ScrolledContent");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    if (main) {
-        area->setWidget(main->takeCentralWidget());
-        main->setCentralWidget(area);
-        return;
-    }
-    // Setting the layout on the content takes it from the window, with the widgets it places;
-    // moved widgets are hidden on the way and shown again as they were.
-    QList<QWidget*> shown;
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && !child->isHidden()) shown << child;
-    auto* content = new QWidget;
-    content->setObjectName("ScrolledContentWidget");
-    content->setLayout(layout);
-    area->setWidget(content);
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area);
-    for (QWidget* child : shown)
-        if (child->parentWidget() == content) child->show();
+// Whether the window built a scrolled area for its content.
+bool ScrollsItsContent(const QWidget* window) {
+    for (const TScrolledContent* area : window->findChildren<TScrolledContent*>())
+        if (area->window() == window) return true;
+    return false;
 }
 
 QScreen* ScreenOf(const QWidget* window) {
@@ -146,75 +119,92 @@ QScreen* ScreenOf(const QWidget* window) {
 // Where along one axis, in logical pixels from the screen's edge, a client `length` logical
 // pixels long goes so that its device pixels lie in [from, to): at `wanted`, moved only as far
 // as it must, or centred. None when no logical position maps inside: at a fractional scale the
-// device positions of logical ones skip some pixels, and the client must be a pixel shorter.
-std::optional<int> Along(const TDevicePixels& device, int wanted, int length, int from, int to, bool centred) {
+// device positions of logical ones skip some pixels, and the client must be a pixel shorter;
+// unless `exactly` is false, when the start is kept in view and the end may lie a pixel outside.
+std::optional<int> Along(const TDevicePixels& device, int wanted, int length, int from, int to, bool centred,
+                         bool exactly = true) {
     const int last = to - device.Of(length);
     // Larger than the room: its start in view.
     if (last < from) return device.AtLeast(from);
     const int target = std::clamp(centred ? from + (last - from) / 2 : device.Of(wanted), from, last);
     for (const int at : {device.AtMost(target), device.AtLeast(target)})
         if (device.Of(at) >= from && device.Of(at) <= last) return at;
+    if (!exactly) return device.AtLeast(target);
     return std::nullopt;
 }
 
+// How far the kit may change a window: fit it as it asked, or only move it (Qt's own dialogs).
+enum class TFitting { Fit, Move };
+
+// A dialog's width for its caption and the title bar's buttons, at most the room's.
+void WidenToCaption(QDialog* dialog, QSize& wanted, int room) {
+    const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(dialog->windowTitle()) + kTitleButtons;
+    if (wanted.width() >= caption) return;
+    wanted.setWidth(std::min(caption, room));
+    // A message box fixes its size to its contents at every layout: its text is widened.
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        if (auto* text = box->findChild<QLabel*>("qt_msgbox_label"))
+            text->setMinimumWidth(text->width() + wanted.width() - dialog->width());
+        dialog->setMaximumWidth(std::max(dialog->maximumWidth(), wanted.width()));
+    }
+    // A window smaller than its least size grows to it.
+    dialog->setMinimumWidth(wanted.width());
+}
+
 // Sizes and moves the window so that, framed by `frame`, it lies inside its screen's available
-// area. The room is counted in the device pixels the window manager places: the frame's margins
-// as Qt reports them are rounded to logical pixels, and a window fitted to those could end a
-// device pixel outside. Its content is put in a scrolled area only once its frame is known and
-// it is shown (`settled`): a guessed frame may be larger than its own, and its show handler may
-// still change what it holds.
-void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled) {
+// area; or, as `how` says, only moves it there. The room is counted in the device pixels the
+// window manager places: the frame's margins as Qt reports them are rounded to logical pixels, and
+// a window fitted to those could end a device pixel outside. A window whose content scrolls is let
+// be smaller than its content only once its frame is known and it is shown (`settled`): a guessed
+// frame may be larger than its own, and its show handler may still change what it holds.
+void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled, TFitting how) {
     if (window->isMaximized() || window->isFullScreen()) return;
     const QScreen* screen = ScreenOf(window);
     const TDevicePixels device(screen);
     const QRect area = device.Area(screen->availableGeometry());
     const QRect room = area.marginsRemoved(device.Margins(frame));
     const QSize roomSize(device.AtMost(room.width()), device.AtMost(room.height()));
+    const bool fit = how == TFitting::Fit;
 
-    const QSize least = LeastSize(window);
-    if (settled && (least.width() > roomSize.width() || least.height() > roomSize.height())) {
-        ScrollContent(window);
-        window->setMinimumSize(window->minimumSize().boundedTo(roomSize));
+    if (fit) {
+        const QSize least = LeastSize(window);
+        if (settled && (least.width() > roomSize.width() || least.height() > roomSize.height()) &&
+            ScrollsItsContent(window))
+            window->setMinimumSize(window->minimumSize().boundedTo(roomSize));
     }
-    if (qobject_cast<QDialog*>(window)) {
-        const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + kTitleButtons;
-        if (wanted.width() < caption) {
-            wanted.setWidth(std::min(caption, roomSize.width()));
-            // A message box fixes its size to its contents at every layout: its text is widened.
-            if (auto* box = qobject_cast<QMessageBox*>(window)) {
-                if (auto* text = box->findChild<QLabel*>("qt_msgbox_label"))
-                    text->setMinimumWidth(text->width() + wanted.width() - window->width());
-                window->setMaximumWidth(std::max(window->maximumWidth(), wanted.width()));
-            }
-            window->setMinimumWidth(wanted.width());
-        }
-    }
-    window->resize(wanted.boundedTo(roomSize));
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && (fit || qobject_cast<QMessageBox*>(window)))
+        WidenToCaption(dialog, wanted, roomSize.width());
+    if (fit) window->resize(wanted.boundedTo(roomSize));
 
     const QPoint at = window->geometry().topLeft() - device.Origin();
     QSize size = window->size();
     std::optional<int> x, y;
-    while (!(x = Along(device, at.x(), size.width(), room.left(), room.left() + room.width(), centred)) &&
+    while (!(x = Along(device, at.x(), size.width(), room.left(), room.left() + room.width(), centred, fit)) &&
            size.width() > window->minimumWidth())
         size.rwidth()--;
-    while (!(y = Along(device, at.y(), size.height(), room.top(), room.top() + room.height(), centred)) &&
+    while (!(y = Along(device, at.y(), size.height(), room.top(), room.top() + room.height(), centred, fit)) &&
            size.height() > window->minimumHeight())
         size.rheight()--;
     const QRect client(device.Origin() + QPoint(x.value_or(at.x()), y.value_or(at.y())), size);
     if (client != window->geometry()) window->setGeometry(client);
 }
 
-// Fits a window again when it is first exposed: the window manager has framed it by then, or
-// there is none, its frame may differ from the one it was first fitted with, and its show
-// handler has set up what it holds.
+// Whether the window asked to be fitted: a window that did is not only moved as well.
+constexpr char kAsksToFit[] = "fitsToScreen";
+
+// Fits a window again once its show handlers have run, as the window system is about to show it:
+// what they showed or hid changes its least size. And again when it is first exposed: the window
+// manager has framed it by then, or there is none, and its frame may differ from the one it was
+// first fitted with. A window only moved is moved again once exposed.
 class TFrameWatch final : public QObject {
 public:
-    TFrameWatch(QWidget* window, QSize wanted, bool centred)
+    TFrameWatch(QWidget* window, QSize wanted, bool centred, TFitting how)
         : QObject(window->windowHandle()),
           window_(window),
           wanted_(wanted),
           fitted_(window->size()),
-          centred_(centred) {
+          centred_(centred),
+          how_(how) {
         setObjectName("FrameWatch");
         window->windowHandle()->installEventFilter(this);
     }
@@ -225,9 +215,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || !window_ || !window_->isVisible() ||
-            !window_->windowHandle()->isExposed())
+        if (!window_ || !window_->isVisible()) return false;
+        if (event->type() == QEvent::Show && how_ == TFitting::Fit) {
+            bool known = false;
+            Place(window_, window_->size(), false, FrameOf(window_, ScreenOf(window_), &known), false, how_);
+            AlsoCentred(false);
             return false;
+        }
+        if (event->type() != QEvent::Expose || !window_->windowHandle()->isExposed()) return false;
         // A window manager that frames the window has done so before it shows: exposed without a
         // frame, no window manager frames it (a kiosk, a bare display) and it fits as it is.
         const bool frameless = window_->windowFlags().testFlag(Qt::FramelessWindowHint);
@@ -236,7 +231,7 @@ protected:
         watched->removeEventFilter(this);
         deleteLater();
         // The size the window had before the first fit, unless something resized it since.
-        Place(window_, window_->size() == fitted_ ? wanted_ : window_->size(), centred_, frame, true);
+        Place(window_, window_->size() == fitted_ ? wanted_ : window_->size(), centred_, frame, true, how_);
         return false;
     }
 
@@ -245,27 +240,71 @@ private:
     QSize wanted_;
     QSize fitted_;
     bool centred_;
+    TFitting how_;
 };
 
-}  // namespace
+bool IsTopLevelWindow(const QWidget* window) {
+    return window && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+}
 
-void FitToScreen(QWidget* window, bool centred) {
-    if (!window || (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)) return;
+void PlaceOnScreen(QWidget* window, bool centred, TFitting how) {
     QScreen* screen = ScreenOf(window);
     if (!screen) return;
     const QSize wanted = window->size();
     bool known = false;
     const QMargins frame = FrameOf(window, screen, &known);
     QWindow* handle = window->windowHandle();
-    // Until the window shows, its show handler may still change what it holds: its content is
-    // scrolled only once it is exposed.
+    // Until the window shows, its show handler may still change what it holds: it is let be
+    // smaller than its content only once it is exposed.
     const bool settled = known && handle && handle->isExposed();
-    Place(window, wanted, centred, frame, settled);
+    Place(window, wanted, centred, frame, settled, how);
     if (settled || !handle) return;
     if (auto* watch = static_cast<TFrameWatch*>(handle->findChild<QObject*>("FrameWatch", Qt::FindDirectChildrenOnly)))
         watch->AlsoCentred(centred);
     else
-        new TFrameWatch(window, wanted, centred);
+        new TFrameWatch(window, wanted, centred, how);
+}
+
+}  // namespace
+
+void FitToScreen(QWidget* window, bool centred) {
+    if (!IsTopLevelWindow(window)) return;
+    window->setProperty(kAsksToFit, true);
+    PlaceOnScreen(window, centred, TFitting::Fit);
+}
+
+void MoveOntoScreen(QWidget* window) {
+    if (!IsTopLevelWindow(window) || window->property(kAsksToFit).toBool()) return;
+    PlaceOnScreen(window, false, TFitting::Move);
+}
+
+TScrolledContent::TScrolledContent(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+    setObjectName("ScrolledContent");
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    // Tab walks the content's controls, which the area scrolls into view; the area is no stop.
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(content);
+}
+
+QSize TScrolledContent::minimumSizeHint() const {
+    const QWidget* content = widget();
+    if (!content) return QScrollArea::minimumSizeHint();
+    const int frame = 2 * frameWidth();
+    return content->minimumSize().expandedTo(content->minimumSizeHint()) + QSize(frame, frame);
+}
+
+QSize TScrolledContent::sizeHint() const {
+    const QWidget* content = widget();
+    if (!content) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return content->sizeHint().expandedTo(minimumSizeHint() - QSize(frame, frame)) + QSize(frame, frame);
+}
+
+bool TScrolledContent::eventFilter(QObject* watched, QEvent* event) {
+    // The content's sizes reach the window's layout through the area's own.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 TFoldingBar::TFoldingBar(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {

@@ -2,10 +2,11 @@
 
 #include "conditions/ConditionLists.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
-#include "platform/Exceptions.h"
 #include "lottery/LotterySettings.h"
+#include "platform/Exceptions.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_BadDrawingLines.h"
+#include "widgets/U_FormBase.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -40,6 +41,7 @@ QComboBox* DateList(const char* name) {
 Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
+    FitToScreenAtEachShow(this);
     RzBitBtn2 = EditorButton("RzBitBtn2", "Watch Video Tutorial");
     seposCheckList = new TPositionsCheckList;
     selallBitBtn = EditorButton("selallBitBtn", "Sel All");

@@ -4,8 +4,9 @@
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_generalunit.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ QPointer<TbasefiltersForm> basefiltersForm;
 TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     setObjectName("basefiltersForm");
     setWindowTitle("Base Filters");
+    FitToScreenAtEachShow(this);
     filterEdit = new QLineEdit;
     filterEdit->setObjectName("filterEdit");
     QFont bold = filterEdit->font();

@@ -3,8 +3,9 @@
 #include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_ConditionEditorParts.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_generalunit.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@ Control* BoldControl(const char* name) {
 }  // namespace
 
 TConditionListForm::TConditionListForm(QWidget* owner) : QDialog(owner) {
+    FitToScreenAtEachShow(this);
     RzBitBtn2 = EditorButton("RzBitBtn2", "Watch Video Tutorial");
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
     seposCheckList = new TPositionsCheckList;

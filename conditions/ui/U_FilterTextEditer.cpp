@@ -1,6 +1,7 @@
 #include "conditions/ui/U_FilterTextEditer.h"
 
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@ QPointer<TftexteditForm> ftexteditForm;
 TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
     setObjectName("ftexteditForm");
     setWindowTitle("Text Editer");
+    FitToScreenAtEachShow(this);
     auto* pages = new QTabWidget(this);
     textMemo = new QPlainTextEdit;
     textMemo->setObjectName("textMemo");

@@ -4,10 +4,11 @@
 #include "conditions/ui/U_ConditionEditorParts.h"
 #include "conditions/ui/U_adv1filtersForm.h"
 #include "conditions/ui/U_adv2Form.h"
-#include "platform/LineReader.h"
 #include "lottery/LotterySettings.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_generalunit.h"
+#include "platform/LineReader.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 #include "widgets/U_random.h"
 
 #include <QFrame>
@@ -24,6 +25,7 @@ QPointer<TnumPanelForm> numPanelForm;
 TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     setObjectName("numPanelForm");
     setWindowTitle("Number Select Panel");
+    FitToScreenAtEachShow(this);
     RzButton81 = EditorButton("RzButton81", "Random", "Random");
     RzButton82 = EditorButton("RzButton82", "Input", "Input Numbers");
     RzButton83 = EditorButton("RzButton83", "Clear", "Clear Selected All Numbers");

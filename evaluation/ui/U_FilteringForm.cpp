@@ -1,6 +1,7 @@
 #include "evaluation/ui/U_FilteringForm.h"
 
 #include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@ TfilteringForm::TfilteringForm(QWidget* owner, TFilteringSnapshot snapshot)
     : QDialog(owner), snapshot_(std::move(snapshot)) {
     setObjectName("filteringForm");
     setWindowTitle("Filtering...");
+    FitToScreenAtEachShow(this);
     setFixedSize(230, 84);
     // Its owner keeps it above the program's windows; it does not stay above other programs.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,8 +1,9 @@
 #include "lottery/ui/U_NewLottery.h"
 
 #include "lottery/LotteryCatalogue.h"
-#include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
+#include "widgets/U_Application.h"
+#include "widgets/U_FormBase.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +20,7 @@ QPointer<TNewLotteryForm> NewLotteryForm;
 TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     setObjectName("NewLotteryForm");
     setWindowTitle("Create a New Lottery");
+    FitToScreenAtEachShow(this);
 
     auto* column = new QVBoxLayout(this);
     RzPageControl1 = new QTabWidget(this);

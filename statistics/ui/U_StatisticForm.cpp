@@ -16,6 +16,7 @@
 #include "widgets/U_Application.h"
 #include "widgets/U_BadDrawingLines.h"
 #include "widgets/U_ChartPage.h"
+#include "widgets/U_FormBase.h"
 #include "widgets/U_GridExport.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_ScreenFit.h"
@@ -310,10 +311,15 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), kept_(std::make_unique<TKept>()) {
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
+    FitToScreenAtEachShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1053, 570);
 
-    auto* outer = new QHBoxLayout(this);
+    // A small screen has less room than the pages, the bottom bar and the tool column need: they
+    // scroll there.
+    auto* content = new QWidget(this);
+    content->setObjectName("StatisticsContent");
+    auto* outer = new QHBoxLayout(content);
     outer->setContentsMargins(4, 4, 4, 4);
     auto* column = new QVBoxLayout;
     outer->addLayout(column, 1);
@@ -370,6 +376,9 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     CreateMenus();
     CreateTools();
     outer->addWidget(ToolColumn);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(new TScrolledContent(content, this));
     ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
     ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
     ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);

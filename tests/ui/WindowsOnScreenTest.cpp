@@ -17,6 +17,7 @@
 #include "widgets/U_FormBase.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_PagedPreview.h"
+#include "widgets/U_ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,6 +30,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
@@ -45,6 +47,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
@@ -64,6 +67,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +141,16 @@ bool DeviceFrame(const QWidget* window, TXRect* frame, TXRect* area) {
 }
 
 QString Described(const TXRect& r) { return QString("%1,%2 %3x%4").arg(r.x).arg(r.y).arg(r.width).arg(r.height); }
+
+// Every widget laid out in `window` with the widget it lies in: what showing the window must leave
+// as it was built. (Popups such as a menu bar's overflow menu are Qt's to make when it likes.)
+std::vector<std::pair<const QObject*, const QObject*>> WidgetTree(const QWidget* window) {
+    std::vector<std::pair<const QObject*, const QObject*>> tree;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window) tree.emplace_back(w, w->parent());
+    std::sort(tree.begin(), tree.end());
+    return tree;
+}
 
 // Under a window manager: waits till it has framed the window, the program has fitted the
 // window to that frame, and the manager has had a moment to place it.
@@ -587,7 +602,9 @@ private slots:
         const QPoint off = FrameRect(&main).center() - area.center();
         if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
             faults << QString("the main window's centre lies %1,%2 from the free area's").arg(off.x()).arg(off.y());
-        if (area.width() >= 960 && area.height() >= 560 && main.findChild<QScrollArea*>("ScrolledContent"))
+        const auto* scrolled = main.findChild<QScrollArea*>("ScrolledContent");
+        if (area.width() >= 960 && area.height() >= 560 && scrolled &&
+            (scrolled->horizontalScrollBar()->isVisible() || scrolled->verticalScrollBar()->isVisible()))
             faults << QString("the main window scrolls its content in a free area of %1x%2")
                           .arg(area.width())
                           .arg(area.height());
@@ -1107,28 +1124,33 @@ private slots:
         QVERIFY(faults_.isEmpty());
     }
 
-    // A main window and a dialog whose content is larger than any screen the test runs on: each
-    // fits, its content scrolls, and its button scrolls into view.
+    // A main window and a dialog whose content is larger than any screen the test runs on, each
+    // in the scrolled area it built: each fits, its content scrolls, and its button scrolls into
+    // view.
     void windowsLargerThanTheScreenScroll() {
         TForm<QMainWindow> main;
         main.setWindowTitle("Larger than the screen");
-        auto* central = new QWidget(&main);
+        auto* central = new QWidget;
         auto* column = new QVBoxLayout(central);
         auto* content = new QWidget(central);
         content->setMinimumSize(3000, 2000);
         column->addWidget(content);
         column->addWidget(new QPushButton("Main", central));
-        main.setCentralWidget(central);
+        main.setCentralWidget(new TScrolledContent(central, &main));
         main.statusBar()->showMessage("status");
 
         TForm<QDialog> dialog;
         dialog.setWindowTitle("Larger than the screen");
-        auto* rows = new QVBoxLayout(&dialog);
-        auto* large = new QWidget(&dialog);
+        auto* outer = new QVBoxLayout(&dialog);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* inside = new QWidget;
+        auto* rows = new QVBoxLayout(inside);
+        auto* large = new QWidget(inside);
         large->setMinimumSize(3000, 2000);
         rows->addWidget(large);
-        auto* ok = new QPushButton("Ok", &dialog);
+        auto* ok = new QPushButton("Ok", inside);
         rows->addWidget(ok);
+        outer->addWidget(new TScrolledContent(inside, &dialog));
 
         for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
             window->show();
@@ -1136,10 +1158,58 @@ private slots:
             const QStringList faults = FaultsOf(window);
             for (const QString& fault : faults) qWarning().noquote() << fault;
             QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
-            QVERIFY(window->findChild<QScrollArea*>("ScrolledContent"));
+            const auto* area = window->findChild<TScrolledContent*>();
+            QVERIFY(area);
+            QVERIFY(area->horizontalScrollBar()->maximum() > 0 && area->verticalScrollBar()->maximum() > 0);
             window->close();
         }
         QVERIFY(ok->isVisibleTo(&dialog));
+    }
+
+    // Showing a window leaves its widgets as it built them, whatever the screen: the main window
+    // of a Pick-4 game, which needs more room than a small screen has, and a dialog larger than
+    // any screen that built no scrolled area (it lies partly outside, as it asked for nothing more).
+    void windowsKeepTheWidgetsTheyBuilt() {
+        WritePlayLottery(*app_, "NJ Evening Pick-4", 4, "NJ_Evening_Pick-4.dat");
+        WriteDrawings(*app_, "NJ_Evening_Pick-4.dat", "6/1/2026 1 2 3 4\r\n6/2/2026 5 6 7 8\r\n");
+        app_->Window().LoadPlayLottery();
+        const auto built = WidgetTree(&app_->Window());
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AwaitFramed(&main);
+        QVERIFY(WidgetTree(&main) == built);
+
+        TForm<QDialog> dialog;
+        dialog.setWindowTitle("Larger than the screen");
+        auto* rows = new QVBoxLayout(&dialog);
+        auto* large = new QWidget(&dialog);
+        large->setMinimumSize(3000, 2000);
+        rows->addWidget(large);
+        rows->addWidget(new QPushButton("Ok", &dialog));
+        const auto dialogBuilt = WidgetTree(&dialog);
+        dialog.show();
+        // The kit fits a window last as it is first exposed.
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(WidgetTree(&dialog) == dialogBuilt);
+    }
+
+    // A dialog of Qt's own, larger than the screen and placed partly outside it, is moved onto
+    // the screen, its start in view, and keeps its size.
+    void qtDialogsAreOnlyMoved() {
+        QFileDialog dialog(nullptr, "Open");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = area.size() + QSize(100, 80);
+        dialog.setGeometry(QRect(area.topLeft() + QPoint(area.width() / 2, area.height() / 2), size));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Once framed, where a window manager frames it.
+        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(FrameRect(&dialog).topLeft()),
+                                  qPrintable(QString("the frame starts at %1,%2 outside the free area")
+                                                 .arg(FrameRect(&dialog).x())
+                                                 .arg(FrameRect(&dialog).y())),
+                                  3000);
+        QCOMPARE(dialog.size(), size);
     }
 
     void clearAllTicketsShowsAClearingImage() {
