@@ -7,7 +7,8 @@
 
 namespace {
 
-const QColor kBlockColours[kTrendBlocks] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128), QColor(0, 128, 128)};
+const QColor kBlockColours[kTrendBlocks] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128),
+                                            QColor(0, 128, 128)};
 
 // Most cells of the map are empty. Such a cell, neither selected nor current, shows nothing
 // but the grid's background, which the view has painted already: the style's drawing of it is
@@ -33,8 +34,7 @@ QVariant TTrendSource::data(const QModelIndex& index, int role) const {
     if (index.isValid()) {
         const int c = index.column();
         if (role == Qt::FontRole) return CellFont;
-        if (role == Qt::ForegroundRole)
-            return c >= 2 && c < 2 + DigitColumns ? kBlockColours[(c - 2) / 10] : CellColor;
+        if (role == Qt::ForegroundRole) return c >= 2 && c < 2 + DigitColumns ? kBlockColours[(c - 2) / 10] : CellColor;
         if (role == Qt::TextAlignmentRole && c >= 2) return Qt::AlignCenter;
     }
     return TRowTableModel::data(index, role);
