@@ -268,7 +268,8 @@ void TassistantfilterForm::Prepare(const TAssistantOpening& opening) {
 }
 
 void TassistantfilterForm::FormShow() {
-    // A drawings file that cannot be read leaves the grids empty, not as an earlier fill left them.
+    // A drawings file that cannot be read leaves the drawings work table empty, not with the rows
+    // an earlier Assistant wrote there.
     range_ = {};
     ShowDrawings({});
     history_ = TDrawingHistory::Read(Lottery().DrawingsFile, {Lottery().DigitCount, Lottery().MaxNumber});
