@@ -642,8 +642,9 @@ std::string TPredictionForm::Verify() {
 
 void TPredictionForm::BuildVerificationStats(QChartView* chart, const QString& title, int column) {
     TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
-    ReplaceWorkTableRows(DataMod->daConnect, "tmp", stats.Frequency);
-    tmpSource->SetRows(FrequencyFields(), std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
+    const TFieldList fields = FrequencyFields();
+    ReplaceWorkTableRows(DataMod->daConnect, fields, stats.Frequency);
+    tmpSource->SetRows(fields, std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));

@@ -5,6 +5,7 @@
 #include "common/TestAppDir.h"
 #include "conditions/ConditionLists.h"
 #include "conditions/FilterSets.h"
+#include "conditions/ProgramFolderWithWork.h"
 #include "lottery/DrawingsEditor.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/GridExport.h"
@@ -192,21 +193,10 @@ std::vector<Edge> Edges() {
     return edges;
 }
 
-class SavesAtFileSystemEdges : public ::testing::Test {
+class SavesAtFileSystemEdges : public ProgramFolderWithWork {
 protected:
-    TestAppDir app;
-    TempDir players;
-    TADOConnection db;
-    TLotterySettings lottery;
-
     void SetUp() override {
-        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-        lottery.AppDir = app.Path();
-        ApplyPlayLottery(lottery, TPlayLottery());
-        ASSERT_EQ(PrepareLotteryFolder(lottery), "");
-        app.WriteFile("Data/Tickets.Txt", "1k2k3ktw4k5k6ktwp");
-        app.WriteFile("randomlines.txt", "123\r\n");
-        app.WriteFile("Drawings/d.dat", "1/2/2014 1 2 3\r\n");
+        ProgramFolderWithWork::SetUp();
         app.WriteFile("tickets.Tck", "7k8k9ktw");
     }
 

@@ -5,6 +5,7 @@
 #include "common/TestAppDir.h"
 #include "conditions/ConditionLists.h"
 #include "conditions/FilterSets.h"
+#include "conditions/ProgramFolderWithWork.h"
 #include "lottery/DrawingsEditor.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/GridExport.h"
@@ -15,8 +16,8 @@
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "tickets/FormattedExport.h"
-#include "tickets/TicketBuilds.h"
 #include "tickets/SelectionPicks.h"
+#include "tickets/TicketBuilds.h"
 #include "tickets/TicketCommands.h"
 #include "tickets/U_buildtickets.h"
 
@@ -65,24 +66,7 @@ struct PlayersFolder {
     }
 };
 
-class SavesKeepPlayersFiles : public ::testing::Test {
-protected:
-    TestAppDir app;
-    TempDir players;
-    TADOConnection db;
-    TLotterySettings lottery;
-
-    void SetUp() override {
-        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-        // The default lottery, its folder laid out as at start-up, with work to save.
-        lottery.AppDir = app.Path();
-        ApplyPlayLottery(lottery, TPlayLottery());
-        ASSERT_EQ(PrepareLotteryFolder(lottery), "");
-        app.WriteFile("Data/Tickets.Txt", "1k2k3ktw4k5k6ktwp");
-        app.WriteFile("randomlines.txt", "123\r\n");
-        app.WriteFile("Drawings/d.dat", "1/2/2014 1 2 3\r\n");
-    }
-};
+using SavesKeepPlayersFiles = ProgramFolderWithWork;
 
 TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
     const TGridTable grid{{"A", "B"}, {{"1", "2"}}};
