@@ -136,9 +136,12 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
     // Only the table's own names reach the SQL.
     const TNames* names = NamesOf(table);
     if (!names) throw EDatabaseError("Not a work table: " + table);
-    for (const TGridField& f : list.Fields)
+    std::string columns;
+    for (const TGridField& f : list.Fields) {
         if (std::find(names->begin(), names->end(), f.Name) == names->end())
             throw EDatabaseError("Table " + table + " has no field " + f.Name);
+        columns += (columns.empty() ? "" : ",") + Quoted(f.Name);
+    }
     const int fields = static_cast<int>(list.Fields.size());
     const std::string quoted = Quoted(table);
 
@@ -149,35 +152,21 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
         if (static_cast<int>(row.size()) > fields)
             throw EDatabaseError("Table " + table + " has " + std::to_string(fields) + " fields, a row needs " +
                                  std::to_string(row.size()));
-    // A field no row fills is left out of the statement: it stays empty as the table's fields
-    // outside the list do, and each field named costs the statement its work in every row (most
-    // fields of the wide tables are empty in every row). The first field is always named.
-    std::vector<size_t> used;
-    {
-        std::vector<size_t> unfilled;
-        for (size_t f = 1; f < static_cast<size_t>(fields); ++f) unfilled.push_back(f);
-        for (auto row = rows.begin(); row != rows.end() && !unfilled.empty(); ++row)
-            std::erase_if(unfilled, [&row](size_t f) { return f < row->size() && !(*row)[f].empty(); });
-        for (size_t f = 0; f < static_cast<size_t>(fields); ++f)
-            if (!std::binary_search(unfilled.begin(), unfilled.end(), f)) used.push_back(f);
-    }
-    std::string columns;
-    for (const size_t f : used) columns += (columns.empty() ? "" : ",") + Quoted(list.Fields[f].Name);
-    const size_t width = used.size();
     // Rows go in blocks, one statement of many rows each: a statement's own work, repeated
     // for every row of a long table, costs more than the row's values.
     const auto statement = [&](size_t blockRows) {
         std::string insert = "insert into " + quoted + " (" + columns + ") values ";
         for (size_t r = 0; r < blockRows; ++r) {
             insert += r ? ",(" : "(";
-            for (size_t f = 0; f < width; ++f) insert += f ? ",?" : "?";
+            for (int f = 0; f < fields; ++f) insert += f ? ",?" : "?";
             insert += ")";
         }
         return connection.Prepare(insert);
     };
     const size_t mostValues =
         static_cast<size_t>(std::clamp(sqlite3_limit(connection.Handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1), 1, 4096));
-    const size_t blockRows = std::clamp<size_t>(mostValues / width, 1, 64);
+    const size_t blockRows = std::clamp<size_t>(mostValues / static_cast<size_t>(fields), 1, 64);
+    const size_t width = static_cast<size_t>(fields);
     size_t next = 0;
     for (const size_t block : {blockRows, size_t{1}}) {
         if (rows.size() - next < block) continue;
@@ -191,8 +180,8 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
                 const auto& row = rows[next + r];
                 // The rows outlive the step, so the texts are bound without a copy; an empty
                 // text is stored as an empty field (NULL), which reads back as "".
-                for (size_t u = 0; u < width; ++u) {
-                    const size_t v = r * width + u, f = used[u];
+                for (size_t f = 0; f < width; ++f) {
+                    const size_t v = r * width + f;
                     const bool text = f < row.size() && !row[f].empty();
                     if (text)
                         sqlite3_bind_text(st, static_cast<int>(v) + 1, row[f].data(), static_cast<int>(row[f].size()),
