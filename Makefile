@@ -55,10 +55,11 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cd $(BENCH_BUILD) && for b in bench/bench_* bench/ui_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 # The windows again on the display when there is one: a window manager and the X server
-# take their share of what the player waits for. The statistics benchmarks run themselves on
-# it, at 100 % and 150 %.
+# take their share of what the player waits for. The statistics and prediction benchmarks run
+# themselves on it, at 100 % and 150 %, each command's first run and median against 100 ms.
 	if [ -n "$$DISPLAY" ]; then cd $(BENCH_BUILD) && for b in bench/ui_bench_*; do \
-	  [ -x "$$b" ] && [ "$$b" != bench/ui_bench_statistics ] && QT_QPA_PLATFORM=xcb "$$b"; done; true; fi
+	  case "$$b" in bench/ui_bench_statistics|bench/ui_bench_prediction) continue;; esac; \
+	  [ -x "$$b" ] && QT_QPA_PLATFORM=xcb "$$b"; done; true; fi
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, in a folder of its own; but for the runs labelled "repeat", which

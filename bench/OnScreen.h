@@ -6,6 +6,7 @@
 // 150 %, each run in a process of its own.
 #include "bench/UiBenchMain.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,6 +50,52 @@ inline void PostKey(QWidget* widget, Qt::Key key) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::postEvent(widget, new QKeyEvent(type, key, Qt::NoModifier));
 }
+
+// Where the benchmarks run: "offscreen", "xcb 100 %", "xcb 150 %".
+inline std::string WindowSystemLabel();
+
+// The player's wait for each run of a command, timed by hand (register with UseManualTime): the
+// benchmark's time is their mean; counters first_ms, median_ms and max_ms, and the label tells
+// the first run (the slow one: nothing of the command is warm yet) and the median against the
+// goal. Register with fixed Iterations, so that one window's runs are the ones reported.
+class TCommandTimes {
+public:
+    explicit TCommandTimes(benchmark::State& state, double goalMs = 100) : state_(state), goalMs_(goalMs) {}
+    template <class Command>
+    void Time(Command&& command) {
+        QElapsedTimer clock;
+        clock.start();
+        command();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        times_.push_back(ms);
+        state_.SetIterationTime(ms / 1e3);
+    }
+    // The label `what` with where it ran, and each figure against the goal.
+    void Report(const std::string& what) {
+        if (times_.empty()) return;
+        std::vector<double> sorted = times_;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const auto against = [this](double ms) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f ms %s", ms, ms <= goalMs_ ? "within" : "OVER");
+            return std::string(text);
+        };
+        char goal[32];
+        std::snprintf(goal, sizeof goal, " %.0f ms", goalMs_);
+        state_.SetLabel(what + ", " + WindowSystemLabel() + ": first " + against(times_.front()) + goal + ", median " +
+                        against(median) + goal);
+        state_.counters["first_ms"] = times_.front();
+        state_.counters["median_ms"] = median;
+        state_.counters["max_ms"] = sorted.back();
+        state_.counters["goal_ms"] = goalMs_;
+    }
+
+private:
+    benchmark::State& state_;
+    double goalMs_;
+    std::vector<double> times_;
+};
 
 // Where the benchmarks run: "offscreen", "xcb 100 %", "xcb 150 %".
 inline std::string WindowSystemLabel() {

@@ -1,9 +1,9 @@
 // The prediction window over the whole 17,872-drawing New Jersey evening Pick-3 history,
-// driven as the player drives it: the trend map rebuilt after a new "From" drawing and the
-// verification of every drawing from its Verification button (goals under 100 ms each, on a
-// display too), each until the window has painted what it shows. Beside the statistics window:
-// the prediction's opening costs no more with that window on its longest page than on Base
-// (within 1.2x), and the page's refresh no more with the trend map open (within 1.2x).
+// driven as the player drives it: the trend map rebuilt after a new "From" drawing, the
+// verification of every drawing from its Verification button, and the opening right after a
+// refresh of each statistics page (goals under 100 ms each, first run and median, offscreen and
+// on a display at 100 % and 150 %), each until the window has painted what it shows. Beside the
+// statistics window the page's refresh costs no more with the trend map open (within 1.2x).
 //
 // The windows run offscreen, or on the platform QT_QPA_PLATFORM names (xcb on a display, where
 // a window that gains or loses activation repaints). Counters *_paint_ms: the time the other
@@ -11,7 +11,7 @@
 // compare cases run interleaved (--benchmark_repetitions with
 // --benchmark_enable_random_interleaving), not one run of each.
 #include "bench/BenchProgram.h"
-#include "bench/UiBenchMain.h"
+#include "bench/OnScreen.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -93,31 +93,48 @@ void StatisticsOnWholeHistory(TStatisticPage page, bool close) {
 }
 
 // The prediction window opened (its map of the last twenty drawings built and painted) and
-// closed, with the statistics window on Base (0), on Drawings Distributing (1), or closed on
-// it (2). Counter heap_MB: the heap the open prediction window adds.
+// closed, right after each refresh of the statistics window's page `page` over the whole
+// history (or all of it but its first drawing), as the player opens it; or with the statistics
+// window closed on Drawings Distributing. Counter heap_MB: the heap the open prediction window
+// adds.
 void BM_PredictionOpening(benchmark::State& state) {
     BenchProgram program;
     if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
-    const int beside = static_cast<int>(state.range(0));
-    StatisticsOnWholeHistory(beside == 0 ? TStatisticPage::Base : TStatisticPage::DrawingsDistributing, beside == 2);
-    state.SetLabel(beside == 0 ? "statistics on Base" : beside == 1 ? "statistics on Drawings Distributing"
-                                                                    : "statistics closed on Drawings Distributing");
+    const auto page = static_cast<TStatisticPage>(state.range(0));
+    const bool closed = state.range(1) != 0;
+    StatisticsOnWholeHistory(page, closed);
     double added = 0;
-    const PaintTimer statisticsPaints(beside == 2 ? nullptr : statisticForm.data());
+    const PaintTimer statisticsPaints(closed ? nullptr : statisticForm.data());
+    TCommandTimes times(state);
     for (auto _ : state) {
+        if (!closed) {
+            QComboBox* from = statisticForm->fromComboBox;
+            PostKey(from, from->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Home);
+            AwaitDrawn();
+        }
         const double before = HeapInUseMb();
         {
             TPredictionForm form;
-            ShowPainted(&form);
+            times.Time([&] {
+                ShowPainted(&form);
+                AwaitDrawn();
+            });
             added = std::max(added, HeapInUseMb() - before);
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["heap_MB"] = added;
     state.counters["statistics_paint_ms"] = statisticsPaints.Milliseconds() / static_cast<double>(state.iterations());
+    times.Report(std::string(closed ? "statistics closed on " : "right after statistics on ") +
+                 StatisticPageInfo(static_cast<int>(page)).Caption);
     CloseStatisticForm();
 }
-BENCHMARK(BM_PredictionOpening)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PredictionOpening)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kStatisticPageCount - 1, 1), {0}})
+    ->Args({static_cast<int>(TStatisticPage::DrawingsDistributing), 1})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The statistics window's Drawings Distributing page refreshed over the whole history (or all
 // but its first drawing), without (0) and with (1) the prediction window's map open beside it.
@@ -151,14 +168,16 @@ void BM_TrendMapWindow(benchmark::State& state) {
     if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return;
     TPredictionForm form;
     ShowPainted(&form);
-    for (auto _ : state) {
-        // The whole history, or all of it but its first drawing: a new range each time.
-        form.fromComboBox->setCurrentIndex(form.fromComboBox->currentIndex() == 0 ? 1 : 0);
-        QApplication::processEvents();
-    }
-    state.counters["goal_ms"] = 100;
+    TCommandTimes times(state);
+    for (auto _ : state)
+        times.Time([&] {
+            // The whole history, or all of it but its first drawing: a new range each time.
+            PostKey(form.fromComboBox, form.fromComboBox->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Home);
+            AwaitDrawn();
+        });
+    times.Report("trend map");
 }
-BENCHMARK(BM_TrendMapWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrendMapWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_VerificationWindow(benchmark::State& state) {
     BenchProgram program;
@@ -168,15 +187,17 @@ void BM_VerificationWindow(benchmark::State& state) {
     form.formulaComboBox->setCurrentIndex(4);  // a window of fifty drawings
     form.fromComboBox->setCurrentIndex(50);    // the first drawing with fifty before it
     form.RzPageControl->setCurrentIndex(2);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        form.BitBtnBuild->click();
-        QApplication::processEvents();
-    }
-    state.counters["goal_ms"] = 100;
+    AwaitDrawn();
+    TCommandTimes times(state);
+    for (auto _ : state)
+        times.Time([&] {
+            PostClick(form.BitBtnBuild);
+            AwaitDrawn();
+        });
+    times.Report("verification");
 }
-BENCHMARK(BM_VerificationWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerificationWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return RunWindowBenchmarksOffscreenAndOnX(argc, argv); }

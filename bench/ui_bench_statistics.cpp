@@ -1,10 +1,11 @@
 // The statistics window over the whole 17,872-drawing New Jersey evening Pick-3 history, driven
 // as the player drives it and timed from the input event to the last pixel drawn (OnScreen.h):
 // Zoom In, Zoom Out and Undo over the whole history and over the last 20 drawings; each page's
-// refresh after a new "From" drawing; the change to each page right after a new range on the
-// Base page, in a window that showed the page before and in a new one (its first visit).
-// Goal: under 100 ms each, and a zoom over the whole history at most three times its cost over
-// 20 drawings. Beside them each page's rows and its work table alone, the part of a refresh
+// refresh after a new "From" drawing, the first computation over the whole history first; the
+// change to each page right after a new range on the Base page, in a window that showed the
+// page before and in a new one (its first visit). Each tells its first run and its median
+// against the goal of 100 ms, and a zoom over the whole history costs at most three times its
+// cost over 20 drawings. Beside them each page's rows and its work table alone, the part of a refresh
 // that is not the window's.
 #include "bench/BenchProgram.h"
 #include "bench/OnScreen.h"
@@ -23,15 +24,8 @@
 
 namespace {
 
-constexpr double kGoalMs = 100;
-
-void Label(benchmark::State& state, const std::string& what) {
-    state.SetLabel(what + ", " + WindowSystemLabel());
-    state.counters["goal_ms"] = kGoalMs;
-}
-
-// The window open on `page`, over the whole history or its last 20 drawings, drawn; null
-// (benchmark skipped) without the history.
+// The window open on `page` over its last 20 drawings (as it opens), or the whole history,
+// drawn; null (benchmark skipped) without the history.
 TstatisticForm* Open(BenchProgram& program, benchmark::State& state, int page, bool whole = true) {
     if (!program.UseHistory(state, "NJ_Evening_Pick-3.dat")) return nullptr;
     TstatisticForm* form = OpenStatisticForm(nullptr, page);
@@ -46,7 +40,7 @@ void Close() {
 }
 
 // The player picks the whole history, or all of it but its first drawing, in the From list: a
-// new range at every call.
+// new range at every call; the first call on a window as it opened is the whole history.
 void PickOtherFrom(TstatisticForm* form) {
     PostKey(form->fromComboBox, form->fromComboBox->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Home);
 }
@@ -71,33 +65,46 @@ void BM_Zoom(benchmark::State& state) {
     TstatisticForm* form = Open(program, state, 0, whole);
     if (!form) return;
     const char* names[] = {"Zoom In", "Zoom Out", "Undo"};
-    Label(state, std::string(names[command]) + (whole ? ", whole history" : ", 20 drawings"));
     QPushButton* buttons[] = {form->BtnInsertRecord, form->BtnDeleteRecord, form->BtnUndo};
+    TCommandTimes times(state);
     for (auto _ : state) {
-        state.PauseTiming();
         PostClick(command == Undo ? form->BtnInsertRecord : form->BtnUndo);
         AwaitDrawn();
-        state.ResumeTiming();
-        PostClick(buttons[command]);
-        AwaitDrawn();
+        times.Time([&] {
+            PostClick(buttons[command]);
+            AwaitDrawn();
+        });
     }
+    times.Report(std::string(names[command]) + (whole ? ", whole history" : ", 20 drawings"));
     Close();
 }
-BENCHMARK(BM_Zoom)->ArgsProduct({{ZoomIn, ZoomOut, Undo}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zoom)
+    ->ArgsProduct({{ZoomIn, ZoomOut, Undo}, {1, 0}})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
+// A run of refreshes of `page` in a window as it opened: the first is the first computation
+// over the whole history, the others alternate between it and all of it but its first drawing.
 void BM_PageRefresh(benchmark::State& state) {
     BenchProgram program;
     const int page = static_cast<int>(state.range(0));
-    TstatisticForm* form = Open(program, state, page);
+    TstatisticForm* form = Open(program, state, page, false);
     if (!form) return;
-    Label(state, StatisticPageInfo(page).Caption);
-    for (auto _ : state) {
-        PickOtherFrom(form);
-        AwaitDrawn();
-    }
+    TCommandTimes times(state);
+    for (auto _ : state)
+        times.Time([&] {
+            PickOtherFrom(form);
+            AwaitDrawn();
+        });
+    times.Report(StatisticPageInfo(page).Caption);
     Close();
 }
-BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageRefresh)
+    ->DenseRange(0, kStatisticPageCount - 1)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The change to `page` right after a new range on Base, in a window that has shown the page
 // before, or in a new window: the page's first visit.
@@ -107,9 +114,8 @@ void BM_PageChange(benchmark::State& state) {
     const bool first = state.range(1) != 0;
     TstatisticForm* form = Open(program, state, 0);
     if (!form) return;
-    Label(state, std::string(StatisticPageInfo(page).Caption) + (first ? ", first visit" : ""));
+    TCommandTimes times(state);
     for (auto _ : state) {
-        state.PauseTiming();
         if (first) {
             Close();
             form = Open(program, state, 0);
@@ -119,19 +125,24 @@ void BM_PageChange(benchmark::State& state) {
             PickOtherFrom(form);
             AwaitDrawn();
         }
-        state.ResumeTiming();
-        SelectPage(form, page);
-        AwaitDrawn();
+        times.Time([&] {
+            SelectPage(form, page);
+            AwaitDrawn();
+        });
     }
+    times.Report(std::string(StatisticPageInfo(page).Caption) + (first ? ", first visit" : ""));
     Close();
 }
 BENCHMARK(BM_PageChange)
     ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {0}})
+    ->Iterations(5)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // A new window a visit: a few visits each.
 BENCHMARK(BM_PageChange)
     ->ArgsProduct({benchmark::CreateDenseRange(1, kStatisticPageCount - 1, 1), {1}})
     ->Iterations(3)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The yardstick of the window's own work: a page's rows over the whole history as the window

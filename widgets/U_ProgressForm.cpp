@@ -1,6 +1,7 @@
 #include "widgets/U_ProgressForm.h"
 
 #include "widgets/U_FormBase.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -52,6 +53,10 @@ protected:
 TprogresForm::TprogresForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("progresForm");
+    // The player's window stays the active one: a waiting window that took the activation would
+    // make its title bar go inactive and active again.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setWindowTitle("Please wait ...");
     FitToScreenAtEachShow(this);
     setFixedSize(kClientWidth + 2, kClientHeight + 2);
@@ -153,6 +158,24 @@ void TprogresForm::PaintNow(QWidget* widget) {
     QWindow* window = windowHandle();
     if (window && !window->isExposed()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     widget->repaint();
+}
+
+TDelayedProgress::TDelayedProgress(QWidget* owner, int count, int delayMs, std::function<void()> beforeShow)
+    : owner_(owner), count_(count), delayMs_(delayMs), beforeShow_(std::move(beforeShow)) {
+    clock_.start();
+}
+
+void TDelayedProgress::Step() {
+    ++done_;
+    if (shown_) return shown_->Step();
+    // The clock is read every so many steps only.
+    if (done_ % 64 != 0) return;
+    TBusyCursor::Tick();
+    if (clock_.elapsed() < delayMs_) return;
+    if (beforeShow_) beforeShow_();
+    form_ = TprogresForm::Create(owner_, kProgressSteps);
+    shown_.emplace(form_.get(), count_);
+    for (int i = 0; i < done_; ++i) shown_->Step();
 }
 
 void AfterWaiting(QObject* context, std::function<void()> then) {

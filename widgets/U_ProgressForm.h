@@ -8,10 +8,12 @@
 //     for (...) { work(); progress->StepIt(); }
 //     // the window is deleted (and hidden) when `progress` goes out of scope, also when
 //     // the work throws
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -65,6 +67,26 @@ public:
 private:
     TprogresForm* form_;
     int count_, done_ = 0, shown_ = 0;
+};
+
+// The waiting window of a command that may run long, shown only once the command has run for
+// `delayMs`: a window that comes and goes within a short command only flashes (the busy cursor
+// tells of a short wait). Then its bar steps through the `count` steps in its few readable steps.
+// `beforeShow` runs just before the window shows.
+constexpr int kWaitingWindowDelayMs = 1000;
+class TDelayedProgress {
+public:
+    TDelayedProgress(QWidget* owner, int count, int delayMs = kWaitingWindowDelayMs,
+                     std::function<void()> beforeShow = {});
+    void Step();
+
+private:
+    QWidget* owner_;
+    int count_, delayMs_, done_ = 0;
+    std::function<void()> beforeShow_;
+    QElapsedTimer clock_;
+    std::unique_ptr<TprogresForm> form_;
+    std::optional<TProgressSteps> shown_;
 };
 
 // The progress window in use; set by whoever creates one.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 void SetHint(QWidget* control, const QString& hint) {
     const bool changed = control->statusTip() != hint;
@@ -232,9 +234,50 @@ void FitToFont(QTableView* grid, const TColumnTexts& texts) {
     }
 }
 
-TBusyCursor::TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+int TBusyCursor::DelayMs = 100;
 
-TBusyCursor::~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+namespace {
+// The commands under way (one may run inside another) and when the outermost began.
+struct TBusyState {
+    int depth = 0;
+    bool shown = false;
+    QElapsedTimer clock;
+};
+TBusyState busyState;
+
+// Reads the clock at the events a command sends its widgets (fonts, layouts, paints).
+class TBusyClock final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        TBusyCursor::Tick();
+        return false;
+    }
+};
+TBusyClock* busyClock = nullptr;
+}  // namespace
+
+TBusyCursor::TBusyCursor() {
+    if (busyState.depth++ > 0) return;
+    busyState.clock.start();
+    if (!busyClock && qApp) {
+        busyClock = new TBusyClock;
+        qApp->installEventFilter(busyClock);
+    }
+    Tick();
+}
+
+TBusyCursor::~TBusyCursor() {
+    if (--busyState.depth > 0) return;
+    delete busyClock;
+    busyClock = nullptr;
+    if (std::exchange(busyState.shown, false)) QApplication::restoreOverrideCursor();
+}
+
+void TBusyCursor::Tick() {
+    if (busyState.depth == 0 || busyState.shown || busyState.clock.elapsed() < DelayMs) return;
+    busyState.shown = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 int Tag(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 

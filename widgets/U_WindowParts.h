@@ -71,14 +71,20 @@ void KeepLayoutWidths(QTableView* grid, const TColumnTexts& texts);
 // font grows and narrow again as it shrinks.
 void FitToFont(QTableView* grid, const TColumnTexts& texts);
 
-// The wait cursor over the program while a command works; the cursor before it comes back when
-// the command ends, however it ends.
+// The wait cursor over the program while a command works, once the command has run for DelayMs:
+// a cursor that comes and goes within a short command only flickers. The cursor before it comes
+// back when the command ends, however it ends. No event loop runs while a command works, so the
+// time is read as the command sends events to its widgets and at every Tick.
 class TBusyCursor {
 public:
     TBusyCursor();
     ~TBusyCursor();
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
+    // Shows the wait cursor when a command under a TBusyCursor has run for DelayMs: called from
+    // the steps of long computations, which send no events.
+    static void Tick();
+    static int DelayMs;
 };
 
 // The ground of an edit, list or grid, as a Windows colour value (BGR).

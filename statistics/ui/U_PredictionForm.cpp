@@ -617,8 +617,7 @@ std::string TPredictionForm::Verify() {
     const TDrawingHistory history = ReadDrawings();
     TVerification result;
     {
-        const std::unique_ptr<TprogresForm> form = TprogresForm::Create(this, kProgressSteps);
-        TProgressSteps progress(form.get(), VerificationSteps(history, options));
+        TDelayedProgress progress(this, VerificationSteps(history, options));
         result = VerifyPredictions(history, options, [&] { progress.Step(); });
         const int digits = Lottery().DigitCount;
         auto shown = std::make_shared<TRowTableModel::TRows>();

@@ -67,7 +67,7 @@
 #include <optional>
 
 QPointer<TstatisticForm> statisticForm;
-int TstatisticForm::ProgressDelayMs = 200;
+int TstatisticForm::ProgressDelayMs = kWaitingWindowDelayMs;
 std::vector<int> StatisticPositions;
 std::string WorkTableName;
 
@@ -145,35 +145,17 @@ private:
 };
 
 // The shared progress window of a refresh, shown only once the refresh has run for
-// TstatisticForm::ProgressDelayMs: showing a window waits on the window system longer than most
-// refreshes of a whole history take, and a window that comes and goes at once tells the player
-// nothing (the busy cursor shows meanwhile). Then it steps in its few readable steps, and the
-// owner does not paint while it shows: the owner would paint the page's old rows, only to paint
-// it again with the new ones.
+// TstatisticForm::ProgressDelayMs (TDelayedProgress); the owner does not paint while it shows:
+// the owner would paint the page's old rows, only to paint it again with the new ones.
 class TRefreshProgress {
 public:
-    TRefreshProgress(QWidget* owner, int steps) : owner_(owner), steps_(steps) { clock_.start(); }
-    void Step() {
-        ++done_;
-        if (shown_) {
-            shown_->Step();
-            return;
-        }
-        // The clock is read every so many steps only.
-        if (done_ % 256 != 0 || !clock_.hasExpired(TstatisticForm::ProgressDelayMs)) return;
-        paused_.emplace(owner_);
-        form_ = TprogresForm::Create(owner_, kProgressSteps);
-        shown_.emplace(form_.get(), steps_);
-        for (int i = 0; i < done_; ++i) shown_->Step();
-    }
+    TRefreshProgress(QWidget* owner, int steps)
+        : progress_(owner, steps, TstatisticForm::ProgressDelayMs, [this, owner] { paused_.emplace(owner); }) {}
+    void Step() { progress_.Step(); }
 
 private:
-    QWidget* owner_;
-    int steps_, done_ = 0;
-    QElapsedTimer clock_;
     std::optional<TPausedPainting> paused_;
-    std::unique_ptr<TprogresForm> form_;
-    std::optional<TProgressSteps> shown_;
+    TDelayedProgress progress_;
 };
 
 // The drawings of the current lottery's file, read once per command.

@@ -5,6 +5,7 @@
 #include "common/TestAppDir.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QEvent>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 // A fresh program folder the program runs on: Lottery() as at start with AppDir set to it and
 // the data module created on it. DataMod (and frmMaim once the window exists) point at this
@@ -77,6 +79,19 @@ void MakeCurrentFilterRow(int tag);
 
 // For MessageBoxAnswerer::otherWindow: answers a file dialog with `path` typed into its name box.
 std::function<void(QWidget*)> ChooseFile(const QString& path);
+
+// While it lives, a command shows the wait cursor as it starts, not only once it runs long: for
+// tests of what the cursor shows while a command works.
+class WaitCursorAtOnce {
+public:
+    WaitCursorAtOnce() : delay_(std::exchange(TBusyCursor::DelayMs, 0)) {}
+    ~WaitCursorAtOnce() { TBusyCursor::DelayMs = delay_; }
+    WaitCursorAtOnce(const WaitCursorAtOnce&) = delete;
+    WaitCursorAtOnce& operator=(const WaitCursorAtOnce&) = delete;
+
+private:
+    int delay_;
+};
 
 // Counts the events of one type that reach `target` while it lives.
 class EventCounter : public QObject {

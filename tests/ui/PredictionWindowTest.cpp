@@ -291,13 +291,39 @@ private slots:
             {"verification page", [f] { f->RzPageControl->setCurrentIndex(2); }},
             {"verification", [f] { f->BitBtnBuild->click(); }},
         };
-        for (const auto& [name, run] : commands) {
+        {
+            const WaitCursorAtOnce atOnce;
+            for (const auto& [name, run] : commands) {
+                during.clear();
+                run();
+                QVERIFY2(!during.isEmpty(), name);
+                for (int shape : during) QVERIFY2(shape == Qt::WaitCursor, name);
+                QVERIFY2(QApplication::overrideCursor() == nullptr, name);
+            }
+        }
+        // As the player has them, commands this short show neither the wait cursor, which would
+        // only flicker, nor a waiting window, which would flash and take the activation.
+        class WaitingWindows : public QObject {
+        public:
+            int shown = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show && watched->objectName() == "progresForm") ++shown;
+                return false;
+            }
+        } waiting;
+        qApp->installEventFilter(&waiting);
+        const std::pair<const char*, std::function<void()>> shortCommands[] = {
+            {"range", [f] { f->fromComboBox->setCurrentIndex(13); }},
+            {"verification", [f] { f->BitBtnBuild->click(); }},
+        };
+        for (const auto& [name, run] : shortCommands) {
             during.clear();
             run();
             QVERIFY2(!during.isEmpty(), name);
-            for (int shape : during) QVERIFY2(shape == Qt::WaitCursor, name);
-            QVERIFY2(QApplication::overrideCursor() == nullptr, name);
+            for (int shape : during) QVERIFY2(shape == -1, name);
+            QVERIFY2(waiting.shown == 0, name);
         }
+        qApp->removeEventFilter(&waiting);
         f->fromComboBox->setCurrentIndex(5);  // fewer than ten drawings before it
         BoxCursors boxes;
         MessageBoxAnswerer watch;

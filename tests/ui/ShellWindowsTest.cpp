@@ -16,6 +16,7 @@
 #include "widgets/U_Links.h"
 #include "app/U_Main_startup.h"
 #include "widgets/U_ProgressForm.h"
+#include "widgets/U_WindowParts.h"
 #include "app/U_Video.h"
 #include "app/U_flash.h"
 #include "statistics/ui/U_PredictionForm.h"
@@ -90,6 +91,8 @@ private slots:
     void progressStepsPastMaxStayFullAndPaintEachStep();
     void progressWithoutStepsShowsAnEmptyBar();
     void progressBarFillsItsShareOfTheWidth();
+    void theWaitCursorShowsOnlyOnceACommandRunsPastItsDelay();
+    void aWaitingWindowShowsOnlyPastItsDelayAndLeavesTheWindowActive();
     void everyButtonImageIsDrawnAtEverySize();
 
     void videoShowsFirstFiveTutorials();
@@ -335,6 +338,79 @@ void ShellWindowsTest::progressStepsPastMaxStayFullAndPaintEachStep() {
     progress.reset();
     QVERIFY(watch.isNull());
     QVERIFY(progresForm == nullptr);
+}
+
+// A short command shows no wait cursor (it would only flicker); one that runs past the delay
+// shows it, whether the time passes in a computation's steps or in the events it sends its
+// widgets; a command inside another shows none of its own, and the cursor before them comes back.
+void ShellWindowsTest::theWaitCursorShowsOnlyOnceACommandRunsPastItsDelay() {
+    QWidget widget;
+    const auto shape = [] {
+        return QApplication::overrideCursor() ? static_cast<int>(QApplication::overrideCursor()->shape()) : -1;
+    };
+    const int delay = TBusyCursor::DelayMs;
+    struct Case {
+        const char* name;
+        int delayMs, waitMs;
+        std::function<void()> work;
+        int during;
+    };
+    const Case cases[] = {
+        {"no delay", 0, 0, [] {}, Qt::WaitCursor},
+        {"short command", 10000, 0, [] { TBusyCursor::Tick(); }, -1},
+        {"steps past the delay", 20, 40, [] { TBusyCursor::Tick(); }, Qt::WaitCursor},
+        {"events past the delay", 20, 40, [&widget] { widget.setFont(QFont("Sans", 21)); }, Qt::WaitCursor},
+        {"inner command", 20, 40,
+         [] {
+             const TBusyCursor inner;
+             TBusyCursor::Tick();
+         },
+         Qt::WaitCursor},
+    };
+    for (const Case& c : cases) {
+        TBusyCursor::DelayMs = c.delayMs;
+        {
+            const TBusyCursor busy;
+            QThread::msleep(static_cast<unsigned long>(c.waitMs));
+            c.work();
+            QCOMPARE(shape(), c.during);
+        }
+        TBusyCursor::DelayMs = delay;
+        QVERIFY2(!QApplication::overrideCursor(), c.name);
+    }
+    // The player's own override cursor stays once a command is done.
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    {
+        TBusyCursor::DelayMs = 0;
+        const TBusyCursor busy;
+        TBusyCursor::DelayMs = delay;
+        QCOMPARE(shape(), static_cast<int>(Qt::WaitCursor));
+    }
+    QCOMPARE(shape(), static_cast<int>(Qt::CrossCursor));
+    QApplication::restoreOverrideCursor();
+}
+
+// A command's waiting window shows only once the command has run for its delay, and then it
+// leaves the player's window the active one.
+void ShellWindowsTest::aWaitingWindowShowsOnlyPastItsDelayAndLeavesTheWindowActive() {
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    {
+        TDelayedProgress quick(&owner, 1000);
+        for (int i = 0; i < 1000; ++i) quick.Step();
+        QVERIFY(!progresForm);
+    }
+    TDelayedProgress slow(&owner, 1000, 0);
+    for (int i = 0; i < 500; ++i) slow.Step();
+    QVERIFY(progresForm && progresForm->isVisible());
+    QCOMPARE(progresForm->Position(), kProgressSteps / 2);
+    // Offscreen every window shown is made active: the activation is the window manager's, on a
+    // desktop (test_ui_shell_desktop), given the time to act.
+    if (QGuiApplication::platformName() == "offscreen") return;
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeWindow(), &owner);
 }
 
 void ShellWindowsTest::progressWithoutStepsShowsAnEmptyBar() {

@@ -605,6 +605,7 @@ private slots:
     // Zoom In, Zoom Out, Undo, the font and the colour: the wait cursor shows while each works,
     // and the cursor before it comes back.
     void gridCommandsShowTheWaitCursor() {
+        const WaitCursorAtOnce atOnce;
         TstatisticForm* form = Open(TStatisticPage::Sum);
         QTableView* grid = form->Grid(static_cast<int>(TStatisticPage::Sum));
         QStringList seen;

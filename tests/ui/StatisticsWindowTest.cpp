@@ -559,6 +559,7 @@ private slots:
 
     // A refresh shows the wait cursor while it works, and the cursor before it comes back.
     void aRefreshShowsTheWaitCursor() {
+        const WaitCursorAtOnce atOnce;
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QStringList seen;
         connect(form->DataSource, &QAbstractItemModel::modelReset, this, [&seen] {
