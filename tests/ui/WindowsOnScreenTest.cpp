@@ -9,6 +9,7 @@
 #include "conditions/ui/U_adv2Form.h"
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/ui/U_SelectLottery.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -141,6 +142,30 @@ bool DeviceFrame(const QWidget* window, TXRect* frame, TXRect* area) {
 }
 
 QString Described(const TXRect& r) { return QString("%1,%2 %3x%4").arg(r.x).arg(r.y).arg(r.width).arg(r.height); }
+
+// How far a window the program opens centred on the main window lies from there: its frame's
+// centre on the main window's frame's, moved only as far as it must to lie inside the free area.
+// Two logical pixels either way are rounding.
+QString OffCentreOf(const QWidget* window, const QWidget* main) {
+    const QRect frame = FrameRect(window), over = FrameRect(main);
+    const QRect area = window->screen()->availableGeometry();
+    QRect wanted(QPoint(), frame.size());
+    wanted.moveCenter(over.center());
+    wanted.moveLeft(std::clamp(wanted.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+    wanted.moveTop(std::clamp(wanted.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    const QPoint off = frame.topLeft() - wanted.topLeft();
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2) return {};
+    return QString("%1 \"%2\" lies at %3,%4, not at %5,%6 over the main window at %7,%8 %9x%10")
+        .arg(window->metaObject()->className(), window->windowTitle())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(wanted.x())
+        .arg(wanted.y())
+        .arg(over.x())
+        .arg(over.y())
+        .arg(over.width())
+        .arg(over.height());
+}
 
 // Every widget laid out in `window` with the widget it lies in: what showing the window must leave
 // as it was built. (Popups such as a menu bar's overflow menu are Qt's to make when it likes.)
@@ -707,6 +732,44 @@ private slots:
             main.condDBEditEhEditButton->trigger();
         }
         QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form"}));
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The condition editors of each kind, Select Lottery, "Create a New Lottery" and Check Win open
+    // centred on the main window, under a window manager too, which would otherwise place them
+    // where it likes.
+    void windowsOpenCentredOnTheMainWindow() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AwaitFramed(&main);
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) return;
+            seen << dialog->metaObject()->className();
+            AwaitFramed(dialog);
+            if (const QString fault = OffCentreOf(dialog, &main); !fault.isEmpty()) faults << fault;
+            // Select Lottery's "New(&N)" opens "Create a New Lottery".
+            if (auto* select = qobject_cast<TLotteryForm*>(dialog)) {
+                QTimer::singleShot(0, select, [select] {
+                    select->RzBitBtn1->click();
+                    select->reject();
+                });
+                return;
+            }
+            dialog->reject();
+        };
+        for (TConditionTag tag : {TConditionTag::Odd, TConditionTag::RangeFilter, TConditionTag::DividedBy5,
+                                  TConditionTag::HotColdFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        main.BtnNew->click();
+        main.BtnOK->click();
+        QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form", "TLotteryForm",
+                                    "TNewLotteryForm", "TcheckForm"}));
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
