@@ -724,6 +724,10 @@ QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
     QPalette pal = memo->palette();
     pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
     memo->setPalette(pal);
+    // It takes the room its page leaves. Both pages lie in one page control, as high as the
+    // higher: a Pick-4's SUM page with the memo's own least height would outgrow the pad's and a
+    // screen of 960x600.
+    memo->setMinimumHeight(40);
     return memo;
 }
 
@@ -848,7 +852,6 @@ QWidget* TfrmMaim::CreateStandardPage() {
     column->addLayout(pageCommands);
 
     MemInfo = MakeSelectionMemo(TabSheet1, "MemInfo");
-    MemInfo->setMinimumHeight(40);
     column->addWidget(MemInfo, 1);
 
     RzRadioGroup1 = new QGroupBox(TabSheet1);

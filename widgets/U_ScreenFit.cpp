@@ -177,9 +177,14 @@ void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, b
 
     if (fit) {
         const QSize least = LeastSize(window);
-        if (settled && (least.width() > roomSize.width() || least.height() > roomSize.height()) &&
-            ScrollsItsContent(window))
-            window->setMinimumSize(window->minimumSize().boundedTo(roomSize));
+        // Held there: content that grows later (another lottery's rows) scrolls in the window
+        // instead of growing it off the screen.
+        if (settled && ScrollsItsContent(window)) {
+            const QSize held = least.boundedTo(roomSize);
+            // Qt keeps a size equal to the one the layout set as the layout's own, not held.
+            if (window->minimumSize() == held) window->setMinimumSize(0, 0);
+            window->setMinimumSize(held);
+        }
     }
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && (fit || qobject_cast<QMessageBox*>(window)))
         WidenToCaption(dialog, wanted, roomSize.width());

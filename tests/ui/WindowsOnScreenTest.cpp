@@ -10,6 +10,7 @@
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/ui/U_SelectLottery.h"
+#include "platform/IniFile.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -42,6 +43,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -365,16 +367,43 @@ QStringList CutValueLabelsOf(QWidget* window) {
     return faults;
 }
 
-// The drawings the windows show: the whole real history when the run asks for it
-// (CORVANE_WHOLE_HISTORY) and it is there, else 60 made-up ones.
-std::string History() {
-    const std::string whole =
-        qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath("NJ_Evening_Pick-3.dat") : std::string();
-    if (whole.empty()) return DigitRunHistory(60);
+// The shared real history `file` when the run asks for the whole history (CORVANE_WHOLE_HISTORY)
+// and it is there; empty otherwise.
+std::string WholeHistory(const char* file) {
+    const std::string whole = qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath(file) : std::string();
+    if (whole.empty()) return {};
     std::ifstream in(whole, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The drawings the windows show: the whole real history when the run asks for it, else 60
+// made-up ones.
+std::string History() {
+    const std::string whole = WholeHistory("NJ_Evening_Pick-3.dat");
+    return whole.empty() ? DigitRunHistory(60) : whole;
+}
+
+// The drawings of a lottery of `digits` digits: the whole real history of its kind when the run
+// asks for it and it is there, else 60 made-up ones.
+std::string HistoryOf(int digits) {
+    if (digits == 3) return History();
+    std::string text = WholeHistory("NJ_Evening_Pick-4.dat");
+    if (!text.empty()) return text;
+    for (int i = 0; i < 60; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + " " + std::to_string((i + 3) % 10) + "\r\n";
+    return text;
+}
+
+// Makes the lottery of `digits` digits and `bonus` bonus numbers the one the program plays.
+void PlayLotteryOf(const TestAppDir& app, int digits, int bonus) {
+    const std::string name = digits == 3 ? "NJ Evening Pick-3" : "NJ Evening Pick-4";
+    const std::string file = digits == 3 ? "NJ_Evening_Pick-3.dat" : "NJ_Evening_Pick-4.dat";
+    WritePlayLottery(app, name, digits, file);
+    TRzRegIniFile(app / "Lottery_Set.ini").WriteInteger("PlayLottery", "Bouns", bonus);
+    WriteDrawings(app, file, HistoryOf(digits));
 }
 
 // `count` drawings on the days from 6/1/2026 on, labelled as the player's files are ("7/16/2026").
@@ -612,23 +641,56 @@ private slots:
 
     // The main window as the program starts it, its lottery loaded as it is shown: inside the
     // screen and centred on it, and on a free area of 960x560 or more its content whole, with
-    // no scroll bar.
+    // no scroll bar, whichever kind of lottery it starts on or is chosen later.
+    void mainWindowFitsTheScreen_data() {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<int>("later");  // the digits of a lottery chosen after the start; 0: none
+        QTest::newRow("pick-3") << 3 << 0 << 0;
+        QTest::newRow("pick-4") << 4 << 0 << 0;
+        QTest::newRow("pick-4 with a bonus number") << 4 << 1 << 0;
+        QTest::newRow("pick-4, then a pick-3 chosen") << 4 << 1 << 3;
+        QTest::newRow("pick-3, then a pick-4 chosen") << 3 << 0 << 4;
+    }
     void mainWindowFitsTheScreen() {
+        QFETCH(int, digits);
+        QFETCH(int, bonus);
+        QFETCH(int, later);
         // A window not yet set up for the lottery: its show handler loads it.
-        app_.reset();
-        app_ = std::make_unique<ProgramFixture>();
-        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
-        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", History());
-        TfrmMaim& main = app_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        AwaitFramed(&main);
+        const auto start = [this](int digits, int bonus) -> TfrmMaim& {
+            app_.reset();
+            app_ = std::make_unique<ProgramFixture>();
+            PlayLotteryOf(*app_, digits, bonus);
+            TfrmMaim& main = app_->Start();
+            (void)QTest::qWaitForWindowExposed(&main);
+            AwaitFramed(&main);
+            return main;
+        };
+        // The pad's memo as high as where the program starts on the lottery chosen later.
+        const int memo = later ? start(later, 0).MemInfo->height() : 0;
+        TfrmMaim& main = start(digits, bonus);
+        if (later) {
+            // As Select Lottery's Ok has the window load the lottery chosen.
+            PlayLotteryOf(*app_, later, 0);
+            main.LoadPlayLottery();
+            main.LoadCurrentSet();
+            AwaitFramed(&main);
+        }
         QStringList faults = FaultsOf(&main);
+        QCOMPARE(Lottery().DigitCount, later ? later : digits);
+        // Laid out as where the program starts on that lottery: no part squeezed for another.
+        if (later && main.MemInfo->height() != memo)
+            faults << QString("the digit memo is %1 high, %2 where the program starts on the lottery")
+                          .arg(main.MemInfo->height())
+                          .arg(memo);
         const QRect area = main.screen()->availableGeometry();
         const QPoint off = FrameRect(&main).center() - area.center();
         if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
             faults << QString("the main window's centre lies %1,%2 from the free area's").arg(off.x()).arg(off.y());
         const auto* scrolled = main.findChild<QScrollArea*>("ScrolledContent");
-        if (area.width() >= 960 && area.height() >= 560 && scrolled &&
+        // A Pick-4's fourth row of digits needs the height of 1440x900 at 150 % without a panel.
+        const int height = Lottery().DigitCount == 4 ? 600 : 560;
+        if (area.width() >= 960 && area.height() >= height && scrolled &&
             (scrolled->horizontalScrollBar()->isVisible() || scrolled->verticalScrollBar()->isVisible()))
             faults << QString("the main window scrolls its content in a free area of %1x%2")
                           .arg(area.width())
