@@ -813,6 +813,10 @@ private slots:
             seen << dialog->metaObject()->className();
             AwaitFramed(dialog);
             if (const QString fault = OffCentreOf(dialog, &main); !fault.isEmpty()) faults << fault;
+            // The screen as the player sees it, when asked for.
+            const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+            if (!folder.isEmpty())
+                dialog->screen()->grabWindow(0).save(folder + "/centred-" + dialog->metaObject()->className() + ".png");
             // Select Lottery's "New(&N)" opens "Create a New Lottery".
             if (auto* select = qobject_cast<TLotteryForm*>(dialog)) {
                 QTimer::singleShot(0, select, [select] {
