@@ -171,7 +171,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || watched != window_.condDBEditEh) return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::Wheel || watched != window_.condDBEditEh)
+            return QObject::eventFilter(watched, event);
         const auto* wheel = static_cast<QWheelEvent*>(event);
         QWidget* view = OverlayGrid(window_)->viewport();
         const QPointF at = view->mapFromGlobal(window_.condDBEditEh->mapToGlobal(wheel->position()));

@@ -21,13 +21,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <QScrollArea>
 #include <QWheelEvent>
 
 #include <algorithm>

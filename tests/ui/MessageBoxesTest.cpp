@@ -184,7 +184,8 @@ QString UnderscoresFaultOf(QMessageBox* box) {
             for (int x = from; x < to; ++x) count += dark(x, y);
             drawn = 2 * count >= to - from;
         }
-        if (!drawn) faults << QString("the underscore at character %1 of \"A_B_C.ini\" is not drawn").arg(underscore + 1);
+        if (!drawn)
+            faults << QString("the underscore at character %1 of \"A_B_C.ini\" is not drawn").arg(underscore + 1);
     }
     return faults.join("; ");
 }

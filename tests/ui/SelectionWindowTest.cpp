@@ -374,8 +374,8 @@ private slots:
         QTest::newRow("last 3 drawings") << "BeforeNumbersItems2" << 1 << QStringList{"5", "6"};
         // Over the newest ten lines: 5 four times, 6 three times, 1 twice; never the older 9s.
         QTest::newRow("hot of the last 10") << "PickHotNumbersLast10Drawings1" << 1 << QStringList{"5", "6", "1", "0"};
-        QTest::newRow("cold of the last 10") << "PickColdNumbersLast10Drawings1" << 1
-                                             << QStringList{"9", "8", "7", "4"};
+        QTest::newRow("cold of the last 10")
+            << "PickColdNumbersLast10Drawings1" << 1 << QStringList{"9", "8", "7", "4"};
         QTest::newRow("sums of the last 3") << "Least3DrawingsSUMValue1" << 0 << QStringList{"8", "9"};
     }
     void picksPassOverABadLine() {
@@ -384,7 +384,8 @@ private slots:
         QFETCH(QStringList, picked);
         std::string lines;
         int day = 0;
-        for (int d : {9, 9, 5, 5, 5, 6, 6, 1, 1}) lines += "1/" + std::to_string(++day) + "/2014 " + std::to_string(d) + " 1 2\n";
+        for (int d : {9, 9, 5, 5, 5, 6, 6, 1, 1})
+            lines += "1/" + std::to_string(++day) + "/2014 " + std::to_string(d) + " 1 2\n";
         lines += "1/10/2014 7 12\n1/11/2014 5 1 2\n1/12/2014 6 1 2\n";
         MessageBoxAnswerer boxes;
         TfrmMaim& w = Shown(3, lines);
