@@ -160,9 +160,9 @@ QRect FramedRect(const QWidget* window) {
 
 // Sizes and moves the window so that, framed by `frame`, it lies inside its screen's available
 // area; or, as `how` says, only moves it there. With `over`, its frame is centred on that window's
-// frame, moved only as far as it must to lie inside the area. The room is counted in the device pixels the
-// window manager places: the frame's margins as Qt reports them are rounded to logical pixels, and
-// a window fitted to those could end a device pixel outside. A window whose content scrolls is let
+// frame, moved only as far as it must to lie inside the area. The room is counted in the device
+// pixels the window manager places: the frame's margins as Qt reports them are rounded to logical
+// pixels, and a window fitted to those could end a device pixel outside. A window whose content scrolls is let
 // be smaller than its content only once its frame is known and it is shown (`settled`): a guessed
 // frame may be larger than its own, and its show handler may still change what it holds.
 void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled, TFitting how,
