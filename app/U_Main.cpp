@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -403,6 +404,10 @@ void TfrmMaim::LoadPlayLottery() {
     ShowSelectedNumbersInfo();
     // Only the sums the lottery's digits can reach have a box.
     for (QCheckBox* box : sumChecked) box->setVisible(Tag(box) <= SumTagLimit(lottery.DigitCount));
+    // A page not on display keeps the sizes its layouts had until it shows: the page control, as
+    // high as its highest page, follows the sums shown now.
+    for (QLayout* layout : TabSheet3->findChildren<QLayout*>()) layout->invalidate();
+    TabSheet3->updateGeometry();
     // In a folder the start said cannot be written nothing is made or stored: the window
     // shows what is kept there.
     const bool readOnly = ProgramFolderReadOnly(lottery.AppDir);

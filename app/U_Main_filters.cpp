@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <exception>
@@ -160,6 +161,30 @@ protected:
 
 private:
     std::function<void()> changed_;
+};
+
+// Hands the wheel turned over the overlay edit to the grid under it, as if over the cell it covers:
+// the edit lies on the page beside the grid, and the page's own parents would scroll instead.
+class TWheelToGrid : public QObject {
+public:
+    TWheelToGrid(const TfrmMaim& window, QObject* owner) : QObject(owner), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || watched != window_.condDBEditEh)
+            return QObject::eventFilter(watched, event);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QWidget* view = OverlayGrid(window_)->viewport();
+        const QPointF at = view->mapFromGlobal(window_.condDBEditEh->mapToGlobal(wheel->position()));
+        QWheelEvent turned(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                           wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                           wheel->pointingDevice());
+        QCoreApplication::sendEvent(view, &turned);
+        return true;
+    }
+
+private:
+    const TfrmMaim& window_;
 };
 
 }  // namespace
@@ -416,6 +441,7 @@ QWidget* TfrmMaim::CreateSecondStage() {
     condDBEditEhEditButton = condDBEditEh->addAction(GlyphIcon(TGlyph::List), QLineEdit::TrailingPosition);
     condDBEditEhEditButton->setObjectName("condDBEditEhEditButton");
     condDBEditEhEditButton->setText("...");
+    condDBEditEh->installEventFilter(new TWheelToGrid(*this, condDBEditEh));
     condDBEditEh->hide();
 
     RzPageControl2->addTab(TabSheet4, "Base Filters");

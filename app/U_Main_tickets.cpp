@@ -389,13 +389,23 @@ void ApplyPickedDigits(TfrmMaim& window, const DigitLists& lists) {
     window.ShowSelectedNumbersInfo();
 }
 
+// The drawings of a pick's range as every reader of drawings takes them: its lines that are no
+// drawing left out and named, each pick naming those it passed over.
+TDrawingHistory GoodDrawingsOf(TfrmMaim& window, TDrawingHistory range) {
+    TNamedFaults named;
+    return LeaveOutBadLines(&window, named, std::move(range));
+}
+
 void PickHotColdNumbers(TfrmMaim& window, HotCold mode, int count) {
     const TLotterySettings& lottery = Lottery();
     const TDrawingHistory history = ReadLotteryDrawings(lottery);
-    const DigitLists lists = GetHotColdDigits(history, mode, count, window.ComboDrawndata->currentIndex(),
-                                              lottery.DigitCount, lottery.MaxNumber, lottery.DrawingsFile);
-    if (lists.empty()) throw Exception("There are no drawings to pick from.");
-    ApplyPickedDigits(window, lists);
+    if (history.Empty() || count < 1) throw Exception("There are no drawings to pick from.");
+    const TDrawingHistory good =
+        GoodDrawingsOf(window, HotColdRange(history, count, window.ComboDrawndata->currentIndex()));
+    // A range of bad lines alone has been named and picks nothing.
+    if (good.Empty()) return;
+    ApplyPickedDigits(window, GetHotColdDigits(good, mode, good.Count(), good.Count() - 1, lottery.DigitCount,
+                                               lottery.MaxNumber, lottery.DrawingsFile));
 }
 
 // ---- The "SUM" page ------------------------------------------------------------------------
@@ -418,7 +428,9 @@ void CheckLastDrawingsSums(TfrmMaim& window, int count) {
     const TLotterySettings& lottery = Lottery();
     const TDrawingHistory history = ReadLotteryDrawings(lottery);
     if (history.Empty()) return;
-    const std::vector<int> sums = LastDrawingsSums(history, count, lottery.DigitCount);
+    const TDrawingHistory good = GoodDrawingsOf(window, history.EndingAt(history.Count() - 1, count));
+    if (good.Empty()) return;
+    const std::vector<int> sums = LastDrawingsSums(good, good.Count(), lottery.DigitCount);
     const int limit = SumTagLimit(lottery.DigitCount);
     for (QCheckBox* box : window.sumChecked) {
         const int tag = TfrmMaim::Tag(box);
@@ -480,7 +492,9 @@ void TfrmMaim::Before1Numbers1Click() {
     const TDrawingHistory history = ReadLotteryDrawings(lottery);
     if (!history.Readable()) throw EFileError("Cannot open file " + lottery.DrawingsFile);
     if (history.Empty()) throw Exception("There are no drawings to pick from.");
-    ApplyPickedDigits(*this, GetLastDrawingsDigits(history, count, lottery.DigitCount, lottery.DrawingsFile));
+    const TDrawingHistory good = GoodDrawingsOf(*this, history.EndingAt(history.Count() - 1, count));
+    if (good.Empty()) return;
+    ApplyPickedDigits(*this, GetLastDrawingsDigits(good, good.Count(), lottery.DigitCount, lottery.DrawingsFile));
 }
 
 void TfrmMaim::sumChecked0Click() {
@@ -710,6 +724,10 @@ QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
     QPalette pal = memo->palette();
     pal.setColor(QPalette::Text, WindowsColor(kSelectionColor));
     memo->setPalette(pal);
+    // It takes the room its page leaves. Both pages lie in one page control, as high as the
+    // higher: a Pick-4's SUM page with the memo's own least height would outgrow the pad's and a
+    // screen of 960x600.
+    memo->setMinimumHeight(40);
     return memo;
 }
 
@@ -834,7 +852,6 @@ QWidget* TfrmMaim::CreateStandardPage() {
     column->addLayout(pageCommands);
 
     MemInfo = MakeSelectionMemo(TabSheet1, "MemInfo");
-    MemInfo->setMinimumHeight(40);
     column->addWidget(MemInfo, 1);
 
     RzRadioGroup1 = new QGroupBox(TabSheet1);

@@ -190,15 +190,13 @@ DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int co
                             int maxNumber, const std::string& source) {
     if (history.Empty() || count < 1) return {};
     const size_t positions = static_cast<size_t>(std::max(digitCount, 0));
-    // The window ends at the chosen drawing; with fewer drawings up to it, the file's first ones.
-    const int64_t first = count < static_cast<int64_t>(latest) + 1 ? static_cast<int64_t>(latest) + 1 - count : 0;
-    const size_t end = std::min(static_cast<size_t>(history.Count()), static_cast<size_t>(first) + static_cast<size_t>(count));
+    const TDrawingHistory range = HotColdRange(history, count, latest);
 
     std::vector<std::vector<CountPair>> counts(positions, std::vector<CountPair>(10));
     for (auto& table : counts)
         for (int d = 0; d < 10; ++d) table[static_cast<size_t>(d)] = {0, d};
-    for (size_t i = static_cast<size_t>(first); i < end; ++i) {
-        const std::vector<int>& numbers = DrawingNumbers(history, i, positions, source);
+    for (size_t i = 0; i < static_cast<size_t>(range.Count()); ++i) {
+        const std::vector<int>& numbers = DrawingNumbers(range, i, positions, source);
         for (size_t p = 0; p < positions; ++p)
             if (numbers[p] >= 0 && numbers[p] <= 9) ++counts[p][static_cast<size_t>(numbers[p])].Count;
     }
@@ -212,4 +210,12 @@ DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int co
             lists[p].push_back(mode == HotCold::Hot ? counts[p][i].Number : counts[p][ranked - 1 - i].Number);
     }
     return lists;
+}
+
+TDrawingHistory HotColdRange(const TDrawingHistory& history, int count, int latest) {
+    if (count < 1) return history.EndingAt(-1, 0);
+    // The window ends at the chosen drawing; with fewer drawings up to it, the file's first ones.
+    const int64_t first = count < static_cast<int64_t>(latest) + 1 ? static_cast<int64_t>(latest) + 1 - count : 0;
+    const int64_t end = std::min<int64_t>(history.Count(), first + count);
+    return history.EndingAt(static_cast<int>(end - 1), static_cast<int>(end - first));
 }

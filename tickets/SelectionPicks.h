@@ -77,3 +77,6 @@ int HotColdPickCount(int maxNumber);
 // least often first. Empty when there are no drawings. A short drawing throws as above.
 DigitLists GetHotColdDigits(const TDrawingHistory& history, HotCold mode, int count, int latest, int digitCount,
                             int maxNumber, const std::string& source);
+// The lines a hot or cold pick ranks as GetHotColdDigits takes them: the `count` lines ending at
+// index `latest`, or the first `count` lines when fewer lie up to it or latest is -1.
+TDrawingHistory HotColdRange(const TDrawingHistory& history, int count, int latest);

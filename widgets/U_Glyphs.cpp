@@ -4,12 +4,15 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QLabel>
 #include <QLinearGradient>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -287,6 +290,20 @@ QIcon TProgramStyle::standardIcon(StandardPixmap image, const QStyleOption* opti
     if (image == SP_ToolBarHorizontalExtensionButton) return GlyphIcon(TGlyph::MoreRight);
     if (image == SP_ToolBarVerticalExtensionButton) return GlyphIcon(TGlyph::MoreDown);
     return QProxyStyle::standardIcon(image, option, widget);
+}
+
+void TProgramStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // At a fractional scale the window manager sizes a box in the screen's pixels, which read back
+    // a logical pixel short: the box's layout takes it from its text, whose last line would lose
+    // its lowest row, an underscore's. Two pixels below the text keep it whole.
+    const QString name = widget->objectName();
+    if (qobject_cast<QLabel*>(widget) && qobject_cast<QMessageBox*>(widget->window()) &&
+        (name == "qt_msgbox_label" || name == "qt_msgbox_informativelabel")) {
+        QMargins margins = widget->contentsMargins();
+        margins.setBottom(std::max(margins.bottom(), 2));
+        widget->setContentsMargins(margins);
+    }
 }
 
 int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -35,10 +35,14 @@ QIcon GlyphIcon(TGlyph glyph);
 // The application's style: the platform's own, except that the extension buttons of tool and
 // menu bars show drawn images too (the bars make theirs when they are built), and drop-down
 // lists open as a list of their set number of rows: a style that opens them as a popup over
-// the chosen entry ignores that number and opens a long list as tall as the screen.
+// the chosen entry ignores that number and opens a long list as tall as the screen. A message
+// box's texts have room below their last line (see polish).
 class TProgramStyle : public QProxyStyle {
 public:
     explicit TProgramStyle(QStyle* base);
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 
     QIcon standardIcon(StandardPixmap image, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;

@@ -1,5 +1,7 @@
 #include "widgets/U_ScreenFit.h"
 
+#include "widgets/U_Application.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -151,13 +153,20 @@ void WidenToCaption(QDialog* dialog, QSize& wanted, int room) {
     dialog->setMinimumWidth(wanted.width());
 }
 
+// The window with its frame where the window system has it.
+QRect FramedRect(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
 // Sizes and moves the window so that, framed by `frame`, it lies inside its screen's available
-// area; or, as `how` says, only moves it there. The room is counted in the device pixels the
-// window manager places: the frame's margins as Qt reports them are rounded to logical pixels, and
-// a window fitted to those could end a device pixel outside. A window whose content scrolls is let
+// area; or, as `how` says, only moves it there. With `over`, its frame is centred on that window's
+// frame, moved only as far as it must to lie inside the area. The room is counted in the device
+// pixels the window manager places: the frame's margins as Qt reports them are rounded to logical
+// pixels, and a window fitted to those could end a device pixel outside. A window whose content scrolls is let
 // be smaller than its content only once its frame is known and it is shown (`settled`): a guessed
 // frame may be larger than its own, and its show handler may still change what it holds.
-void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled, TFitting how) {
+void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, bool settled, TFitting how,
+           const QWidget* over = nullptr) {
     if (window->isMaximized() || window->isFullScreen()) return;
     const QScreen* screen = ScreenOf(window);
     const TDevicePixels device(screen);
@@ -168,16 +177,27 @@ void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, b
 
     if (fit) {
         const QSize least = LeastSize(window);
-        if (settled && (least.width() > roomSize.width() || least.height() > roomSize.height()) &&
-            ScrollsItsContent(window))
-            window->setMinimumSize(window->minimumSize().boundedTo(roomSize));
+        // Held there: content that grows later (another lottery's rows) scrolls in the window
+        // instead of growing it off the screen.
+        if (settled && ScrollsItsContent(window)) {
+            const QSize held = least.boundedTo(roomSize);
+            // Qt keeps a size equal to the one the layout set as the layout's own, not held.
+            if (window->minimumSize() == held) window->setMinimumSize(0, 0);
+            window->setMinimumSize(held);
+        }
     }
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && (fit || qobject_cast<QMessageBox*>(window)))
         WidenToCaption(dialog, wanted, roomSize.width());
     if (fit) window->resize(wanted.boundedTo(roomSize));
 
-    const QPoint at = window->geometry().topLeft() - device.Origin();
+    QPoint at = window->geometry().topLeft() - device.Origin();
     QSize size = window->size();
+    if (over) {
+        const QRect target = FramedRect(over);
+        const QSize framed = size.grownBy(frame);
+        at = target.topLeft() - device.Origin() + QPoint(frame.left(), frame.top()) +
+             QPoint((target.width() - framed.width()) / 2, (target.height() - framed.height()) / 2);
+    }
     std::optional<int> x, y;
     while (!(x = Along(device, at.x(), size.width(), room.left(), room.left() + room.width(), centred, fit)) &&
            size.width() > window->minimumWidth())
@@ -187,6 +207,12 @@ void Place(QWidget* window, QSize wanted, bool centred, const QMargins& frame, b
         size.rheight()--;
     const QRect client(device.Origin() + QPoint(x.value_or(at.x()), y.value_or(at.y())), size);
     if (client != window->geometry()) window->setGeometry(client);
+    // A position Qt chose itself (a dialog over its owner) is left to the window manager, which
+    // puts the window where it likes: this one is the program's.
+    if (over) {
+        window->setAttribute(Qt::WA_Moved);
+        if (QWindow* handle = window->windowHandle()) handle->setPosition(client.topLeft());
+    }
 }
 
 // Whether the window asked to be fitted: a window that did is not only moved as well.
@@ -198,9 +224,10 @@ constexpr char kAsksToFit[] = "fitsToScreen";
 // first fitted with. A window only moved is moved again once exposed.
 class TFrameWatch final : public QObject {
 public:
-    TFrameWatch(QWidget* window, QSize wanted, bool centred, TFitting how)
+    TFrameWatch(QWidget* window, QSize wanted, bool centred, TFitting how, const QWidget* over)
         : QObject(window->windowHandle()),
           window_(window),
+          over_(over),
           wanted_(wanted),
           fitted_(window->size()),
           centred_(centred),
@@ -218,7 +245,7 @@ protected:
         if (!window_ || !window_->isVisible()) return false;
         if (event->type() == QEvent::Show && how_ == TFitting::Fit) {
             bool known = false;
-            Place(window_, window_->size(), false, FrameOf(window_, ScreenOf(window_), &known), false, how_);
+            Place(window_, window_->size(), false, FrameOf(window_, ScreenOf(window_), &known), false, how_, over_);
             AlsoCentred(false);
             return false;
         }
@@ -231,12 +258,13 @@ protected:
         watched->removeEventFilter(this);
         deleteLater();
         // The size the window had before the first fit, unless something resized it since.
-        Place(window_, window_->size() == fitted_ ? wanted_ : window_->size(), centred_, frame, true, how_);
+        Place(window_, window_->size() == fitted_ ? wanted_ : window_->size(), centred_, frame, true, how_, over_);
         return false;
     }
 
 private:
     QPointer<QWidget> window_;
+    QPointer<const QWidget> over_;  // the window it opens centred on
     QSize wanted_;
     QSize fitted_;
     bool centred_;
@@ -247,7 +275,7 @@ bool IsTopLevelWindow(const QWidget* window) {
     return window && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
 }
 
-void PlaceOnScreen(QWidget* window, bool centred, TFitting how) {
+void PlaceOnScreen(QWidget* window, bool centred, TFitting how, const QWidget* over = nullptr) {
     QScreen* screen = ScreenOf(window);
     if (!screen) return;
     const QSize wanted = window->size();
@@ -257,12 +285,29 @@ void PlaceOnScreen(QWidget* window, bool centred, TFitting how) {
     // Until the window shows, its show handler may still change what it holds: it is let be
     // smaller than its content only once it is exposed.
     const bool settled = known && handle && handle->isExposed();
-    Place(window, wanted, centred, frame, settled, how);
+    Place(window, wanted, centred, frame, settled, how, over);
     if (settled || !handle) return;
     if (auto* watch = static_cast<TFrameWatch*>(handle->findChild<QObject*>("FrameWatch", Qt::FindDirectChildrenOnly)))
         watch->AlsoCentred(centred);
     else
-        new TFrameWatch(window, wanted, centred, how);
+        new TFrameWatch(window, wanted, centred, how, over);
+}
+
+// Whether the window was placed at a showing before.
+constexpr char kPlaced[] = "placedOnce";
+
+// The window a fitted window opens centred on the first time it shows: the program's main window,
+// or its owner's window where there is none shown. None for a window without an owner, the main
+// window itself and a frameless one (the waiting window keeps its own place); a window shown before
+// stays where it was put.
+const QWidget* CentredOver(const QWidget* window) {
+    const QWidget* owner = window->parentWidget();
+    if (!owner || window->property(kPlaced).toBool() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return nullptr;
+    const auto* app = qobject_cast<const TApplication*>(QCoreApplication::instance());
+    const QWidget* main = app ? app->MainForm() : nullptr;
+    if (main == window) return nullptr;
+    return main && main->isVisible() ? main : owner->window();
 }
 
 }  // namespace
@@ -270,7 +315,9 @@ void PlaceOnScreen(QWidget* window, bool centred, TFitting how) {
 void FitToScreen(QWidget* window, bool centred) {
     if (!IsTopLevelWindow(window)) return;
     window->setProperty(kAsksToFit, true);
-    PlaceOnScreen(window, centred, TFitting::Fit);
+    const QWidget* over = centred ? nullptr : CentredOver(window);
+    window->setProperty(kPlaced, true);
+    PlaceOnScreen(window, centred, TFitting::Fit, over);
 }
 
 void MoveOntoScreen(QWidget* window) {

@@ -14,6 +14,9 @@ class QHBoxLayout;
 // buttons. Until the window manager has framed the window its frame is taken to be the last one
 // it drew (or a usual title bar); the window is fitted again once its show handlers have run,
 // and once it is first exposed, with its own frame or with none where no window manager frames it.
+// A window with an owner opens centred on the main window (on its owner's window where no main
+// window is shown) the first time it shows, under a window manager too; a frameless one keeps its
+// own place, and one shown before stays where it was put.
 void FitToScreen(QWidget* window, bool centred = false);
 
 // A window that does not ask to be fitted (Qt's own dialogs) is at most moved, frame included,

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -188,14 +189,16 @@ QString EditorCaption(int row) {
                                                     : FilterCell(row, "Condition_Caption");
 }
 
-// One notch of the mouse wheel over the grid; a negative count turns it towards the player.
-void TurnWheel(QTableView* grid, int notches) {
-    QWidget* view = grid->viewport();
+// One notch of the mouse wheel over a widget's middle; a negative count turns it towards the player.
+void TurnWheelOver(QWidget* view, int notches) {
     const QPointF at = view->rect().center();
     QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &wheel);
 }
+
+// The same over the grid's cells.
+void TurnWheel(QTableView* grid, int notches) { TurnWheelOver(grid->viewport(), notches); }
 
 // What moves the cells of a filter grid under the overlay edit.
 enum class TGridMove { Wheel, ScrollBar, Keys, ColumnResize, WindowResize };
@@ -537,6 +540,27 @@ private slots:
         QCOMPARE(EditThroughTheEllipsis(w, "1-2"), "Base Filters: " + FilterCell(high, "Condition_Name"));
         for (int row = 0; row < DataMod->QueFilters.RecordCount(); ++row)
             QCOMPARE(FilterCell(row, "Condition") == "1-2", row == high);
+    }
+
+    // The wheel turned over the edit itself scrolls the grid under it, not the window around it.
+    void theWheelOverTheConditionEditScrollsTheGrid() {
+        WriteTestLottery(*app_, 4, TwentyFiveDrawings());
+        TfrmMaim& w = app_->Start();
+        // A window lower than its content, which scrolls it: the wheel could take the window instead.
+        w.resize(w.width(), w.minimumSizeHint().height() / 2);
+        QCoreApplication::processEvents();
+        QTableView* grid = w.DBGridEhFBase;
+        ClickConditionCell(w, 3);
+        QVERIFY(!w.condDBEditEh->isHidden());
+        auto* window = w.findChild<QScrollArea*>("ScrolledContent");
+        QVERIFY(window);
+        const int windowAt = window->verticalScrollBar()->value();
+        const int top = grid->rowAt(0);
+        TurnWheelOver(w.condDBEditEh, -1);
+        QVERIFY2(grid->rowAt(0) > top, qPrintable(QString("the grid's top row stayed %1").arg(top)));
+        QCOMPARE(window->verticalScrollBar()->value(), windowAt);
+        TurnWheel(grid, 1);
+        QCOMPARE(grid->rowAt(0), top);
     }
 
     // A row the grid shows in part has the part of the edit over it, its "..." included.

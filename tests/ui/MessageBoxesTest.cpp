@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
@@ -147,6 +149,47 @@ void ClickTab(QTabBar* tabs, const QString& caption) {
     QTest::mouseClick(window, Qt::LeftButton, {}, tabs->mapTo(tabs->window(), tabs->tabRect(t).center()));
 }
 
+// What is wrong with the underscores of the box's last line "A_B_C.ini" as the box draws itself:
+// a dark row under each, below the foot of its "A". A window manager sizes a box in the screen's
+// pixels; at 150 % that reads back a logical pixel short, which the text's last line must not lose.
+QString UnderscoresFaultOf(QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (!label) return "the box has no text label";
+    const QImage shot = box->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QFontMetrics metrics(label->font());
+    const QRect text = label->contentsRect().adjusted(label->margin() + std::max(label->indent(), 0), 0, 0, 0);
+    const QPoint at = label->mapTo(box, text.topLeft());
+    const int top = qRound(label->mapTo(box, QPoint(0, 0)).y() * ratio);
+    const int bottom = std::min(qRound((label->mapTo(box, QPoint(0, 0)).y() + label->height()) * ratio), shot.height());
+    const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+    // Device columns [from, to) of the last line's characters [first, last).
+    const auto columns = [&](int first, int last) {
+        const QString line = "A_B_C.ini";
+        return std::pair<int, int>(qRound((at.x() + metrics.horizontalAdvance(line.left(first))) * ratio) + 1,
+                                   qRound((at.x() + metrics.horizontalAdvance(line.left(last))) * ratio) - 1);
+    };
+    int foot = -1;  // the lowest row of the "A"
+    const auto [aFrom, aTo] = columns(0, 1);
+    for (int y = top; y < bottom; ++y)
+        for (int x = aFrom; x < aTo; ++x)
+            if (dark(x, y)) foot = y;
+    if (foot < 0) return "no \"A\" is drawn where the last line begins";
+    QStringList faults;
+    for (int underscore : {1, 3}) {
+        const auto [from, to] = columns(underscore, underscore + 1);
+        bool drawn = false;
+        for (int y = foot + 1; y < bottom && !drawn; ++y) {
+            int count = 0;
+            for (int x = from; x < to; ++x) count += dark(x, y);
+            drawn = 2 * count >= to - from;
+        }
+        if (!drawn)
+            faults << QString("the underscore at character %1 of \"A_B_C.ini\" is not drawn").arg(underscore + 1);
+    }
+    return faults.join("; ");
+}
+
 }  // namespace
 
 class MessageBoxesTest : public QObject {
@@ -233,6 +276,34 @@ private slots:
             for (const QString& cover : s.cover) faults << s.shown + ": " + cover;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A box of the program's, as a file it cannot open is named, shows its last line whole, at
+    // the scale the run is given (the desktop runs: 100 %, 150 % and 200 %).
+    void aBoxDrawsItsLastLineWhole() {
+        watch_.reset();  // this test answers the box itself
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QString fault = "the box did not come up";
+        QTimer::singleShot(0, &main, [&] {
+            QPointer<QMessageBox> box;
+            if (!QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                                 5000))
+                return;
+            (void)QTest::qWaitForWindowExposed(box, 5000);
+            // Under a window manager: once it has framed and sized the box.
+            if (QGuiApplication::platformName() == "xcb") {
+                (void)QTest::qWaitFor([&] { return !box || !box->windowHandle()->frameMargins().isNull(); }, 2000);
+                QTest::qWait(300);
+            }
+            if (!box) return;
+            fault = UnderscoresFaultOf(box);
+            const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+            if (!folder.isEmpty()) box->grab().save(folder + "/box-last-line.png");
+            box->reject();
+        });
+        QMessageBox::warning(PlayerWindow(&main), "Error", "Cannot open file:\nA_B_C.ini");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
+#include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
 #include "app/U_Main.h"
@@ -362,6 +363,44 @@ private slots:
         QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"8", "7", "6", "5"}));
         w.PickHotNumbersLast30Drawings1->trigger();
         QCOMPARE(Strings(Lottery().PosSelection1), QStringList({"9", "0", "1", "2"}));
+    }
+
+    // A line that is no drawing among those a pick takes is named once in an "Error" box, as
+    // every reader of drawings names it, and the pick comes from the range's other drawings.
+    void picksPassOverABadLine_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("position");  // the pad's row read, or 0 for the SUM page's boxes
+        QTest::addColumn<QStringList>("picked");
+        QTest::newRow("last 3 drawings") << "BeforeNumbersItems2" << 1 << QStringList{"5", "6"};
+        // Over the newest ten lines: 5 four times, 6 three times, 1 twice; never the older 9s.
+        QTest::newRow("hot of the last 10") << "PickHotNumbersLast10Drawings1" << 1 << QStringList{"5", "6", "1", "0"};
+        QTest::newRow("cold of the last 10")
+            << "PickColdNumbersLast10Drawings1" << 1 << QStringList{"9", "8", "7", "4"};
+        QTest::newRow("sums of the last 3") << "Least3DrawingsSUMValue1" << 0 << QStringList{"8", "9"};
+    }
+    void picksPassOverABadLine() {
+        QFETCH(QString, command);
+        QFETCH(int, position);
+        QFETCH(QStringList, picked);
+        std::string lines;
+        int day = 0;
+        for (int d : {9, 9, 5, 5, 5, 6, 6, 1, 1})
+            lines += "1/" + std::to_string(++day) + "/2014 " + std::to_string(d) + " 1 2\n";
+        lines += "1/10/2014 7 12\n1/11/2014 5 1 2\n1/12/2014 6 1 2\n";
+        MessageBoxAnswerer boxes;
+        TfrmMaim& w = Shown(3, lines);
+        QTRY_COMPARE(boxes.boxes.size(), 1);  // the start-up's default conditions name it
+        boxes.boxes.clear();
+        const std::vector<std::string> faults = TDrawingHistory::Read(Lottery().DrawingsFile, {3, 9}).Faults();
+        QCOMPARE(faults.size(), size_t(1));
+
+        QAction* pick = command == "BeforeNumbersItems2" ? w.BeforeNumbersItems[2] : w.findChild<QAction*>(command);
+        QVERIFY(pick);
+        pick->trigger();
+        QTRY_COMPARE(boxes.Shown(), QStringList{"Error | " + QString::fromStdString(faults[0])});
+        QCOMPARE(position ? Strings(Lottery().PosSelection(position)) : Ticked(w), picked);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.boxes.size(), 1);
     }
 
     void picksFromTheRealHistory() {

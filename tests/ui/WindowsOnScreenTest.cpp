@@ -9,6 +9,8 @@
 #include "conditions/ui/U_adv2Form.h"
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/ui/U_SelectLottery.h"
+#include "platform/IniFile.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
@@ -42,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -141,6 +144,30 @@ bool DeviceFrame(const QWidget* window, TXRect* frame, TXRect* area) {
 }
 
 QString Described(const TXRect& r) { return QString("%1,%2 %3x%4").arg(r.x).arg(r.y).arg(r.width).arg(r.height); }
+
+// How far a window the program opens centred on the main window lies from there: its frame's
+// centre on the main window's frame's, moved only as far as it must to lie inside the free area.
+// Two logical pixels either way are rounding.
+QString OffCentreOf(const QWidget* window, const QWidget* main) {
+    const QRect frame = FrameRect(window), over = FrameRect(main);
+    const QRect area = window->screen()->availableGeometry();
+    QRect wanted(QPoint(), frame.size());
+    wanted.moveCenter(over.center());
+    wanted.moveLeft(std::clamp(wanted.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+    wanted.moveTop(std::clamp(wanted.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    const QPoint off = frame.topLeft() - wanted.topLeft();
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2) return {};
+    return QString("%1 \"%2\" lies at %3,%4, not at %5,%6 over the main window at %7,%8 %9x%10")
+        .arg(window->metaObject()->className(), window->windowTitle())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(wanted.x())
+        .arg(wanted.y())
+        .arg(over.x())
+        .arg(over.y())
+        .arg(over.width())
+        .arg(over.height());
+}
 
 // Every widget laid out in `window` with the widget it lies in: what showing the window must leave
 // as it was built. (Popups such as a menu bar's overflow menu are Qt's to make when it likes.)
@@ -340,16 +367,43 @@ QStringList CutValueLabelsOf(QWidget* window) {
     return faults;
 }
 
-// The drawings the windows show: the whole real history when the run asks for it
-// (CORVANE_WHOLE_HISTORY) and it is there, else 60 made-up ones.
-std::string History() {
-    const std::string whole =
-        qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath("NJ_Evening_Pick-3.dat") : std::string();
-    if (whole.empty()) return DigitRunHistory(60);
+// The shared real history `file` when the run asks for the whole history (CORVANE_WHOLE_HISTORY)
+// and it is there; empty otherwise.
+std::string WholeHistory(const char* file) {
+    const std::string whole = qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY") ? SharedDataPath(file) : std::string();
+    if (whole.empty()) return {};
     std::ifstream in(whole, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The drawings the windows show: the whole real history when the run asks for it, else 60
+// made-up ones.
+std::string History() {
+    const std::string whole = WholeHistory("NJ_Evening_Pick-3.dat");
+    return whole.empty() ? DigitRunHistory(60) : whole;
+}
+
+// The drawings of a lottery of `digits` digits: the whole real history of its kind when the run
+// asks for it and it is there, else 60 made-up ones.
+std::string HistoryOf(int digits) {
+    if (digits == 3) return History();
+    std::string text = WholeHistory("NJ_Evening_Pick-4.dat");
+    if (!text.empty()) return text;
+    for (int i = 0; i < 60; ++i)
+        text += "1/" + std::to_string(i + 1) + "/2020 " + std::to_string(i % 10) + " " + std::to_string((i + 1) % 10) +
+                " " + std::to_string((i + 2) % 10) + " " + std::to_string((i + 3) % 10) + "\r\n";
+    return text;
+}
+
+// Makes the lottery of `digits` digits and `bonus` bonus numbers the one the program plays.
+void PlayLotteryOf(const TestAppDir& app, int digits, int bonus) {
+    const std::string name = digits == 3 ? "NJ Evening Pick-3" : "NJ Evening Pick-4";
+    const std::string file = digits == 3 ? "NJ_Evening_Pick-3.dat" : "NJ_Evening_Pick-4.dat";
+    WritePlayLottery(app, name, digits, file);
+    TRzRegIniFile(app / "Lottery_Set.ini").WriteInteger("PlayLottery", "Bouns", bonus);
+    WriteDrawings(app, file, HistoryOf(digits));
 }
 
 // `count` drawings on the days from 6/1/2026 on, labelled as the player's files are ("7/16/2026").
@@ -587,23 +641,56 @@ private slots:
 
     // The main window as the program starts it, its lottery loaded as it is shown: inside the
     // screen and centred on it, and on a free area of 960x560 or more its content whole, with
-    // no scroll bar.
+    // no scroll bar, whichever kind of lottery it starts on or is chosen later.
+    void mainWindowFitsTheScreen_data() {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<int>("later");  // the digits of a lottery chosen after the start; 0: none
+        QTest::newRow("pick-3") << 3 << 0 << 0;
+        QTest::newRow("pick-4") << 4 << 0 << 0;
+        QTest::newRow("pick-4 with a bonus number") << 4 << 1 << 0;
+        QTest::newRow("pick-4, then a pick-3 chosen") << 4 << 1 << 3;
+        QTest::newRow("pick-3, then a pick-4 chosen") << 3 << 0 << 4;
+    }
     void mainWindowFitsTheScreen() {
+        QFETCH(int, digits);
+        QFETCH(int, bonus);
+        QFETCH(int, later);
         // A window not yet set up for the lottery: its show handler loads it.
-        app_.reset();
-        app_ = std::make_unique<ProgramFixture>();
-        WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
-        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", History());
-        TfrmMaim& main = app_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        AwaitFramed(&main);
+        const auto start = [this](int digits, int bonus) -> TfrmMaim& {
+            app_.reset();
+            app_ = std::make_unique<ProgramFixture>();
+            PlayLotteryOf(*app_, digits, bonus);
+            TfrmMaim& main = app_->Start();
+            (void)QTest::qWaitForWindowExposed(&main);
+            AwaitFramed(&main);
+            return main;
+        };
+        // The pad's memo as high as where the program starts on the lottery chosen later.
+        const int memo = later ? start(later, 0).MemInfo->height() : 0;
+        TfrmMaim& main = start(digits, bonus);
+        if (later) {
+            // As Select Lottery's Ok has the window load the lottery chosen.
+            PlayLotteryOf(*app_, later, 0);
+            main.LoadPlayLottery();
+            main.LoadCurrentSet();
+            AwaitFramed(&main);
+        }
         QStringList faults = FaultsOf(&main);
+        QCOMPARE(Lottery().DigitCount, later ? later : digits);
+        // Laid out as where the program starts on that lottery: no part squeezed for another.
+        if (later && main.MemInfo->height() != memo)
+            faults << QString("the digit memo is %1 high, %2 where the program starts on the lottery")
+                          .arg(main.MemInfo->height())
+                          .arg(memo);
         const QRect area = main.screen()->availableGeometry();
         const QPoint off = FrameRect(&main).center() - area.center();
         if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
             faults << QString("the main window's centre lies %1,%2 from the free area's").arg(off.x()).arg(off.y());
         const auto* scrolled = main.findChild<QScrollArea*>("ScrolledContent");
-        if (area.width() >= 960 && area.height() >= 560 && scrolled &&
+        // A Pick-4's fourth row of digits needs the height of 1440x900 at 150 % without a panel.
+        const int height = Lottery().DigitCount == 4 ? 600 : 560;
+        if (area.width() >= 960 && area.height() >= height && scrolled &&
             (scrolled->horizontalScrollBar()->isVisible() || scrolled->verticalScrollBar()->isVisible()))
             faults << QString("the main window scrolls its content in a free area of %1x%2")
                           .arg(area.width())
@@ -707,6 +794,48 @@ private slots:
             main.condDBEditEhEditButton->trigger();
         }
         QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form"}));
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The condition editors of each kind, Select Lottery, "Create a New Lottery" and Check Win open
+    // centred on the main window, under a window manager too, which would otherwise place them
+    // where it likes.
+    void windowsOpenCentredOnTheMainWindow() {
+        TfrmMaim& main = app_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AwaitFramed(&main);
+        QStringList faults, seen;
+        MessageBoxAnswerer watch;
+        watch.otherWindow = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) return;
+            seen << dialog->metaObject()->className();
+            AwaitFramed(dialog);
+            if (const QString fault = OffCentreOf(dialog, &main); !fault.isEmpty()) faults << fault;
+            // The screen as the player sees it, when asked for.
+            const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+            if (!folder.isEmpty())
+                dialog->screen()->grabWindow(0).save(folder + "/centred-" + dialog->metaObject()->className() + ".png");
+            // Select Lottery's "New(&N)" opens "Create a New Lottery".
+            if (auto* select = qobject_cast<TLotteryForm*>(dialog)) {
+                QTimer::singleShot(0, select, [select] {
+                    select->RzBitBtn1->click();
+                    select->reject();
+                });
+                return;
+            }
+            dialog->reject();
+        };
+        for (TConditionTag tag : {TConditionTag::Odd, TConditionTag::RangeFilter, TConditionTag::DividedBy5,
+                                  TConditionTag::HotColdFilter}) {
+            MakeCurrentFilterRow(TagNumber(tag));
+            main.condDBEditEhEditButton->trigger();
+        }
+        main.BtnNew->click();
+        main.BtnOK->click();
+        QCOMPARE(seen, (QStringList{"TbasefiltersForm", "Tadv1Form", "Tadv2Form", "Tadv3Form", "TLotteryForm",
+                                    "TNewLotteryForm", "TcheckForm"}));
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
