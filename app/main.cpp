@@ -3,6 +3,7 @@
 #include "widgets/U_Application.h"
 #include "app/U_Main.h"
 #include "app/U_Main_startup.h"
+#include "app/U_ProgramSignals.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     KeepFreedHeapForReuse();
     BackHeapWithLargePages();
     TApplication app(argc, argv);
+    TProgramSignals programSignals;
     SetApplicationTitle("Corvane");
     // Every window's icon; the desktop entry shows the same one in the menu and names the
     // program to desktops that match windows to their entries.
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (!windows) return 0;
 
     app.SetMainForm(windows->main.get());
+    programSignals.Listen();
     // Shown by the loop, so its show handler runs after every window above exists.
     QTimer::singleShot(0, windows->main.get(), &QWidget::show);
     app.exec();
