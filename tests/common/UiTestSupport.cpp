@@ -314,11 +314,13 @@ QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswer
                 };
                 const QStringList errors = print();
                 limit.reset();
-                // A folder the file cannot be made in stops the writer before a page is painted.
+                // A folder the file cannot be made in stops the writer before a page is painted;
+                // a limit met on the way is named as every other save names it.
                 const QString told =
                     failure == TPdfFailure::FolderUnwritable
                         ? "Printing could not start. Cannot create file:  " + QString::fromStdString(pdf)
-                        : "Printing did not finish. The file \"" + QString::fromStdString(pdf) + "\"";
+                        : "Printing did not finish. Cannot write file:  " + QString::fromStdString(pdf) +
+                              " (File too large)";
                 if (errors.size() != 1 || !errors[0].startsWith(told))
                     problems << "the failed print said: " + errors.join(" / ");
                 if (FolderContent(folder) != before) {
