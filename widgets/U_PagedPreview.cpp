@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +172,29 @@ TPrinted PrintPdfFile(const QPrinter& chosen, TPagedDocument& document, QWidget*
 }
 
 }  // namespace
+
+TPrintDialog::TPrintDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
+    // Ok goes to Qt's check and then to accept(): the name is checked before either.
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (!buttons) return;
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    ConnectGuarded(buttons, &QDialogButtonBox::accepted, this, &TPrintDialog::OkClick);
+}
+
+void TPrintDialog::OkClick() {
+    // The file name counts only while a file printer is chosen.
+    const QLineEdit* name = findChild<QLineEdit*>("filename");
+    if (name && name->isEnabled() && !name->text().isEmpty()) {
+        try {
+            SaveDestination(QFile::encodeName(name->text()).toStdString());
+        } catch (const EFileError& e) {
+            QMessageBox::critical(PlayerWindow(this), "Error", QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    // Qt's own check, which accepts the dialog when it passes.
+    if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+}
 
 bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner) {
     // A job for a printer goes to the print system, which tells no more than Qt does.
@@ -504,7 +528,7 @@ void TPagedPreview::PageSetupClick() {
 }
 
 void TPagedPreview::PrintClick() {
-    QPrintDialog dialog(printer_, this);
+    TPrintDialog dialog(printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // A print that failed has said why; the preview stays for another try.
     if (PrintDocument()) accept();
