@@ -6,6 +6,17 @@
 #include <charconv>
 #include <cstring>
 
+bool HasTicketsFileForm(std::string_view bytes) {
+    constexpr size_t kBlock = 1 << 16;
+    const auto form = [](std::string_view block) { return std::all_of(block.begin(), block.end(), IsTicketsFileByte); };
+    if (bytes.size() <= 2 * kBlock) return form(bytes);
+    return form(bytes.substr(0, kBlock)) && form(bytes.substr(bytes.size() - kBlock));
+}
+
+std::string NotTicketsFileMessage(std::string_view lead, const std::string& path) {
+    return std::string(lead) + path + " (not a tickets file)";
+}
+
 int64_t CountByte(std::string_view bytes, char c) {
     // Plain loop in blocks: the compiler vectorises it, which beats memchr for frequent bytes.
     int64_t n = 0;

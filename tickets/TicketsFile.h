@@ -41,6 +41,21 @@ constexpr TicketByte TicketByteOf(char c) {
     }
 }
 
+// A byte the program's writers put into a tickets file.
+constexpr bool IsTicketsFileByte(char c) {
+    const TicketByte b = TicketByteOf(c);
+    return b != TicketByte::Skipped && b != TicketByte::Text;
+}
+
+// Whether `bytes` have the form of a tickets file, judged by their first and last blocks: a text
+// export, a web page or any other file put in its place shows there, and the judging costs
+// the same for every length.
+bool HasTicketsFileForm(std::string_view bytes);
+
+// A file in the tickets file's place that is not one, as the player sees it: `lead`, then the
+// file and why ("File read error!\n/home/me/Corvane/Data/Tickets.Txt (not a tickets file)").
+std::string NotTicketsFileMessage(std::string_view lead, const std::string& path);
+
 // The number being read: the leading digits of its text, capped.
 struct TicketNumberText {
     int Value = 0;
