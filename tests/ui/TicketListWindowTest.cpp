@@ -604,6 +604,42 @@ private slots:
         QCOMPARE(Labels(), QString("Total: ? Pages. Total: ? Tickets."));
     }
 
+    // A name longer than its folder takes (counted in bytes, as the file system counts it) is
+    // said in the file dialog while it is typed; a name that fits says nothing.
+    void aNameTooLongIsSaidInTheFileDialog_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("300 letters") << QString(300, 'n') << true;
+        QTest::newRow("150 two-byte letters") << QString(150, QChar(0xE9)) << true;
+        QTest::newRow("255 letters") << QString(255, 'n') << false;
+    }
+    void aNameTooLongIsSaidInTheFileDialog() {
+        QFETCH(QString, name);
+        QFETCH(bool, tooLong);
+        TfrmMaim& w = WithTickets(3);
+        WindowScript script;
+        bool saidOnce = false, saidAfterShortName = true;
+        script.steps << [&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            QVERIFY(dialog);
+            dialog->setDirectory(QString::fromStdString(app_->Path()));
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            const auto said = [dialog] {
+                const auto* label = dialog->findChild<QLabel*>("NameTooLongLabel");
+                return label && label->isVisible() && label->text().contains("too long");
+            };
+            saidOnce = said();
+            edit->setText("short");
+            saidAfterShortName = said();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        };
+        w.SaveToTxtFile2->trigger();
+        QVERIFY(script.steps.isEmpty());
+        QCOMPARE(saidOnce, tooLong);
+        QVERIFY(!saidAfterShortName);
+    }
+
     void realHistoryAsTickets() {
         const std::string nj = SharedDataPath("NJ_Evening_Pick-3.dat");
         if (nj.empty()) QSKIP("the shared drawing histories are absent");
