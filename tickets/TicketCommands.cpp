@@ -25,6 +25,13 @@ void SaveTicketsFileAs(const std::string& ticketsFile, const std::string& target
     WriteFileAtomically(target, view.Bytes());
 }
 
+namespace {
+bool IsTicketsFileByte(char c) {
+    return (c >= '0' && c <= '9') || c == 'k' || c == 't' || c == 'y' || c == 'w' || c == 'p' || c == ' ' ||
+           c == '\r';
+}
+}  // namespace
+
 void LoadTicketsFileChecked(const std::string& source, const std::string& ticketsFile) {
     FileView view(source);
     const std::string bad = "'" + source + "' is not a tickets file.";

@@ -7,10 +7,10 @@
 #include <cstring>
 
 bool HasTicketsFileForm(std::string_view bytes) {
-    constexpr size_t kBlock = 1 << 16;
-    const auto form = [](std::string_view block) { return std::all_of(block.begin(), block.end(), IsTicketsFileByte); };
-    if (bytes.size() <= 2 * kBlock) return form(bytes);
-    return form(bytes.substr(0, kBlock)) && form(bytes.substr(bytes.size() - kBlock));
+    const size_t last = bytes.find_last_not_of(std::string_view(" \r\n\0", 4));
+    if (last == std::string_view::npos) return bytes.empty();
+    const TicketByte end = TicketByteOf(bytes[last]);
+    return end == TicketByte::TicketEnd || end == TicketByte::Page;
 }
 
 std::string NotTicketsFileMessage(std::string_view lead, const std::string& path) {

@@ -41,15 +41,10 @@ constexpr TicketByte TicketByteOf(char c) {
     }
 }
 
-// A byte the program's writers put into a tickets file.
-constexpr bool IsTicketsFileByte(char c) {
-    const TicketByte b = TicketByteOf(c);
-    return b != TicketByte::Skipped && b != TicketByte::Text;
-}
-
-// Whether `bytes` have the form of a tickets file, judged by their first and last blocks: a text
-// export, a web page or any other file put in its place shows there, and the judging costs
-// the same for every length.
+// Whether `bytes` end as a tickets file ends: with a ticket end or a page mark, blanks and line
+// breaks after it aside. A reader takes any byte as part of a number, so a text export, a web
+// page or any other file put in the tickets file's place shows only there; judging the end alone
+// costs the same for every length.
 bool HasTicketsFileForm(std::string_view bytes);
 
 // A file in the tickets file's place that is not one, as the player sees it: `lead`, then the

@@ -588,7 +588,7 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::newRow("text export") << "0 0 0 \r\n0 0 1 \r\n";
         QTest::newRow("web page") << "<html><body>Please log in</body></html>";
-        // The form is judged at both ends: a long file that ends in text is no tickets file.
+        // Tickets first do not make it one: its end is text.
         QTest::newRow("long file ending in text") << QString::fromStdString(TicketBytes(20000)) + "\r\n1 2 3\r\n";
     }
     void aForeignTicketsFileIsNamedAndNeverCounted() {
