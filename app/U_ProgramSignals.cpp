@@ -39,9 +39,6 @@ TProgramSignals::TProgramSignals() {
     // no box, no working state saved and a temporary file left behind.
     SetHandler(SIGXFSZ, SIG_IGN);
     if (::pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their defaults
-    notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
-    notifier_->setEnabled(false);
-    ConnectGuarded(notifier_, &QSocketNotifier::activated, this, &TProgramSignals::EndAsExit);
     SetHandler(SIGTERM, NoteEndSignal);
     SetHandler(SIGHUP, NoteEndSignal);
 }
@@ -56,7 +53,11 @@ TProgramSignals::~TProgramSignals() {
 }
 
 void TProgramSignals::Listen() {
-    if (notifier_) notifier_->setEnabled(true);
+    if (notifier_ || endPipe[0] < 0) return;
+    // The application's: it goes with the event loop it belongs to, before this object.
+    auto* notifier = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    notifier_ = notifier;
+    ConnectGuarded(notifier, &QSocketNotifier::activated, this, &TProgramSignals::EndAsExit);
 }
 
 void TProgramSignals::EndAsExit() {

@@ -5,14 +5,15 @@
 // at its next ticket with the tickets unchanged, and the main window closes, which saves the
 // working state.
 #include <QObject>
+#include <QPointer>
 
 class QSocketNotifier;
 
 class TProgramSignals : public QObject {
     Q_OBJECT
 public:
-    // Ignores SIGXFSZ and catches SIGTERM and SIGHUP from here on; the application object must
-    // exist. One at a time.
+    // Ignores SIGXFSZ and catches SIGTERM and SIGHUP from here on. Made first, before the
+    // application object, whose making may already write (a warning into a log file). One at a time.
     TProgramSignals();
     // Gives the signals back their defaults.
     ~TProgramSignals() override;
@@ -20,10 +21,11 @@ public:
     TProgramSignals& operator=(const TProgramSignals&) = delete;
 
     // From here on a caught signal ends the program (once the message loop runs): before, one
-    // waits, since the start-up has no main window to close yet.
+    // waits, since the start-up has no main window to close yet. The application object must
+    // exist.
     void Listen();
 
 private:
     void EndAsExit();
-    QSocketNotifier* notifier_ = nullptr;
+    QPointer<QSocketNotifier> notifier_;
 };

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    TProgramSignals programSignals;
     KeepFreedHeapForReuse();
     BackHeapWithLargePages();
     TApplication app(argc, argv);
-    TProgramSignals programSignals;
     SetApplicationTitle("Corvane");
     // Every window's icon; the desktop entry shows the same one in the menu and names the
     // program to desktops that match windows to their entries.
