@@ -7,6 +7,7 @@
 #include "app/U_Main_stages.h"
 #include "lottery/DrawingHistory.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/ProgramFiles.h"
 #include "lottery/U_DataMod.h"
 #include "lottery/U_generalunit.h"
 #include "platform/Exceptions.h"
@@ -570,7 +571,9 @@ void TfrmMaim::Goto1Click() {
 void TfrmMaim::SavetoTicketsFile1Click() {
     const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Tickets file(*.Tck)");
     if (chosen.empty()) return;
-    SaveTicketsFileAs(Lottery().TicketsFile, WithEnding(chosen, ".Tck"));
+    const std::string target = WithEnding(chosen, ".Tck");
+    RefuseProgramOwnFile(target, Lottery());
+    SaveTicketsFileAs(Lottery().TicketsFile, target);
 }
 
 void TfrmMaim::LoadTicketsFile1Click() {
@@ -585,7 +588,9 @@ void TfrmMaim::SaveToTxtFile1Click() {
         return ThrowIfTicketsFileUnreadable(Lottery().TicketsFile, "Read File Error!\n");
     const std::string chosen = RunFileDialog(this, QFileDialog::AcceptSave, "Txt file(*.Txt)");
     if (chosen.empty()) return;
-    ExportTextTickets({Lottery().TicketsFile, WithEnding(chosen, ".Txt")});
+    const std::string target = WithEnding(chosen, ".Txt");
+    RefuseProgramOwnFile(target, Lottery());
+    ExportTextTickets({Lottery().TicketsFile, target});
 }
 
 void TfrmMaim::LoadFromTxtFile1Click() {

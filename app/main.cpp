@@ -3,11 +3,13 @@
 #include "widgets/U_Application.h"
 #include "app/U_Main.h"
 #include "app/U_Main_startup.h"
+#include "app/U_ProgramSignals.h"
 
 #include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    TProgramSignals programSignals;
     KeepFreedHeapForReuse();
     BackHeapWithLargePages();
     TApplication app(argc, argv);
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (!windows) return 0;
 
     app.SetMainForm(windows->main.get());
+    programSignals.Listen();
     // Shown by the loop, so its show handler runs after every window above exists.
     QTimer::singleShot(0, windows->main.get(), &QWidget::show);
     app.exec();

@@ -5,10 +5,12 @@
 
 #include <xlsxwriter.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
 #include <unistd.h>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -28,19 +30,6 @@ bool IsPlainNumber(const std::string& text) {
         if (text[i] < '0' || text[i] > '9') return false;
     return true;
 }
-
-// A unique file of our own in the system's temporary folder, removed with the object.
-struct ScratchFile {
-    std::string path;
-    ScratchFile() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-export-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) throw EFileError("Cannot create file:  " + pattern);
-        ::close(fd);
-        path = pattern;
-    }
-    ~ScratchFile() { ::unlink(path.c_str()); }
-};
 
 }  // namespace
 
@@ -92,10 +81,18 @@ void WriteGridHtml(const std::string& path, const TGridTable& grid) {
 }
 
 void WriteGridExcel(const std::string& path, const TGridTable& grid) {
-    // The workbook library writes to a file name of its own; the result is copied into place.
-    ScratchFile scratch;
-    lxw_workbook* workbook = workbook_new(scratch.path.c_str());
-    if (!workbook) throw EFileError("Cannot create file:  " + path);
+    // The workbook library writes to a file name of its own: the writer's marked file beside the
+    // destination, so a full disk is the destination's, and a killed export leaves a file the
+    // next save there removes. Its own scratch files go there too, removed as they are made.
+    SafeFileWriter out(path);
+    std::string folder = fs::path(out.TempPath()).parent_path().string();
+    lxw_workbook_options options{};
+    options.tmpdir = folder.data();
+    errno = 0;
+    lxw_workbook* workbook = workbook_new_opt(out.TempPath().c_str(), &options);
+    if (!workbook)
+        throw EFileError("Cannot create file:  " + path +
+                         (errno ? std::string(" (") + std::strerror(errno) + ")" : ""));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
@@ -110,8 +107,13 @@ void WriteGridExcel(const std::string& path, const TGridTable& grid) {
     for (size_t r = 0; r < grid.Rows.size(); ++r)
         for (size_t c = 0; c < grid.Rows[r].size(); ++c)
             cell(static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c), grid.Rows[r][c], nullptr);
-    if (workbook_close(workbook) != LXW_NO_ERROR) throw EFileError("Cannot write file:  " + path);
-    CopyFileAtomically(scratch.path, path);
+    errno = 0;
+    if (const lxw_error error = workbook_close(workbook); error != LXW_NO_ERROR) {
+        // The library's words name no cause; the system's error, when it set one, does.
+        const std::string why = errno ? std::strerror(errno) : lxw_strerror(error);
+        throw EFileError("Cannot write file:  " + path + " (" + why + ")");
+    }
+    out.Commit();
 }
 
 void WriteGridFile(const std::string& path, const TGridTable& grid, int kind) {

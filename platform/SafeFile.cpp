@@ -83,6 +83,22 @@ std::string SaveDestination(const std::string& target) {
     return destination;
 }
 
+void RefuseKeptFile(const std::string& destination, const std::vector<std::string>& kept) {
+    struct stat to {};
+    const bool exists = ::stat(destination.c_str(), &to) == 0;
+    std::error_code ec;
+    const fs::path where = fs::weakly_canonical(destination, ec);
+    for (const std::string& file : kept) {
+        if (file.empty()) continue;
+        struct stat st {};
+        std::error_code own;
+        const bool same = exists ? ::stat(file.c_str(), &st) == 0 && st.st_dev == to.st_dev && st.st_ino == to.st_ino
+                                 : !ec && fs::weakly_canonical(file, own) == where && !own;
+        if (same)
+            throw EFileError("Cannot write file:  " + destination + " (the program keeps its own data in this file)");
+    }
+}
+
 SafeFileWriter::SafeFileWriter(std::string target)
     : target_(std::move(target)), destination_(SaveDestination(target_)) {
     const fs::path dir = FolderOf(destination_);

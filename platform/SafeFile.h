@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The mark in the name of every temporary file a writer makes: ".<target>.corvane-tmp.<pid>.<6
 // letters or digits>", <target> cut short when the whole would be too long a name. It names the
@@ -55,6 +56,10 @@ private:
 // link that leads to no file (dangling, a loop), a read-only file (by its own permission bits, the
 // same for root as for a user), a name longer than its folder takes.
 std::string SaveDestination(const std::string& target);
+
+// Throws EFileError naming `destination` when a save there would replace one of `kept`: the
+// same name, or the same file reached through a link or another name.
+void RefuseKeptFile(const std::string& destination, const std::vector<std::string>& kept);
 
 // The message for a file name longer than its folder's file system takes ("... (File name too
 // long)"); "" when it fits. For a file not made yet, the folder that will hold it may be missing.

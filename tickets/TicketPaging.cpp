@@ -107,4 +107,6 @@ void ThrowIfTicketsFileUnreadable(const std::string& ticketsFile, std::string_vi
     const FileView view(ticketsFile);
     if (view.GetStatus() == FileView::Status::Unreadable)
         throw EFileError(UnreadableFileMessage(lead, ticketsFile, view));
+    if (view.GetStatus() == FileView::Status::Ready && !HasTicketsFileForm(view.Bytes()))
+        throw EFileError(NotTicketsFileMessage(lead, ticketsFile));
 }

@@ -39,6 +39,6 @@ bool NextTicketPage(TLotterySettings& lottery);
 bool RestoreTicketCounters(TLotterySettings& lottery, int savedCurrentPage);
 
 // A command that finds no ticket on the page calls this before it says so or does nothing: a
-// tickets file that is there but cannot be read is no empty one. Throws EFileError with `lead`
-// (the words of the command's own reader), the file and why.
+// tickets file that is there but cannot be read, or is no tickets file, is no empty one. Throws
+// EFileError with `lead` (the words of the command's own reader), the file and why.
 void ThrowIfTicketsFileUnreadable(const std::string& ticketsFile, std::string_view lead);

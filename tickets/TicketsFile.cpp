@@ -6,6 +6,17 @@
 #include <charconv>
 #include <cstring>
 
+bool HasTicketsFileForm(std::string_view bytes) {
+    const size_t last = bytes.find_last_not_of(std::string_view(" \r\n\0", 4));
+    if (last == std::string_view::npos) return bytes.empty();
+    const TicketByte end = TicketByteOf(bytes[last]);
+    return end == TicketByte::TicketEnd || end == TicketByte::Page;
+}
+
+std::string NotTicketsFileMessage(std::string_view lead, const std::string& path) {
+    return std::string(lead) + path + " (not a tickets file)";
+}
+
 int64_t CountByte(std::string_view bytes, char c) {
     // Plain loop in blocks: the compiler vectorises it, which beats memchr for frequent bytes.
     int64_t n = 0;

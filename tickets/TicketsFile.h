@@ -41,6 +41,16 @@ constexpr TicketByte TicketByteOf(char c) {
     }
 }
 
+// Whether `bytes` end as a tickets file ends: with a ticket end or a page mark, blanks and line
+// breaks after it aside. A reader takes any byte as part of a number, so a text export, a web
+// page or any other file put in the tickets file's place shows only there; judging the end alone
+// costs the same for every length.
+bool HasTicketsFileForm(std::string_view bytes);
+
+// A file in the tickets file's place that is not one, as the player sees it: `lead`, then the
+// file and why ("File read error!\n/home/me/Corvane/Data/Tickets.Txt (not a tickets file)").
+std::string NotTicketsFileMessage(std::string_view lead, const std::string& path);
+
 // The number being read: the leading digits of its text, capped.
 struct TicketNumberText {
     int Value = 0;

@@ -138,6 +138,8 @@ int CountMarks(const std::string& fileName, char mark, const char* unreadableMes
         case FileView::Status::Unreadable: throw EFileError(UnreadableFileMessage(unreadableMessage, fileName, view));
         case FileView::Status::Ready: break;
     }
+    // Counted as tickets, any other file reads as none: the player would take his tickets for lost.
+    if (!HasTicketsFileForm(view.Bytes())) throw EFileError(NotTicketsFileMessage(unreadableMessage, fileName));
     return static_cast<int>(std::min<int64_t>(CountByte(view.Bytes(), mark), INT32_MAX));
 }
 }  // namespace
@@ -172,6 +174,7 @@ void FillTicketPage(const TicketPageArgs& args, TADOConnection& conn) {
     FileView view(args.FileName);
     if (view.GetStatus() == FileView::Status::Missing || view.GetStatus() == FileView::Status::Empty) return;
     if (!view.Ready()) throw EFileError(UnreadableFileMessage("File error!\n", args.FileName, view));
+    if (!HasTicketsFileForm(view.Bytes())) throw EFileError(NotTicketsFileMessage("File error!\n", args.FileName));
 
     TicketsFileReader in(view.Bytes());
     in.KeepNumbers(kShownNumbers);

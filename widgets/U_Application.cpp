@@ -1,5 +1,6 @@
 #include "widgets/U_Application.h"
 
+#include "widgets/U_FileNameCheck.h"
 #include "widgets/U_Glyphs.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_ScreenFit.h"
@@ -92,6 +93,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         MoveOntoScreen(static_cast<QWidget*>(receiver));
         // Before the window system maps it.
         ShowAboveWindowOnTop(static_cast<QWidget*>(receiver));
+        SayWhenANameIsTooLong(static_cast<QWidget*>(receiver));
     }
     // A close of the main window that its handler let through ends the program, whatever the
     // handler's saving did: the message box of a failed save runs its own loop, so the check

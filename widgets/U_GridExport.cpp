@@ -1,5 +1,8 @@
 #include "widgets/U_GridExport.h"
 
+#include "lottery/LotterySettings.h"
+#include "lottery/ProgramFiles.h"
+
 #include "widgets/U_Application.h"
 
 #include <QAbstractItemModel>
@@ -68,6 +71,7 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     if (filter.isEmpty()) return;
 
     const std::string path = ExportFileName(dialog.selectedFiles().first().toStdString(), kind);
+    RefuseProgramOwnFile(path, Lottery());
     if (QFileInfo::exists(QString::fromStdString(path))) {
         const QString question = QString::fromUtf8("File\uFF1A") + QString::fromStdString(path) +
                                  QString::fromUtf8("Exists Replace \uFF1F");

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 
@@ -109,6 +114,21 @@ bool IsWholePdf(const QString& path) {
     return number && table > 0 && file.seek(table) && file.read(4) == "xref";
 }
 
+// Why Qt's PDF writer stopped writing `written`: it keeps the reason to itself, and writing on
+// at the end of the file meets the same one (a full disk, a file size limit). Empty when writing
+// on goes well.
+std::string WhyWritingStopped(const std::string& written) {
+    const int fd = ::open(written.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    static const char kZeros[1 << 16] = {};
+    int error = 0;
+    // A disk with a block free takes the first write: a few more find its end.
+    for (int i = 0; i < 16 && !error; ++i)
+        if (::write(fd, kZeros, sizeof kZeros) < 0) error = errno;
+    ::close(fd);
+    return error ? std::strerror(error) : std::string();
+}
+
 // A PDF goes into a new file beside the chosen one that replaces it only once it is whole: a
 // print that fails leaves no empty file and the player's earlier one as it was. It is painted on
 // a new printer set up as `chosen`: once Qt's PDF writer fails to write, it writes nothing more
@@ -134,18 +154,47 @@ TPrinted PrintPdfFile(const QPrinter& chosen, TPagedDocument& document, QWidget*
     pdf.setFontEmbeddingEnabled(chosen.fontEmbeddingEnabled());
     const QString written = QFile::decodeName(QByteArray::fromStdString(file->TempPath()));
     pdf.setOutputFileName(written);
-    const TPrinted printed = PaintPages(chosen, pdf, document, owner);
-    if (printed != TPrinted::Printed) return printed;
-    if (!IsWholePdf(written)) return TPrinted::NotFinished;
+    TPrinted printed = PaintPages(chosen, pdf, document, owner);
+    if (printed == TPrinted::Printed && !IsWholePdf(written)) printed = TPrinted::NotFinished;
+    if (printed != TPrinted::Printed) {
+        // Said as every other save says a write that failed.
+        const std::string why = WhyWritingStopped(file->TempPath());
+        if (!why.empty()) *refusal = QString::fromStdString("Cannot write file:  " + file->Target() + " (" + why + ")");
+        return printed;
+    }
     try {
         file->Commit();
-    } catch (const EFileError&) {
+    } catch (const EFileError& e) {
+        *refusal = QString::fromStdString(e.what());
         return TPrinted::NotFinished;
     }
     return TPrinted::Printed;
 }
 
 }  // namespace
+
+TPrintDialog::TPrintDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
+    // Ok goes to Qt's check and then to accept(): the name is checked before either.
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (!buttons) return;
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    ConnectGuarded(buttons, &QDialogButtonBox::accepted, this, &TPrintDialog::OkClick);
+}
+
+void TPrintDialog::OkClick() {
+    // The file name counts only while a file printer is chosen.
+    const QLineEdit* name = findChild<QLineEdit*>("filename");
+    if (name && name->isEnabled() && !name->text().isEmpty()) {
+        try {
+            SaveDestination(QFile::encodeName(name->text()).toStdString());
+        } catch (const EFileError& e) {
+            QMessageBox::critical(PlayerWindow(this), "Error", QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    // Qt's own check, which accepts the dialog when it passes.
+    if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+}
 
 bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner) {
     // A job for a printer goes to the print system, which tells no more than Qt does.
@@ -479,7 +528,7 @@ void TPagedPreview::PageSetupClick() {
 }
 
 void TPagedPreview::PrintClick() {
-    QPrintDialog dialog(printer_, this);
+    TPrintDialog dialog(printer_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // A print that failed has said why; the preview stays for another try.
     if (PrintDocument()) accept();

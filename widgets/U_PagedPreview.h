@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPixmap>
+#include <QPrintDialog>
 
 class QAction;
 class QBoxLayout;
@@ -38,6 +39,19 @@ public:
 // When the pages cannot be printed or written, a message box over `owner` says why, and the
 // result is false.
 bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner);
+
+// Qt's print dialog, which checks a file to print to as every save does before Qt's own check
+// runs: that check opens the name (creating the file at the end of a dangling link) and removes
+// what it made (the link). A name no save would take is refused with its reason and the dialog
+// stays open.
+class TPrintDialog : public QPrintDialog {
+    Q_OBJECT
+public:
+    explicit TPrintDialog(QPrinter* printer, QWidget* owner = nullptr);
+
+private:
+    void OkClick();
+};
 
 // The pages one under the other on a grey ground, each painted when it is first in view and
 // kept for a few pages' showing.

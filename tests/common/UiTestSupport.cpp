@@ -2,6 +2,8 @@
 
 #include "platform/IniFile.h"
 #include "lottery/LotterySettings.h"
+#include "platform/SafeFile.h"
+#include "tickets/TicketsFile.h"
 #include "widgets/U_PagedPreview.h"
 
 #include <QAbstractButton>
@@ -229,30 +231,6 @@ bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const s
 
 namespace {
 
-// Every write into a file past `bytes` fails, as on a full disk, while this lives; it holds for
-// root too. The signal such a write raises is ignored, so the write returns its error instead of
-// ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = std::min(bytes, before_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = SIG_DFL;
-};
-
 // Each file of `folder` with its content.
 std::map<std::string, std::string> FolderContent(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -267,6 +245,18 @@ std::map<std::string, std::string> FolderContent(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string WriteCountingTickets(const std::string& file, int count) {
+    TicketsFileWriter out(file);
+    for (int i = 0; i < count; ++i) {
+        const int n = i % 10000;
+        out.WriteTicket({n / 1000, n / 100 % 10, n / 10 % 10, n % 10});
+    }
+    out.Commit();
+    std::string bytes;
+    ReadFileBytes(file, bytes);
+    return bytes;
+}
 
 void AddPdfFailureRows() {
     QTest::addColumn<int>("failure");
@@ -302,7 +292,9 @@ QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswer
                     if (!failing) return;
                     if (failure == TPdfFailure::FolderUnwritable) return RevokeWriting(folder);
                     // Smaller than any page: the first pages still go in.
-                    limit.emplace(failure == TPdfFailure::NothingWritten ? 0 : 4096);
+                    limit.emplace(failure == TPdfFailure::NothingWritten ? 0 : 4096,
+                                  failure == TPdfFailure::OverFileSizeLimit ? TSizeSignal::LeftToTheProgram
+                                                                            : TSizeSignal::Ignored);
                 });
             });
         } else if (auto* preview = qobject_cast<TPagedPreview*>(window)) {
@@ -322,11 +314,13 @@ QString PrintFailingThenWell(TPdfFailure failure, bool earlier, MessageBoxAnswer
                 };
                 const QStringList errors = print();
                 limit.reset();
-                // A folder the file cannot be made in stops the writer before a page is painted.
+                // A folder the file cannot be made in stops the writer before a page is painted;
+                // a limit met on the way is named as every other save names it.
                 const QString told =
                     failure == TPdfFailure::FolderUnwritable
                         ? "Printing could not start. Cannot create file:  " + QString::fromStdString(pdf)
-                        : "Printing did not finish. The file \"" + QString::fromStdString(pdf) + "\"";
+                        : "Printing did not finish. Cannot write file:  " + QString::fromStdString(pdf) +
+                              " (File too large)";
                 if (errors.size() != 1 || !errors[0].startsWith(told))
                     problems << "the failed print said: " + errors.join(" / ");
                 if (FolderContent(folder) != before) {

@@ -2,6 +2,7 @@
 // Set-up shared by the window suites: a fresh program folder with its data module open, the
 // main window started and quit as the program does, the files a lottery starts from, and an
 // answerer for the modal message boxes a command puts up.
+#include "common/FileSizeLimit.h"
 #include "common/TestAppDir.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
@@ -159,10 +160,16 @@ bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const s
 
 // A PDF that cannot be written, made so once the print dialog has checked the file.
 enum class TPdfFailure {
-    NothingWritten,    // the disk is full: not a byte goes in
-    PartWritten,       // the disk fills on the way
-    FolderUnwritable,  // the folder turns read-only (for root, which that does not stop, it is gone)
+    NothingWritten,     // the disk is full: not a byte goes in
+    PartWritten,        // the disk fills on the way
+    FolderUnwritable,   // the folder turns read-only (for root, which that does not stop, it is gone)
+    OverFileSizeLimit,  // the file size limit is reached on the way, its signal left to the program
 };
+
+// Writes `count` Pick-4 tickets counting up from 0000 into `file`, as a build writes them, and
+// gives back the file's bytes; a million keep a run with conditions busy for a good part of a
+// second.
+std::string WriteCountingTickets(const std::string& file, int count);
 
 // QtTest data rows for PrintFailingThenWell: columns "failure" (a TPdfFailure) and "earlier"
 // (a file of the PDF's name is there before).

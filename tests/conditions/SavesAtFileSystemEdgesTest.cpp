@@ -2,6 +2,7 @@
 // through, the link kept), a link that leads nowhere and a read-only file (refused by name,
 // nothing changed), and names as long as the file system takes, in any script. Each case runs
 // through every save; a case or a save is one more row.
+#include "common/FileSizeLimit.h"
 #include "common/TestAppDir.h"
 #include "conditions/ConditionLists.h"
 #include "conditions/FilterSets.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -280,6 +282,38 @@ TEST_F(SavesAtFileSystemEdges, EverySaveAtEveryEdge) {
                 EXPECT_EQ(entry.path().filename().string().find(kTemporaryFileMark), std::string::npos) << entry.path();
         }
     }
+}
+
+// The Excel export makes its workbook in a marked file beside the destination, not in the
+// system's temporary folder (which may be missing or full, and which no start of the program
+// cleans); when the workbook cannot be written, the error says why and the folder is as before.
+TEST(ExcelExportAtFileSystemEdges, WritesBesideTheDestinationAndSaysWhyItFailed) {
+    TempDir dir;
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string saved = temporary ? temporary : "";
+    ::setenv("TMPDIR", (dir / "no such folder").c_str(), 1);
+    const std::string file = dir / "grid.xlsx";
+    TGridTable grid{{"A", "B"}, {}};
+    for (int r = 0; r < 3000; ++r) grid.Rows.push_back({std::to_string(r), "text " + std::to_string(r * 7)});
+    const std::string error = ErrorOf([&] { WriteGridFile(file, grid, kExportExcel); });
+    if (temporary)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(Bytes(file).substr(0, 2), "PK");
+
+    const std::string before = Bytes(file);
+    std::string failed;
+    {
+        const FileSizeLimit limit(4096);
+        failed = ErrorOf([&] { WriteGridFile(file, grid, kExportExcel); });
+    }
+    EXPECT_EQ(failed, "Cannot write file:  " + file + " (File too large)");
+    EXPECT_EQ(Bytes(file), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"grid.xlsx"});
 }
 
 // A settings file that cannot be read whole goes aside before it is written anew: behind a link,

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -402,6 +403,73 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("\\b1\\. 0 0 0\\b")) &&
                      text.contains(QRegularExpression("\\b1000\\. 9 9 9\\b")),
                  qPrintable(text.right(300)));
+        form.BitBtnOk->click();
+    }
+
+    // A PDF name no save would take is refused with its reason before Qt's print dialog checks
+    // it: that check opens the name (creating the file a dangling link leads to) and removes
+    // what it made (the link). The folder stays as it was and the dialog stays open.
+    void aPdfNameNoSaveTakesIsRefusedBeforeTheDialogTouchesIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("dangling link") << "dangling"
+                                       << "the symbolic link cannot be followed";
+        QTest::newRow("looping link") << "looping"
+                                      << "the symbolic link cannot be followed";
+        QTest::newRow("name too long") << "long"
+                                       << "File name too long";
+    }
+    void aPdfNameNoSaveTakesIsRefusedBeforeTheDialogTouchesIt() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        namespace fs = std::filesystem;
+        WithTickets(FullPick3Bytes());
+        const std::string folder = *app_ / "pdfs";
+        fs::create_directories(folder + "/real");
+        std::string pdf = folder + "/report.pdf";
+        if (kind == "dangling") fs::create_symlink("real/missing.pdf", pdf);
+        if (kind == "looping") fs::create_symlink("report.pdf", pdf);
+        if (kind == "long") pdf = folder + "/" + std::string(300, 'n') + ".pdf";
+        const auto listing = [&folder] {
+            QStringList names;
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                QString name = QString::fromStdString(entry.path().lexically_relative(folder).string());
+                if (entry.is_symlink())
+                    name += " -> " + QString::fromStdString(fs::read_symlink(entry.path()).string());
+                names << name;
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList before = listing();
+        TprintForm form;
+        form.show();
+        MessageBoxAnswerer boxes;
+        bool previewDone = false, dialogDone = false, dialogStayed = false;
+        boxes.otherWindow = [&](QWidget* window) {
+            if (auto* preview = qobject_cast<TPagedPreview*>(window); preview && !previewDone) {
+                previewDone = true;
+                QTimer::singleShot(0, preview, [preview] {
+                    QTest::mouseClick(preview->PageBar->widgetForAction(preview->PrintAction), Qt::LeftButton);
+                    preview->reject();
+                });
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && !dialogDone) {
+                dialogDone = true;
+                QTimer::singleShot(0, dialog, [&, dialog] {
+                    PrintToPdf(dialog, QString::fromStdString(pdf));
+                    dialogStayed = dialog->isVisible();
+                    dialog->reject();
+                });
+            }
+        };
+        form.RzBitBtn1->click();
+        boxes.otherWindow = nullptr;
+        QVERIFY(dialogDone);
+        QCOMPARE(boxes.boxes.size(), 1);
+        const QString said = boxes.boxes[0].text;
+        QVERIFY2(said.contains(QString::fromStdString(pdf)) && said.contains(reason), qPrintable(said));
+        QVERIFY(dialogStayed);
+        QCOMPARE(listing(), before);
         form.BitBtnOk->click();
     }
 

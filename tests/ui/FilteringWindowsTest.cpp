@@ -40,18 +40,6 @@ std::string ReadAll(const std::string& path) {
     return bytes;
 }
 
-// Pick-4 tickets counting up from 0000; enough of them keep a run with conditions busy for
-// a good part of a second.
-std::string WriteTickets(const std::string& file, int count) {
-    TicketsFileWriter out(file);
-    for (int i = 0; i < count; ++i) {
-        const int n = i % 10000;
-        out.WriteTicket({n / 1000, n / 100 % 10, n / 10 % 10, n % 10});
-    }
-    out.Commit();
-    return ReadAll(file);
-}
-
 TFilteringSnapshot BusySnapshot(const std::string& file) {
     TFilteringSnapshot s;
     for (int kind = 1; kind <= 20; ++kind) {
@@ -114,7 +102,7 @@ private slots:
     // ---- Wait dialog ---------------------------------------------------------------------
 
     void waitDialogClosesByItselfWhenTheRunEnds() {
-        WriteTickets(TicketsFile(), 150);
+        WriteCountingTickets(TicketsFile(), 150);
         MessageBoxAnswerer watch;
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         QCOMPARE(dialog.windowTitle(), QString("Filtering..."));
@@ -133,7 +121,7 @@ private slots:
         // The run cannot end while this test holds the report table's write lock: after the last
         // ticket it waits for the lock. So the run is still going when the question comes up, in
         // however fast or slow a build, and no long run is needed to make sure of it.
-        WriteTickets(TicketsFile(), 2000);
+        WriteCountingTickets(TicketsFile(), 2000);
         TFilteringSnapshot snapshot = BusySnapshot(TicketsFile());
         snapshot.ReportDatabase = *app_ / "Data/Quintara_data.mdb";
         TADOConnection lock;
@@ -160,7 +148,7 @@ private slots:
     }
 
     void abortConfirmedStopsAndLeavesTheTicketsFile() {
-        const std::string before = WriteTickets(TicketsFile(), 1000000);
+        const std::string before = WriteCountingTickets(TicketsFile(), 1000000);
         MessageBoxAnswerer watch;
         watch.answers = {QMessageBox::No, QMessageBox::Yes};
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
@@ -178,7 +166,7 @@ private slots:
     }
 
     void abortAfterTheRunEndedClosesWithoutAQuestion() {
-        WriteTickets(TicketsFile(), 10);
+        WriteCountingTickets(TicketsFile(), 10);
         MessageBoxAnswerer watch;
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         dialog.open();
@@ -189,7 +177,7 @@ private slots:
     }
 
     void pleaseWaitBlinksNavyAndGreen() {
-        WriteTickets(TicketsFile(), 10);
+        WriteCountingTickets(TicketsFile(), 10);
         TfilteringForm dialog(nullptr, BusySnapshot(TicketsFile()));
         auto colour = [&] { return dialog.LabelCaption->palette().color(QPalette::WindowText); };
         QCOMPARE(colour(), QColor(0, 0, 128));
@@ -344,7 +332,7 @@ private slots:
     void checkedRowThatCannotRunStopsTheStart() {
         QFETCH(QString, condition);
         QFETCH(QString, message);
-        const std::string before = WriteTickets(TicketsFile(), 120);
+        const std::string before = WriteCountingTickets(TicketsFile(), 120);
         SetFilter("Odd", condition.toStdString(), "1 2 3 4");
         TfrmMaim& w = MainWithTickets();
         MessageBoxAnswerer watch;
@@ -404,7 +392,7 @@ private slots:
     }
 
     void abortedRunSaysSoAndOffersNothing() {
-        const std::string before = WriteTickets(TicketsFile(), 1000000);
+        const std::string before = WriteCountingTickets(TicketsFile(), 1000000);
         for (const char* caption : {"Odd", "Even", "High", "Low", "Prime"}) SetFilter(caption, "0-3", "1 2 3 4");
         TfrmMaim& w = MainWithTickets();
         WriteFilterReport(DataMod->daConnect, FilterReportRows({}, 7, 3));  // an earlier run's report
@@ -434,7 +422,7 @@ private slots:
     }
 
     void failedRunShowsTheErrorAndOffersNothing() {
-        const std::string before = WriteTickets(TicketsFile(), 50);
+        const std::string before = WriteCountingTickets(TicketsFile(), 50);
         SetFilter("Odd", "2", "1 2 3 4");
         TfrmMaim& w = MainWithTickets();
         // The report cannot be written: the run fails before it changes anything.

@@ -14,6 +14,7 @@
 #include "tickets/ui/U_formateexp.h"
 #include "widgets/TDataSource.h"
 #include "widgets/U_Application.h"
+#include "widgets/U_GridExport.h"
 #include "widgets/U_random.h"
 
 #include <QAction>
@@ -29,10 +30,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -520,6 +523,121 @@ private slots:
         script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn3); });
         w.RzBitBtn13->click();
         QCOMPARE(ReadAll(*app_ / "export.txt"), std::string("1. 0-0-0\r\n2. 0-0-1\r\n3. 0-0-2\r\n"));
+    }
+
+    // An export never replaces a file the program keeps, by its name or through a link; the
+    // box names the file and why, and every file stays as it was.
+    void exportsNeverReplaceTheProgramsOwnFiles() {
+        TfrmMaim& w = WithTickets(130);
+        namespace fs = std::filesystem;
+        const std::string tickets = Lottery().TicketsFile;
+        const std::string database = *app_ / "Data/Quintara_data.mdb";
+        fs::create_symlink(tickets, *app_ / "mine.Tck");
+        fs::create_symlink(database, *app_ / "grid.html");
+        const std::string ticketsBefore = ReadAll(tickets), databaseBefore = ReadAll(database);
+        QStandardItemModel model(1, 1);
+        model.setItem(0, 0, new QStandardItem("7"));
+        QTableView grid;
+        grid.setModel(&model);
+        WindowScript script;
+        const QString own = " (the program keeps its own data in this file)";
+        const std::vector<std::tuple<const char*, std::function<void()>, std::string>> exports = {
+            {"Save To Txt File into Data/Tickets",
+             [&] {
+                 script.File(QString::fromStdString(*app_ / "Data/Tickets"));
+                 w.SaveToTxtFile2->trigger();
+             },
+             tickets},
+            {"Formate Export into Data/Tickets.Txt",
+             [&] {
+                 script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn2); });
+                 script.File(QString::fromStdString(tickets));
+                 script.Then<TforexpForm>([](TforexpForm& f) { Queued(f.RzBitBtn3); });
+                 w.RzBitBtn13->click();
+             },
+             tickets},
+            {"Save Tickets File through a link to the tickets file",
+             [&] {
+                 script.File(QString::fromStdString(*app_ / "mine"));
+                 w.SavetoTicketsFile2->trigger();
+             },
+             *app_ / "mine.Tck"},
+            {"grid export through a link to the lottery database",
+             [&] {
+                 script.File(QString::fromStdString(*app_ / "grid.html"));
+                 RunGuarded([&] { ExportGridToFile(&grid, true, kExportHtml); });
+             },
+             *app_ / "grid.html"},
+        };
+        for (const auto& [name, run, refused] : exports) {
+            script.boxes.boxes.clear();
+            run();
+            QVERIFY2(script.steps.isEmpty(), name);
+            QCOMPARE(script.boxes.boxes.size(), 1);
+            QVERIFY2(script.boxes.boxes[0].text == "Cannot write file:  " + QString::fromStdString(refused) + own,
+                     qPrintable(name + (": " + script.boxes.boxes[0].text)));
+        }
+        QVERIFY(ReadAll(tickets) == ticketsBefore);
+        QVERIFY(ReadAll(database) == databaseBefore);
+        QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 130 Tickets."));
+    }
+
+    // A file in the tickets file's place that is no tickets file (a text export, a page) is named
+    // as such at the start, and no total reads as if the tickets were gone.
+    void aForeignTicketsFileIsNamedAndNeverCounted_data() {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("text export") << "0 0 0 \r\n0 0 1 \r\n";
+        QTest::newRow("web page") << "<html><body>Please log in</body></html>";
+        // Tickets first do not make it one: its end is text.
+        QTest::newRow("long file ending in text") << QString::fromStdString(TicketBytes(20000)) + "\r\n1 2 3\r\n";
+    }
+    void aForeignTicketsFileIsNamedAndNeverCounted() {
+        QFETCH(QString, content);
+        WritePlayLottery(*app_, "Test Pick-3", 3, "Test.dat");
+        WriteDrawings(*app_, "Test.dat", "1/1/2000 1 2 3\n");
+        app_->WriteFile("Data/Tickets.Txt", content.toStdString());
+        WindowScript script;
+        app_->Start();
+        QCOMPARE(script.boxes.boxes.size(), 1);
+        QCOMPARE(script.boxes.boxes[0].text,
+                 "File error!\n" + QString::fromStdString(Lottery().TicketsFile) + " (not a tickets file)");
+        QCOMPARE(Labels(), QString("Total: ? Pages. Total: ? Tickets."));
+    }
+
+    // A name longer than its folder takes (counted in bytes, as the file system counts it) is
+    // said in the file dialog while it is typed; a name that fits says nothing.
+    void aNameTooLongIsSaidInTheFileDialog_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("300 letters") << QString(300, 'n') << true;
+        QTest::newRow("150 two-byte letters") << QString(150, QChar(0xE9)) << true;
+        QTest::newRow("255 letters") << QString(255, 'n') << false;
+    }
+    void aNameTooLongIsSaidInTheFileDialog() {
+        QFETCH(QString, name);
+        QFETCH(bool, tooLong);
+        TfrmMaim& w = WithTickets(3);
+        WindowScript script;
+        bool saidOnce = false, saidAfterShortName = true;
+        script.steps << [&](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            QVERIFY(dialog);
+            dialog->setDirectory(QString::fromStdString(app_->Path()));
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            const auto said = [dialog] {
+                const auto* label = dialog->findChild<QLabel*>("NameTooLongLabel");
+                return label && label->isVisible() && label->text().contains("too long");
+            };
+            saidOnce = said();
+            edit->setText("short");
+            saidAfterShortName = said();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        };
+        w.SaveToTxtFile2->trigger();
+        QVERIFY(script.steps.isEmpty());
+        QCOMPARE(saidOnce, tooLong);
+        QVERIFY(!saidAfterShortName);
     }
 
     void realHistoryAsTickets() {

@@ -240,7 +240,7 @@ void TprintForm::RzBitBtn2Click() {
 }
 
 void TprintForm::RzBitBtn3Click() {
-    QPrintDialog dialog(printer_.get(), this);
+    TPrintDialog dialog(printer_.get(), this);
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "tickets/ui/U_formateexp.h"
 
+#include "lottery/ProgramFiles.h"
+
 #include "lottery/LotterySettings.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_WindowParts.h"
@@ -57,6 +59,7 @@ void TforexpForm::RzBitBtn2Click() {
     if (format < 0 || format > 3) return;
     if (expSaveDialog->exec() != QDialog::Accepted || expSaveDialog->selectedFiles().isEmpty()) return;
     const std::string destination = FormattedExportFileName(expSaveDialog->selectedFiles().first().toStdString());
+    RefuseProgramOwnFile(destination, Lottery());
     ExportFormattedTickets(Lottery().TicketsFile, destination, static_cast<LineFormat>(format));
 }
 

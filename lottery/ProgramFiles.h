@@ -1,0 +1,15 @@
+#pragma once
+// The files the program keeps as its own: an export never replaces one of them, or the program
+// would go on reading the export as its tickets, settings or database.
+#include <string>
+#include <vector>
+
+struct TLotterySettings;
+
+// The tickets file, the databases, the settings files, the lottery's drawings file and working
+// state, the random lines and the folder's lock, as `lottery` names them now.
+std::vector<std::string> ProgramOwnFiles(const TLotterySettings& lottery);
+
+// Throws EFileError naming `destination` when a save there would replace one of the program's
+// own files (by its name, or the same file reached through a link or another name).
+void RefuseProgramOwnFile(const std::string& destination, const TLotterySettings& lottery);
