@@ -296,6 +296,30 @@ private slots:
         QCOMPARE(w.RzGlyphStatus1->text(), QString("12/1/2014 - 9 9 9 9"));
     }
 
+    // The list scrolled away from the chosen line: "Delete this line?" is asked with that line in
+    // view, so the player answers about the line he sees.
+    void deleteAsksWithTheChosenLineInView() {
+        WriteDrawings(*app_, kFile, Drawings(60).toStdString());
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        Open(form, w);
+        form.SetItemIndex(1);
+        form.drawsListBox->scrollToBottom();
+        QListView* list = form.drawsListBox;
+        const auto inView = [&] {
+            return list->viewport()->rect().contains(list->visualRect(form.drawsModel->index(1)));
+        };
+        QVERIFY(!inView());
+        MessageBoxAnswerer watch;
+        watch.answers = {QMessageBox::No};
+        form.RzBitBtn4->click();
+        QCOMPARE(watch.Shown(), QStringList({"Tip | Delete this line?"}));
+        QVERIFY(inView());
+        QCOMPARE(form.ItemIndex(), 1);
+        QCOMPARE(form.ItemCount(), 60);
+    }
+
     void modifyAloneRefreshesTheMainList() {
         WriteDrawings(*app_, kFile, kThree);
         TfrmMaim& w = app_->Window();
