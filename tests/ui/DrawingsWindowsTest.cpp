@@ -656,6 +656,37 @@ private slots:
         QCOMPARE(FileText(), std::string(kThree));
     }
 
+    // After an update from one address the player selects the host text and types another: the
+    // download comes from the address typed, and that one is kept, never the saved address
+    // completed into it.
+    void theDownloadComesFromTheHostTyped() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        LocalServer server;
+        server.response = QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        const QString saved = server.Host() + "/old";
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", saved.toStdString());
+
+        TupdateForm form(&w);
+        form.Timer1->setInterval(10);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.RzComboBox->currentText(), saved);
+        QLineEdit* typed = form.RzComboBox->lineEdit();
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, server.Host());
+        MessageBoxAnswerer watch;
+        form.RzBitBtn1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
+        QVERIFY2(server.request.startsWith("GET /download2/drawingsdownload/"), server.request.constData());
+        QCOMPARE(TRzRegIniFile(*app_ / "Lottery_Set.ini").ReadString("DrawingsUpdate", "Host", ""),
+                 server.Host().toStdString());
+        QCOMPARE(FileText(), std::string(kThree));
+    }
+
     void withoutAHostTheProgramsOwnServerIsOffered() {
         TfrmMaim& w = app_->Start();
         w.Websiteurl.clear();
