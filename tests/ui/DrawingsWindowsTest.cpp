@@ -8,6 +8,7 @@
 #include "lottery/ui/U_DrawingsUpdateForm.h"
 #include "lottery/ui/U_EditDrawings.h"
 #include "app/U_Main.h"
+#include "widgets/U_Application.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -581,6 +582,7 @@ private slots:
             QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
         QCOMPARE(watch.Shown().size(), 1);
         QVERIFY2(watch.Shown()[0].startsWith(shown), qPrintable(watch.Shown()[0]));
+        QVERIFY2(watch.boxes[0].textAsItIs, qPrintable(watch.boxes[0].text));
         const std::string now = app_->ReadFile("Drawings/NJ Pick-4 #1.dat");
         if (replaced) {
             const QByteArray body = response.mid(response.indexOf("\r\n\r\n") + 4);
@@ -742,5 +744,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(DrawingsWindowsTest)
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DrawingsWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "DrawingsWindowsTest.moc"
