@@ -729,6 +729,7 @@ void TfrmMaim::CreateFirstStage() {
     SetHint(RzPanel4, "Select Numbers");
 
     LabelLotteryName = MakeLabel(RzPanel4, "LabelLotteryName", "Lottery  Name: ");
+    LabelLotteryName->setTextFormat(Qt::PlainText);  // the player's name for the lottery, as typed
     SetHint(LabelLotteryName, "Lottery Name");
     column->addWidget(LabelLotteryName);
 

@@ -99,6 +99,7 @@ private slots:
     void videoWithoutRead2IniCloses();
 
     void aboutShowsTheLotteryTexts();
+    void settingsTextsAreShownAsWritten();
     void linksOpenOnlyWebAndMailAddresses_data();
     void linksOpenOnlyWebAndMailAddresses();
     void mainWindowLinkCommands();
@@ -447,6 +448,27 @@ void ShellWindowsTest::videoWithoutRead2IniCloses() {
     });
     QCOMPARE(video.exec(), int(QDialog::Rejected));
     QVERIFY(!timedOut);
+}
+
+// Texts from the settings files that look like markup are shown as written, tags and all.
+void ShellWindowsTest::settingsTextsAreShownAsWritten() {
+    const auto asWritten = [](const QLabel* label) {
+        return label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text());
+    };
+    TaboutForm about;
+    about.ProgramName = "<b>Lotto</b> Helper";
+    about.Websiteurl = "<i>www.lotto-helper.example</i>";
+    about.Mailtourl = "<u>help@lotto-helper.example</u>";
+    about.show();
+    for (const QLabel* label : std::initializer_list<const QLabel*>{about.Label4, about.Label5, about.Label7})
+        QVERIFY2(asWritten(label), qPrintable(label->text()));
+
+    TestAppDir dir;
+    dir.WriteFile("Current_Set.ini", "[LotteryParam]\r\nProgramName=Pick\r\nWebsiteurl=<h1>www.pick.example</h1>\r\n");
+    Tfrmflash splash(dir.Path());
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    splash.show();
+    QVERIFY2(asWritten(splash.LMDLabel2), qPrintable(splash.LMDLabel2->text()));
 }
 
 void ShellWindowsTest::aboutShowsTheLotteryTexts() {
