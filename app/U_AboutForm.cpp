@@ -26,6 +26,7 @@ TaboutForm::TaboutForm(QWidget* owner) : TForm<QDialog>(owner) {
 
     Label4 = new QLabel("Corvane", page);
     Label4->setObjectName("Label4");
+    Label4->setTextFormat(Qt::PlainText);  // the name from the settings file, as written
     QFont nameFont("Verdana", 14, QFont::Bold);
     nameFont.setUnderline(true);
     Label4->setFont(nameFont);

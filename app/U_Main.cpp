@@ -408,14 +408,14 @@ void TfrmMaim::LoadPlayLottery() {
     // high as its highest page, follows the sums shown now.
     for (QLayout* layout : TabSheet3->findChildren<QLayout*>()) layout->invalidate();
     TabSheet3->updateGeometry();
-    // In a folder the start said cannot be written nothing is made or stored: the window
-    // shows what is kept there.
-    const bool readOnly = ProgramFolderReadOnly(lottery.AppDir);
-    const std::string folderFault = readOnly ? std::string() : PrepareLotteryFolder(lottery);
+    // What the start said cannot be saved is not made or stored: the window shows what is kept.
+    const bool folderReadOnly = StartFoundUnsavable(TSavedWork::WorkingState, CurrentSetPath(lottery.LotteryDir));
+    const bool databaseReadOnly = StartFoundUnsavable(TSavedWork::Database, lottery.AppDir);
+    const std::string folderFault = folderReadOnly ? std::string() : PrepareLotteryFolder(lottery);
     if (!folderFault.empty()) QMessageBox::warning(PlayerWindow(this), "Error", QString::fromStdString(folderFault));
     // The list has just read the drawings file: the defaults take its rows (a bad line is
     // reported only when the defaults' window holds it).
-    if (LoadDrawnIndexList() && !readOnly) BuildDefaultConditions(20, &DrawingLabels->Rows());
+    if (LoadDrawnIndexList() && !databaseReadOnly) BuildDefaultConditions(20, &DrawingLabels->Rows());
 }
 
 void TfrmMaim::ShowPositionRow4(bool visible) {

@@ -3,10 +3,15 @@
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "platform/FolderLock.h"
 #include "platform/IniFile.h"
+#include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/ProgramFolderCheck.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "tickets/TicketBuilds.h"
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
@@ -20,6 +25,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,8 +42,47 @@ void ShowSplashFor(int ms) {
     }
 }
 
-// The program folder the start-up told the player cannot be written.
-std::string readOnlyFolder;
+// What the start-up told the player cannot be saved, with the file or folder tried.
+std::vector<std::pair<TSavedWork, std::string>> unsavable;
+
+// Each thing the program saves in the program folder `appDir`, tried as its save would go, for
+// the lottery Lottery_Set.ini names.
+std::vector<TUnsavable> TryWhatIsSaved(const std::string& appDir) {
+    TLotterySettings lottery;
+    lottery.AppDir = appDir;
+    TRzRegIniFile ini;
+    LoadPlayLotterySettings(lottery, ini);
+    const std::tuple<TSavedWork, const char*, std::string> files[] = {
+        {TSavedWork::Settings, "the lottery settings", LotterySetPath(appDir)},
+        {TSavedWork::Settings, "the prediction settings", CurrentSetPath(appDir)},
+        {TSavedWork::Settings, "the print settings", appDir + "Print_Set.ini"},
+        {TSavedWork::WorkingState, "the lottery's working state", CurrentSetPath(lottery.LotteryDir)},
+        {TSavedWork::Tickets, "the tickets", lottery.TicketsFile},
+        {TSavedWork::RandomLines, "the random lines", RandomLinesFile(appDir)},
+        {TSavedWork::Drawings, "the drawings", lottery.DrawingsFile},
+        {TSavedWork::Filters, "the filters", FiltersStagingPath(appDir)},
+    };
+    std::vector<TUnsavable> refused;
+    for (const auto& [work, what, path] : files) {
+        std::string why = SaveRefusal(path);
+        if (why.empty()) continue;
+        unsavable.emplace_back(work, path);
+        refused.push_back({what, std::move(why)});
+    }
+    // A database that cannot be opened is told when the data module opens it.
+    const std::string database = TDataMod::LotteryDatabasePath(appDir);
+    TADOConnection probe;
+    try {
+        probe.Open(database);
+    } catch (const EDatabaseError&) {
+        return refused;
+    }
+    if (std::string why = DatabaseWriteRefusal(probe); !why.empty()) {
+        unsavable.emplace_back(TSavedWork::Database, appDir);
+        refused.push_back({"the conditions and lotteries", "Cannot write file:  " + database + " (" + why + ")"});
+    }
+    return refused;
+}
 
 }  // namespace
 
@@ -83,7 +130,7 @@ TProgramWindows::~TProgramWindows() {
 }
 
 bool HoldProgramFolder(const std::string& appDir) {
-    readOnlyFolder.clear();
+    unsavable.clear();
     std::string why;
     const TFolderLock lock = HoldFolderLock(appDir, &why);
     const std::string writeRefusal = FolderWriteRefusal(appDir);
@@ -104,17 +151,14 @@ bool HoldProgramFolder(const std::string& appDir) {
         QMessageBox::critical(PlayerWindow(), ApplicationTitle(), QString::fromStdString(refusal));
         return false;
     }
-    if (writeRefusal.empty()) return true;
-    readOnlyFolder = appDir;
-    QMessageBox::warning(
-        PlayerWindow(), ApplicationTitle(),
-        QString::fromStdString("The program folder " + appDir + " cannot be written (" + writeRefusal +
-                               "), so nothing can be saved there.\nThe program starts so that you "
-                               "can look at the work kept there; each save will fail with a message."));
+    const std::string message = UnsavableWorkMessage(appDir, TryWhatIsSaved(appDir));
+    if (!message.empty()) QMessageBox::warning(PlayerWindow(), ApplicationTitle(), QString::fromStdString(message));
     return true;
 }
 
-bool ProgramFolderReadOnly(const std::string& appDir) { return !readOnlyFolder.empty() && readOnlyFolder == appDir; }
+bool StartFoundUnsavable(TSavedWork what, const std::string& path) {
+    return std::find(unsavable.begin(), unsavable.end(), std::make_pair(what, path)) != unsavable.end();
+}
 
 std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
     // Before anything is read or written: a load under way in the other program is its own.

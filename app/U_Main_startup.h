@@ -30,14 +30,20 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir);
 
 // Takes the program folder for this process (one program per folder, for the life of the
 // process). False, once the player was told why, when another running program holds it or no
-// lock can be had on a folder this process can write. A folder it cannot write is said once
-// to keep nothing saved, and the start goes on so that the work there can be looked at.
+// lock can be had on a folder this process can write. Then tries each thing the program saves
+// there (the settings files, the lottery's working state, the tickets, the random lines, the
+// drawings, the filters, the database) and names in one box those that cannot be saved, each
+// with its reason; no box when all can. The start goes on so that the work there can be looked
+// at.
 bool HoldProgramFolder(const std::string& appDir);
 
-// True while the program runs on `appDir` after the start-up told the player that it cannot be
-// written: the start's own refreshes of what is kept there are not tried, each could only fail
-// with the same news.
-bool ProgramFolderReadOnly(const std::string& appDir);
+// The things the start-up tries to save.
+enum class TSavedWork { Settings, WorkingState, Tickets, RandomLines, Drawings, Filters, Database };
+
+// True after the start-up told the player that `what` cannot be saved at `path` (the file tried;
+// the program folder for the database): the start's own refreshes of it are not tried, each
+// could only fail with the same news.
+bool StartFoundUnsavable(TSavedWork what, const std::string& path);
 
 // Runs start-up on the program folder `appDir` (ends with "/"): the folder taken (null when
 // it cannot be, and nothing read or written), stale temporary files removed,

@@ -35,8 +35,8 @@ void TfrmMaim::LoadCurrentSet() {
         const bool counted = RestoreTicketCounters(lottery, state.CurrentPage);
         // The page table is refilled from the tickets file too, so the rows shown always
         // belong to the counters above (the file is shared and may have changed meanwhile).
-        // In a folder the start said cannot be written the page kept there is shown as it is.
-        if (DataMod && DataMod->daConnect.Connected() && !ProgramFolderReadOnly(lottery.AppDir))
+        // With a database the start said cannot be written the page kept there is shown as it is.
+        if (DataMod && DataMod->daConnect.Connected() && !StartFoundUnsavable(TSavedWork::Database, lottery.AppDir))
             RunGuarded([this] { PageReload(); });
         ComboDrawndataChange();
         ShowTicketTotals(counted);

@@ -622,11 +622,18 @@ void TfrmMaim::AddaTicket1Click() {
 
 void TfrmMaim::DeleteaTicket1Click() {
     if (!PageHasRows()) return;  // no row shown, no current line to delete
+    QModelIndex current = DBGridEhTickets->currentIndex();
+    if (!current.isValid()) {
+        current = TicketsSource->index(std::max(DataMod->QueTickets.RecNo() - 1, 0), 0);
+        DBGridEhTickets->setCurrentIndex(current);
+    }
+    // The wheel may have taken the current line out of view: the player answers about the
+    // ticket he sees.
+    DBGridEhTickets->scrollTo(current);
     if (QMessageBox::information(PlayerWindow(this), "Delete ?", "Delete current line?",
                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QModelIndex current = DBGridEhTickets->currentIndex();
-    const int row = current.isValid() ? current.row() : std::max(DataMod->QueTickets.RecNo() - 1, 0);
+    const int row = current.row();
     const int ordinal = (Lottery().CurrentPage - 1) * kTicketsPerPage + row + 1;
     DeleteTicket(Lottery().TicketsFile, ordinal);
     RecountKeepingPage(*this);
@@ -745,6 +752,7 @@ void TfrmMaim::CreateFirstStage() {
     SetHint(RzPanel4, "Select Numbers");
 
     LabelLotteryName = MakeLabel(RzPanel4, "LabelLotteryName", "Lottery  Name: ");
+    LabelLotteryName->setTextFormat(Qt::PlainText);  // the player's name for the lottery, as typed
     SetHint(LabelLotteryName, "Lottery Name");
     column->addWidget(LabelLotteryName);
 

@@ -45,6 +45,7 @@ TFormVideo::TFormVideo(QWidget* owner) : TForm<QDialog>(owner), AppDir(Lottery()
     auto makeTitle = [&](const char* name) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);  // titles from read2.ini, as written
         label->setFont(titleFont);
         label->setPalette(red);
         layout->addWidget(label);

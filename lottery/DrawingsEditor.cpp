@@ -6,6 +6,8 @@
 #include "lottery/DrawingsFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -125,7 +127,8 @@ bool DeleteDrawing(const std::string& path, int index) {
 
 void ImportDrawings(const std::string& source, const std::string& path, const TDrawingsLottery& lottery) {
     std::string bytes;
-    if (!ReadFileBytes(source, bytes)) throw EFileError("Cannot read file:  " + source);
+    if (!ReadFileBytes(source, bytes))
+        throw EFileError("Cannot read file:  " + source + " (" + std::strerror(errno) + ")");
     int count = 0;
     std::string fault = DrawingsTextFault(bytes, source, lottery.DigitCount, lottery.MaxNumber, count);
     if (!fault.empty()) throw Exception(fault + "\nNothing was imported.");

@@ -1,5 +1,7 @@
 #include "lottery/U_DataMod.h"
 
+#include "lottery/ProgramFolderCheck.h"
+
 TDataMod* DataMod = nullptr;
 
 TDataMod::TDataMod(const std::string& appDir) : AppDir(appDir) {
@@ -19,4 +21,10 @@ std::string TDataMod::LotteryDatabasePath(const std::string& appDir) {
     return dir + "Data/Quintara_data.mdb";
 }
 
-void TDataMod::DataModuleCreate() { daConnect.Open(LotteryDatabasePath(AppDir)); }
+void TDataMod::DataModuleCreate() {
+    daConnect.Open(LotteryDatabasePath(AppDir));
+    // A database the program cannot write (a read-only folder, disk or file) still gives the
+    // statistics, prediction and other windows their work tables, in SQLite's temporary place.
+    ScratchTablesAside = !DatabaseWriteRefusal(daConnect).empty();
+    if (ScratchTablesAside) KeepScratchTablesAside(daConnect);
+}

@@ -14,11 +14,14 @@ public:
     TDataMod& operator=(const TDataMod&) = delete;
 
     // Connects the lottery database "<AppDir>Data/Quintara_data.mdb"; throws EDatabaseError.
+    // When the database cannot be written, its scratch tables (IsScratchTable) are temporary
+    // tables of the connection from then on (ScratchTablesAside).
     void DataModuleCreate();
     static std::string LotteryDatabasePath(const std::string& appDir);
 
     std::string AppDir;
     TADOConnection daConnect;
+    bool ScratchTablesAside = false;
     // Declared for their names, never used: table Filters is copied to and from a
     // Filters_Data.mdb by attaching the file to daConnect and copying in one statement inside one
     // transaction (FiltersCopy.h), so a failed copy leaves the target whole; a row-by-row copy

@@ -76,6 +76,7 @@ public:
     void Close();
     // For the next Open (tests wait less).
     void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+    int BusyTimeout() const { return busyTimeoutMs_; }
     bool Connected() const { return db_ != nullptr; }
     const std::string& DatabasePath() const { return path_; }
     sqlite3* Handle() const { return db_; }

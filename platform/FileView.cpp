@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -101,7 +102,7 @@ bool FileBlockReader::Next(std::string_view& block) {
     ssize_t n;
     do n = ::read(fd_, buffer_.data(), kBlock);
     while (n < 0 && errno == EINTR);
-    if (n < 0) throw EFileError("Cannot read file:  " + path_);
+    if (n < 0) throw EFileError("Cannot read file:  " + path_ + " (" + std::strerror(errno) + ")");
     if (n == 0) return false;
     block = std::string_view(buffer_.data(), static_cast<std::size_t>(n));
     return true;

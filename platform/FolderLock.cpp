@@ -14,6 +14,7 @@ namespace {
 struct THeldLock {
     pid_t Holder = 0;
     int Fd = -1;
+    int FolderFd = -1;
 };
 
 // The descriptor to lock `folder` through, or -1 with errno set. The name is never followed as
@@ -26,11 +27,15 @@ int OpenLockTarget(const std::string& folder) {
     // flock needs no write access: a file this process may only read, or a folder, locks too.
     fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0 || errno != ENOENT) return fd;
-    // No lock file, and none can be made: only a folder nobody can make it in is locked as
-    // itself, since a program that can make the file locks that instead.
-    if (!FolderWriteRefusal(folder).empty()) return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     errno = notMade;
     return -1;
+}
+
+// Locks `fd`: Held, InUse, or Unavailable with errno set. -1 is Unavailable.
+TFolderLock Lock(int fd) {
+    if (fd < 0) return TFolderLock::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return TFolderLock::Held;
+    return errno == EWOULDBLOCK ? TFolderLock::InUse : TFolderLock::Unavailable;
 }
 
 }  // namespace
@@ -49,15 +54,29 @@ TFolderLock HoldFolderLock(const std::string& folder, std::string* why) {
     const std::lock_guard<std::mutex> lock(guard);
     THeldLock& entry = held[folder];
     if (entry.Holder == getpid()) return TFolderLock::Held;
+    // The folder itself is locked first: a player who deletes the lock file while the program
+    // runs would otherwise let a second program lock a new file of that name.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const TFolderLock folderLock = Lock(folderFd);
+    if (folderLock != TFolderLock::Held && folderFd >= 0) {
+        ::close(folderFd);
+        folderFd = -1;
+    }
+    if (folderLock == TFolderLock::InUse) return TFolderLock::InUse;
     const int fd = OpenLockTarget(folder);
-    if (fd < 0 && errno == ELOOP) return TFolderLock::Link;
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        entry = {getpid(), fd};
+    const int openError = errno;
+    TFolderLock fileLock = fd < 0 && openError == ELOOP ? TFolderLock::Link : Lock(fd);
+    const int error = fd < 0 ? openError : errno;
+    // No lock file, and none can be made: in a folder nobody can make it in, the folder's own
+    // lock holds it; a program that can make the file locks that too.
+    if (fileLock == TFolderLock::Unavailable && fd < 0 && folderFd >= 0 && !FolderWriteRefusal(folder).empty())
+        fileLock = TFolderLock::Held;
+    if (fileLock == TFolderLock::Held) {
+        entry = {getpid(), fd, folderFd};
         return TFolderLock::Held;
     }
-    const int error = errno;
     if (fd >= 0) ::close(fd);
-    if (error == EWOULDBLOCK) return TFolderLock::InUse;
-    if (why) *why = std::strerror(error);
-    return TFolderLock::Unavailable;
+    if (folderFd >= 0) ::close(folderFd);
+    if (fileLock == TFolderLock::Unavailable && why) *why = std::strerror(error);
+    return fileLock;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One program per program folder: an advisory lock (flock) on a file in the folder, held until
-// the process ends. The system drops it when the process ends in any way, a kill included, so a
-// lock is never left behind, and the file is never removed.
+// One program per program folder: advisory locks (flock) on the folder itself and on a file in
+// it, held until the process ends. The system drops them when the process ends in any way, a kill
+// included, so a lock is never left behind, and the file is never removed. The folder's own lock
+// holds while the file is deleted under a running program.
 #include <string>
 
 enum class TFolderLock {

@@ -262,13 +262,17 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
     if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
     else if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(f);
+        errno = EISDIR;
         return false;
     }
     char buf[1 << 16];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     bool ok = !std::ferror(f);
+    // The reading's reason stays for the caller's message.
+    const int error = errno;
     std::fclose(f);
+    errno = error;
     return ok;
 }
 

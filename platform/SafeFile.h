@@ -82,7 +82,7 @@ int RemoveStaleTemporaryFiles(const std::string& folder);
 // A name beside `path` that no file has yet: `path` + `ending`, then with 1, 2, ... after it.
 std::string FreeNameBeside(const std::string& path, const std::string& ending);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole file; false, with errno saying why, when it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::string& out);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

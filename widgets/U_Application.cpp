@@ -2,6 +2,7 @@
 
 #include "widgets/U_FileNameCheck.h"
 #include "widgets/U_Glyphs.h"
+#include "widgets/U_PlainTextBoxes.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_ScreenFit.h"
 
@@ -52,6 +53,7 @@ void ShowAboveWindowOnTop(QWidget* dialog) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    ShowBoxTextsPlainly(this);
     // The style chosen for the platform (or on the command line), with the program's images.
     setStyle(new TProgramStyle(QStyleFactory::create(style()->name())));
     // Qt splits a tall fill over its global thread pool, one thread per core. Starting those

@@ -51,6 +51,8 @@ bool OpenLink(const QString& text) {
 }
 
 TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+    // Addresses come from settings files: shown as written, never as rich text.
+    setTextFormat(Qt::PlainText);
     QFont f = font();
     f.setUnderline(true);
     setFont(f);

@@ -93,6 +93,9 @@ TupdateForm::TupdateForm(QWidget* owner, const QString& defaultHost) : TForm<QDi
     RzComboBox->setObjectName("RzComboBox");
     RzComboBox->setEditable(true);
     RzComboBox->setMinimumContentsLength(32);
+    // The saved server is offered in the list, never completed into what the player types: a
+    // completion left highlighted after typing another address would send the download there.
+    RzComboBox->setCompleter(nullptr);
     QString host = QString::fromStdString(LotterySet().ReadString(kDownloadSection, kDownloadHostKey, ""));
     if (host.isEmpty()) host = defaultHost;
     RzComboBox->addItem(host);
@@ -134,9 +137,10 @@ TupdateForm::~TupdateForm() {
 
 void TupdateForm::RzBitBtn1Click() {
     if (Timer1->isActive() || reply_) return;
-    const std::string host = RzComboBox->currentText().trimmed().toStdString();
+    host_ = RzComboBox->currentText();
+    const std::string host = host_.trimmed().toStdString();
     std::string fault;
-    DownloadUrl(RzComboBox->currentText(), "x", fault);
+    DownloadUrl(host_, "x", fault);
     if (!fault.empty()) {
         QMessageBox::information(PlayerWindow(this), "Host", QString::fromStdString(fault));
         return;
@@ -157,7 +161,7 @@ void TupdateForm::Timer1Timer() {
     DrawingsBefore = static_cast<int>(lines.size());
 
     std::string fault;
-    const QUrl url = DownloadUrl(RzComboBox->currentText(), QFileInfo(QString::fromStdString(path)).fileName(), fault);
+    const QUrl url = DownloadUrl(host_, QFileInfo(QString::fromStdString(path)).fileName(), fault);
     if (!fault.empty()) return Finish("Host", QString::fromStdString(fault));
 
     QNetworkRequest request(url);

@@ -58,6 +58,8 @@ private:
     void ReplyFinished();
     void Finish(const QString& title, const QString& message);
     QPointer<QNetworkReply> reply_;
+    // The server the player had typed when pressing Update, taken for the whole download.
+    QString host_;
     QByteArray body_;
     bool tooLarge_ = false;
     QTimer* deadline_;

@@ -251,6 +251,8 @@ void TDrawingsForm::RzBitBtn1Click() {
 }
 
 void TDrawingsForm::RzBitBtn4Click() {
+    // The line asked about is the one in view, wherever the list was scrolled.
+    if (ItemIndex() >= 0) drawsListBox->scrollTo(drawsModel->index(ItemIndex()));
     if (QMessageBox::information(PlayerWindow(this), "Tip", "Delete this line?", QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;

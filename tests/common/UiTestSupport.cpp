@@ -140,7 +140,9 @@ MessageBoxAnswerer::MessageBoxAnswerer() {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             handled_ = box;
             boxes.append({box->windowTitle(), box->text(), box->icon(),
-                          box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
+                          box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+                          box->textFormat() == Qt::PlainText ||
+                              (box->textFormat() == Qt::AutoText && !Qt::mightBeRichText(box->text()))});
             const auto answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
             if (QAbstractButton* b = box->button(answer))
                 b->click();

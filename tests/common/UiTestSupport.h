@@ -119,6 +119,8 @@ public:
         QString title, text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButton defaultButton;
+        // The box shows its text as it is, not laid out as rich text.
+        bool textAsItIs = true;
     };
 
     MessageBoxAnswerer();

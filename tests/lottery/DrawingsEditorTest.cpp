@@ -147,6 +147,25 @@ TEST(DrawingsEdits, ExportAndImportRoundTrip) {
     EXPECT_FALSE(std::filesystem::exists(dir / "x.Txt"));
 }
 
+// A history file that cannot be read is named with the reason, and the drawings stay.
+TEST(DrawingsEdits, ImportOfAnUnreadableFileSaysWhy) {
+    TempDir dir;
+    const std::string path = dir / "p3.dat";
+    WriteFileAtomically(path, "a 1 1 1\n");
+    std::filesystem::create_directory(dir / "folder.Txt");
+    const std::pair<std::string, std::string> cases[] = {{"none.Txt", "No such file or directory"},
+                                                         {"folder.Txt", "Is a directory"}};
+    for (const auto& [name, why] : cases) {
+        try {
+            ImportDrawings(dir / name, path, kPick3);
+            ADD_FAILURE() << name;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read file:  " + (dir / name) + " (" + why + ")");
+        }
+        EXPECT_EQ(Read(path), "a 1 1 1\n");
+    }
+}
+
 TEST(DrawingsEdits, ImportWithABadLineImportsNothing) {
     TempDir dir;
     const std::string path = dir / "p3.dat";

@@ -8,6 +8,7 @@
 #include "lottery/ui/U_DrawingsUpdateForm.h"
 #include "lottery/ui/U_EditDrawings.h"
 #include "app/U_Main.h"
+#include "widgets/U_Application.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -296,6 +297,30 @@ private slots:
         QCOMPARE(w.RzGlyphStatus1->text(), QString("12/1/2014 - 9 9 9 9"));
     }
 
+    // The list scrolled away from the chosen line: "Delete this line?" is asked with that line in
+    // view, so the player answers about the line he sees.
+    void deleteAsksWithTheChosenLineInView() {
+        WriteDrawings(*app_, kFile, Drawings(60).toStdString());
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        TDrawingsForm form(&w);
+        Open(form, w);
+        form.SetItemIndex(1);
+        form.drawsListBox->scrollToBottom();
+        QListView* list = form.drawsListBox;
+        const auto inView = [&] {
+            return list->viewport()->rect().contains(list->visualRect(form.drawsModel->index(1)));
+        };
+        QVERIFY(!inView());
+        MessageBoxAnswerer watch;
+        watch.answers = {QMessageBox::No};
+        form.RzBitBtn4->click();
+        QCOMPARE(watch.Shown(), QStringList({"Tip | Delete this line?"}));
+        QVERIFY(inView());
+        QCOMPARE(form.ItemIndex(), 1);
+        QCOMPARE(form.ItemCount(), 60);
+    }
+
     void modifyAloneRefreshesTheMainList() {
         WriteDrawings(*app_, kFile, kThree);
         TfrmMaim& w = app_->Window();
@@ -557,6 +582,7 @@ private slots:
             QVERIFY(server.request.startsWith("GET /download2/drawingsdownload/NJ%20Pick-4%20%231.dat HTTP/1.1\r\n"));
         QCOMPARE(watch.Shown().size(), 1);
         QVERIFY2(watch.Shown()[0].startsWith(shown), qPrintable(watch.Shown()[0]));
+        QVERIFY2(watch.boxes[0].textAsItIs, qPrintable(watch.boxes[0].text));
         const std::string now = app_->ReadFile("Drawings/NJ Pick-4 #1.dat");
         if (replaced) {
             const QByteArray body = response.mid(response.indexOf("\r\n\r\n") + 4);
@@ -632,6 +658,37 @@ private slots:
         QCOMPARE(FileText(), std::string(kThree));
     }
 
+    // After an update from one address the player selects the host text and types another: the
+    // download comes from the address typed, and that one is kept, never the saved address
+    // completed into it.
+    void theDownloadComesFromTheHostTyped() {
+        WriteDrawings(*app_, kFile, kThree);
+        TfrmMaim& w = app_->Window();
+        w.LoadPlayLottery();
+        LocalServer server;
+        server.response = QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        const QString saved = server.Host() + "/old";
+        TRzRegIniFile(*app_ / "Lottery_Set.ini").WriteString("DrawingsUpdate", "Host", saved.toStdString());
+
+        TupdateForm form(&w);
+        form.Timer1->setInterval(10);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.RzComboBox->currentText(), saved);
+        QLineEdit* typed = form.RzComboBox->lineEdit();
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, server.Host());
+        MessageBoxAnswerer watch;
+        form.RzBitBtn1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 10000);
+        QVERIFY2(server.request.startsWith("GET /download2/drawingsdownload/"), server.request.constData());
+        QCOMPARE(TRzRegIniFile(*app_ / "Lottery_Set.ini").ReadString("DrawingsUpdate", "Host", ""),
+                 server.Host().toStdString());
+        QCOMPARE(FileText(), std::string(kThree));
+    }
+
     void withoutAHostTheProgramsOwnServerIsOffered() {
         TfrmMaim& w = app_->Start();
         w.Websiteurl.clear();
@@ -687,5 +744,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(DrawingsWindowsTest)
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DrawingsWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "DrawingsWindowsTest.moc"

@@ -559,20 +559,22 @@ private slots:
     }
 
     void aSecondStartIsRefusedWhateverStandsAtTheLockName_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("a file neither program may write") << false;
-        QTest::newRow("a folder") << true;
+        QTest::addColumn<QString>("standing");
+        QTest::newRow("a file neither program may write") << "read-only file";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("nothing: deleted while the first runs") << "deleted";
     }
 
     // What stands at the lock file's name is locked all the same, though neither program can
-    // open it to write: a second start is told and ends, and starts once the first has ended.
+    // open it to write, and a lock file the player deleted while the first program runs leaves
+    // the folder held: a second start is told and ends, and starts once the first has ended.
     void aSecondStartIsRefusedWhateverStandsAtTheLockName() {
-        QFETCH(bool, folder);
+        QFETCH(QString, standing);
         const std::string lock = FolderLockPath(app_->Path());
         std::unique_ptr<ReadOnlyPath> readOnly;
-        if (folder) {
+        if (standing == "folder") {
             fs::create_directory(lock);
-        } else {
+        } else if (standing == "read-only file") {
             WriteFileAtomically(lock, "");
             readOnly = std::make_unique<ReadOnlyPath>(lock);
             if (!readOnly->Failure().empty()) QSKIP(readOnly->Failure().c_str());
@@ -580,6 +582,7 @@ private slots:
         {
             const OtherProgram first(app_->Path());
             QVERIFY(first.Holding());
+            if (standing == "deleted") QVERIFY(fs::remove(lock));
             ExpectStartRefusedAsRunning();
         }
         MessageBoxAnswerer watch;

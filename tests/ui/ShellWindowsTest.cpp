@@ -20,6 +20,7 @@
 #include "app/U_Video.h"
 #include "app/U_flash.h"
 #include "statistics/ui/U_PredictionForm.h"
+#include "statistics/ui/U_StatisticForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -100,6 +102,7 @@ private slots:
     void videoWithoutRead2IniCloses();
 
     void aboutShowsTheLotteryTexts();
+    void settingsTextsAreShownAsWritten();
     void linksOpenOnlyWebAndMailAddresses_data();
     void linksOpenOnlyWebAndMailAddresses();
     void mainWindowLinkCommands();
@@ -111,6 +114,8 @@ private slots:
     void startUpRemovesOnlyTheProgramsOwnStaleTemporaryFiles();
     void startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved_data();
     void startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved();
+    void startUpNamesExactlyWhatCannotBeSaved_data();
+    void startUpNamesExactlyWhatCannotBeSaved();
 };
 
 void ShellWindowsTest::startUpPaintsWithOnePoolThreadUntilTheMainFormIsPainted() {
@@ -521,6 +526,27 @@ void ShellWindowsTest::videoWithoutRead2IniCloses() {
     QVERIFY(!timedOut);
 }
 
+// Texts from the settings files that look like markup are shown as written, tags and all.
+void ShellWindowsTest::settingsTextsAreShownAsWritten() {
+    const auto asWritten = [](const QLabel* label) {
+        return label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text());
+    };
+    TaboutForm about;
+    about.ProgramName = "<b>Lotto</b> Helper";
+    about.Websiteurl = "<i>www.lotto-helper.example</i>";
+    about.Mailtourl = "<u>help@lotto-helper.example</u>";
+    about.show();
+    for (const QLabel* label : std::initializer_list<const QLabel*>{about.Label4, about.Label5, about.Label7})
+        QVERIFY2(asWritten(label), qPrintable(label->text()));
+
+    TestAppDir dir;
+    dir.WriteFile("Current_Set.ini", "[LotteryParam]\r\nProgramName=Pick\r\nWebsiteurl=<h1>www.pick.example</h1>\r\n");
+    Tfrmflash splash(dir.Path());
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    splash.show();
+    QVERIFY2(asWritten(splash.LMDLabel2), qPrintable(splash.LMDLabel2->text()));
+}
+
 void ShellWindowsTest::aboutShowsTheLotteryTexts() {
     TaboutForm about;
     about.ProgramName = "Lotto Helper";
@@ -755,9 +781,9 @@ void ShellWindowsTest::startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved() {
     QVERIFY(windows);
     windows->main->show();
     QCOMPARE(watch.boxes.size(), 1);
-    QVERIFY2(watch.boxes[0].text.startsWith("The program folder " + QString::fromStdString(dir.Path()) +
-                                            " cannot be written (") &&
-                 watch.boxes[0].text.contains("), so nothing can be saved there."),
+    QVERIFY2(watch.boxes[0].text.startsWith("In the program folder " + QString::fromStdString(dir.Path()) +
+                                            " these cannot be saved:\n\nthe lottery settings: ") &&
+                 watch.boxes[0].text.contains("\nthe conditions and lotteries: "),
              qPrintable(watch.boxes[0].text));
     QCOMPARE(windows->main->LabelLotteryName->text(), QString("Lottery  Name: Arizona Pick-3"));
     QCOMPARE(windows->main->ComboDrawndata->count(), 2);
@@ -776,6 +802,87 @@ void ShellWindowsTest::startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved() {
     windows.reset();
     Lottery() = TLotterySettings();
     QVERIFY(FilesUnder(dir.Path()) == files);
+}
+
+void ShellWindowsTest::startUpNamesExactlyWhatCannotBeSaved_data() {
+    QTest::addColumn<QString>("readOnly");  // "" for none; "." for the program folder alone
+    QTest::addColumn<QStringList>("named");
+    const QString database = "the conditions and lotteries";
+    QTest::newRow("nothing") << "" << QStringList();
+    QTest::newRow("the program folder alone")
+        << "."
+        << QStringList{"the lottery settings", "the prediction settings", "the print settings", "the random lines"};
+    QTest::newRow("Data") << "Data" << QStringList{"the tickets", "the filters", database};
+    QTest::newRow("the lottery's folder") << "Arizona Pick-3" << QStringList{"the lottery's working state"};
+    QTest::newRow("Drawings") << "Drawings" << QStringList{"the drawings"};
+    QTest::newRow("the database") << "Data/Quintara_data.mdb" << QStringList{database};
+}
+
+// The start tries what the program saves and names in one box exactly what cannot be saved, and
+// nothing when all can. The statistics and prediction windows work on a database that cannot be
+// written, without a word.
+void ShellWindowsTest::startUpNamesExactlyWhatCannotBeSaved() {
+    QFETCH(QString, readOnly);
+    QFETCH(QStringList, named);
+    TestAppDir dir;
+    WritePlayLottery(dir, "Arizona Pick-3", 3, "Arizona_Pick-3.dat");
+    WriteDrawings(dir, "Arizona_Pick-3.dat", DigitRunHistory(25));
+    dir.WriteFile("Arizona Pick-3/Current_Set.ini", dir.ReadFile("Current_Set.ini"));
+    dir.WriteFile("Data/Tickets.Txt", "");
+    std::unique_ptr<ReadOnlyPath> readOnlyPath;
+    // The folder alone, its files and folders writable: permission bits, which do not stop root.
+    const std::string folder = dir.Path();
+    const std::shared_ptr<void> writable(
+        nullptr, [&](void*) { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); });
+    if (readOnly == ".") {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        if (access(folder.c_str(), W_OK) == 0) QSKIP("permission bits do not stop this user (root)");
+    } else if (!readOnly.isEmpty()) {
+        readOnlyPath = std::make_unique<ReadOnlyPath>(dir / readOnly.toStdString());
+        if (!readOnlyPath->Failure().empty()) QSKIP(readOnlyPath->Failure().c_str());
+    }
+
+    MessageBoxAnswerer watch;
+    SetFixedPauses(false);
+    std::unique_ptr<TProgramWindows> windows = StartProgram(dir.Path());
+    SetFixedPauses(true);
+    QVERIFY(windows);
+    const std::shared_ptr<void> ending(nullptr, [&](void*) {
+        if (statisticForm) statisticForm->close();
+        windows.reset();
+        Lottery() = TLotterySettings();
+    });
+    windows->main->show();
+    QStringList said;
+    if (!watch.boxes.isEmpty()) {
+        QVERIFY2(watch.boxes[0].text.startsWith("In the program folder " + QString::fromStdString(folder) +
+                                                " these cannot be saved:\n"),
+                 qPrintable(watch.boxes[0].text));
+        for (const QString& line : watch.boxes[0].text.split('\n'))
+            if (line.startsWith("the ")) said << line.section(": ", 0, 0);
+    }
+    QCOMPARE(said, named);
+    QCOMPARE(watch.boxes.size(), named.isEmpty() ? 0 : 1);
+    QCOMPARE(windows->main->ComboDrawndata->count(), 25);
+
+    // The windows whose work tables are in the database.
+    windows->main->BtnInsertImageClick();
+    QVERIFY(statisticForm);
+    QCOMPARE(statisticForm->Grid(0)->model()->rowCount(), 20);  // the last twenty
+    QCOMPARE(GridCell(statisticForm->Grid(0), 0, 1), QString("5 6 7"));
+    int predictionRows = -1;
+    watch.otherWindow = [&predictionRows](QWidget* window) {
+        auto* prediction = qobject_cast<TPredictionForm*>(window);
+        if (!prediction || predictionRows >= 0) return;
+        predictionRows = prediction->distributingDBGridEh->model()->rowCount();
+        QTimer::singleShot(0, prediction, [prediction] { prediction->reject(); });
+    };
+    windows->main->BttPredictionClick();
+    QCOMPARE(predictionRows, 21);  // the last twenty and the next drawing's row
+    // A save the start named may fail when a window closes; the database is never a cause.
+    for (qsizetype b = 1; b < watch.boxes.size(); ++b)
+        QVERIFY2(!watch.boxes[b].text.contains("Quintara_data.mdb"), qPrintable(watch.boxes[b].text));
+    QCOMPARE(watch.boxes.size(), named.contains("the prediction settings") ? 2 : named.size() ? 1 : 0);
 }
 
 int main(int argc, char** argv) {

@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <functional>
@@ -241,6 +242,39 @@ private slots:
         QCOMPARE(Cell(2, 0), QString("103"));
         QCOMPARE(Cell(2, 1), QString("1 0 3"));  // ticket 104 moved up
         QCOMPARE(Cell(1, 1), QString("1 0 1"));
+    }
+
+    // The player selects ticket 3 and turns the wheel over the grid until it is out of view:
+    // "Delete current line?" is asked with that ticket in view, and Yes deletes it.
+    void deleteAsksWithTheCurrentTicketInView() {
+        TfrmMaim& w = WithTickets(250);
+        w.show();
+        QTableView* grid = w.DBGridEhTickets;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(w.TicketsSource->index(2, 1)).center());
+        QCOMPARE(Cell(2, 1), QString("0 0 2"));
+        const QPoint at = grid->viewport()->rect().center();
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(grid->viewport(), &wheel);
+        }
+        const auto inView = [grid] {
+            return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+        };
+        QVERIFY(!inView());
+        WindowScript script;
+        // No first: the grid stays as it was when asked.
+        script.boxes.answers = {QMessageBox::No, QMessageBox::Yes};
+        w.DeleteaTicket1->trigger();
+        QVERIFY(inView());
+        QCOMPARE(grid->currentIndex().row(), 2);
+        QCOMPARE(Lottery().TicketCount, 250);
+        w.DeleteaTicket1->trigger();
+        QCOMPARE(script.boxes.Shown(),
+                 QStringList({"Delete ? | Delete current line?", "Delete ? | Delete current line?"}));
+        QCOMPARE(Lottery().TicketCount, 249);
+        QCOMPARE(Cell(2, 1), QString("0 0 3"));
     }
 
     // After a page change the page's first row is current and in view, so Delete Ticket takes
