@@ -7,6 +7,7 @@
 #include "XStacking.h"
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
+#include "conditions/ui/U_AssistantFilter.h"
 #include "conditions/ui/U_adv2Form.h"
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
@@ -234,6 +235,16 @@ private:
         OnNextModal(editor, [&](QWidget* modal) {
             shown = true;
             Look(where, modal);
+            // A dialog of the Assistant's own over it.
+            if (auto* assistant = qobject_cast<TassistantfilterForm*>(modal)) {
+                bool saving = false;
+                OnNextModal(assistant, [&](QWidget* dialog) {
+                    saving = true;
+                    Look(where + ", its Save", dialog);
+                });
+                assistant->BtnSave->click();
+                if (!saving) faults_ << where + ": the Assistant's Save showed no dialog";
+            }
         });
         switch (action) {
         case TAction::Assistant: editor->assitBtn->click(); break;
@@ -293,7 +304,7 @@ private slots:
             << tag(TConditionTag::DividedBy7) << act(TAction::FormatError) << true << false;
         QTest::newRow("Locked Numbers, Save") << tag(TConditionTag::LockedNumbers) << act(TAction::SaveList) << true << false;
         QTest::newRow("Locked Numbers, Select Number")
-            << tag(TConditionTag::LockedNumbers) << act(TAction::SelectNumber) << false << false;
+            << tag(TConditionTag::LockedNumbers) << act(TAction::SelectNumber) << true << false;
         QTest::newRow("statistics Save To Txt") << tag(TConditionTag::DividedBy5) << act(TAction::SaveToTxt) << true << false;
         QTest::newRow("statistics Print") << tag(TConditionTag::MultipleFilter) << act(TAction::Print) << false << false;
         QTest::newRow("statistics closed first, Assistant")
