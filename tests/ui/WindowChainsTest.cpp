@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -33,9 +34,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -175,6 +178,12 @@ private:
     // while the statistics window stays on top, above that one too.
     void Look(const QString& where, QWidget* modal) {
         for (const QString& loop : Loops()) faults_ << where + ": " + loop;
+        // The screen as the player sees it, when asked for: under a window manager, frames included.
+        const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
+        if (modal && !folder.isEmpty() && QGuiApplication::platformName() == "xcb")
+            modal->screen()->grabWindow(0).save(QString("%1/%2-%3.png")
+                                                    .arg(folder, QString(QTest::currentDataTag()).replace(' ', '_'))
+                                                    .arg(QString(where).replace(' ', '_')));
         TstatisticForm* form = Form();
         if (!modal || !form || !form->isVisible() || modal == form) return;
         if (!(form->windowFlags() & Qt::WindowStaysOnTopHint)) faults_ << where + ": the statistics window no longer stays on top";
@@ -270,7 +279,13 @@ private slots:
         faults_.clear();
         app_ = std::make_unique<ProgramFixture>();
         WritePlayLottery(*app_, "NJ Evening Pick-3", 3, "NJ_Evening_Pick-3.dat");
-        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", DigitRunHistory(24));
+        // The whole real history when the run asks for it and it is there.
+        const std::string whole = qEnvironmentVariableIsSet("CORVANE_WHOLE_HISTORY")
+                                      ? SharedDataPath("NJ_Evening_Pick-3.dat")
+                                      : std::string();
+        std::ostringstream history;
+        if (!whole.empty()) history << std::ifstream(whole, std::ios::binary).rdbuf();
+        WriteDrawings(*app_, "NJ_Evening_Pick-3.dat", whole.empty() ? DigitRunHistory(24) : history.str());
         TfrmMaim& main = app_->Window();
         main.LoadPlayLottery();
         app_->Start();
