@@ -114,7 +114,8 @@ void PlaceTransient(QWidget* window) {
     QList<QWidget*> above;
     if (QWidget* holder = HolderOf(window)) {
         above << holder->window();
-    } else if (window->isModal() && !IsWaitingWindow(window) && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    } else if (window->isModal() && !IsWaitingWindow(window) &&
+               !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         // A modal dialog the player opens while a window stays on top (the statistics window)
         // comes up above that window, not hidden under it; not above one of its own windows, nor
         // above one lent to it, which lies above it.

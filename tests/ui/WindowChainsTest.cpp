@@ -21,8 +21,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -52,8 +52,9 @@ public:
         thread_ = std::thread([this, limit] {
             std::unique_lock lock(mutex_);
             if (!wake_.wait_for(lock, limit, [this] { return disarmed_; })) {
-                std::fprintf(stderr, "WATCHDOG: %s did not answer within %lld s: the program hangs (a loop of "
-                                     "transient parents?)\n",
+                std::fprintf(stderr,
+                             "WATCHDOG: %s did not answer within %lld s: the program hangs (a loop of "
+                             "transient parents?)\n",
                              name_.c_str(), static_cast<long long>(limit.count()));
                 std::fflush(stderr);
                 std::abort();
@@ -80,8 +81,7 @@ private:
 QString Named(const QWindow* window) {
     if (!window) return "none";
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window)
-            return QString(w->metaObject()->className()) + " \"" + w->windowTitle() + "\"";
+        if (w->windowHandle() == window) return QString(w->metaObject()->className()) + " \"" + w->windowTitle() + "\"";
     return "a window of no widget";
 }
 
@@ -186,7 +186,8 @@ private:
                                                     .arg(QString(where).replace(' ', '_')));
         TstatisticForm* form = Form();
         if (!modal || !form || !form->isVisible() || modal == form) return;
-        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint)) faults_ << where + ": the statistics window no longer stays on top";
+        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint))
+            faults_ << where + ": the statistics window no longer stays on top";
         if (!ChainOf(modal->windowHandle()).contains(form->windowHandle()))
             faults_ << where + ": " + Named(modal->windowHandle()) + " is transient for " +
                            Named(modal->windowHandle()->transientParent()) + ", not above the statistics window";
@@ -202,7 +203,8 @@ private:
             faults_ << where + ": the statistics window is not shown";
             return;
         }
-        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint)) faults_ << where + ": the statistics window no longer stays on top";
+        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint))
+            faults_ << where + ": the statistics window no longer stays on top";
         if (!ChainOf(form->windowHandle()).contains(editor->windowHandle()))
             faults_ << where + ": the statistics window is transient for " +
                            Named(form->windowHandle()->transientParent()) + ", not lent to the editor";
@@ -234,7 +236,8 @@ private:
         if (form->windowHandle()->transientParent() != app_->Window().windowHandle())
             faults_ << where + ": the statistics window is transient for " +
                            Named(form->windowHandle()->transientParent()) + ", not handed back";
-        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint)) faults_ << where + ": the statistics window no longer stays on top";
+        if (!(form->windowFlags() & Qt::WindowStaysOnTopHint))
+            faults_ << where + ": the statistics window no longer stays on top";
         if (!TabAnswers(form, "AC")) faults_ << where + ": the statistics window does not take clicks";
     }
 
@@ -311,17 +314,22 @@ private slots:
             << tag(TConditionTag::DividedBy5) << act(TAction::Assistant) << true << false;
         QTest::newRow("Divided by 5, Assistant, opened by the editor")
             << tag(TConditionTag::DividedBy5) << act(TAction::Assistant) << false << false;
-        QTest::newRow("Divided by 3, Assistant") << tag(TConditionTag::DividedBy3) << act(TAction::Assistant) << true << false;
+        QTest::newRow("Divided by 3, Assistant")
+            << tag(TConditionTag::DividedBy3) << act(TAction::Assistant) << true << false;
         QTest::newRow("Divided by 10, Assistant")
             << tag(TConditionTag::DividedBy10) << act(TAction::Assistant) << true << false;
-        QTest::newRow("Multiple, Assistant") << tag(TConditionTag::MultipleFilter) << act(TAction::Assistant) << true << false;
+        QTest::newRow("Multiple, Assistant")
+            << tag(TConditionTag::MultipleFilter) << act(TAction::Assistant) << true << false;
         QTest::newRow("Divided by 7, format error box")
             << tag(TConditionTag::DividedBy7) << act(TAction::FormatError) << true << false;
-        QTest::newRow("Locked Numbers, Save") << tag(TConditionTag::LockedNumbers) << act(TAction::SaveList) << true << false;
+        QTest::newRow("Locked Numbers, Save")
+            << tag(TConditionTag::LockedNumbers) << act(TAction::SaveList) << true << false;
         QTest::newRow("Locked Numbers, Select Number")
             << tag(TConditionTag::LockedNumbers) << act(TAction::SelectNumber) << true << false;
-        QTest::newRow("statistics Save To Txt") << tag(TConditionTag::DividedBy5) << act(TAction::SaveToTxt) << true << false;
-        QTest::newRow("statistics Print") << tag(TConditionTag::MultipleFilter) << act(TAction::Print) << false << false;
+        QTest::newRow("statistics Save To Txt")
+            << tag(TConditionTag::DividedBy5) << act(TAction::SaveToTxt) << true << false;
+        QTest::newRow("statistics Print")
+            << tag(TConditionTag::MultipleFilter) << act(TAction::Print) << false << false;
         QTest::newRow("statistics closed first, Assistant")
             << tag(TConditionTag::DividedBy5) << act(TAction::Assistant) << true << true;
         QTest::newRow("statistics closed first, Save")
@@ -345,8 +353,7 @@ private slots:
             if (closeFirst && Form()) QTest::mouseClick(Form()->ExitButton, Qt::LeftButton);
             if (closeFirst && !QTest::qWaitFor([this] { return !Form(); }, 2000))
                 faults_ << "the statistics window did not close";
-            if (!closeFirst || (what != TAction::SaveToTxt && what != TAction::Print))
-                Act(what, editor, "the dialog");
+            if (!closeFirst || (what != TAction::SaveToTxt && what != TAction::Print)) Act(what, editor, "the dialog");
             if (!closeFirst) LookLent("after the dialog", editor, "Odd-Even");
         });
         QVERIFY(!adv2Form);
