@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -333,7 +334,7 @@ private slots:
         QTest::newRow("statistics closed first, Assistant")
             << tag(TConditionTag::DividedBy5) << act(TAction::Assistant) << true << true;
         QTest::newRow("statistics closed first, Save")
-            << tag(TConditionTag::LockedNumbers) << act(TAction::SaveList) << false << true;
+            << tag(TConditionTag::LockedNumbers) << act(TAction::SaveList) << true << true;
     }
     void dialogsAfterTheEditorsStatistic() {
         QFETCH(int, tag);
@@ -359,6 +360,27 @@ private slots:
         QVERIFY(!adv2Form);
         if (!closeFirst) LookHandedBack("after the editor");
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join('\n')));
+    }
+
+    // Whatever its callers ask, the kit makes no window its own transient ancestor: a lending
+    // that would close a loop leaves the window to its owner, and each ends as its holder hides.
+    void aLendingThatClosesALoopIsRefused() {
+        QWidget* main = &app_->Window();
+        QDialog first(main), second(main);
+        for (QDialog* dialog : {&first, &second}) {
+            dialog->setModal(true);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        }
+        LendWindow(&first, &second);
+        QCOMPARE(first.windowHandle()->transientParent(), second.windowHandle());
+        LendWindow(&second, &first);
+        QCOMPARE(first.windowHandle()->transientParent(), second.windowHandle());
+        QCOMPARE(second.windowHandle()->transientParent(), main->windowHandle());
+        QVERIFY2(Loops().isEmpty(), qPrintable(Loops().join('\n')));
+        second.hide();
+        QCOMPARE(first.windowHandle()->transientParent(), main->windowHandle());
+        QVERIFY2(Loops().isEmpty(), qPrintable(Loops().join('\n')));
     }
 
     // The statistics window the first editor's "Statistic" opened outlives it; the editor opened
