@@ -106,10 +106,9 @@ void TellWindowSystem(QWindow* window) {
 }  // namespace
 
 void PlaceTransient(QWidget* window) {
-    if (!window || !window->isWindow() || window->windowType() == Qt::Desktop) return;
-    const Qt::WindowType type = window->windowType();
-    QWindow* handle = window->windowHandle();
-    if (!handle || (type != Qt::Window && type != Qt::Dialog)) return;
+    const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
+    QWindow* handle = type == Qt::Window || type == Qt::Dialog ? window->windowHandle() : nullptr;
+    if (!handle) return;
     // The candidates in the rule's order; the first that closes no loop is taken.
     QList<QWidget*> above;
     if (QWidget* holder = HolderOf(window)) {
@@ -153,10 +152,6 @@ void LendWindow(QWidget* window, QWidget* holder) {
         PlaceTransient(holder);
     }
     PlaceTransient(window);
-}
-
-bool TransientChainEnds(const QWindow* window) {
-    return !window || ChainEndsWithout(window->transientParent(), window);
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

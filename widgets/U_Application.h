@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QString>
 
-class QWindow;
-
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -70,8 +68,6 @@ void PlaceTransient(QWidget* window);
 // Lends `window` to the modal dialog `holder`: it takes input beside the dialog and lies above
 // it, and is handed back as the dialog ends its showing. A null `holder` hands it back now.
 void LendWindow(QWidget* window, QWidget* holder);
-// Whether the chain of transient parents from `window` ends (walked with a bound).
-bool TransientChainEnds(const QWindow* window);
 
 // Shows one exception the way every handler's failure is shown: a modal message box with
 // the application title as caption and the exception's text, above the window the player is
