@@ -15,6 +15,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 bool fixedPauses = true;
 
@@ -35,22 +39,122 @@ bool StaysOnTop(const QWidget* window) {
            window->isVisible() && !window->isMinimized() && !IsWaitingWindow(window);
 }
 
-// A modal dialog the player opens while a window stays on top (the statistics window) comes up
-// above that window, not hidden under it: it is made transient for it, and the window manager
-// keeps a transient above the window it is transient for. One of that window's own lies above it
-// already.
-void ShowAboveWindowOnTop(QWidget* dialog) {
-    QWindow* handle = dialog->windowHandle();
-    if (!handle || !dialog->isWindow() || !dialog->isModal() || IsWaitingWindow(dialog) ||
-        dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != dialog && StaysOnTop(window) && window->windowHandle() && !BelongsTo(dialog, window)) {
-            handle->setTransientParent(window->windowHandle());
-            return;
-        }
+// Whether the chain of transient parents from `from` ends, within a bound, without reaching
+// `avoid`. Qt walks the chain without a bound each time a modal window shows: a loop hangs it.
+bool ChainEndsWithout(const QWindow* from, const QWindow* avoid) {
+    constexpr int bound = 64;  // far beyond the deepest stack of windows the program opens
+    int depth = 0;
+    for (const QWindow* w = from; w; w = w->transientParent())
+        if (w == avoid || ++depth > bound) return false;
+    return true;
+}
+
+// A window lent to a modal dialog, while it holds it: a child of the lent window, which goes
+// with it. As the holder ends its showing (done(), or a dialog's destructor, both hide it) the
+// window is handed back.
+class TLending : public QObject {
+public:
+    TLending(QWidget* window, QWidget* holder) : QObject(window), holder_(holder) {
+        setObjectName("WindowLending");
+        holder->installEventFilter(this);
+    }
+    QWidget* Holder() const { return holder_; }
+    void End() {
+        if (holder_) holder_->removeEventFilter(this);
+        holder_ = nullptr;
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A spontaneous hide is the holder minimised: it is still modal.
+        if (watched != holder_ || event->type() != QEvent::Hide || event->spontaneous()) return false;
+        End();
+        PlaceTransient(static_cast<QWidget*>(parent()));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> holder_;
+};
+
+TLending* LendingOf(const QWidget* window) {
+    for (TLending* lending : window->findChildren<TLending*>("WindowLending", Qt::FindDirectChildrenOnly))
+        if (lending->Holder()) return lending;
+    return nullptr;
+}
+
+// The modal dialog `window` is lent to, if any.
+QWidget* HolderOf(const QWidget* window) {
+    const TLending* lending = LendingOf(window);
+    return lending ? lending->Holder() : nullptr;
+}
+
+// Qt hands the window system a window's transient parent only as it maps the window: one shown
+// already is told here, so that the window manager stacks it by its new parent.
+void TellWindowSystem(QWindow* window) {
+#if QT_CONFIG(xcb)
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow* parent = window->transientParent();
+    if (!x11 || !x11->connection() || !window->handle() || !parent || !parent->handle()) return;
+    const auto to = static_cast<xcb_window_t>(parent->winId());
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &to);
+    xcb_flush(x11->connection());
+#else
+    (void)window;
+#endif
 }
 }  // namespace
+
+void PlaceTransient(QWidget* window) {
+    const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
+    QWindow* handle = type == Qt::Window || type == Qt::Dialog ? window->windowHandle() : nullptr;
+    if (!handle) return;
+    // The candidates in the rule's order; the first that closes no loop is taken.
+    QList<QWidget*> above;
+    if (QWidget* holder = HolderOf(window)) {
+        above << holder->window();
+    } else if (window->isModal() && !IsWaitingWindow(window) &&
+               !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        // A modal dialog the player opens while a window stays on top (the statistics window)
+        // comes up above that window, not hidden under it; not above one of its own windows, nor
+        // above one lent to it, which lies above it.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const QWidget* holder = top != window && StaysOnTop(top) ? HolderOf(top) : nullptr;
+            if (top != window && StaysOnTop(top) && !BelongsTo(window, top) && !(holder && BelongsTo(holder, window)))
+                above << top;
+        }
+    }
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner) above << owner;
+    QWindow* to = nullptr;
+    for (QWidget* candidate : above) {
+        if (!candidate->windowHandle()) candidate->winId();
+        if (ChainEndsWithout(candidate->windowHandle(), handle)) {
+            to = candidate->windowHandle();
+            break;
+        }
+    }
+    // A window without an owner keeps what Qt gave it, unless that closes a loop.
+    if (!to && !owner && ChainEndsWithout(handle->transientParent(), handle)) to = handle->transientParent();
+    if (handle->transientParent() == to) return;
+    handle->setTransientParent(to);
+    TellWindowSystem(handle);
+}
+
+void LendWindow(QWidget* window, QWidget* holder) {
+    window->winId();
+    if (TLending* lending = LendingOf(window)) lending->End();
+    if (holder) {
+        holder = holder->window();
+        holder->winId();
+        new TLending(window, holder);
+        // The holder first: while it was that window's transient, the window could not be its.
+        PlaceTransient(holder);
+    }
+    PlaceTransient(window);
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     ShowBoxTextsPlainly(this);
@@ -94,7 +198,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         // are at most moved onto it.
         MoveOntoScreen(static_cast<QWidget*>(receiver));
         // Before the window system maps it.
-        ShowAboveWindowOnTop(static_cast<QWidget*>(receiver));
+        PlaceTransient(static_cast<QWidget*>(receiver));
         SayWhenANameIsTooLong(static_cast<QWidget*>(receiver));
     }
     // A close of the main window that its handler let through ends the program, whatever the

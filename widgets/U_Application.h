@@ -55,6 +55,20 @@ void FixedPause(int ms);
 // when its work ends.
 QWidget* PlayerWindow(QWidget* asking = nullptr);
 
+// Relations between windows. Every window's transient parent (the window the window manager
+// keeps it above, and whose modal dialog leaves it taking input) is decided here, from one rule,
+// as the window shows and as a lending begins or ends:
+// - a window lent to a modal dialog is that dialog's transient while the dialog is shown;
+// - a modal dialog shown while a window stays on top is that window's transient, unless that
+//   window is its own or is lent to it;
+// - any other window is its owner's.
+// A parent that would make a window its own transient ancestor is refused: the next one of the
+// rule is taken. Re-decides `window`'s transient parent by the rule.
+void PlaceTransient(QWidget* window);
+// Lends `window` to the modal dialog `holder`: it takes input beside the dialog and lies above
+// it, and is handed back as the dialog ends its showing. A null `holder` hands it back now.
+void LendWindow(QWidget* window, QWidget* holder);
+
 // Shows one exception the way every handler's failure is shown: a modal message box with
 // the application title as caption and the exception's text, above the window the player is
 // using. Exceptions not derived from std::exception show an empty text.

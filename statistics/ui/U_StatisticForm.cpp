@@ -606,11 +606,8 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
 }
 
 void TstatisticForm::BtnPrintClick() {
-    // The preview must be able to cover the window: it stays a normal window from now on.
-    if (stayRzCheckBox->isChecked()) {
-        stayRzCheckBox->setChecked(false);
-        stayRzCheckBoxClick();
-    }
+    // The preview is this window's own: the window manager keeps it above the window, which
+    // stays on top through the print and after it.
     // The report of a whole history takes a moment: the wait window steps through its rows and
     // goes before the preview shows, which paints a page when it comes into view.
     std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
@@ -1002,41 +999,6 @@ TstatisticForm* OpenStatisticForm(QWidget* owner, int page) {
     return statisticForm;
 }
 
-namespace {
-
-// Makes the window's native window transient for `holder`'s window, or for its owner's when
-// there is none. A modal dialog blocks every window but its own and their transients, so the
-// window takes input while `holder` is modal; it keeps its owner and stays shown, so the window
-// manager leaves it where the player has it.
-void LendStatisticForm(TstatisticForm* form, QWidget* holder) {
-    QWidget* to = holder ? holder : form->parentWidget();
-    form->winId();
-    if (to && !to->window()->windowHandle()) to->window()->winId();
-    form->windowHandle()->setTransientParent(to ? to->window()->windowHandle() : nullptr);
-}
-
-// Watches a modal editor that holds the statistics window: as the editor ends its showing
-// (done(), or a dialog's destructor, both hide it) the window is its owner's transient again.
-class TStatisticHandBack : public QObject {
-public:
-    explicit TStatisticHandBack(QWidget* editor) : QObject(editor) {
-        setObjectName("StatisticHandBack");
-        editor->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A spontaneous hide is the editor minimised: it is still modal.
-        if (watched != parent() || event->type() != QEvent::Hide || event->spontaneous()) return false;
-        watched->removeEventFilter(this);
-        deleteLater();
-        if (statisticForm) LendStatisticForm(statisticForm, nullptr);
-        return false;
-    }
-};
-
-}  // namespace
-
 TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QWidget* editor) {
     TStatisticPage page = TStatisticPage::Base;
     switch (kind.StatisticPage) {
@@ -1046,13 +1008,11 @@ TstatisticForm* OpenStatisticFormFor(QWidget* owner, const TFilterKind& kind, QW
     case TStatisticButtonPage::Multiple: page = TStatisticPage::Multiple; break;
     }
     // A modal editor blocks every window that is not its own: for this showing the window is
-    // the editor's transient, and its owner's again as the editor ends.
+    // lent to the editor, and its owner's again as the editor ends.
     QWidget* modal =
         editor && editor->window()->isModal() && editor->window()->isVisible() ? editor->window() : nullptr;
-    if (modal && !modal->findChild<TStatisticHandBack*>("StatisticHandBack", Qt::FindDirectChildrenOnly))
-        new TStatisticHandBack(modal);
     if (!statisticForm) statisticForm = new TstatisticForm(owner);
-    LendStatisticForm(statisticForm, modal);
+    LendWindow(statisticForm, modal);
     TstatisticForm* form = OpenStatisticForm(owner, static_cast<int>(page));
     // Choosing the divisor refreshes the page when it differs from the one shown.
     if (form && kind.StatisticPage == TStatisticButtonPage::Divided)

@@ -305,8 +305,9 @@ private slots:
         bool shown = false;
         PrintPreviewToPdf(form, pdf, &shown);
         QVERIFY(shown);
-        QVERIFY(!(form->windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(!form->stayRzCheckBox->isChecked());
+        // The preview is the window's own and lies above it: the window stays on top after it.
+        QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(form->stayRzCheckBox->isChecked());
         const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
         QVERIFY2(text.contains("Test Pick-3: Range Analysis Report"), qPrintable(text.left(600)));
         QVERIFY(text.contains("Corvane Plus - Lottery Software"));
