@@ -232,7 +232,10 @@ void RunProjectLoad(TADOConnection& lotteryDb, const std::string& appDir, const 
     try {
         for (size_t i = 0; i < files.size(); ++i) {
             TLoadFile& f = journal.Files[i];
-            CopyFileAtomically(files[i].Source, f.Staged);
+            if (files[i].Content)
+                WriteFileAtomically(f.Staged, *files[i].Content);
+            else
+                CopyFileAtomically(files[i].Source, f.Staged);
             f.NewSum = FileSum(f.Staged);
             if (f.Existed) CopyFileAtomically(f.Target, f.Old);
             Step("staged " + std::to_string(i + 1));

@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,7 +95,9 @@ TEST_F(Projects, SaveThenLoadRestoresEveryPart) {
     const std::string file = work / "v1.2/week12.pr2";
     fs::create_directories(work / "v1.2");
     ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
-    EXPECT_EQ(Read(file), Read(lottery.LotteryDir + "Current_Set.ini"));
+    // The working state, then the sums of the folder's files saved with it.
+    const std::string state = Read(lottery.LotteryDir + "Current_Set.ini");
+    EXPECT_EQ(Read(file).substr(0, state.size()), state);
     EXPECT_EQ(Read(work / "v1.2/week12/Tickets.Txt"), "1k2k3ktwp");
     EXPECT_EQ(Read(work / "v1.2/week12/randomlines.txt"), "123\r\n456\r\n");
     EXPECT_TRUE(FileExists(work / "v1.2/week12/Filters_Data.mdb"));
@@ -137,9 +141,128 @@ TEST_F(Projects, SaveReportsEveryFailedPart) {
     fs::remove(lottery.LotteryDir + "Current_Set.ini");
     const std::vector<std::string> failures = SaveProjectFiles(db, lottery, Lines(), work / "p.pr2");
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0], "Cannot find file:  " + lottery.LotteryDir + "Current_Set.ini");
-    EXPECT_EQ(failures[1], "Cannot find file:  " + FiltersStagingPath(app.Path()));
-    EXPECT_EQ(Read(work / "p/Tickets.Txt"), "1k2k3ktwp");  // the parts that could be saved are
+    EXPECT_EQ(failures[0], "Cannot find file:  " + FiltersStagingPath(app.Path()));
+    EXPECT_EQ(failures[1], "Cannot find file:  " + lottery.LotteryDir + "Current_Set.ini");
+    // All or nothing: the parts that could be written are not kept, nor the folder made for them.
+    EXPECT_FALSE(fs::exists(work / "p"));
+    EXPECT_FALSE(fs::exists(work / "p.pr2"));
+}
+
+// Every file of a folder, and no temporary file of a writer among them.
+std::map<std::string, std::string> SavedFiles(const std::string& root) {
+    std::map<std::string, std::string> files = FilesUnder(root);
+    for (const auto& [path, bytes] : files)
+        EXPECT_EQ(path.find(kTemporaryFileMark), std::string::npos) << path << " was left";
+    return files;
+}
+
+TEST_F(Projects, ASaveThatFailsLeavesTheEarlierProjectWhole) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    // The work changes in every part: many tickets, other conditions, another working state.
+    std::string tickets;
+    for (int i = 0; i < 1000; ++i) tickets += "1k2k3ktw";
+    WriteFileAtomically(lottery.TicketsFile, tickets + "p");
+    WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=3\r\n");
+    db.Execute("update Filters set Checked='0', \"Condition\"='7'");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+    const struct {
+        const char* what;
+        std::string name;  // of the project saved again
+        std::function<void()> lay;
+        rlim_t fileSize = RLIM_INFINITY;  // a full disk: no file grows past it
+        std::string told;
+    } cases[] = {
+        {"a full disk", "p.pr2", [] {}, 4096, "Tickets.Txt (File too large)"},
+        {"a full disk, a new project", "new.pr2", [] {}, 4096, "new/Tickets.Txt (File too large)"},
+        {"a read-only part", "p.pr2", [&] { fs::permissions(work / "p/Filters_Data.mdb", readOnly); }, RLIM_INFINITY,
+         "p/Filters_Data.mdb (the file is read-only)"},
+        {"a dangling link for the random lines", "p.pr2",
+         [&] {
+             fs::remove(work / "p/randomlines.txt");
+             fs::create_symlink(work / "missing", work / "p/randomlines.txt");
+         },
+         RLIM_INFINITY, "p/randomlines.txt (the symbolic link cannot be followed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lay();
+        const std::map<std::string, std::string> earlier = SavedFiles(work.Path());
+        std::vector<std::string> failures;
+        {
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit before{};
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limited = before;
+            limited.rlim_cur = std::min(c.fileSize, before.rlim_max);
+            setrlimit(RLIMIT_FSIZE, &limited);
+            failures = SaveProjectFiles(db, lottery, Lines(), work / c.name);
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+        std::string told;
+        for (const std::string& failure : failures) told += failure + "\n";
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        // The earlier project as it was, nothing new beside it.
+        EXPECT_TRUE(SavedFiles(work.Path()) == earlier);
+        EXPECT_EQ(fs::exists(work / "new"), false);
+        // And it loads as it was saved.
+        fs::permissions(work / "p/Filters_Data.mdb", fs::perms::owner_write, fs::perm_options::add);
+    }
+    fs::remove(work / "p/randomlines.txt");
+    WriteFileAtomically(work / "p/randomlines.txt", "123\r\n456\r\n");
+    const std::string now = Snapshot();
+    LoadProjectFiles(db, lottery, Lines(), file);
+    EXPECT_NE(Snapshot(), now);
+    EXPECT_EQ(Read(lottery.TicketsFile), "1k2k3ktwp");
+}
+
+TEST_F(Projects, ALoadRefusesAProjectWhosePartsDoNotBelongTogether) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    // The parts of the earlier save, as a save cut short between its files would leave them.
+    const std::map<std::string, std::string> earlier = FilesUnder(work / "p");
+    WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+    db.Execute("update Filters set Checked='0', \"Condition\"='7'");
+    const auto lay = [&](const std::string& name, const char* how, const std::string& lines) {
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, lines, file).empty());
+        const std::string path = work / ("p/" + name);
+        if (std::string(how) == "earlier") {
+            WriteFileAtomically(path, earlier.at(path));
+        } else if (std::string(how) == "gone") {
+            fs::remove(path);
+        } else {
+            WriteFileAtomically(path, "123\r\n");
+        }
+    };
+    const struct {
+        const char* name;
+        const char* how;  // the earlier save's file, or none where one was saved, or one where none was
+        bool withoutRandomLines = false;
+    } cases[] = {
+        {"Tickets.Txt", "earlier"},
+        {"Filters_Data.mdb", "earlier"},
+        {"randomlines.txt", "gone"},
+        {"randomlines.txt", "there", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.how);
+        lay(c.name, c.how, c.withoutRandomLines ? work / "no lines.txt" : Lines());
+        const std::string before = Snapshot();
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            ADD_FAILURE() << "a mix loaded";
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("do not belong together"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(work / ("p/" + std::string(c.name))), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_FALSE(ProjectLoadLeftUnfinished(app.Path()));
+    }
+    // Saved whole again, it loads.
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    EXPECT_NO_THROW(LoadProjectFiles(db, lottery, Lines(), file));
 }
 
 TEST_F(Projects, LoadChecksEveryFileFirstAndAppliesAllOrNone) {
