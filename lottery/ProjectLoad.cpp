@@ -223,6 +223,8 @@ void RunProjectLoad(TADOConnection& lotteryDb, const std::string& appDir, const 
         if (!NoLinkBelow(appDir, relative) || !NoLinkBelow(appDir, FiltersBackupName()))
             throw EFileError("Cannot write file:  " + file.Target +
                              " (it is reached through a symbolic link, which a project load does not follow)");
+        // A read-only file is refused by name, as every save refuses it.
+        SaveDestination(file.Target);
         journal.Files.push_back(LoadFileFor(*what, file.Target, FileExists(file.Target)));
     }
 
@@ -236,8 +238,13 @@ void RunProjectLoad(TADOConnection& lotteryDb, const std::string& appDir, const 
                 WriteFileAtomically(f.Staged, *files[i].Content);
             else
                 CopyFileAtomically(files[i].Source, f.Staged);
+            // Each file keeps its permissions, whichever content it ends with.
+            GiveModeOf(f.Target, f.Staged);
             f.NewSum = FileSum(f.Staged);
-            if (f.Existed) CopyFileAtomically(f.Target, f.Old);
+            if (f.Existed) {
+                CopyFileAtomically(f.Target, f.Old);
+                GiveModeOf(f.Target, f.Old);
+            }
             Step("staged " + std::to_string(i + 1));
         }
         // Made under another name, so the copy under its own name is whole whenever it is there.

@@ -795,6 +795,39 @@ TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {
     ExpectNoLeftovers();
 }
 
+TEST_F(ProjectLoad, ALoadRefusesAReadOnlyTargetAndKeepsEveryFilesMode) {
+    const std::string state = lottery.LotteryDir + "Current_Set.ini";
+    const auto mode = [](unsigned bits) { return static_cast<fs::perms>(bits); };
+    const struct {
+        const char* what;
+        std::map<std::string, fs::perms> modes;
+        std::string refused;  // "" when the load goes through
+    } cases[] = {
+        {"read-only tickets", {{lottery.TicketsFile, mode(0444)}}, lottery.TicketsFile},
+        {"a read-only working state", {{state, mode(0444)}}, state},
+        {"read-only random lines", {{Lines(), mode(0400)}}, Lines()},
+        // Last: it loads the project.
+        {"files only their owner reads", {{lottery.TicketsFile, mode(0600)}, {state, mode(0640)}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [path, perms] : c.modes) fs::permissions(path, perms);
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            EXPECT_EQ(c.refused, "") << "loaded";
+            EXPECT_EQ(Snapshot().substr(0, project.size()), project);
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + c.refused + " (the file is read-only)");
+            EXPECT_EQ(Snapshot(), before);
+        }
+        for (const auto& [path, perms] : c.modes) {
+            EXPECT_EQ(fs::status(path).permissions(), perms) << path;
+            fs::permissions(path, mode(0644));
+        }
+        ExpectNoLeftovers();
+    }
+}
+
 TEST_F(ProjectLoad, AFileThatCannotBePutInPlaceBringsBackTheOldOnes) {
     // The second file's staged copy vanishes once the first file is in place.
     SetProjectLoadStepHook([&](const std::string& step) {
