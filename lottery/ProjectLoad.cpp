@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/ProjectLoadMessage.h"
 #include "lottery/ProjectLoadRecord.h"
@@ -36,8 +37,20 @@ void RemoveIfThere(const std::string& path) {
 void RenameOrThrow(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
+    if (ec) throw EFileError("Cannot write file:  " + to + " (" + RenameFailureReason(ec.value()) + ")");
     SyncFolderOf(to);
+}
+
+// Puts the old copy of `f` back in its place. A target that cannot be replaced (another file
+// system mounted there) but still holds the old bytes needs nothing put back: its copy goes.
+void PutBackOldCopy(const TLoadFile& f) {
+    try {
+        RenameOrThrow(f.Old, f.Target);
+    } catch (const EFileError&) {
+        const std::string old = FileSum(f.Old);
+        if (old.empty() || FileSum(f.Target) != old) throw;
+        RemoveIfThere(f.Old);
+    }
 }
 
 // The filters' copy and what SQLite may leave beside it and beside its part-made copy.
@@ -92,7 +105,7 @@ TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, 
         // A copy aside says the file was there, whatever the record says; an earlier build's
         // unmarked name says nothing of the kind.
         if (f.Existed || (!journal.Earlier && IsPlainFile(f.Old))) {
-            if (IsPlainFile(f.Old)) RenameOrThrow(f.Old, f.Target);
+            if (IsPlainFile(f.Old)) PutBackOldCopy(f);
         } else if (filesMayBeInPlace && IsPlainFile(f.Target)) {
             if (f.NewSum.empty() || FileSum(f.Target) != f.NewSum) {
                 settled.Add(&TSettled::LeftAsTheyAre, *f.What);

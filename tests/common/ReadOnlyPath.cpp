@@ -61,3 +61,13 @@ ReadOnlyPath::~ReadOnlyPath() {
     else if (failure_.empty())
         SetWriting(path_, true);
 }
+
+MountedFile::MountedFile(const std::string& source, const std::string& target) : target_(target) {
+    failure_ = OwnMountNamespace();
+    if (failure_.empty() && mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        failure_ = std::string("cannot mount ") + source + " on " + target + ": " + std::strerror(errno);
+}
+
+MountedFile::~MountedFile() {
+    if (failure_.empty()) umount2(target_.c_str(), MNT_DETACH);
+}

@@ -21,3 +21,20 @@ private:
     std::string failure_;
     bool mounted_ = false;
 };
+
+// Another file mounted over `target` (a bind mount, as from another file system), in the
+// process's own mount namespace: a rename onto or from `target` then fails (EBUSY).
+class MountedFile {
+public:
+    MountedFile(const std::string& source, const std::string& target);
+    ~MountedFile();  // unmounted
+    MountedFile(const MountedFile&) = delete;
+    MountedFile& operator=(const MountedFile&) = delete;
+
+    // Empty when it is mounted; else why not (no right to mount): the test skips.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::string target_;
+    std::string failure_;
+};

@@ -1,4 +1,5 @@
 // Projects: the .pr2 file and its folder, saved from and loaded into the current lottery.
+#include "common/ReadOnlyPath.h"
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <sys/resource.h>
@@ -826,6 +828,38 @@ TEST_F(ProjectLoad, ALoadRefusesAReadOnlyTargetAndKeepsEveryFilesMode) {
         }
         ExpectNoLeftovers();
     }
+}
+
+TEST_F(ProjectLoad, AnUndoFindingTheOldBytesUnderAMountedFileHasNothingToPutBack) {
+    // The tickets file is a file of another file system mounted over it: a rename onto it fails.
+    const std::string mountedFrom = work / "mounted tickets";
+    auto mount = [&] {
+        WriteFileAtomically(mountedFrom, Read(lottery.TicketsFile));
+        return std::make_unique<MountedFile>(mountedFrom, lottery.TicketsFile);
+    };
+    // A load killed once its filters were committed, settled at the next start.
+    ASSERT_EQ(KilledLoad(At("committed")), 3);
+    {
+        const auto mounted = mount();
+        if (!mounted->Failure().empty()) GTEST_SKIP() << mounted->Failure();
+        const TProjectLoadRecovery recovery = StartIn(app.Path());
+        EXPECT_NE(recovery.Notice.find("it has been undone"), std::string::npos) << recovery.Notice;
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        EXPECT_EQ(Snapshot(), before);
+        ExpectNoLeftovers();
+    }
+    // A load that cannot put the project's tickets in place is undone, and says why.
+    const auto mounted = mount();
+    try {
+        LoadProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + lottery.TicketsFile +
+                                             " (Device or resource busy: another file system is mounted there)");
+    }
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
+    EXPECT_FALSE(RecoverProjectLoad(db, app.Path()).Found);
 }
 
 TEST_F(ProjectLoad, AFileThatCannotBePutInPlaceBringsBackTheOldOnes) {
