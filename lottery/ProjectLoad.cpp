@@ -42,14 +42,15 @@ void RenameOrThrow(const std::string& from, const std::string& to) {
 }
 
 // Puts the old copy of `f` back in its place. A target that cannot be replaced (another file
-// system mounted there) but still holds the old bytes needs nothing put back: its copy goes.
-void PutBackOldCopy(const TLoadFile& f) {
+// system mounted there) but still holds the old bytes needs nothing put back: its copy goes,
+// unless an earlier build's unmarked name holds it (such copies stay).
+void PutBackOldCopy(const TLoadJournal& journal, const TLoadFile& f) {
     try {
         RenameOrThrow(f.Old, f.Target);
     } catch (const EFileError&) {
         const std::string old = FileSum(f.Old);
         if (old.empty() || FileSum(f.Target) != old) throw;
-        RemoveIfThere(f.Old);
+        if (!journal.Earlier) RemoveIfThere(f.Old);
     }
 }
 
@@ -105,7 +106,7 @@ TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, 
         // A copy aside says the file was there, whatever the record says; an earlier build's
         // unmarked name says nothing of the kind.
         if (f.Existed || (!journal.Earlier && IsPlainFile(f.Old))) {
-            if (IsPlainFile(f.Old)) PutBackOldCopy(f);
+            if (IsPlainFile(f.Old)) PutBackOldCopy(journal, f);
         } else if (filesMayBeInPlace && IsPlainFile(f.Target)) {
             if (f.NewSum.empty() || FileSum(f.Target) != f.NewSum) {
                 settled.Add(&TSettled::LeftAsTheyAre, *f.What);
