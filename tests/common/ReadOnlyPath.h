@@ -4,6 +4,9 @@
 // over itself, in a mount namespace of the process's own that nothing outside sees.
 #include <string>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class ReadOnlyPath {
 public:
     // A folder is made read-only with everything in it.
@@ -37,4 +40,18 @@ public:
 private:
     std::string target_;
     std::string failure_;
+};
+
+// Every write into a file past `bytes` fails (EFBIG), as on a full disk, while this lives; it
+// holds for root too. The signal such a write raises is ignored, so the write returns its error.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = SIG_DFL;
 };

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,7 +20,6 @@
 #include <memory>
 #include <set>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,15 +191,8 @@ TEST_F(Projects, ASaveThatFailsLeavesTheEarlierProjectWhole) {
         const std::map<std::string, std::string> earlier = SavedFiles(work.Path());
         std::vector<std::string> failures;
         {
-            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit before{};
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit limited = before;
-            limited.rlim_cur = std::min(c.fileSize, before.rlim_max);
-            setrlimit(RLIMIT_FSIZE, &limited);
+            const FileSizeLimit disk(c.fileSize);
             failures = SaveProjectFiles(db, lottery, Lines(), work / c.name);
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
         }
         std::string told;
         for (const std::string& failure : failures) told += failure + "\n";
