@@ -4,8 +4,9 @@
 // over itself, in a mount namespace of the process's own that nothing outside sees.
 #include <string>
 
-#include <csignal>
 #include <sys/resource.h>
+
+#include <csignal>
 
 class ReadOnlyPath {
 public:
