@@ -4,6 +4,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
+#include "lottery/Projects.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,10 +65,21 @@ std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingF
     const bool madeFolder = !DirectoryExists(folder);
     if (madeFolder) fs::create_directory(folder, ec);
     if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);
+    std::string written;  // the new database, beside it
+    std::vector<TSavedTogether> files = {{database, [&](const std::string& path) {
+                                              SaveFiltersToFile(lotteryDb, stagingFile, path);
+                                              written = path;
+                                          }}};
+    // A project of the same name keeps its filters there too: it tells the new ones, or its load
+    // would take them for a file replaced since its save.
+    const std::string project = ProjectOwningFilterSet(marker);
+    if (!project.empty() && !ProjectFileWithFilters(project, database).empty())
+        files.push_back({project, [&](const std::string& path) {
+                             WriteFileAtomically(path, ProjectFileWithFilters(project, written));
+                         }});
     // The marker last: a set that can be picked always has its database.
-    const std::vector<std::string> failures = SaveFilesTogether(
-        {{database, [&](const std::string& path) { SaveFiltersToFile(lotteryDb, stagingFile, path); }},
-         {marker, [](const std::string& path) { WriteFileAtomically(path, ""); }}});
+    files.push_back({marker, [](const std::string& path) { WriteFileAtomically(path, ""); }});
+    const std::vector<std::string> failures = SaveFilesTogether(files);
     if (failures.empty()) return marker;
     if (madeFolder) fs::remove(folder, ec);  // only while empty
     std::string told;

@@ -28,7 +28,8 @@ std::string ProjectOwningFilterSet(const std::string& markerPath);
 // through the staging file, and only then the marker. A marker's name longer than the file
 // system takes is refused first (EFileError "... (File name too long)"), and so is a database or
 // marker that cannot be saved (a read-only file, a dangling or looping link): nothing is written
-// then. A failure later leaves both files as they were (EFileError naming them). Returns the
+// then. A project of the same name that tells the sums of its files is told the new filters in
+// the same save. A failure later leaves every file as it was (EFileError naming them). Returns the
 // marker's path.
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen);
 

@@ -68,26 +68,31 @@ std::string WithPartSums(std::string state, const std::map<TLoadPart, std::strin
     return state;
 }
 
-// Refuses, before anything is changed, a project whose folder does not hold the files saved with
-// its file.
-void CheckPartsBelongTogether(const std::string& projectFile, const std::string& text) {
+// The sums a project file's text holds, by part (kNoFile for a part saved as none).
+std::map<TLoadPart, std::string> PartSumsOf(const std::string& text) {
+    std::map<TLoadPart, std::string> sums;
     const size_t at = PartSumsAt(text);
-    if (at == text.size()) return;
-    std::string lines = text.substr(at + kPartsSection.size());
+    if (at == text.size()) return sums;
+    const std::string lines = text.substr(at + kPartsSection.size());
     for (size_t start = 0, end; start < lines.size(); start = end + 1) {
         end = lines.find('\n', start);
         if (end == std::string::npos) end = lines.size();
         std::string line = lines.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string name = line.substr(0, eq), sum = line.substr(eq + 1);
-        const std::string path = ProjectFolder(projectFile) + "/" + name;
-        const TLoadPart* what = nullptr;
-        for (const TLoadPart& part : kSummedParts)
-            if (name == LoadTarget(part).InProject) what = &part;
-        if (!what) continue;
-        if (sum == kNoFile ? AnythingAt(path) : PartSum(*what, path) != sum)
+        for (const TLoadPart part : kSummedParts)
+            if (eq != std::string::npos && line.compare(0, eq, LoadTarget(part).InProject) == 0)
+                sums[part] = line.substr(eq + 1);
+    }
+    return sums;
+}
+
+// Refuses, before anything is changed, a project whose folder does not hold the files saved with
+// its file.
+void CheckPartsBelongTogether(const std::string& projectFile, const std::string& text) {
+    for (const auto& [what, sum] : PartSumsOf(text)) {
+        const std::string path = ProjectPartPath(projectFile, what);
+        if (sum == kNoFile ? AnythingAt(path) : PartSum(what, path) != sum)
             throw EFileError("The project \"" + projectFile +
                              "\" cannot be loaded: its parts do not belong together. " + path +
                              (sum == kNoFile ? " was not saved with it" : " is not the file saved with it") +
@@ -167,6 +172,15 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
     std::vector<std::string> failures = SaveFilesTogether(files);
     if (!failures.empty() && madeFolder) fs::remove(folder, ec);  // only while empty
     return failures;
+}
+
+std::string ProjectFileWithFilters(const std::string& projectFile, const std::string& filtersFile) {
+    std::string text;
+    if (!ReadFileBytes(projectFile, text)) throw EFileError("Cannot read file:  " + projectFile);
+    std::map<TLoadPart, std::string> sums = PartSumsOf(text);
+    if (sums.empty()) return {};
+    sums[TLoadPart::Filters] = PartSum(TLoadPart::Filters, filtersFile);
+    return WithPartSums(WorkingStateOf(text), sums);
 }
 
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,

@@ -38,6 +38,11 @@ std::string ProjectNameRefusal(const std::string& projectFile);
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
                                           const std::string& randomLinesFile, const std::string& projectFile);
 
+// The text of `projectFile` telling `filtersFile` as its folder's filters, for a save that replaces
+// them (a filter set of the same name); "" when the project tells no sums of its files (an earlier
+// build's), and nothing needs telling. EFileError when it cannot be read.
+std::string ProjectFileWithFilters(const std::string& projectFile, const std::string& filtersFile);
+
 // Applies a project to the current lottery: its working state file, the tickets file, the
 // filters and, when the project has them, the random lines. Every file the project needs is
 // checked first (EFileError "Cannot find file:  <path>"), and a project whose folder does not hold

@@ -2,10 +2,12 @@
 // row and column back, and sets that cannot be read changing nothing.
 #include "common/TestAppDir.h"
 #include "conditions/FilterSets.h"
+#include "conditions/ProgramFolderWithWork.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "lottery/FiltersCopy.h"
+#include "lottery/Projects.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,19 @@ TEST_F(FilterSets, AProjectOfTheSameNameOwnsTheSetsDatabase) {
         EXPECT_EQ(ProjectOwningFilterSet(FilterSetMarkerPath(app / name)), c.owner.empty() ? "" : app / c.owner)
             << c.what;
     }
+}
+
+using FilterSetNamedLikeAProject = ProgramFolderWithWork;
+
+TEST_F(FilterSetNamedLikeAProject, ReplacesTheProjectsFiltersAndTheProjectLoadsWithThem) {
+    const std::string project = players / "week.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, app / "randomlines.txt", project).empty());
+    db.Execute("update Filters set Checked = '1', \"Condition\" = '4'");
+    const Rows set = FilterRows(db);
+    SaveFilterSet(db, FiltersStagingPath(app.Path()), players / "week");
+    db.Execute("update Filters set Checked = '0', \"Condition\" = ''");
+    LoadProjectFiles(db, lottery, app / "randomlines.txt", project);
+    EXPECT_EQ(FilterRows(db), set);
 }
 
 TEST_F(FilterSets, AFolderThatCannotBeMadeIsReportedBeforeTheMarker) {
