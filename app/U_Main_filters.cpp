@@ -294,10 +294,11 @@ void TfrmMaim::SaveFilters1Click() {
     const std::string project = ProjectOwningFilterSet(FilterSetMarkerPath(*chosen));
     if (!project.empty()) {
         QMessageBox ask(QMessageBox::Warning, "Tip!",
-                        QString::fromStdString("The folder \"" + FilterSetFolder(FilterSetMarkerPath(*chosen)) +
-                                               "\" holds the saved filters of the project \"" + project +
-                                               "\". Saving the filter set there replaces them: the project then loads with these filters. "
-                                               "Replace them?"),
+                        QString::fromStdString(
+                            "The folder \"" + FilterSetFolder(FilterSetMarkerPath(*chosen)) +
+                            "\" holds the saved filters of the project \"" + project +
+                            "\". Saving the filter set there replaces them: the project then loads with these filters. "
+                            "Replace them?"),
                         QMessageBox::Yes | QMessageBox::No, PlayerWindow(this));
         ask.setTextFormat(Qt::PlainText);
         ask.setDefaultButton(QMessageBox::No);
