@@ -19,6 +19,15 @@ struct TPart {
     bool Placed = false;
 };
 
+std::function<void(const std::string&)>& StepHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void Step(const std::string& name, const TPart& part) {
+    if (StepHook()) StepHook()(name + " " + part.File->Target);
+}
+
 bool AnythingAt(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -52,11 +61,13 @@ void Place(TPart& part) {
     if (AnythingAt(part.Destination)) {
         part.Old = CreateTemporaryBeside(part.Destination, target);
         Rename(part.Destination, part.Old, target);
+        Step("set aside", part);
     }
     part.Placed = true;
     if (!part.Staged.empty()) {
         Rename(part.Staged, part.Destination, target);
         part.Staged.clear();
+        Step("placed", part);
     }
 }
 
@@ -80,6 +91,8 @@ void PutBack(std::vector<TPart>& parts, std::vector<std::string>& failures) {
 }
 
 }  // namespace
+
+void SetSaveTogetherStepHook(std::function<void(const std::string& step)> hook) { StepHook() = std::move(hook); }
 
 std::string RenameFailureReason(int error) {
     std::string reason = std::strerror(error);
@@ -105,6 +118,7 @@ std::vector<std::string> SaveFilesTogether(const std::vector<TSavedTogether>& fi
             part.Staged = CreateTemporaryBeside(part.Destination, part.File->Target);
             part.File->Write(part.Staged);
             GiveModeOf(part.Destination, part.Staged);
+            Step("written", part);
         } catch (const std::exception& e) {
             failures.push_back(Told(e.what(), part.Staged, part.File->Target));
         }

@@ -25,3 +25,6 @@ std::vector<std::string> SaveFilesTogether(const std::vector<TSavedTogether>& fi
 // The reason a rename gives for `error`, as the player is told it: a busy name is another file
 // system mounted there.
 std::string RenameFailureReason(int error);
+
+// Called with the name of each step of a save as it is reached (tests stop the save there).
+void SetSaveTogetherStepHook(std::function<void(const std::string& step)> hook);

@@ -4,6 +4,7 @@
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/Projects.h"
@@ -209,6 +210,64 @@ TEST_F(Projects, ASaveThatFailsLeavesTheEarlierProjectWhole) {
     LoadProjectFiles(db, lottery, Lines(), file);
     EXPECT_NE(Snapshot(), now);
     EXPECT_EQ(Read(lottery.TicketsFile), "1k2k3ktwp");
+}
+
+TEST_F(Projects, AProcessKilledAnywhereInASaveLeavesAProjectThatLoadsWholeOrIsRefused) {
+    const std::string file = work / "p.pr2";
+    const auto setWork = [&](const std::string& state, const std::string& tickets, const char* lines,
+                             const char* condition) {
+        WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=" + state + "\r\n");
+        WriteFileAtomically(lottery.TicketsFile, tickets);
+        WriteFileAtomically(Lines(), lines);
+        db.Execute("update Filters set \"Condition\"=?", {std::string(condition)});
+        return Snapshot();
+    };
+    const std::string earlier = setWork("1", "1k2k3ktwp", "123\r\n", "1");
+    std::set<std::string> outcomes;
+    for (int stop = 0;; ++stop) {
+        SCOPED_TRACE("a stop at step " + std::to_string(stop));
+        ASSERT_EQ(setWork("1", "1k2k3ktwp", "123\r\n", "1"), earlier);
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        const std::string saved = setWork("2", "4k5k6ktwp", "456\r\n", "2");
+        db.Close();
+        const pid_t child = fork();
+        if (child == 0) {
+            int reached = 0;
+            SetSaveTogetherStepHook([&](const std::string&) {
+                if (reached++ == stop) _exit(3);
+            });
+            TADOConnection own;
+            own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+            _exit(SaveProjectFiles(own, lottery, Lines(), file).empty() ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 4) << "the save failed";
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        // Other work, so that what the load brings shows.
+        const std::string other = setWork("3", "7k8k9ktwp", "789\r\n", "3");
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            const std::string now = Snapshot();
+            EXPECT_TRUE(now == earlier || now == saved) << "a mix: " << now;
+            outcomes.insert(now == earlier ? "earlier" : "saved");
+        } catch (const EFileError& e) {
+            // Cut between its files: said so, and nothing changed.
+            const std::string what = e.what();
+            EXPECT_TRUE(what.find("do not belong together") != std::string::npos ||
+                        what.find("Cannot find file:  " + work.Path()) == 0)
+                << what;
+            EXPECT_EQ(Snapshot(), other);
+            outcomes.insert("refused");
+        }
+        // The next save into the folders leaves nothing of the killed one's.
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        SavedFiles(work.Path());
+        if (WEXITSTATUS(status) == 0) break;  // the save ran past its last step
+        ASSERT_LT(stop, 50);
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"earlier", "refused", "saved"}));
 }
 
 TEST_F(Projects, ALoadRefusesAProjectWhosePartsDoNotBelongTogether) {
