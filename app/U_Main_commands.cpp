@@ -121,7 +121,8 @@ void TfrmMaim::BtnSaveClick() {
     if (!failures.empty()) {
         QStringList lines;
         for (const std::string& f : failures) lines << QString::fromStdString(f);
-        ShowExceptionMessage("The project was not saved completely:\n" + lines.join("\n"));
+        ShowExceptionMessage("The project was not saved completely:\n" + lines.join("\n") +
+                             "\nNothing was replaced: a project saved earlier under this name is as it was.");
         return;
     }
     ShowTip(this, "Project has been saved to: " + chosen);

@@ -2,10 +2,13 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
+#include "lottery/Projects.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,22 +40,54 @@ std::string FilterSetFolder(const std::string& markerPath) {
     return folder;
 }
 
+std::string FilterSetDatabase(const std::string& markerPath) {
+    return FilterSetFolder(markerPath) + "/Filters_Data.mdb";
+}
+
+std::string ProjectOwningFilterSet(const std::string& markerPath) {
+    if (!FileExists(FilterSetDatabase(markerPath))) return {};
+    const std::string folder = FilterSetFolder(markerPath);
+    for (const char* ending : {".pr2", ".PR2"})
+        if (FileExists(folder + ending)) return folder + ending;
+    return {};
+}
+
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen) {
     const std::string marker = FilterSetMarkerPath(chosen);
     const std::string folder = FilterSetFolder(marker);
     // The marker has the longest name the set writes: a name too long is told before anything is.
     const std::string tooLong = NameLengthRefusal(marker);
     if (!tooLong.empty()) throw EFileError(tooLong);
+    // Both files are checked before the folder is made or anything written.
+    const std::string database = FilterSetDatabase(marker);
+    for (const std::string& target : {database, marker}) SaveDestination(target);
     std::error_code ec;
-    fs::create_directory(folder, ec);
+    const bool madeFolder = !DirectoryExists(folder);
+    if (madeFolder) fs::create_directory(folder, ec);
     if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);
-    SaveFiltersToFile(lotteryDb, stagingFile, folder + "/Filters_Data.mdb");
+    std::string written;  // the new database, beside it
+    std::vector<TSavedTogether> files = {{database, [&](const std::string& path) {
+                                              SaveFiltersToFile(lotteryDb, stagingFile, path);
+                                              written = path;
+                                          }}};
+    // A project of the same name keeps its filters there too: it tells the new ones, or its load
+    // would take them for a file replaced since its save.
+    const std::string project = ProjectOwningFilterSet(marker);
+    if (!project.empty() && !ProjectFileWithFilters(project, database).empty())
+        files.push_back({project, [&](const std::string& path) {
+                             WriteFileAtomically(path, ProjectFileWithFilters(project, written));
+                         }});
     // The marker last: a set that can be picked always has its database.
-    WriteFileAtomically(marker, "");
-    return marker;
+    files.push_back({marker, [](const std::string& path) { WriteFileAtomically(path, ""); }});
+    const std::vector<std::string> failures = SaveFilesTogether(files);
+    if (failures.empty()) return marker;
+    if (madeFolder) fs::remove(folder, ec);  // only while empty
+    std::string told;
+    for (const std::string& failure : failures) told += (told.empty() ? "" : "\n") + failure;
+    throw EFileError(told);
 }
 
 void LoadFilterSet(TADOConnection& lotteryDb, const std::string& markerPath, const std::function<void()>& beforeCommit) {
     if (!EndsWith(Lower(markerPath), ".flt")) throw Exception("\"" + markerPath + "\" is no filter set (*.FLT)");
-    LoadFiltersFromFile(lotteryDb, FilterSetFolder(markerPath) + "/Filters_Data.mdb", beforeCommit);
+    LoadFiltersFromFile(lotteryDb, FilterSetDatabase(markerPath), beforeCommit);
 }

@@ -15,11 +15,22 @@ std::string FilterSetMarkerPath(const std::string& chosen);
 // the set's name is no plain path component ("", "." and "..", or control characters).
 std::string FilterSetFolder(const std::string& markerPath);
 
+// The set's database beside its marker: "<folder>/Filters_Data.mdb".
+std::string FilterSetDatabase(const std::string& markerPath);
+
+// The project ("<folder>.pr2" or ".PR2") whose saved filters a save of this set would replace:
+// the set's database is there and a project of the same name beside it keeps its filters there
+// too. "" for none.
+std::string ProjectOwningFilterSet(const std::string& markerPath);
+
 // Saves the lottery database's rows as the set `chosen` names: the folder (created when
 // missing; Exception "Cannot create <folder>" when it cannot be), its database written whole
 // through the staging file, and only then the marker. A marker's name longer than the file
-// system takes is refused first (EFileError "... (File name too long)"), with nothing written.
-// Returns the marker's path.
+// system takes is refused first (EFileError "... (File name too long)"), and so is a database or
+// marker that cannot be saved (a read-only file, a dangling or looping link): nothing is written
+// then. A project of the same name that tells the sums of its files is told the new filters in
+// the same save. A failure later leaves every file as it was (EFileError naming them). Returns the
+// marker's path.
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen);
 
 // Replaces the lottery database's rows by the rows of the set whose marker is `markerPath`,

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/ProjectLoadMessage.h"
 #include "lottery/ProjectLoadRecord.h"
@@ -36,8 +37,21 @@ void RemoveIfThere(const std::string& path) {
 void RenameOrThrow(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) throw EFileError("Cannot write file:  " + to + " (" + ec.message() + ")");
+    if (ec) throw EFileError("Cannot write file:  " + to + " (" + RenameFailureReason(ec.value()) + ")");
     SyncFolderOf(to);
+}
+
+// Puts the old copy of `f` back in its place. A target that cannot be replaced (another file
+// system mounted there) but still holds the old bytes needs nothing put back: its copy goes,
+// unless an earlier build's unmarked name holds it (such copies stay).
+void PutBackOldCopy(const TLoadJournal& journal, const TLoadFile& f) {
+    try {
+        RenameOrThrow(f.Old, f.Target);
+    } catch (const EFileError&) {
+        const std::string old = FileSum(f.Old);
+        if (old.empty() || FileSum(f.Target) != old) throw;
+        if (!journal.Earlier) RemoveIfThere(f.Old);
+    }
 }
 
 // The filters' copy and what SQLite may leave beside it and beside its part-made copy.
@@ -92,7 +106,7 @@ TSettled PutBackOldWork(TADOConnection& lotteryDb, const TLoadJournal& journal, 
         // A copy aside says the file was there, whatever the record says; an earlier build's
         // unmarked name says nothing of the kind.
         if (f.Existed || (!journal.Earlier && IsPlainFile(f.Old))) {
-            if (IsPlainFile(f.Old)) RenameOrThrow(f.Old, f.Target);
+            if (IsPlainFile(f.Old)) PutBackOldCopy(journal, f);
         } else if (filesMayBeInPlace && IsPlainFile(f.Target)) {
             if (f.NewSum.empty() || FileSum(f.Target) != f.NewSum) {
                 settled.Add(&TSettled::LeftAsTheyAre, *f.What);
@@ -223,6 +237,8 @@ void RunProjectLoad(TADOConnection& lotteryDb, const std::string& appDir, const 
         if (!NoLinkBelow(appDir, relative) || !NoLinkBelow(appDir, FiltersBackupName()))
             throw EFileError("Cannot write file:  " + file.Target +
                              " (it is reached through a symbolic link, which a project load does not follow)");
+        // A read-only file is refused by name, as every save refuses it.
+        SaveDestination(file.Target);
         journal.Files.push_back(LoadFileFor(*what, file.Target, FileExists(file.Target)));
     }
 
@@ -232,9 +248,17 @@ void RunProjectLoad(TADOConnection& lotteryDb, const std::string& appDir, const 
     try {
         for (size_t i = 0; i < files.size(); ++i) {
             TLoadFile& f = journal.Files[i];
-            CopyFileAtomically(files[i].Source, f.Staged);
+            if (files[i].Content)
+                WriteFileAtomically(f.Staged, *files[i].Content);
+            else
+                CopyFileAtomically(files[i].Source, f.Staged);
+            // Each file keeps its permissions, whichever content it ends with.
+            GiveModeOf(f.Target, f.Staged);
             f.NewSum = FileSum(f.Staged);
-            if (f.Existed) CopyFileAtomically(f.Target, f.Old);
+            if (f.Existed) {
+                CopyFileAtomically(f.Target, f.Old);
+                GiveModeOf(f.Target, f.Old);
+            }
             Step("staged " + std::to_string(i + 1));
         }
         // Made under another name, so the copy under its own name is whole whenever it is there.

@@ -4,6 +4,7 @@
 // renamed into place. A load that a crash cut short is settled at the next start: finished when
 // its filters were committed, undone otherwise.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class TADOConnection;
 // A file a load replaces and the project's file that replaces it (full paths).
 struct TProjectLoadFile {
     std::string Target, Source;
+    std::optional<std::string> Content;  // the new content itself, when not the source's bytes
 };
 
 // Replaces `files` (their targets in the program folder `appDir`) and the lottery database's

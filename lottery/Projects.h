@@ -1,9 +1,10 @@
 #pragma once
 // Projects: a snapshot of the current lottery's work in a ".pr2" file (a copy of the lottery's
-// Current_Set.ini) and a folder beside it named like the file without its ending, holding
-// "Tickets.Txt", "randomlines.txt" and "Filters_Data.mdb". A project names no lottery: loading
-// applies it to the current one. The load runs as one transaction (lottery/ProjectLoad.h) under a
-// record in the program folder (lottery/ProjectLoadRecord.h).
+// Current_Set.ini, followed by the sums of its folder's files) and a folder beside it named like
+// the file without its ending, holding "Tickets.Txt", "randomlines.txt" and "Filters_Data.mdb". A
+// project names no lottery: loading applies it to the current one. The load runs as one
+// transaction (lottery/ProjectLoad.h) under a record in the program folder
+// (lottery/ProjectLoadRecord.h).
 #include "lottery/LotterySettings.h"
 #include "lottery/ProjectLoad.h"
 #include "lottery/ProjectLoadRecord.h"
@@ -26,17 +27,27 @@ std::string ProjectFolder(const std::string& projectFile);
 std::string ProjectNameRefusal(const std::string& projectFile);
 
 // Writes the project of the current lottery (EFileError with ProjectNameRefusal's message, and
-// nothing written, for a name it refuses): first its folder (one level; EFileError "Cannot
+// nothing written, for a name it refuses): its folder (one level; EFileError "Cannot
 // create:<folder> directory." when it can be neither found nor made, and then nothing is
-// written), then the .pr2 file, the tickets (an absent tickets file saves as no tickets), the
-// random lines (or none) and the filters through the staging file. Each part is written whole
-// or not at all; the messages of the parts that failed are returned, none when all is saved.
+// written), then the tickets (an absent tickets file saves as no tickets), the random lines (or
+// none: an earlier save's go), the filters through the staging file and last the .pr2 file, which
+// ends with the sums of the folder's files. All of it or nothing: every part is checked and
+// written beside its file before any replaces its file. The messages of every part that failed are
+// returned, none when all is saved; after a failure the earlier project is as it was, and a folder
+// this save made is gone.
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
                                           const std::string& randomLinesFile, const std::string& projectFile);
 
+// The text of `projectFile` telling `filtersFile` as its folder's filters, for a save that replaces
+// them (a filter set of the same name); "" when the project tells no sums of its files (an earlier
+// build's), and nothing needs telling. EFileError when it cannot be read.
+std::string ProjectFileWithFilters(const std::string& projectFile, const std::string& filtersFile);
+
 // Applies a project to the current lottery: its working state file, the tickets file, the
 // filters and, when the project has them, the random lines. Every file the project needs is
-// checked first (EFileError "Cannot find file:  <path>"); then all of it is applied or, when
+// checked first (EFileError "Cannot find file:  <path>"), and a project whose folder does not hold
+// the files saved with its file is refused (EFileError "... do not belong together ..."); a
+// read-only target is refused by name. Then all of it is applied or, when
 // anything fails, none of it. The new files are staged beside their targets and the old ones
 // copied aside under a journal in the program folder, the filters committed, then the files
 // renamed into place; RecoverProjectLoad settles a load that a crash cut short, and runs first

@@ -99,27 +99,50 @@ void RefuseKeptFile(const std::string& destination, const std::vector<std::strin
     }
 }
 
-SafeFileWriter::SafeFileWriter(std::string target)
-    : target_(std::move(target)), destination_(SaveDestination(target_)) {
-    const fs::path dir = FolderOf(destination_);
+namespace {
+
+// A new marked temporary file beside `destination`, open for writing (-1 and errno when it cannot
+// be made); its path in `path`. The process id in the name tells a stale file of a killed writer
+// from one being written. The destination's name is cut to leave room for the rest; a file system
+// that counts a name otherwise than in bytes (in UTF-16 units, say) may ask for a shorter cut.
+int OpenTemporaryBeside(const std::string& destination, std::string& path) {
+    const fs::path dir = FolderOf(destination);
     // Saves killed half-way in the player's own folders leave files no start-up cleans, and the
     // next save there may be of another file.
     RemoveStaleTemporaryFiles(dir.string());
-    // The process id in the name tells a stale file of a killed writer from one being written.
-    // The target's name is cut to leave room for the rest; a file system that counts a name
-    // otherwise than in bytes (in UTF-16 units, say) may ask for a shorter cut.
-    const std::string name = fs::path(destination_).filename().string();
+    const std::string name = fs::path(destination).filename().string();
     const std::string tail = std::string(kTemporaryFileMark) + std::to_string(::getpid()) + ".XXXXXX";
     const size_t longest = LongestName(dir);
     size_t room = longest >= tail.size() + 2 ? longest - tail.size() - 1 : 1;
     int fd = -1;
-    std::string pattern;
     for (;;) {
-        pattern = (dir / ("." + std::string(Utf8Cut(name, room, TUtf8Cut::KeepFirstCharacter)) + tail)).string();
-        fd = mkstemp(pattern.data());
+        path = (dir / ("." + std::string(Utf8Cut(name, room, TUtf8Cut::KeepFirstCharacter)) + tail)).string();
+        fd = mkstemp(path.data());
         if (fd >= 0 || errno != ENAMETOOLONG || room == 1) break;
         room /= 2;
     }
+    return fd;
+}
+
+}  // namespace
+
+std::string CreateTemporaryBeside(const std::string& destination, const std::string& target) {
+    std::string path;
+    const int fd = OpenTemporaryBeside(destination, path);
+    if (fd < 0) throw EFileError("Cannot create file:  " + target + " (" + std::strerror(errno) + ")");
+    ::close(fd);
+    return path;
+}
+
+void GiveModeOf(const std::string& replaced, const std::string& path) {
+    struct stat st{};
+    ::chmod(path.c_str(), ::stat(replaced.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
+}
+
+SafeFileWriter::SafeFileWriter(std::string target)
+    : target_(std::move(target)), destination_(SaveDestination(target_)) {
+    std::string pattern;
+    const int fd = OpenTemporaryBeside(destination_, pattern);
     if (fd < 0)
         throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
     temp_ = pattern;

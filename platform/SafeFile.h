@@ -61,6 +61,15 @@ std::string SaveDestination(const std::string& target);
 // same name, or the same file reached through a link or another name.
 void RefuseKeptFile(const std::string& destination, const std::vector<std::string>& kept);
 
+// Makes an empty marked temporary file beside `destination` (as SaveDestination gives it), named
+// as a writer names its own, so that it goes with the stale files of a killed process; returns its
+// path. Throws EFileError naming `target` when it cannot.
+std::string CreateTemporaryBeside(const std::string& destination, const std::string& target);
+
+// Gives the file at `path`, which is to replace `replaced`, the permissions of `replaced` (0644 when
+// it is not there), as every writer keeps them.
+void GiveModeOf(const std::string& replaced, const std::string& path);
+
 // The message for a file name longer than its folder's file system takes ("... (File name too
 // long)"); "" when it fits. For a file not made yet, the folder that will hold it may be missing.
 std::string NameLengthRefusal(const std::string& path);

@@ -1,5 +1,6 @@
 #include "common/ReadOnlyPath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -60,4 +61,27 @@ ReadOnlyPath::~ReadOnlyPath() {
         umount2(path_.c_str(), MNT_DETACH);
     else if (failure_.empty())
         SetWriting(path_, true);
+}
+
+MountedFile::MountedFile(const std::string& source, const std::string& target) : target_(target) {
+    failure_ = OwnMountNamespace();
+    if (failure_.empty() && mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        failure_ = std::string("cannot mount ") + source + " on " + target + ": " + std::strerror(errno);
+}
+
+MountedFile::~MountedFile() {
+    if (failure_.empty()) umount2(target_.c_str(), MNT_DETACH);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before_;
+    limited.rlim_cur = std::min(bytes, before_.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
 }

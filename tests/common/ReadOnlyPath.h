@@ -4,6 +4,10 @@
 // over itself, in a mount namespace of the process's own that nothing outside sees.
 #include <string>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 class ReadOnlyPath {
 public:
     // A folder is made read-only with everything in it.
@@ -20,4 +24,35 @@ private:
     std::string path_;
     std::string failure_;
     bool mounted_ = false;
+};
+
+// Another file mounted over `target` (a bind mount, as from another file system), in the
+// process's own mount namespace: a rename onto or from `target` then fails (EBUSY).
+class MountedFile {
+public:
+    MountedFile(const std::string& source, const std::string& target);
+    ~MountedFile();  // unmounted
+    MountedFile(const MountedFile&) = delete;
+    MountedFile& operator=(const MountedFile&) = delete;
+
+    // Empty when it is mounted; else why not (no right to mount): the test skips.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::string target_;
+    std::string failure_;
+};
+
+// Every write into a file past `bytes` fails (EFBIG), as on a full disk, while this lives; it
+// holds for root too. The signal such a write raises is ignored, so the write returns its error.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = SIG_DFL;
 };

@@ -2,14 +2,17 @@
 // row and column back, and sets that cannot be read changing nothing.
 #include "common/TestAppDir.h"
 #include "conditions/FilterSets.h"
+#include "conditions/ProgramFolderWithWork.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "lottery/FiltersCopy.h"
+#include "lottery/Projects.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,87 @@ TEST_F(FilterSets, ASetThatCannotBeReadChangesNothing) {
     const Rows changed = FilterRows(db);
     EXPECT_THROW(LoadFilterSet(db, app / "good.FLT", [] { throw EDatabaseError("refused"); }), EDatabaseError);
     EXPECT_EQ(FilterRows(db), changed);
+}
+
+TEST_F(FilterSets, ASaveRefusedAtEitherFileWritesNothing) {
+    namespace fs = std::filesystem;
+    const std::string marker = SaveFilterSet(db, Staging(), app / "prot");
+    const std::string database = app / "prot/Filters_Data.mdb";
+    const std::string saved = app.ReadFile("prot/Filters_Data.mdb");
+    db.Execute("update Filters set Checked = '1', \"Condition\" = '9'");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto relink = [&](const std::string& to) {
+        fs::remove(marker);
+        fs::create_symlink(to, marker);
+    };
+    const struct {
+        const char* what;
+        std::string chosen;
+        std::function<void()> lay;
+        std::string told;
+    } cases[] = {
+        {"a read-only marker", "prot", [&] { fs::permissions(marker, readOnly); }, marker + " (the file is read-only)"},
+        {"a read-only database", "prot", [&] { fs::permissions(database, readOnly); },
+         database + " (the file is read-only)"},
+        {"a dangling link as the marker", "prot", [&] { relink(app / "gone/x.FLT"); },
+         marker + " (the symbolic link cannot be followed"},
+        {"a looping link as the marker", "prot.FLT", [&] { relink(marker); },
+         marker + " (the symbolic link cannot be followed"},
+        {"a dangling link as a new set's marker", "fresh",
+         [&] { fs::create_symlink(app / "gone/y.FLT", app / "fresh.FLT"); },
+         app / "fresh.FLT (the symbolic link cannot be followed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lay();
+        try {
+            SaveFilterSet(db, Staging(), app / c.chosen);
+            ADD_FAILURE() << "saved";
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(app.ReadFile("prot/Filters_Data.mdb"), saved);
+        EXPECT_FALSE(fs::exists(app / "fresh"));
+        EXPECT_FALSE(fs::exists(app / "gone"));
+        fs::permissions(database, fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(marker);
+        app.WriteFile("prot.FLT", "");
+    }
+    // Nothing in the way, it saves.
+    EXPECT_EQ(SaveFilterSet(db, Staging(), app / "prot"), marker);
+    EXPECT_NE(app.ReadFile("prot/Filters_Data.mdb"), saved);
+}
+
+TEST_F(FilterSets, AProjectOfTheSameNameOwnsTheSetsDatabase) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        std::string owner;
+    } cases[] = {
+        {"a project beside", {"a.pr2", "a/Filters_Data.mdb"}, "a.pr2"},
+        {"a project with the other ending", {"b.PR2", "b/Filters_Data.mdb", "b.FLT"}, "b.PR2"},
+        {"a set alone", {"c.FLT", "c/Filters_Data.mdb"}, ""},
+        {"a project file without its folder", {"d.pr2"}, ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& f : c.files) app.WriteFile(f, "");
+        const std::string name = c.files[0].substr(0, 1);
+        EXPECT_EQ(ProjectOwningFilterSet(FilterSetMarkerPath(app / name)), c.owner.empty() ? "" : app / c.owner)
+            << c.what;
+    }
+}
+
+using FilterSetNamedLikeAProject = ProgramFolderWithWork;
+
+TEST_F(FilterSetNamedLikeAProject, ReplacesTheProjectsFiltersAndTheProjectLoadsWithThem) {
+    const std::string project = players / "week.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, app / "randomlines.txt", project).empty());
+    db.Execute("update Filters set Checked = '1', \"Condition\" = '4'");
+    const Rows set = FilterRows(db);
+    SaveFilterSet(db, FiltersStagingPath(app.Path()), players / "week");
+    db.Execute("update Filters set Checked = '0', \"Condition\" = ''");
+    LoadProjectFiles(db, lottery, app / "randomlines.txt", project);
+    EXPECT_EQ(FilterRows(db), set);
 }
 
 TEST_F(FilterSets, AFolderThatCannotBeMadeIsReportedBeforeTheMarker) {

@@ -1,8 +1,10 @@
 // Projects: the .pr2 file and its folder, saved from and loaded into the current lottery.
+#include "common/ReadOnlyPath.h"
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/Projects.h"
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <sys/wait.h>
@@ -93,7 +96,9 @@ TEST_F(Projects, SaveThenLoadRestoresEveryPart) {
     const std::string file = work / "v1.2/week12.pr2";
     fs::create_directories(work / "v1.2");
     ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
-    EXPECT_EQ(Read(file), Read(lottery.LotteryDir + "Current_Set.ini"));
+    // The working state, then the sums of the folder's files saved with it.
+    const std::string state = Read(lottery.LotteryDir + "Current_Set.ini");
+    EXPECT_EQ(Read(file).substr(0, state.size()), state);
     EXPECT_EQ(Read(work / "v1.2/week12/Tickets.Txt"), "1k2k3ktwp");
     EXPECT_EQ(Read(work / "v1.2/week12/randomlines.txt"), "123\r\n456\r\n");
     EXPECT_TRUE(FileExists(work / "v1.2/week12/Filters_Data.mdb"));
@@ -137,9 +142,179 @@ TEST_F(Projects, SaveReportsEveryFailedPart) {
     fs::remove(lottery.LotteryDir + "Current_Set.ini");
     const std::vector<std::string> failures = SaveProjectFiles(db, lottery, Lines(), work / "p.pr2");
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0], "Cannot find file:  " + lottery.LotteryDir + "Current_Set.ini");
-    EXPECT_EQ(failures[1], "Cannot find file:  " + FiltersStagingPath(app.Path()));
-    EXPECT_EQ(Read(work / "p/Tickets.Txt"), "1k2k3ktwp");  // the parts that could be saved are
+    EXPECT_EQ(failures[0], "Cannot find file:  " + FiltersStagingPath(app.Path()));
+    EXPECT_EQ(failures[1], "Cannot find file:  " + lottery.LotteryDir + "Current_Set.ini");
+    // All or nothing: the parts that could be written are not kept, nor the folder made for them.
+    EXPECT_FALSE(fs::exists(work / "p"));
+    EXPECT_FALSE(fs::exists(work / "p.pr2"));
+}
+
+// Every file of a folder, and no temporary file of a writer among them.
+std::map<std::string, std::string> SavedFiles(const std::string& root) {
+    std::map<std::string, std::string> files = FilesUnder(root);
+    for (const auto& [path, bytes] : files)
+        EXPECT_EQ(path.find(kTemporaryFileMark), std::string::npos) << path << " was left";
+    return files;
+}
+
+TEST_F(Projects, ASaveThatFailsLeavesTheEarlierProjectWhole) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    // The work changes in every part: many tickets, other conditions, another working state.
+    std::string tickets;
+    for (int i = 0; i < 1000; ++i) tickets += "1k2k3ktw";
+    WriteFileAtomically(lottery.TicketsFile, tickets + "p");
+    WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=3\r\n");
+    db.Execute("update Filters set Checked='0', \"Condition\"='7'");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+    const struct {
+        const char* what;
+        std::string name;  // of the project saved again
+        std::function<void()> lay;
+        rlim_t fileSize = RLIM_INFINITY;  // a full disk: no file grows past it
+        std::string told;
+    } cases[] = {
+        {"a full disk", "p.pr2", [] {}, 4096, "Tickets.Txt (File too large)"},
+        {"a full disk, a new project", "new.pr2", [] {}, 4096, "new/Tickets.Txt (File too large)"},
+        {"a read-only part", "p.pr2", [&] { fs::permissions(work / "p/Filters_Data.mdb", readOnly); }, RLIM_INFINITY,
+         "p/Filters_Data.mdb (the file is read-only)"},
+        {"a dangling link for the random lines", "p.pr2",
+         [&] {
+             fs::remove(work / "p/randomlines.txt");
+             fs::create_symlink(work / "missing", work / "p/randomlines.txt");
+         },
+         RLIM_INFINITY, "p/randomlines.txt (the symbolic link cannot be followed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lay();
+        const std::map<std::string, std::string> earlier = SavedFiles(work.Path());
+        std::vector<std::string> failures;
+        {
+            const FileSizeLimit disk(c.fileSize);
+            failures = SaveProjectFiles(db, lottery, Lines(), work / c.name);
+        }
+        std::string told;
+        for (const std::string& failure : failures) told += failure + "\n";
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        // The earlier project as it was, nothing new beside it.
+        EXPECT_TRUE(SavedFiles(work.Path()) == earlier);
+        EXPECT_EQ(fs::exists(work / "new"), false);
+        // And it loads as it was saved.
+        fs::permissions(work / "p/Filters_Data.mdb", fs::perms::owner_write, fs::perm_options::add);
+    }
+    fs::remove(work / "p/randomlines.txt");
+    WriteFileAtomically(work / "p/randomlines.txt", "123\r\n456\r\n");
+    const std::string now = Snapshot();
+    LoadProjectFiles(db, lottery, Lines(), file);
+    EXPECT_NE(Snapshot(), now);
+    EXPECT_EQ(Read(lottery.TicketsFile), "1k2k3ktwp");
+}
+
+TEST_F(Projects, AProcessKilledAnywhereInASaveLeavesAProjectThatLoadsWholeOrIsRefused) {
+    const std::string file = work / "p.pr2";
+    const auto setWork = [&](const std::string& state, const std::string& tickets, const char* lines,
+                             const char* condition) {
+        WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=" + state + "\r\n");
+        WriteFileAtomically(lottery.TicketsFile, tickets);
+        WriteFileAtomically(Lines(), lines);
+        db.Execute("update Filters set \"Condition\"=?", {std::string(condition)});
+        return Snapshot();
+    };
+    const std::string earlier = setWork("1", "1k2k3ktwp", "123\r\n", "1");
+    std::set<std::string> outcomes;
+    for (int stop = 0;; ++stop) {
+        SCOPED_TRACE("a stop at step " + std::to_string(stop));
+        ASSERT_EQ(setWork("1", "1k2k3ktwp", "123\r\n", "1"), earlier);
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        const std::string saved = setWork("2", "4k5k6ktwp", "456\r\n", "2");
+        db.Close();
+        const pid_t child = fork();
+        if (child == 0) {
+            int reached = 0;
+            SetSaveTogetherStepHook([&](const std::string&) {
+                if (reached++ == stop) _exit(3);
+            });
+            TADOConnection own;
+            own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+            _exit(SaveProjectFiles(own, lottery, Lines(), file).empty() ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 4) << "the save failed";
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        // Other work, so that what the load brings shows.
+        const std::string other = setWork("3", "7k8k9ktwp", "789\r\n", "3");
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            const std::string now = Snapshot();
+            EXPECT_TRUE(now == earlier || now == saved) << "a mix: " << now;
+            outcomes.insert(now == earlier ? "earlier" : "saved");
+        } catch (const EFileError& e) {
+            // Cut between its files: said so, and nothing changed.
+            const std::string what = e.what();
+            EXPECT_TRUE(what.find("do not belong together") != std::string::npos ||
+                        what.find("Cannot find file:  " + work.Path()) == 0)
+                << what;
+            EXPECT_EQ(Snapshot(), other);
+            outcomes.insert("refused");
+        }
+        // The next save into the folders leaves nothing of the killed one's.
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        SavedFiles(work.Path());
+        if (WEXITSTATUS(status) == 0) break;  // the save ran past its last step
+        ASSERT_LT(stop, 50);
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"earlier", "refused", "saved"}));
+}
+
+TEST_F(Projects, ALoadRefusesAProjectWhosePartsDoNotBelongTogether) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    // The parts of the earlier save, as a save cut short between its files would leave them.
+    const std::map<std::string, std::string> earlier = FilesUnder(work / "p");
+    WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+    db.Execute("update Filters set Checked='0', \"Condition\"='7'");
+    const auto lay = [&](const std::string& name, const char* how, const std::string& lines) {
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, lines, file).empty());
+        const std::string path = work / ("p/" + name);
+        if (std::string(how) == "earlier") {
+            WriteFileAtomically(path, earlier.at(path));
+        } else if (std::string(how) == "gone") {
+            fs::remove(path);
+        } else {
+            WriteFileAtomically(path, "123\r\n");
+        }
+    };
+    const struct {
+        const char* name;
+        const char* how;  // the earlier save's file, or none where one was saved, or one where none was
+        bool withoutRandomLines = false;
+    } cases[] = {
+        {"Tickets.Txt", "earlier"},
+        {"Filters_Data.mdb", "earlier"},
+        {"randomlines.txt", "gone"},
+        {"randomlines.txt", "there", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.how);
+        lay(c.name, c.how, c.withoutRandomLines ? work / "no lines.txt" : Lines());
+        const std::string before = Snapshot();
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            ADD_FAILURE() << "a mix loaded";
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("do not belong together"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(work / ("p/" + std::string(c.name))), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_FALSE(ProjectLoadLeftUnfinished(app.Path()));
+    }
+    // Saved whole again, it loads.
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    EXPECT_NO_THROW(LoadProjectFiles(db, lottery, Lines(), file));
 }
 
 TEST_F(Projects, LoadChecksEveryFileFirstAndAppliesAllOrNone) {
@@ -670,6 +845,71 @@ TEST_F(ProjectLoad, ADatabaseHeldAtTheCommitFailsTheLoadAndChangesNothing) {
     reading.Rollback();
     EXPECT_EQ(Snapshot(), before);
     ExpectNoLeftovers();
+}
+
+TEST_F(ProjectLoad, ALoadRefusesAReadOnlyTargetAndKeepsEveryFilesMode) {
+    const std::string state = lottery.LotteryDir + "Current_Set.ini";
+    const auto mode = [](unsigned bits) { return static_cast<fs::perms>(bits); };
+    const struct {
+        const char* what;
+        std::map<std::string, fs::perms> modes;
+        std::string refused;  // "" when the load goes through
+    } cases[] = {
+        {"read-only tickets", {{lottery.TicketsFile, mode(0444)}}, lottery.TicketsFile},
+        {"a read-only working state", {{state, mode(0444)}}, state},
+        {"read-only random lines", {{Lines(), mode(0400)}}, Lines()},
+        // Last: it loads the project.
+        {"files only their owner reads", {{lottery.TicketsFile, mode(0600)}, {state, mode(0640)}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [path, perms] : c.modes) fs::permissions(path, perms);
+        try {
+            LoadProjectFiles(db, lottery, Lines(), file);
+            EXPECT_EQ(c.refused, "") << "loaded";
+            EXPECT_EQ(Snapshot().substr(0, project.size()), project);
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + c.refused + " (the file is read-only)");
+            EXPECT_EQ(Snapshot(), before);
+        }
+        for (const auto& [path, perms] : c.modes) {
+            EXPECT_EQ(fs::status(path).permissions(), perms) << path;
+            fs::permissions(path, mode(0644));
+        }
+        ExpectNoLeftovers();
+    }
+}
+
+TEST_F(ProjectLoad, AnUndoFindingTheOldBytesUnderAMountedFileHasNothingToPutBack) {
+    // The tickets file is a file of another file system mounted over it: a rename onto it fails.
+    const std::string mountedFrom = work / "mounted tickets";
+    auto mount = [&] {
+        WriteFileAtomically(mountedFrom, Read(lottery.TicketsFile));
+        return std::make_unique<MountedFile>(mountedFrom, lottery.TicketsFile);
+    };
+    // A load killed once its filters were committed, settled at the next start.
+    ASSERT_EQ(KilledLoad(At("committed")), 3);
+    {
+        const auto mounted = mount();
+        if (!mounted->Failure().empty()) GTEST_SKIP() << mounted->Failure();
+        const TProjectLoadRecovery recovery = StartIn(app.Path());
+        EXPECT_NE(recovery.Notice.find("it has been undone"), std::string::npos) << recovery.Notice;
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        EXPECT_EQ(Snapshot(), before);
+        ExpectNoLeftovers();
+    }
+    // A load that cannot put the project's tickets in place is undone, and says why.
+    const auto mounted = mount();
+    try {
+        LoadProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + lottery.TicketsFile +
+                                             " (Device or resource busy: another file system is mounted there)");
+    }
+    EXPECT_EQ(Snapshot(), before);
+    ExpectNoLeftovers();
+    EXPECT_FALSE(RecoverProjectLoad(db, app.Path()).Found);
 }
 
 TEST_F(ProjectLoad, AFileThatCannotBePutInPlaceBringsBackTheOldOnes) {

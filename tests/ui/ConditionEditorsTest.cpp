@@ -620,6 +620,27 @@ private slots:
         QCOMPARE(w.DBGridEhAdv1->model()->rowCount(), rows);
         app_->Quit();
     }
+
+    void aFilterSetNamedLikeAProjectAsksBeforeReplacingItsFilters() {
+        app_->ResetLottery();
+        TfrmMaim& w = app_->Start();
+        // The project "week" keeps its filters where the set "week" keeps its own.
+        app_->WriteFile("week.pr2", "[LotteryParam]\r\n");
+        app_->WriteFile("week/Filters_Data.mdb", "the project's filters");
+        MessageBoxAnswerer watch;
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            watch.answers = {answer};
+            // The folder is there: the dialog would open it for the name without the ending.
+            watch.otherWindow = ChooseFile(QString::fromStdString(app_->Path() + "week.FLT"));
+            w.SaveFilters1->trigger();
+            QCOMPARE(watch.boxes.size(), answer == QMessageBox::No ? 1 : 2);
+            QVERIFY(watch.boxes.back().text.contains(QString::fromStdString(app_->Path() + "week.pr2")));
+            const bool replaced = app_->ReadFile("week/Filters_Data.mdb") != "the project's filters";
+            QCOMPARE(replaced, answer == QMessageBox::Yes);
+            QCOMPARE(QFile::exists(QString::fromStdString(app_->Path() + "week.FLT")), answer == QMessageBox::Yes);
+        }
+        app_->Quit();
+    }
 };
 
 QTEST_MAIN(ConditionEditorsTest)

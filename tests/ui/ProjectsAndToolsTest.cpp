@@ -288,6 +288,37 @@ private slots:
         QCOMPARE(w.DBGridEhTickets->model()->rowCount(), 100);
     }
 
+    void aSaveOnAFullDiskLeavesTheEarlierProjectAndNothingNew() {
+        TfrmMaim& w = app_->Start();
+        WriteFileAtomically(Lottery().TicketsFile, "1k2k3ktwp");
+        w.FullReload();
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p"));
+            w.BtnSave->click();
+        }
+        const auto earlier = FilesUnder(work_->Path());
+        WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='1' where Condition_Caption='Odd'");
+        // Over the earlier project (Yes to the question), and under a new name.
+        for (const char* name : {"p.pr2", "new.pr2"}) {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::Yes};
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / name));
+            {
+                const FileSizeLimit disk(4096);
+                w.BtnSave->click();
+            }
+            QVERIFY(!watch.boxes.isEmpty());
+            const QString told = watch.boxes.back().text;
+            QVERIFY2(told.startsWith("The project was not saved completely:") && told.contains("Tickets.Txt") &&
+                         told.contains("Nothing was replaced"),
+                     qPrintable(told));
+            QVERIFY(FilesUnder(work_->Path()) == earlier);
+        }
+    }
+
     void loadProjectMissingAFileChangesNothing() {
         TfrmMaim& w = app_->Start();
         WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
