@@ -72,16 +72,3 @@ MountedFile::MountedFile(const std::string& source, const std::string& target) :
 MountedFile::~MountedFile() {
     if (failure_.empty()) umount2(target_.c_str(), MNT_DETACH);
 }
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before_;
-    limited.rlim_cur = std::min(bytes, before_.rlim_max);
-    setrlimit(RLIMIT_FSIZE, &limited);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, signal_);
-}

@@ -2,11 +2,9 @@
 // A file or folder this process cannot write, as a write-protected disk or another account's
 // file makes it. Permission bits do not stop root, so for root the path is mounted read-only
 // over itself, in a mount namespace of the process's own that nothing outside sees.
+#include "common/FileSizeLimit.h"
+
 #include <string>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 class ReadOnlyPath {
 public:
@@ -41,18 +39,4 @@ public:
 private:
     std::string target_;
     std::string failure_;
-};
-
-// Every write into a file past `bytes` fails (EFBIG), as on a full disk, while this lives; it
-// holds for root too. The signal such a write raises is ignored, so the write returns its error.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = SIG_DFL;
 };
