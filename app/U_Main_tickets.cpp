@@ -726,7 +726,7 @@ QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
     memo->setPalette(pal);
     // It takes the room its page leaves. Both pages lie in one page control, as high as the
     // higher: a Pick-4's SUM page with the memo's own least height would outgrow the pad's and a
-    // screen of 960x600.
+    // free area of 960x560.
     memo->setMinimumHeight(40);
     return memo;
 }
