@@ -172,7 +172,8 @@ void TfrmMaim::CreateToolBar() {
 
 QWidget* TfrmMaim::CreateBottomBar() {
     RzPanel1 = MakePanel(this, "RzPanel1");
-    RzPanel1->setFixedHeight(54);
+    // Its buttons' height and a thin margin: the stages above keep the height on a small screen.
+    RzPanel1->setFixedHeight(44);
     RzPanel1->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(RzPanel1);
     row->setContentsMargins(6, 4, 6, 4);

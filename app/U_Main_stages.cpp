@@ -53,7 +53,7 @@ QVBoxLayout* MakePage(QWidget*& page, const char* name) {
     page = new QWidget;
     page->setObjectName(name);
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(3, 3, 3, 3);
+    column->setContentsMargins(3, 2, 3, 2);
     return column;
 }
 

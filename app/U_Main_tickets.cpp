@@ -738,7 +738,7 @@ QPlainTextEdit* MakeSelectionMemo(QWidget* page, const char* name) {
     memo->setPalette(pal);
     // It takes the room its page leaves. Both pages lie in one page control, as high as the
     // higher: a Pick-4's SUM page with the memo's own least height would outgrow the pad's and a
-    // screen of 960x600.
+    // free area of 960x560.
     memo->setMinimumHeight(40);
     return memo;
 }
@@ -796,7 +796,8 @@ void TfrmMaim::CreateFirstStage() {
 
 QWidget* TfrmMaim::CreateStandardPage() {
     QVBoxLayout* column = MakePage(TabSheet1, "TabSheet1");
-    column->setSpacing(2);
+    // Packed: a Pick-4's four rows, the page commands and the memo fit a free area of 960x560.
+    column->setSpacing(1);
 
     QLabel* labels[4];
     QComboBox* picks[4];
@@ -812,7 +813,7 @@ QWidget* TfrmMaim::CreateStandardPage() {
         QFrame* panel = MakePanel(TabSheet1, rowNames[row]);
         auto* rows = new QVBoxLayout(panel);
         rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(1);
+        rows->setSpacing(0);
         labels[row] = MakeLabel(panel, labelNames[row], QString("Position %1:").arg(row + 1));
         rows->addWidget(labels[row]);
         auto* digits = new QHBoxLayout;
@@ -838,6 +839,8 @@ QWidget* TfrmMaim::CreateStandardPage() {
         clears[row] = MakeButton(panel, clearNames[row], "Clear");
         alls[row] = MakeButton(panel, allNames[row], "All");
         assistants[row] = MakeImageButton(panel, assistantNames[row], TGlyph::Info);
+        // As high as the buttons beside it: the row no higher than its lists and buttons.
+        assistants[row]->setFixedHeight(22);
         for (QPushButton* b : {inputs[row], clears[row], alls[row]}) b->setFixedWidth(b == alls[row] ? 34 : 44);
         commands->addWidget(picks[row], 1);
         commands->addWidget(inputs[row]);
@@ -902,11 +905,13 @@ QWidget* TfrmMaim::CreateRandomPage() {
 
 QWidget* TfrmMaim::CreateSumPage() {
     QVBoxLayout* column = MakePage(TabSheet3, "TabSheet3");
+    // The page control is as high as its highest page: a Pick-4's sums no higher than its pad.
+    column->setSpacing(1);
     LabelNumbersSum = MakeLabel(TabSheet3, "LabelNumbersSum", "[ Numbers SUM]");
     column->addWidget(LabelNumbersSum);
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(4);
-    boxes->setVerticalSpacing(1);
+    boxes->setVerticalSpacing(0);
     for (int sum = 0; sum <= 36; ++sum) {
         auto* box = new QCheckBox(QString::number(sum), TabSheet3);
         box->setObjectName(QString("sumChecked%1").arg(sum));

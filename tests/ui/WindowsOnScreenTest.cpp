@@ -57,6 +57,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
@@ -688,13 +689,16 @@ private slots:
         if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
             faults << QString("the main window's centre lies %1,%2 from the free area's").arg(off.x()).arg(off.y());
         const auto* scrolled = main.findChild<QScrollArea*>("ScrolledContent");
-        // A Pick-4's fourth row of digits needs the height of 1440x900 at 150 % without a panel.
-        const int height = Lottery().DigitCount == 4 ? 600 : 560;
-        if (area.width() >= 960 && area.height() >= height && scrolled &&
+        if (area.width() >= 960 && area.height() >= 560 && scrolled &&
             (scrolled->horizontalScrollBar()->isVisible() || scrolled->verticalScrollBar()->isVisible()))
             faults << QString("the main window scrolls its content in a free area of %1x%2")
                           .arg(area.width())
                           .arg(area.height());
+        // Fitted by squeezing no control: the digit memo still shows two whole lines of the selection.
+        const int lines = (main.MemInfo->viewport()->height() - 2 * int(main.MemInfo->document()->documentMargin())) /
+                          QFontMetrics(main.MemInfo->font()).lineSpacing();
+        if (lines < 2)
+            faults << QString("the digit memo is %1 high, it shows %2 lines").arg(main.MemInfo->height()).arg(lines);
         for (const QString& fault : faults) qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
     }
