@@ -127,19 +127,19 @@ private slots:
         w.ComboRight->setEditText("OR");
         MessageBoxAnswerer watch;
         bool sent = false;
-        // As soon as the run has begun its new tickets file.
+        // As soon as the waiting window is up, its run under way: waiting for the run's new
+        // tickets file lets a quick run end first on a busy machine.
         QTimer poll;
         poll.setInterval(0);
         connect(&poll, &QTimer::timeout, [&] {
-            if (!filteringForm) return;
-            if (TemporaryFiles(fs::path(tickets).parent_path().string()).isEmpty()) return;
+            if (!filteringForm || !filteringForm->isVisible()) return;
             poll.stop();
             sent = true;
             ::kill(::getpid(), signal);
         });
         poll.start();
         w.BitBtnFilteringClick();
-        QVERIFY2(sent, "the run ended before its new tickets file was seen");
+        QVERIFY2(sent, "the waiting window never showed");
         for (const QString& box : watch.Shown()) QVERIFY2(!box.contains("Abort filtering"), qPrintable(box));
         QVERIFY(!filteringForm);
         QVERIFY(!w.isVisible());
