@@ -513,10 +513,13 @@ private slots:
             QCOMPARE(g->font().pointSize(), 14);
             QCOMPARE(g->horizontalHeader()->font().pointSize(), 14);
         }
-        // A refresh builds the columns anew: their titles return to the design size, the cells keep theirs.
+        // A refresh builds its page's columns anew: their titles return to the design size, the
+        // cells keep theirs; the other pages' grids keep their titles.
         form->Distance1Click();
-        QCOMPARE(grids.front()->horizontalHeader()->font().pointSize(), 9);
-        QCOMPARE(grids.front()->font().pointSize(), 14);
+        QTableView* distance = form->Grid(static_cast<int>(TStatisticPage::Distance));
+        QCOMPARE(distance->horizontalHeader()->font().pointSize(), 9);
+        QCOMPARE(distance->font().pointSize(), 14);
+        QCOMPARE(grids.front()->horizontalHeader()->font().pointSize(), 14);
 
         // Zoom Out: 14 -> 11 -> 8 -> 6 -> 4 -> 3 -> 2 -> 1, then stays at 1.
         sizes.clear();
