@@ -10,10 +10,12 @@ std::vector<std::string> TFieldList::Names() const {
     return names;
 }
 
-TGridField& TFieldList::Field(const std::string& name) {
+TGridField& TFieldList::Field(const std::string& name) { return Fields[Place(name)]; }
+
+size_t TFieldList::Place(const std::string& name) const {
     const int index = IndexOf(name);
     if (index < 0) throw std::out_of_range("Table " + Table + " has no field " + name);
-    return Fields[static_cast<size_t>(index)];
+    return static_cast<size_t>(index);
 }
 
 int TFieldList::IndexOf(const std::string& name) const {

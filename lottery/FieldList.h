@@ -24,6 +24,9 @@ struct TFieldList {
     TGridField& Field(const std::string& name);
     // The index of the field named `name`; -1 when the list has none.
     int IndexOf(const std::string& name) const;
+    // The index of the field named `name`, where a row built into the list's names puts its
+    // text; throws std::out_of_range when the list has none.
+    size_t Place(const std::string& name) const;
 };
 
 // `rows` under every field's title, hidden ones too, as the statistics report prints a table; a

@@ -523,11 +523,10 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
     const int last = distributingSource->rowCount() - 1;
-    if (last < 0 || distributingSource->Text(last, 0) != kNextDrawingLabel) return {};
-    const int n = TrendDigitColumns(Lottery().DigitCount);
+    if (last < 0 || distributingSource->Text(last, distributingSource->Fields().IndexOf("Drawing")) != kNextDrawingLabel) return {};
     std::vector<std::string> cells;
-    for (int f = 2; f < n + 2 && f < distributingSource->columnCount(); ++f)
-        cells.push_back(distributingSource->Text(last, f));
+    for (size_t f : TrendCellPlaces(distributingSource->Fields(), TrendDigitColumns(Lottery().DigitCount)))
+        cells.push_back(distributingSource->Text(last, static_cast<int>(f)));
     return cells;
 }
 
@@ -544,10 +543,12 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const int n = TrendDigitColumns(Lottery().DigitCount);
     // Only the digit cells of the next-drawing row (the map's last) are marks.
+    const std::vector<size_t> cells =
+        TrendCellPlaces(distributingSource->Fields(), TrendDigitColumns(Lottery().DigitCount));
     if (index.row() != distributingSource->rowCount() - 1 ||
-        distributingSource->Text(index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2)
+        distributingSource->Text(index.row(), distributingSource->Fields().IndexOf("Drawing")) != kNextDrawingLabel ||
+        std::find(cells.begin(), cells.end(), static_cast<size_t>(index.column())) == cells.end())
         return;
     const std::string caption = distributingSource->headerData(index.column(), Qt::Horizontal).toString().toStdString();
     TRowTableModel::TRow row = distributingSource->Rows().back();
