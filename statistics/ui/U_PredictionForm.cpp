@@ -40,6 +40,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -65,6 +67,13 @@ TDrawingHistory ReadDrawings() {
     TDrawingHistory history = TDrawingHistory::Read(path, {lottery.DigitCount, lottery.MaxNumber});
     if (!history.Readable() && FileExists(path)) throw EFileError("Cannot open file \"" + path + "\".");
     return history;
+}
+
+// The memo's text colour.
+QTextCharFormat NavyText() {
+    QTextCharFormat navy;
+    navy.setForeground(QColor(0, 0, 128));
+    return navy;
 }
 
 void Reopen(TADOQuery& query, const std::string& sql) {
@@ -107,7 +116,9 @@ TPredictionForm::TPredictionForm(QWidget* owner)
         QFont f = combo->font();
         f.setBold(true);
         combo->setFont(f);
-        combo->setStyleSheet("QComboBox { color: navy; background: rgb(255, 255, 217); }");
+        // Navy on light yellow, from one palette for every window (a style sheet or a palette of
+        // the box's own gives the style's cached pixmaps new keys, kept by Qt's pixmap cache).
+        combo->setStyle(NavyOnYellowStyle());
     }
     LabelTotal = MakeLabel(this, "LabelTotal", "Total: Drawings");
     LabelTotal->setMinimumWidth(140);
@@ -186,7 +197,9 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     memoFont.setBold(true);
     memoFont.setPointSize(12);
     RzMemo->setFont(memoFont);
-    RzMemo->setStyleSheet("QPlainTextEdit { color: navy; }");
+    // Navy by the text's own format: a palette of the memo's own would give its frame and scroll
+    // bars new keys in the style's pixmap cache in every window.
+    RzMemo->setCurrentCharFormat(NavyText());
     memoBox->addWidget(RzMemo);
     RzPageControl->addTab(TabSheet2, "Predictor");
 
@@ -381,6 +394,10 @@ void TPredictionForm::FormShow() {
             for (int i = 0; i < 4 && i < memo.size(); ++i)
                 memo[i] = QString::fromStdString(ini.ReadString(kSection, memoKeys[i], ""));
             RzMemo->setPlainText(memo.join('\n'));
+            QTextCursor all(RzMemo->document());
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(NavyText());
+            RzMemo->setCurrentCharFormat(NavyText());
             digitRadioButton->setChecked(ini.ReadBool(kSection, "digitRadioButton", true));
             signRadioButton->setChecked(ini.ReadBool(kSection, "signRadioButton", false));
             SetItemIndex(signComboBox, ini.ReadInteger(kSection, "signComboBox", 0));

@@ -102,11 +102,7 @@ void SetTitleFont(QTableView* grid, const QFont& font) {
 }
 
 void SetGridBackground(QTableView* grid, const QColor& colour) {
-    for (QTableView* view : ViewsOf(grid)) {
-        QPalette pal = view->palette();
-        pal.setColor(QPalette::Base, colour);
-        view->setPalette(pal);
-    }
+    for (QTableView* view : ViewsOf(grid)) SetGround(view, colour);
 }
 
 QFont DesignFont() {
@@ -403,9 +399,7 @@ void TstatisticForm::CreatePages() {
         w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
-        QPalette pal = w.Grid->palette();
-        pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
-        w.Grid->setPalette(pal);
+        SetGridBackground(w.Grid, white ? QColor(Qt::white) : kGridColour);
         if (white) w.Grid->setToolTip("Double Click Show Chart");
         w.Source = new TStatisticSource(this);
         w.Grid->setModel(w.Source);
@@ -472,9 +466,7 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     SetUniformRowHeight(w.FrequencyGrid, kDesignRowHeight);
     w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
     w.FrequencyGrid->setFixedWidth(kFrequencyGridWidth);
-    QPalette pal = w.FrequencyGrid->palette();
-    pal.setColor(QPalette::Base, kGridColour);
-    w.FrequencyGrid->setPalette(pal);
+    SetGround(w.FrequencyGrid, kGridColour);
     w.FrequencySource = new TStatisticSource(this);
     w.FrequencyGrid->setModel(w.FrequencySource);
     row->addWidget(w.FrequencyGrid);

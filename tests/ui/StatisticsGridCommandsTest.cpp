@@ -5,6 +5,8 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_WindowParts.h"
+#include "widgets/U_GridExport.h"
 #include "widgets/U_PagedPreview.h"
 
 #include <QAction>
@@ -548,16 +550,16 @@ private slots:
         }
         form->RzColorComboBox1->setCurrentIndex(form->RzColorComboBox1->findText("Aqua"));
         form->RzColorComboBox1Change();
-        for (QTableView* g : grids) QCOMPARE(g->palette().color(QPalette::Base), QColor(0, 255, 255));
+        for (QTableView* g : grids) QCOMPARE(GroundOf(g), QColor(0, 255, 255));
         auto* frozen = static_cast<TStatisticGrid*>(form->Grid(7))->Frozen();
-        QCOMPARE(frozen->palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(GroundOf(frozen), QColor(0, 255, 255));
 
         form->BtnUndo->click();
         for (QTableView* g : grids) {
             QCOMPARE(g->font().pointSize(), 9);
             QCOMPARE(g->font().family(), QString("MS Sans Serif"));
             QCOMPARE(g->horizontalHeader()->font().pointSize(), 9);
-            QCOMPARE(g->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(GroundOf(g), QColor(Qt::white));
         }
         QCOMPARE(form->RzColorComboBox1->currentIndex(), 16);
         QCOMPARE(form->RzColorComboBox1->currentText(), QString("White"));
@@ -622,7 +624,8 @@ private slots:
             }
         } watch;
         watch.seen = &seen;
-        grid->installEventFilter(&watch);
+        // The ground is the viewport's palette.
+        for (QWidget* w : {static_cast<QWidget*>(grid), grid->viewport()}) w->installEventFilter(&watch);
         const QString wait = QString::number(Qt::WaitCursor);
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Zoom In", [form] { form->BtnInsertRecord->click(); }},
@@ -645,7 +648,7 @@ private slots:
             QVERIFY2(!seen.isEmpty() && seen.count(wait) == seen.size(), qPrintable(name + (": " + seen.join(" "))));
             QVERIFY2(!QApplication::overrideCursor(), name);
         }
-        grid->removeEventFilter(&watch);
+        for (QWidget* w : {static_cast<QWidget*>(grid), grid->viewport()}) w->removeEventFilter(&watch);
     }
 
     void switchMenuSelectsPagesAndExitCloses() {
