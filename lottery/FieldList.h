@@ -29,7 +29,8 @@ struct TFieldList {
     size_t Place(const std::string& name) const;
 };
 
-// `rows` under every field's title, hidden ones too, as the statistics report prints a table; a
-// row shorter than the list has its last fields empty. `rowDone` runs once per row.
-TGridTable WholeFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
+// `rows` under the titles of the fields the list shows (the hidden ones left out), as the
+// statistics report prints a grid; a row shorter than the list has its last fields empty.
+// `rowDone` runs once per row.
+TGridTable ShownFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
                           const std::function<void()>& rowDone = {});

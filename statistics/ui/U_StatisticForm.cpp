@@ -345,12 +345,13 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
                    &TstatisticForm::hotcoldDBGridEhDblClick);
 
-    // Every grid: the design font, titles that return to it whenever the grid gets new rows
-    // (its columns are built anew then), the page's cell colours and the Save menu.
+    // Every grid: the design font, titles of a page grid that return to it whenever the grid
+    // gets new rows (its columns are built anew then; a frequency grid's titles keep the zoom),
+    // the page's cell colours and the Save menu.
     for (QTableView* grid : AllGrids()) {
         SetGridFont(grid, DesignFont());
         SetTitleFont(grid, DesignFont());
-        if (grid->model())
+        if (grid->model() && qobject_cast<TStatisticGrid*>(grid))
             connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SetTitleFont(grid, DesignFont()); });
         if (grid == Grid(0)) continue;
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -610,9 +611,10 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
     report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
-    // The Base grid's print, which shows the page's table with every field, hidden ones too.
+    // The active page's grid as it shows: the fields its list shows (for the lottery and the
+    // page's options), under their titles.
     const TStatisticSource* source = Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source;
-    report.Grid = WholeFieldGrid(source->Fields(), source->Rows(), rowDone);
+    report.Grid = ShownFieldGrid(source->Fields(), source->Rows(), rowDone);
     return report;
 }
 

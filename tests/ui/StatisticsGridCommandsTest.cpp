@@ -294,13 +294,13 @@ private slots:
         for (int c = 0; c < range->model()->columnCount(); ++c) hidden += range->isColumnHidden(c);
         QVERIFY(hidden > 0);
 
-        // The report shows the Base grid: the Range table with every column.
+        // The report shows the Range grid's shown columns.
         const TGridReport report = form->PrintReport();
         QCOMPARE(report.Title, QString("Test Pick-3: Range Analysis Report"));
         QCOMPARE(report.Header, QString("Corvane Plus - Lottery Software"));
         QCOMPARE(report.FooterLeft, QString("www.corvane.example"));
         QVERIFY(report.FooterRight.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
-        QCOMPARE(static_cast<int>(report.Grid.Titles.size()), range->model()->columnCount());
+        QCOMPARE(static_cast<int>(report.Grid.Titles.size()), range->model()->columnCount() - hidden);
         QCOMPARE(report.Grid.Rows.size(), size_t{20});
 
         const std::string pdf = *app_ / "range.pdf";
@@ -314,6 +314,29 @@ private slots:
         QVERIFY(text.contains("Corvane Plus - Lottery Software"));
         QVERIFY(text.contains("www.corvane.example"));
         QVERIFY(text.contains("1/6/2020") && text.contains("1/25/2020"));
+    }
+
+    // On every page of a Pick-3 the print and the export carry exactly the columns the grid
+    // shows: those the page's list or the lottery hides are left out (as the 44 cells P4_0 ..
+    // P8_9 of the distributing map), every row as wide as the titles.
+    void printAndExportCarryTheShownColumns() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        for (int p = 0; p < kStatisticPageCount; ++p) {
+            form->RzPageControl->SetActivePageIndex(p);
+            QTableView* grid = form->Grid(p);
+            QStringList shown;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            const TGridReport report = form->PrintReport();
+            const TGridTable exported = GridTableOf(*grid->model(), grid, true, {});
+            for (const TGridTable* table : {&report.Grid, &exported}) {
+                QStringList titles;
+                for (const std::string& t : table->Titles) titles << QString::fromStdString(t);
+                QCOMPARE(titles, shown);
+                QCOMPARE(table->Rows.size(), size_t(grid->model()->rowCount()));
+                for (const auto& row : table->Rows) QCOMPARE(row.size(), size_t(shown.size()));
+            }
+        }
     }
 
     // Closing the report's preview after a print or page set-up that was cancelled or failed:
@@ -564,6 +587,20 @@ private slots:
         QCOMPARE(form->RzColorComboBox1->currentIndex(), 16);
         QCOMPARE(form->RzColorComboBox1->currentText(), QString("White"));
         QCOMPARE(form->RzFontComboBox1->currentText(), QString("MS Sans Serif"));
+    }
+
+    // After three Zoom Ins the frequency table's titles keep the zoom when a click on another
+    // column charts it.
+    void frequencyTitlesFollowTheZoom() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        for (int i = 0; i < 3; ++i) form->BtnInsertRecord->click();
+        QTableView* grid = form->Grid(0);
+        QTableView* frequency = form->Pages[0].FrequencyGrid;
+        const int zoomed = grid->horizontalHeader()->font().pointSize();
+        QCOMPARE(frequency->horizontalHeader()->font().pointSize(), zoomed);
+        grid->setCurrentIndex(grid->model()->index(0, 5));
+        form->comDBGridEhCellClick();
+        QCOMPARE(frequency->horizontalHeader()->font().pointSize(), zoomed);
     }
 
     // Zoom In, Zoom Out and Undo over 3000 drawings: every row of a grid and of its frozen
