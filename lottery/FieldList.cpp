@@ -10,10 +10,12 @@ std::vector<std::string> TFieldList::Names() const {
     return names;
 }
 
-TGridField& TFieldList::Field(const std::string& name) {
+TGridField& TFieldList::Field(const std::string& name) { return Fields[Place(name)]; }
+
+size_t TFieldList::Place(const std::string& name) const {
     const int index = IndexOf(name);
     if (index < 0) throw std::out_of_range("Table " + Table + " has no field " + name);
-    return Fields[static_cast<size_t>(index)];
+    return static_cast<size_t>(index);
 }
 
 int TFieldList::IndexOf(const std::string& name) const {
@@ -21,15 +23,18 @@ int TFieldList::IndexOf(const std::string& name) const {
     return found == Fields.end() ? -1 : static_cast<int>(found - Fields.begin());
 }
 
-TGridTable WholeFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
+TGridTable ShownFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
                           const std::function<void()>& rowDone) {
+    std::vector<size_t> shown;
+    for (size_t f = 0; f < fields.Fields.size(); ++f)
+        if (!fields.Fields[f].Hidden) shown.push_back(f);
     TGridTable grid;
-    for (const TGridField& f : fields.Fields) grid.Titles.push_back(f.Title);
+    for (size_t f : shown) grid.Titles.push_back(fields.Fields[f].Title);
     grid.Rows.reserve(rows.size());
     for (const auto& row : rows) {
-        std::vector<std::string>& cells = grid.Rows.emplace_back(
-            row.begin(), row.begin() + static_cast<long>(std::min(row.size(), fields.Fields.size())));
-        cells.resize(fields.Fields.size());
+        std::vector<std::string>& cells = grid.Rows.emplace_back();
+        cells.reserve(shown.size());
+        for (size_t f : shown) cells.push_back(f < row.size() ? row[f] : std::string());
         if (rowDone) rowDone();
     }
     return grid;

@@ -24,9 +24,13 @@ struct TFieldList {
     TGridField& Field(const std::string& name);
     // The index of the field named `name`; -1 when the list has none.
     int IndexOf(const std::string& name) const;
+    // The index of the field named `name`, where a row built into the list's names puts its
+    // text; throws std::out_of_range when the list has none.
+    size_t Place(const std::string& name) const;
 };
 
-// `rows` under every field's title, hidden ones too, as the statistics report prints a table; a
-// row shorter than the list has its last fields empty. `rowDone` runs once per row.
-TGridTable WholeFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
+// `rows` under the titles of the fields the list shows (the hidden ones left out), as the
+// statistics report prints a grid; a row shorter than the list has its last fields empty.
+// `rowDone` runs once per row.
+TGridTable ShownFieldGrid(const TFieldList& fields, const std::vector<std::vector<std::string>>& rows,
                           const std::function<void()>& rowDone = {});

@@ -33,28 +33,38 @@ TFieldList TrendFields(int digitCount) {
     return list;
 }
 
+std::vector<size_t> TrendCellPlaces(const TFieldList& fields, int digitColumns) {
+    std::vector<size_t> places;
+    for (int k = 0; k < digitColumns; ++k)
+        places.push_back(fields.Place("P" + std::to_string(k / 10 + 1) + "_" + std::to_string(k % 10)));
+    return places;
+}
+
 std::vector<std::vector<std::string>> BuildTrendRows(const TDrawingHistory& drawings, const TTrendOptions& options) {
+    // Every text goes to its field by name.
+    const TFieldList fields = TrendFields(options.DigitCount);
+    const std::vector<size_t> cells = TrendCellPlaces(fields, 10 * kTrendBlocks);
+    const size_t label = fields.Place("Drawing"), numbers = fields.Place("Numbers");
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<size_t>(drawings.Count()));
     const TPositionList positions(options.Positions);
     for (int i = 0; i < drawings.Count(); ++i) {
-        std::vector<std::string> row{drawings.Labels()[static_cast<size_t>(i)],
-                                     drawings.NumbersTexts()[static_cast<size_t>(i)]};
         const TSelection picked(drawings.Numbers()[static_cast<size_t>(i)], positions);
-        // Only the marked cells are written; a row ends at its last one, sized once.
-        size_t end = row.size();
+        // Only the marked cells are written; a row ends at its last field written, sized once.
+        size_t end = std::max(label, numbers) + 1;
         int b = 0;
         for (int v : picked.View()) {
             if (b >= kTrendBlocks) break;
-            if (v >= 0 && v <= 9) end = std::max(end, static_cast<size_t>(2 + 10 * b + v) + 1);
+            if (v >= 0 && v <= 9) end = std::max(end, cells[static_cast<size_t>(10 * b + v)] + 1);
             ++b;
         }
-        row.resize(end);
+        std::vector<std::string> row(end);
+        row[label] = drawings.Labels()[static_cast<size_t>(i)];
+        row[numbers] = drawings.NumbersTexts()[static_cast<size_t>(i)];
         b = 0;
         for (int v : picked.View()) {
             if (b >= kTrendBlocks) break;
-            if (v >= 0 && v <= 9)
-                row[static_cast<size_t>(2 + 10 * b + v)] = options.Sign ? options.SignText : std::to_string(v);
+            if (v >= 0 && v <= 9) row[cells[static_cast<size_t>(10 * b + v)]] = options.Sign ? options.SignText : std::to_string(v);
             ++b;
         }
         rows.push_back(std::move(row));
@@ -74,8 +84,14 @@ std::vector<std::string> NextDrawingCells(const std::string* fileText, int digit
 }
 
 std::vector<std::string> NextDrawingRow(const std::vector<std::string>& cells) {
-    std::vector<std::string> row{kNextDrawingLabel, ""};
-    row.insert(row.end(), cells.begin(), cells.end());
+    static const TFieldList fields = WorkTableFields("DrawingsDistributing");
+    const std::vector<size_t> places = TrendCellPlaces(fields, static_cast<int>(std::min<size_t>(cells.size(), 80)));
+    const size_t label = fields.Place("Drawing");
+    size_t end = std::max(label, fields.Place("Numbers")) + 1;
+    for (size_t place : places) end = std::max(end, place + 1);
+    std::vector<std::string> row(end);
+    row[label] = kNextDrawingLabel;
+    for (size_t k = 0; k < places.size(); ++k) row[places[k]] = cells[k];
     return row;
 }
 
@@ -158,9 +174,25 @@ int DrawingsToVerify(const TDrawingHistory& drawings, const TVerificationOptions
     return std::min(o.To, drawings.Count() - 1) - o.From + 1;
 }
 
+// Where a verification row puts its texts: the fields of table Validation, by name.
+struct TValidationPlaces {
+    size_t Width, Verification, Drawings, CorrectNumbers, CorrectCount;
+    std::array<size_t, 4> Predicted;
+    TValidationPlaces() {
+        const TFieldList fields = WorkTableFields("Validation");
+        Width = fields.Fields.size();
+        Verification = fields.Place("Verification");
+        Drawings = fields.Place("Drawings");
+        CorrectNumbers = fields.Place("CorrectNumbers");
+        CorrectCount = fields.Place("CorrectCount");
+        for (size_t p = 0; p < Predicted.size(); ++p) Predicted[p] = fields.Place("PerdictionPos" + std::to_string(p + 1));
+    }
+};
+
 // The verification over a history whose every line is a drawing.
 TVerification VerifyDrawings(const TDrawingHistory& history, const TVerificationOptions& o,
                              const std::function<void()>& step) {
+    static const TValidationPlaces fields;
     TVerification result;
     if (o.From < 0 || o.From >= history.Count() || o.From > o.To) return result;
     const int window = std::max(1, o.Window);
@@ -191,15 +223,15 @@ TVerification VerifyDrawings(const TDrawingHistory& history, const TVerification
             count(i - 1 - window, -1);
         }
         const std::vector<int>& drawn = numbers[static_cast<size_t>(i)];
-        std::vector<std::string> row(8);
-        row[0] = history.Labels()[static_cast<size_t>(i)];
+        std::vector<std::string> row(fields.Width);
+        row[fields.Verification] = history.Labels()[static_cast<size_t>(i)];
         std::string hits;
         int hitCount = 0;
         std::vector<int> drawnDigits;
         for (int p = 0; p < positions; ++p) {
             std::vector<int> predicted = RankCounts(counts[static_cast<size_t>(p)]);
             predicted.resize(std::min(predicted.size(), static_cast<size_t>(std::max(0, o.Count))));
-            row[static_cast<size_t>(2 + p)] = JoinDigits(predicted);
+            row[fields.Predicted[static_cast<size_t>(p)]] = JoinDigits(predicted);
             // A drawing with fewer numbers than positions: the missing ones are skipped.
             if (p >= static_cast<int>(drawn.size())) continue;
             const int d = drawn[static_cast<size_t>(p)];
@@ -211,10 +243,10 @@ TVerification VerifyDrawings(const TDrawingHistory& history, const TVerification
                 hits += "X ";
             }
         }
-        row[1] = JoinDigits(drawnDigits);
+        row[fields.Drawings] = JoinDigits(drawnDigits);
         if (!hits.empty()) hits.pop_back();
-        row[6] = hits;
-        row[7] = std::to_string(hitCount);
+        row[fields.CorrectNumbers] = hits;
+        row[fields.CorrectCount] = std::to_string(hitCount);
         result.Rows.push_back(std::move(row));
         if (step) step();
     }

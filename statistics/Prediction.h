@@ -23,6 +23,9 @@ int TrendDigitColumns(int digitCount);
 // Table DrawingsDistributing's fields with the digit cells in use (TrendDigitColumns) titled
 // with their digits and `digitWidth` wide; the cells beyond are hidden.
 TFieldList DistributingFields(int digitCount, int digitWidth);
+// Where the first `digitColumns` digit cells stand in `fields`, in cell order: cell k is the
+// field P<k / 10 + 1>_<k % 10>, found by name. Throws std::out_of_range for a list without one.
+std::vector<size_t> TrendCellPlaces(const TFieldList& fields, int digitColumns);
 // The trend map's fields: the label 90 wide, the numbers 60, the digit cells 22.
 TFieldList TrendFields(int digitCount);
 

@@ -1,5 +1,7 @@
 #include "widgets/U_ProgressForm.h"
 
+#include "widgets/U_WindowParts.h"
+
 #include "widgets/U_FormBase.h"
 #include "widgets/U_WindowParts.h"
 
@@ -66,12 +68,9 @@ TprogresForm::TprogresForm(QWidget* owner)
     RzPanel1->setFrameShape(QFrame::Box);
     RzPanel1->setGeometry(0, 0, width(), height());
 
-    QPalette navy = palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-
     Label = new QLabel("Please wait ...", RzPanel1);
     Label->setObjectName("Label");
-    Label->setPalette(navy);
+    Label->setStyle(NavyTextStyle());  // navy, from one palette for every window
     Label->setAlignment(Qt::AlignCenter);
     Label->setGeometry(8, 12, kClientWidth - 16, 18);
 
@@ -84,7 +83,7 @@ TprogresForm::TprogresForm(QWidget* owner)
 
     Panel = new QLabel("Please wait ...", RzPanel1);
     Panel->setObjectName("Panel");
-    Panel->setPalette(navy);
+    Panel->setStyle(NavyTextStyle());
     Panel->setAutoFillBackground(true);
     Panel->setAlignment(Qt::AlignCenter);
     Panel->setGeometry(1, 1, kClientWidth, 25);

@@ -1,5 +1,7 @@
 #include "widgets/U_StatisticGrid.h"
 
+#include "widgets/U_WindowParts.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -41,6 +43,9 @@ public:
 
 TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
     setVerticalHeader(new TRowNumbers(this));
+    // The titles of the distributing map have their colours: their sections are drawn as every
+    // header's (one key in the style's pixmap cache for every window).
+    horizontalHeader()->setStyle(TitleSectionStyle());
     frozen_->setObjectName("FrozenColumns");
     // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
     frozen_->setFocusPolicy(Qt::ClickFocus);
@@ -98,7 +103,10 @@ void TStatisticGrid::showEvent(QShowEvent* event) {
 
 void TStatisticGrid::SyncFrozen() {
     if (!model()) return;
-    frozen_->setPalette(palette());
+    // The ground of the grid's cells, on the frozen view's cells alike (the titles keep the
+    // application's palette).
+    if (frozen_->viewport()->palette().color(QPalette::Base) != viewport()->palette().color(QPalette::Base))
+        frozen_->viewport()->setPalette(viewport()->palette());
     for (int c = 0; c < model()->columnCount(); ++c) {
         frozen_->setColumnHidden(c, c >= kFrozenColumns || isColumnHidden(c));
         if (c < kFrozenColumns) frozen_->setColumnWidth(c, columnWidth(c));

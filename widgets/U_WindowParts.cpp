@@ -3,6 +3,8 @@
 #include "widgets/WindowsColor.h"
 #include "widgets/U_Glyphs.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,9 +15,15 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPair>
+#include <QPalette>
+#include <QStyledItemDelegate>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVariant>
 
@@ -320,8 +328,176 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
     return p;
 }
 
-void SetBackground(QWidget* w, int bgr) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, WindowsColor(bgr));
-    w->setPalette(pal);
+void SetBackground(QWidget* w, int bgr) { SetGround(w, WindowsColor(bgr)); }
+
+namespace {
+
+QWidget* GroundWidget(QWidget* w) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    return area ? area->viewport() : w;
+}
+
+}  // namespace
+
+void SetGround(QWidget* w, const QColor& colour) {
+    QWidget* ground = GroundWidget(w);
+    if (ground->palette().color(QPalette::Base) == colour) return;
+    QPalette pal = ground->palette();
+    pal.setColor(QPalette::Base, colour);
+    ground->setPalette(pal);
+}
+
+QColor GroundOf(const QWidget* w) { return GroundWidget(const_cast<QWidget*>(w))->palette().color(QPalette::Base); }
+
+const QPalette& SharedTextPalette(const QPalette& from, const QColor& text, bool selected) {
+    static QHash<QPair<qint64, QPair<QRgb, bool>>, QPalette> palettes;
+    const auto key = qMakePair(from.cacheKey(), qMakePair(text.rgba(), selected));
+    auto found = palettes.find(key);
+    if (found == palettes.end()) {
+        QPalette palette = from;
+        palette.setColor(QPalette::Text, text);
+        if (selected) palette.setColor(QPalette::HighlightedText, text);
+        found = palettes.insert(key, palette);
+    }
+    return *found;
+}
+
+namespace {
+
+// A title in a colour of its own (the model's foreground) gets a palette changed for that title
+// at each paint; the style caches the section's pixmap under the palette's key, and Qt's pixmap
+// cache keeps every key it held. The section is drawn with the application's palette for the
+// header instead; the colour tells the label's text, drawn apart.
+class TTitleSectionStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element == CE_HeaderSection && header && widget) {
+            QStyleOptionHeader section = *header;
+            section.palette = QApplication::palette(widget);
+            QProxyStyle::drawControl(element, &section, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
+QStyle* TitleSectionStyle() {
+    // One for the program, gone with the application.
+    static QPointer<TTitleSectionStyle> style;
+    if (!style) {
+        style = new TTitleSectionStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+namespace {
+
+// Cells in one colour of text, from a palette built once (SharedTextPalette).
+class TTextColourDelegate : public QStyledItemDelegate {
+public:
+    TTextColourDelegate(const QColor& colour, QObject* parent) : QStyledItemDelegate(parent), colour_(colour) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->widget) option->palette = SharedTextPalette(option->widget->palette(), colour_, false);
+    }
+
+private:
+    QColor colour_;
+};
+
+}  // namespace
+
+void SetCellTextColour(QAbstractItemView* grid, const QColor& colour) {
+    grid->setItemDelegate(new TTextColourDelegate(colour, grid));
+}
+
+void SetTitleTextColour(QHeaderView* header, const QColor& colour) {
+    header->setStyle(TitleSectionStyle());
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    header->setPalette(palette);
+}
+
+namespace {
+
+// Draws every control of the widgets it is set on with one palette, built once: the style caches
+// its pixmaps under the palette's key, which a palette set on each new widget would make new in
+// every window.
+class TSharedPaletteStyle : public QProxyStyle {
+public:
+    explicit TSharedPaletteStyle(QPalette palette) : palette_(std::move(palette)) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const TWith with(option, palette_);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const TWith with(option, palette_);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const TWith with(option, palette_);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette&, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override {
+        // A text without a role of its own is in the controls' text colour.
+        QProxyStyle::drawItemText(painter, rect, flags, palette_, enabled, text,
+                                  textRole == QPalette::NoRole ? QPalette::ButtonText : textRole);
+    }
+
+private:
+    // The option drawn with the shared palette, and given its own back.
+    class TWith {
+    public:
+        TWith(const QStyleOption* option, const QPalette& palette)
+            : option_(const_cast<QStyleOption*>(option)), saved_(option ? option->palette : QPalette()) {
+            if (option_) option_->palette = palette;
+        }
+        ~TWith() {
+            if (option_) option_->palette = saved_;
+        }
+        TWith(const TWith&) = delete;
+        TWith& operator=(const TWith&) = delete;
+
+    private:
+        QStyleOption* option_;
+        QPalette saved_;
+    };
+    QPalette palette_;
+};
+
+}  // namespace
+
+// The one style of `palette` for the program, built at its first use and gone with the application.
+QStyle* SharedStyle(QPointer<TSharedPaletteStyle>& style, QPalette palette, bool yellow) {
+    if (!style) {
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            palette.setColor(role, QColor(0, 0, 128));
+        if (yellow)
+            for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+                palette.setColor(role, QColor(255, 255, 217));
+        style = new TSharedPaletteStyle(palette);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+QStyle* NavyOnYellowStyle() {
+    static QPointer<TSharedPaletteStyle> style;
+    return SharedStyle(style, QApplication::palette("QComboBox"), true);
+}
+
+QStyle* NavyTextStyle() {
+    static QPointer<TSharedPaletteStyle> style;
+    return SharedStyle(style, QApplication::palette("QLabel"), false);
 }

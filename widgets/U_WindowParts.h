@@ -3,6 +3,7 @@
 // component's name), hints, the Tag a component carries, and colours kept as Windows values.
 #include "lottery/FieldList.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +11,16 @@
 #include <vector>
 
 enum class TGlyph;
+class QAbstractItemView;
 class QComboBox;
+class QHeaderView;
 class QFont;
 class QFrame;
 class QLabel;
 class QObject;
+class QPalette;
 class QPushButton;
+class QStyle;
 class QTableView;
 class QWidget;
 
@@ -89,3 +94,28 @@ public:
 
 // The ground of an edit, list or grid, as a Windows colour value (BGR).
 void SetBackground(QWidget* w, int bgr);
+// The ground (Base) of `w` in `colour`. A scrolled view (a grid, a list) takes it on its viewport
+// alone, where only the ground is filled: its titles, frame and scroll bars keep the
+// application's palette. Qt's style caches their pixmaps under the palette's key, which a
+// palette of the view's own makes new in every window, and its cache keeps every key it held.
+void SetGround(QWidget* w, const QColor& colour);
+// The ground SetGround gave `w`.
+QColor GroundOf(const QWidget* w);
+// `from` with `text` as its text colour (and as its selected text's, with `selected`), built once
+// per palette and colour and shared. A cell's colours go into its style option this way: the
+// style caches what it draws under the palette's key, which a palette changed cell by cell makes
+// new at every paint.
+const QPalette& SharedTextPalette(const QPalette& from, const QColor& text, bool selected);
+// A style for a header whose titles have colours of their own: their sections are drawn with the
+// application's palette for the header, their labels in their colours.
+QStyle* TitleSectionStyle();
+// The text of every cell of `grid` in `colour` (where a style sheet would give the grid a new
+// palette at each paint).
+void SetCellTextColour(QAbstractItemView* grid, const QColor& colour);
+// The titles of `header` in `colour`, their sections drawn as every header's.
+void SetTitleTextColour(QHeaderView* header, const QColor& colour);
+// A style that draws the controls it is set on (a list's box) navy on light yellow, from one
+// palette for the program.
+QStyle* NavyOnYellowStyle();
+// The same for navy texts on the usual ground (a label's).
+QStyle* NavyTextStyle();

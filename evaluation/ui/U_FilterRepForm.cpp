@@ -5,6 +5,7 @@
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_GridExport.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -41,11 +42,21 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : TForm<QDialog>(owner) {
     DBGridEhFBase->verticalHeader()->setDefaultSectionSize(18);
     // The row numbers take the width they need: a fixed narrow column showed 10 and up as "1".
     DBGridEhFBase->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Light yellow ground, bold orange-red cells, navy titles.
-    DBGridEhFBase->setStyleSheet(
-        "QTableView { background-color: rgb(255, 255, 217); color: rgb(255, 69, 0); font-weight: bold;"
-        " font-size: 12px; }"
-        "QHeaderView::section { color: navy; font-size: 11px; font-weight: normal; }");
+    // Light yellow ground, bold orange-red cells, navy titles: by palette and delegate, which
+    // keep their colours from one showing to the next (a style sheet makes new ones at each paint).
+    SetGround(DBGridEhFBase, QColor(255, 255, 217));
+    SetCellTextColour(DBGridEhFBase, QColor(255, 69, 0));
+    QFont cells = DBGridEhFBase->font();
+    cells.setBold(true);
+    cells.setPixelSize(12);
+    DBGridEhFBase->setFont(cells);
+    QFont titles = DBGridEhFBase->horizontalHeader()->font();
+    titles.setBold(false);
+    titles.setPixelSize(11);
+    for (QHeaderView* header : {DBGridEhFBase->horizontalHeader(), DBGridEhFBase->verticalHeader()}) {
+        header->setFont(titles);
+        SetTitleTextColour(header, QColor(0, 0, 128));
+    }
     auto* sheetLayout = new QVBoxLayout(TabSheet1);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(DBGridEhFBase);

@@ -40,6 +40,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -65,6 +67,13 @@ TDrawingHistory ReadDrawings() {
     TDrawingHistory history = TDrawingHistory::Read(path, {lottery.DigitCount, lottery.MaxNumber});
     if (!history.Readable() && FileExists(path)) throw EFileError("Cannot open file \"" + path + "\".");
     return history;
+}
+
+// The memo's text colour.
+QTextCharFormat NavyText() {
+    QTextCharFormat navy;
+    navy.setForeground(QColor(0, 0, 128));
+    return navy;
 }
 
 void Reopen(TADOQuery& query, const std::string& sql) {
@@ -107,7 +116,9 @@ TPredictionForm::TPredictionForm(QWidget* owner)
         QFont f = combo->font();
         f.setBold(true);
         combo->setFont(f);
-        combo->setStyleSheet("QComboBox { color: navy; background: rgb(255, 255, 217); }");
+        // Navy on light yellow, from one palette for every window (a style sheet or a palette of
+        // the box's own gives the style's cached pixmaps new keys, kept by Qt's pixmap cache).
+        combo->setStyle(NavyOnYellowStyle());
     }
     LabelTotal = MakeLabel(this, "LabelTotal", "Total: Drawings");
     LabelTotal->setMinimumWidth(140);
@@ -186,7 +197,9 @@ TPredictionForm::TPredictionForm(QWidget* owner)
     memoFont.setBold(true);
     memoFont.setPointSize(12);
     RzMemo->setFont(memoFont);
-    RzMemo->setStyleSheet("QPlainTextEdit { color: navy; }");
+    // Navy by the text's own format: a palette of the memo's own would give its frame and scroll
+    // bars new keys in the style's pixmap cache in every window.
+    RzMemo->setCurrentCharFormat(NavyText());
     memoBox->addWidget(RzMemo);
     RzPageControl->addTab(TabSheet2, "Predictor");
 
@@ -381,6 +394,10 @@ void TPredictionForm::FormShow() {
             for (int i = 0; i < 4 && i < memo.size(); ++i)
                 memo[i] = QString::fromStdString(ini.ReadString(kSection, memoKeys[i], ""));
             RzMemo->setPlainText(memo.join('\n'));
+            QTextCursor all(RzMemo->document());
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(NavyText());
+            RzMemo->setCurrentCharFormat(NavyText());
             digitRadioButton->setChecked(ini.ReadBool(kSection, "digitRadioButton", true));
             signRadioButton->setChecked(ini.ReadBool(kSection, "signRadioButton", false));
             SetItemIndex(signComboBox, ini.ReadInteger(kSection, "signComboBox", 0));
@@ -523,11 +540,10 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
 
 std::vector<std::string> TPredictionForm::NextDrawingRowCells() const {
     const int last = distributingSource->rowCount() - 1;
-    if (last < 0 || distributingSource->Text(last, 0) != kNextDrawingLabel) return {};
-    const int n = TrendDigitColumns(Lottery().DigitCount);
+    if (last < 0 || distributingSource->Text(last, distributingSource->Fields().IndexOf("Drawing")) != kNextDrawingLabel) return {};
     std::vector<std::string> cells;
-    for (int f = 2; f < n + 2 && f < distributingSource->columnCount(); ++f)
-        cells.push_back(distributingSource->Text(last, f));
+    for (size_t f : TrendCellPlaces(distributingSource->Fields(), TrendDigitColumns(Lottery().DigitCount)))
+        cells.push_back(distributingSource->Text(last, static_cast<int>(f)));
     return cells;
 }
 
@@ -544,10 +560,12 @@ void TPredictionForm::WriteNextDrawingFile(const std::vector<std::string>& cells
 
 void TPredictionForm::distributingDBGridEhCellClick(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const int n = TrendDigitColumns(Lottery().DigitCount);
     // Only the digit cells of the next-drawing row (the map's last) are marks.
+    const std::vector<size_t> cells =
+        TrendCellPlaces(distributingSource->Fields(), TrendDigitColumns(Lottery().DigitCount));
     if (index.row() != distributingSource->rowCount() - 1 ||
-        distributingSource->Text(index.row(), 0) != kNextDrawingLabel || index.column() < 2 || index.column() >= n + 2)
+        distributingSource->Text(index.row(), distributingSource->Fields().IndexOf("Drawing")) != kNextDrawingLabel ||
+        std::find(cells.begin(), cells.end(), static_cast<size_t>(index.column())) == cells.end())
         return;
     const std::string caption = distributingSource->headerData(index.column(), Qt::Horizontal).toString().toStdString();
     TRowTableModel::TRow row = distributingSource->Rows().back();

@@ -102,11 +102,7 @@ void SetTitleFont(QTableView* grid, const QFont& font) {
 }
 
 void SetGridBackground(QTableView* grid, const QColor& colour) {
-    for (QTableView* view : ViewsOf(grid)) {
-        QPalette pal = view->palette();
-        pal.setColor(QPalette::Base, colour);
-        view->setPalette(pal);
-    }
+    for (QTableView* view : ViewsOf(grid)) SetGround(view, colour);
 }
 
 QFont DesignFont() {
@@ -282,8 +278,6 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     column->addWidget(TopBar);
 
     // The window's own rows: the work tables it writes are never read back for its grids.
-    DataSource = new TStatisticSource(this);
-    tmpSource = new TStatisticSource(this);
     RzPageControl = new TRzPageControl(this);
     column->addWidget(RzPageControl, 1);
     CreatePages();
@@ -333,12 +327,13 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     ConnectGuarded(Grid(static_cast<int>(TStatisticPage::HotCold)), &QTableView::doubleClicked, this,
                    &TstatisticForm::hotcoldDBGridEhDblClick);
 
-    // Every grid: the design font, titles that return to it whenever the grid gets new rows
-    // (its columns are built anew then), the page's cell colours and the Save menu.
+    // Every grid: the design font, titles of a page grid that return to it whenever the grid
+    // gets new rows (its columns are built anew then; a frequency grid's titles keep the zoom),
+    // the page's cell colours and the Save menu.
     for (QTableView* grid : AllGrids()) {
         SetGridFont(grid, DesignFont());
         SetTitleFont(grid, DesignFont());
-        if (grid->model())
+        if (grid->model() && qobject_cast<TStatisticGrid*>(grid))
             connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { SetTitleFont(grid, DesignFont()); });
         if (grid == Grid(0)) continue;
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -387,11 +382,10 @@ void TstatisticForm::CreatePages() {
         w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
-        QPalette pal = w.Grid->palette();
-        pal.setColor(QPalette::Base, white ? QColor(Qt::white) : kGridColour);
-        w.Grid->setPalette(pal);
+        SetGridBackground(w.Grid, white ? QColor(Qt::white) : kGridColour);
         if (white) w.Grid->setToolTip("Double Click Show Chart");
-        w.Grid->setModel(DataSource);
+        w.Source = new TStatisticSource(this);
+        w.Grid->setModel(w.Source);
         if (info.Chart)
             CreateChart(w, info);
         else
@@ -455,10 +449,9 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     SetUniformRowHeight(w.FrequencyGrid, kDesignRowHeight);
     w.FrequencyGrid->horizontalHeader()->setDefaultSectionSize(64);
     w.FrequencyGrid->setFixedWidth(kFrequencyGridWidth);
-    QPalette pal = w.FrequencyGrid->palette();
-    pal.setColor(QPalette::Base, kGridColour);
-    w.FrequencyGrid->setPalette(pal);
-    w.FrequencyGrid->setModel(tmpSource);
+    SetGround(w.FrequencyGrid, kGridColour);
+    w.FrequencySource = new TStatisticSource(this);
+    w.FrequencyGrid->setModel(w.FrequencySource);
     row->addWidget(w.FrequencyGrid);
     split->addWidget(chartPanel);
     split->addWidget(gridRow);
@@ -600,8 +593,10 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
     report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
                          locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
-    // The Base grid's print, which shows the page's table with every field, hidden ones too.
-    report.Grid = WholeFieldGrid(DataSource->Fields(), DataSource->Rows(), rowDone);
+    // The active page's grid as it shows: the fields its list shows (for the lottery and the
+    // page's options), under their titles.
+    const TStatisticSource* source = Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source;
+    report.Grid = ShownFieldGrid(source->Fields(), source->Rows(), rowDone);
     return report;
 }
 
@@ -611,7 +606,7 @@ void TstatisticForm::BtnPrintClick() {
     // The report of a whole history takes a moment: the wait window steps through its rows and
     // goes before the preview shows, which paints a page when it comes into view.
     std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
-    TProgressSteps steps(progress.get(), DataSource->rowCount());
+    TProgressSteps steps(progress.get(), Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source->rowCount());
     const TGridReport report = PrintReport([&steps] { steps.Step(); });
     TGridReportPages pages(report);
     TPagedPreview preview(printer_.get(), pages, this);
@@ -636,11 +631,11 @@ void TstatisticForm::ZoomGrids(int (*zoomed)(int)) {
 // The columns of the grids in view follow their fonts; the others are fitted when their page is
 // next refreshed.
 void TstatisticForm::FitShownGridsToFont() {
-    for (QTableView* grid : AllGrids()) {
-        const auto* source = qobject_cast<const TStatisticSource*>(grid->model());
-        if (!grid->isVisible() || !source) continue;
-        FitToFont(grid, source->Texts());
-        if (source == tmpSource) FitFrequencyGrid(grid);
+    for (const TStatisticPageWidgets& w : Pages) {
+        if (w.Grid->isVisible()) FitToFont(w.Grid, w.Source->Texts());
+        if (!w.FrequencyGrid || !w.FrequencyGrid->isVisible()) continue;
+        FitToFont(w.FrequencyGrid, w.FrequencySource->Texts());
+        FitFrequencyGrid(w.FrequencyGrid);
     }
 }
 
@@ -672,11 +667,19 @@ void TstatisticForm::RzFontComboBox1Change() {
 void TstatisticForm::RzColorComboBox1Change() {
     const TBusyCursor busy;
     const QString name = RzFontComboBox1->currentText();
+    // A grid takes the colour once it has columns: a page grid once any page has shown its rows,
+    // a frequency grid once any chart has shown its frequencies (a page not yet shown takes the
+    // colour with the others).
+    bool pages = false, frequencies = false;
+    for (const TStatisticPageWidgets& w : Pages) {
+        pages = pages || w.Source->columnCount() > 0;
+        frequencies = frequencies || (w.FrequencySource && w.FrequencySource->columnCount() > 0);
+    }
     for (QTableView* grid : AllGrids()) {
         QFont font = grid->font();
         font.setFamily(name);
         SetGridFont(grid, font);
-        if (!grid->model() || grid->model()->columnCount() < 1) continue;
+        if (!(qobject_cast<TStatisticGrid*>(grid) ? pages : frequencies)) continue;
         QColor colour = RzColorComboBox1->currentData().value<QColor>();
         if (!colour.isValid()) {
             // "Default": the grid's colour as the window was made.
@@ -821,6 +824,9 @@ void TstatisticForm::RefreshStatisticsPage() {
     const TStatisticPageInfo& info = StatisticPageInfo(page);
     WorkTableName = info.WorkTable;
     ReadPositions();
+    TStatisticPageWidgets& shown = Pages.at(static_cast<size_t>(page));
+    // Until its rows are computed the page tells the count of its own rows, never another page's.
+    totalLabel->setText(shown.Total);
 
     // Everything is computed before the table changes, so a failure keeps the old rows.
     TStatisticInput input;
@@ -867,14 +873,15 @@ void TstatisticForm::RefreshStatisticsPage() {
         }
         written.Commit();
     }
-    totalLabel->setText(QString("Total: %1 Drawings").arg(input.Drawings.Count()));
-    // The grids show the rows computed, shared with what the window keeps.
-    DataSource->SetRows(fields, std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
-                        kept->Texts);
+    shown.Total = QString("Total: %1 Drawings").arg(input.Drawings.Count());
+    totalLabel->setText(shown.Total);
+    // The grid shows the rows computed, shared with what the window keeps.
+    shown.Source->SetRows(fields, std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows),
+                          kept->Texts);
     ApplyPageLayout(page, fields);
     if (!charted) return;
-    const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, DataSource->rowCount() - 1));
-    grid->setCurrentIndex(DataSource->index(row, column));
+    const int row = std::clamp(selected.isValid() ? selected.row() : 0, 0, std::max(0, shown.Source->rowCount() - 1));
+    grid->setCurrentIndex(shown.Source->index(row, column));
     ShowChart(page, column, std::move(chart));
 }
 
@@ -885,7 +892,7 @@ void TstatisticForm::ShowColumnChart(int page) {
     // The label and numbers columns are not charted; chart and tmp keep what they show.
     if (column < 2) return;
     const TBusyCursor busy;
-    TColumnChart chart = ColumnChartOf(DataSource->Rows(), column);
+    TColumnChart chart = ColumnChartOf(w.Source->Rows(), column);
     ReplaceWorkTableRows(DataMod->daConnect, FrequencyFields(), chart.Frequency);
     ShowChart(page, column, std::move(chart));
 }
@@ -894,13 +901,13 @@ void TstatisticForm::ShowChart(int page, int column, TColumnChart chart) {
     TStatisticPageWidgets& w = Pages.at(static_cast<size_t>(page));
     const TStatisticPageInfo& info = StatisticPageInfo(page);
     auto frequency = std::make_shared<const TRowTableModel::TRows>(std::move(chart.Frequency));
-    tmpSource->SetRows(FrequencyFields(), frequency, std::make_shared<const TColumnTexts>(*frequency));
-    ShowFields(w.FrequencyGrid, tmpSource->Fields());
-    KeepLayoutWidths(w.FrequencyGrid, tmpSource->Texts());
+    w.FrequencySource->SetRows(FrequencyFields(), frequency, std::make_shared<const TColumnTexts>(*frequency));
+    ShowFields(w.FrequencyGrid, w.FrequencySource->Fields());
+    KeepLayoutWidths(w.FrequencyGrid, w.FrequencySource->Texts());
     FitFrequencyGrid(w.FrequencyGrid);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
-                               DataSource->headerData(column, Qt::Horizontal).toString() + ")");
+                               w.Source->headerData(column, Qt::Horizontal).toString() + ")");
     w.Points = std::move(chart.Points);
     const int count = static_cast<int>(w.Points.size());
     auto* axisY = qobject_cast<QValueAxis*>(w.Chart->chart()->axes(Qt::Vertical).value(0));
@@ -938,9 +945,10 @@ void TstatisticForm::ApplyPageLayout(int page, const TFieldList& fields) {
         for (int f = first; f < static_cast<int>(fields.Fields.size()); ++f)
             if (!fields.Fields[static_cast<size_t>(f)].Hidden)
                 colours.insert(f, ColourOf(kStatisticPalette[(f - first) / 10]));
-    DataSource->SetTitleColours(colours);
+    TStatisticSource* source = Pages.at(static_cast<size_t>(page)).Source;
+    source->SetTitleColours(colours);
     // A zoomed font widens the columns beyond the page's own widths.
-    KeepLayoutWidths(grid, DataSource->Texts());
+    KeepLayoutWidths(grid, source->Texts());
 }
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatisticsPage(); }

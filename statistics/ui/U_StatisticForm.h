@@ -47,11 +47,15 @@ struct TStatisticPageInfo;
 struct TGridReport;
 
 // One page: its grid and, on the charted pages, the column chart above it and the frequency
-// grid beside it.
+// grid beside it. Each grid has a model of its own: a page shows, prints and saves only the rows
+// of its own last refresh, and a refresh of one page leaves the others' models alone.
 struct TStatisticPageWidgets {
     QWidget* Sheet = nullptr;
     QVBoxLayout* Layout = nullptr;  // page contents, top to bottom
     QTableView* Grid = nullptr;
+    TStatisticSource* Source = nullptr;           // the grid's rows
+    TStatisticSource* FrequencySource = nullptr;  // the frequency grid's rows; null without a chart
+    QString Total;                                // the "Total" text of the page's rows
     QChartView* Chart = nullptr;          // null on the pages without a chart
     QLineSeries* Series = nullptr;        // series 0: the shown page of points
     QScrollBar* ChartScroll = nullptr;    // pans the chart by points
@@ -67,8 +71,6 @@ public:
 
     TRzPageControl* RzPageControl;
     std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
-    TStatisticSource* DataSource = nullptr;     // the active page's rows, all page grids
-    TStatisticSource* tmpSource = nullptr;      // the charted column's frequency rows, all frequency grids
     QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
     QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
     QComboBox* fromComboBox;
@@ -122,7 +124,8 @@ public:
     static int ProgressDelayMs;
 
     // Refills and recomputes the active page. Throws what reading the drawings, computing or
-    // writing throws; the page then keeps its rows and "Total" text.
+    // writing throws; the page then keeps the rows and "Total" text of its own last refresh
+    // (none on a page not yet shown).
     void RefreshStatisticsPage();
 
 public slots:

@@ -3,7 +3,9 @@
 #include "lottery/LotterySettings.h"
 #include "statistics/GridStyle.h"
 
+
 QColor ColourOf(const TStatisticColour& c) { return QColor(c.R, c.G, c.B); }
+
 
 // ---- TGridCellColours -----------------------------------------------------------------
 
@@ -24,11 +26,9 @@ void TGridCellColours::ColourCell(QStyleOptionViewItem& option, const QModelInde
     if (focused && ColourOf(colouring->Focused).lightness() < 128) {
         // A dark focused ground (green) takes light text: a value in the palette's green or
         // another dark colour could not be read on it.
-        option.palette.setColor(QPalette::Text, Qt::white);
-        option.palette.setColor(QPalette::HighlightedText, Qt::white);
+        option.palette = SharedTextPalette(option.palette, Qt::white, true);
     } else if (font) {
-        option.palette.setColor(QPalette::Text, ColourOf(*font));
-        option.palette.setColor(QPalette::HighlightedText, ColourOf(*font));
+        option.palette = SharedTextPalette(option.palette, ColourOf(*font), true);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "statistics/ui/U_TrendMap.h"
 
 #include "statistics/Prediction.h"
+#include "widgets/U_WindowParts.h"
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -22,6 +24,14 @@ public:
             source_->Text(index.row(), index.column()).empty())
             return;
         QStyledItemDelegate::paint(painter, option, index);
+    }
+
+protected:
+    // The cell's colour (the model's foreground) from a palette built once per colour.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->widget)
+            option->palette = SharedTextPalette(option->widget->palette(), option->palette.color(QPalette::Text), false);
     }
 
 private:
@@ -55,4 +65,6 @@ void TTrendSource::Refresh() {
 
 void PaintMarkedCellsOnly(QTableView* map, const TTrendSource* source) {
     map->setItemDelegate(new TTrendCellDelegate(source, map));
+    // The titles have their colour: their sections are drawn as every header's.
+    map->horizontalHeader()->setStyle(TitleSectionStyle());
 }

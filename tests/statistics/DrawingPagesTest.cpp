@@ -20,6 +20,18 @@ TStatisticInput Input(const std::vector<std::string>& numbers, std::vector<int> 
 
 std::vector<Row> Rows(TStatisticPage page, const TStatisticInput& in) { return BuildStatisticPage(page, in).Rows; }
 
+// The page's rows as its grid shows them: the fields the page's list does not hide.
+std::vector<Row> Shown(TStatisticPage page, const TStatisticInput& in) {
+    const TFieldList fields = StatisticPageFields(page, in);
+    std::vector<Row> out;
+    for (const Row& row : Rows(page, in)) {
+        Row& shown = out.emplace_back();
+        for (size_t f = 0; f < row.size(); ++f)
+            if (!fields.Fields.at(f).Hidden) shown.push_back(row[f]);
+    }
+    return out;
+}
+
 // Field index -> text of the non-empty fields from 2 on.
 std::map<size_t, std::string> Filled(const Row& row) {
     std::map<size_t, std::string> out;
@@ -40,8 +52,8 @@ TEST(DistributingPage, OneCellPerChosenValue) {
 }
 
 TEST(DrawingsPage, OneFieldPerChosenPosition) {
-    EXPECT_EQ(Rows(TStatisticPage::Drawings, Input({"4 0 7 9"}, {2, 4}))[0], (Row{"d1", "4 0 7 9", "0", "9"}));
-    EXPECT_EQ(Rows(TStatisticPage::Drawings, Input({"4 0 7"}, {}))[0].size(), 2u);
+    EXPECT_EQ(Shown(TStatisticPage::Drawings, Input({"4 0 7 9"}, {2, 4}))[0], (Row{"d1", "4 0 7 9", "0", "9"}));
+    EXPECT_EQ(Shown(TStatisticPage::Drawings, Input({"4 0 7"}, {}))[0], (Row{"d1", "4 0 7"}));
 }
 
 TEST(HotColdPage, EveryDigitRankedHotFromTheFrontColdFromTheBack) {
@@ -83,7 +95,7 @@ TEST(HotColdPage, ShortRangesAndTheWindowOfTwenty) {
 }
 
 TEST(AppearCountPage, EveryDigitHasARowAndIsACompanion) {
-    const auto rows = Rows(TStatisticPage::AppearCount, Input({"1 2 2 3", "1 2 4 5", "0 1 7 7"}, {1, 2, 3, 4}));
+    const auto rows = Shown(TStatisticPage::AppearCount, Input({"1 2 2 3", "1 2 4 5", "0 1 7 7"}, {1, 2, 3, 4}));
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[1], (Row{"01", "06 08 09", "00 03 04 05", "07", "02", ""}));  // 7 twice in one drawing
     EXPECT_EQ(rows[0], (Row{"00", "02 03 04 05 06 08 09", "01", "07", "", ""}));

@@ -19,10 +19,15 @@ TStatisticInput Input(const std::vector<std::string>& numbers, std::vector<int> 
     return in;
 }
 
-// Fields 2 onward of the page's rows.
+// The shown fields from 2 onward of the page's rows.
 std::vector<Row> Values(TStatisticPage page, const TStatisticInput& in) {
+    const TFieldList fields = StatisticPageFields(page, in);
     std::vector<Row> out;
-    for (const Row& r : BuildStatisticPage(page, in).Rows) out.emplace_back(r.begin() + 2, r.end());
+    for (const Row& r : BuildStatisticPage(page, in).Rows) {
+        Row& shown = out.emplace_back();
+        for (size_t f = 2; f < r.size(); ++f)
+            if (!fields.Fields.at(f).Hidden) shown.push_back(r[f]);
+    }
     return out;
 }
 
@@ -136,6 +141,85 @@ TEST(StatisticPages, StepsCountedAsPlanned) {
         EXPECT_EQ(steps + static_cast<int>(rows.Rows.size()), StatisticRefreshSteps(page, in))
             << StatisticPageInfo(p).Caption;
     }
+}
+
+// Every page's rows for both games and the page options stand in its field list's names: each
+// row is as wide as the list, and a value lands under its own field (the last drawing's counts,
+// sums and cells differ from their neighbours').
+TEST(StatisticPages, RowsStandUnderTheirFieldsNames) {
+    struct TGame {
+        const char* Name;
+        int DigitCount;
+        std::vector<std::string> Drawings;
+    };
+    const TGame games[] = {{"Pick-3", 3, {"2 2 2", "4 4 4", "3 3 3", "1 3 8"}},
+                           {"Pick-4", 4, {"2 2 2 2", "4 4 4 4", "3 3 3 3", "1 3 3 8"}}};
+    struct TCase {
+        TStatisticPage Page;
+        int Option;  // the range groups or divisor the case holds for; 0: any
+        const char* Field;
+        const char* Pick3;  // the last drawing's text of the field
+        const char* Pick4;
+    };
+    const TCase cases[] = {
+        {TStatisticPage::Base, 0, "Odd", "2", "3"},
+        {TStatisticPage::Base, 0, "Even", "1", "1"},
+        {TStatisticPage::Base, 0, "Count_3", "1", "2"},
+        {TStatisticPage::Base, 0, "Number_Sum", "12", "15"},
+        {TStatisticPage::Base, 0, "Same_Last_Drawn", "1", "2"},
+        {TStatisticPage::DrawingsDistributing, 0, "P1_1", "1", "1"},
+        {TStatisticPage::DrawingsDistributing, 0, "P3_8", "8", ""},
+        {TStatisticPage::DrawingsDistributing, 0, "P4_8", "", "8"},
+        {TStatisticPage::Drawings, 0, "Position_3", "8", "3"},
+        {TStatisticPage::OddEven, 0, "Odd_Count", "2", "3"},
+        {TStatisticPage::OddEven, 0, "Even_Count", "1", "1"},
+        {TStatisticPage::OddEven, 0, "Odd_Even_Pattern", "110", "1110"},
+        {TStatisticPage::HighLow, 0, "Low_Sum", "4", "7"},
+        {TStatisticPage::HighLow, 0, "High_Sum", "8", "8"},
+        {TStatisticPage::HighLow, 0, "High_Count", "1", "1"},
+        {TStatisticPage::Sum, 0, "Low_Sum", "4", "7"},
+        {TStatisticPage::Sum, 0, "Odd_Sum", "4", "7"},
+        {TStatisticPage::Sum, 0, "Even_Sum", "8", "8"},
+        {TStatisticPage::Distance, 0, "First_Last_Distance", "7", "7"},
+        {TStatisticPage::Range, 2, "Tmp1", "2", "3"},
+        {TStatisticPage::Range, 2, "Tmp2", "1", "1"},
+        {TStatisticPage::Range, 4, "Tmp2", "1", "2"},
+        {TStatisticPage::Range, 4, "Tmp3", "0", "0"},
+        {TStatisticPage::Divided, 7, "Residue_1", "2", "2"},
+        {TStatisticPage::Divided, 7, "Residue_3", "1", "2"},
+        {TStatisticPage::Divided, 7, "Residue_Pattern", "0201000", "0202000"},
+        {TStatisticPage::Multiple, 0, "Multiple_3", "1", "2"},
+        {TStatisticPage::Multiple, 0, "Multiple_1", "1", "1"},
+        {TStatisticPage::PriorDrawings, 0, "Prior_1", "1", "2"},
+        {TStatisticPage::PriorDrawings, 0, "Prior_2", "0", "0"},
+        {TStatisticPage::PriorDrawings, 0, "Prior_1_2", "1", "2"},
+        {TStatisticPage::HotCold, 0, "Hot_Count", "1", "2"},
+    };
+    for (const TGame& game : games)
+        for (const auto& [groups, divisor] : {std::pair{2, 3}, {3, 10}, {4, 7}}) {
+            std::vector<int> positions;
+            for (int p = 1; p <= game.DigitCount; ++p) positions.push_back(p);
+            TStatisticInput in = Input(game.Drawings, positions);
+            in.DigitCount = game.DigitCount;
+            in.RangeGroups = groups;
+            in.Divisor = divisor;
+            for (int p = 0; p < kStatisticPageCount; ++p) {
+                const auto page = static_cast<TStatisticPage>(p);
+                const TFieldList fields = StatisticPageFields(page, in);
+                const std::vector<Row> rows = BuildStatisticPage(page, in).Rows;
+                const std::string label = std::string(StatisticPageInfo(p).Caption) + " of " + game.Name +
+                                          " groups " + std::to_string(groups) + " divisor " + std::to_string(divisor);
+                ASSERT_FALSE(rows.empty()) << label;
+                for (const Row& row : rows) EXPECT_EQ(row.size(), fields.Fields.size()) << label;
+                const Row& last = rows[game.Drawings.size() - 1];
+                for (const TCase& c : cases) {
+                    if (c.Page != page || (c.Option != 0 && c.Option != (page == TStatisticPage::Range ? groups : divisor)))
+                        continue;
+                    EXPECT_EQ(last.at(fields.Place(c.Field)), game.DigitCount == 3 ? c.Pick3 : c.Pick4)
+                        << label << ": " << c.Field;
+                }
+            }
+        }
 }
 
 TEST(StatisticPages, PageTable) {

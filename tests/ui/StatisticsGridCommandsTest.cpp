@@ -5,6 +5,8 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
 #include "statistics/ui/U_StatisticForm.h"
+#include "widgets/U_WindowParts.h"
+#include "widgets/U_GridExport.h"
 #include "widgets/U_PagedPreview.h"
 
 #include <QAction>
@@ -292,13 +294,13 @@ private slots:
         for (int c = 0; c < range->model()->columnCount(); ++c) hidden += range->isColumnHidden(c);
         QVERIFY(hidden > 0);
 
-        // The report shows the Base grid: the Range table with every column.
+        // The report shows the Range grid's shown columns.
         const TGridReport report = form->PrintReport();
         QCOMPARE(report.Title, QString("Test Pick-3: Range Analysis Report"));
         QCOMPARE(report.Header, QString("Corvane Plus - Lottery Software"));
         QCOMPARE(report.FooterLeft, QString("www.corvane.example"));
         QVERIFY(report.FooterRight.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
-        QCOMPARE(static_cast<int>(report.Grid.Titles.size()), range->model()->columnCount());
+        QCOMPARE(static_cast<int>(report.Grid.Titles.size()), range->model()->columnCount() - hidden);
         QCOMPARE(report.Grid.Rows.size(), size_t{20});
 
         const std::string pdf = *app_ / "range.pdf";
@@ -313,6 +315,29 @@ private slots:
         QVERIFY(text.contains("Corvane Plus - Lottery Software"));
         QVERIFY(text.contains("www.corvane.example"));
         QVERIFY(text.contains("1/6/2020") && text.contains("1/25/2020"));
+    }
+
+    // On every page of a Pick-3 the print and the export carry exactly the columns the grid
+    // shows: those the page's list or the lottery hides are left out (as the 44 cells P4_0 ..
+    // P8_9 of the distributing map), every row as wide as the titles.
+    void printAndExportCarryTheShownColumns() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        for (int p = 0; p < kStatisticPageCount; ++p) {
+            form->RzPageControl->SetActivePageIndex(p);
+            QTableView* grid = form->Grid(p);
+            QStringList shown;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            const TGridReport report = form->PrintReport();
+            const TGridTable exported = GridTableOf(*grid->model(), grid, true, {});
+            for (const TGridTable* table : {&report.Grid, &exported}) {
+                QStringList titles;
+                for (const std::string& t : table->Titles) titles << QString::fromStdString(t);
+                QCOMPARE(titles, shown);
+                QCOMPARE(table->Rows.size(), size_t(grid->model()->rowCount()));
+                for (const auto& row : table->Rows) QCOMPARE(row.size(), size_t(shown.size()));
+            }
+        }
     }
 
     // Closing the report's preview after a print or page set-up that was cancelled or failed:
@@ -514,10 +539,13 @@ private slots:
             QCOMPARE(g->font().pointSize(), 14);
             QCOMPARE(g->horizontalHeader()->font().pointSize(), 14);
         }
-        // A refresh builds the columns anew: their titles return to the design size, the cells keep theirs.
+        // A refresh builds its page's columns anew: their titles return to the design size, the
+        // cells keep theirs; the other pages' grids keep their titles.
         form->Distance1Click();
-        QCOMPARE(grids.front()->horizontalHeader()->font().pointSize(), 9);
-        QCOMPARE(grids.front()->font().pointSize(), 14);
+        QTableView* distance = form->Grid(static_cast<int>(TStatisticPage::Distance));
+        QCOMPARE(distance->horizontalHeader()->font().pointSize(), 9);
+        QCOMPARE(distance->font().pointSize(), 14);
+        QCOMPARE(grids.front()->horizontalHeader()->font().pointSize(), 14);
 
         // Zoom Out: 14 -> 11 -> 8 -> 6 -> 4 -> 3 -> 2 -> 1, then stays at 1.
         sizes.clear();
@@ -546,20 +574,34 @@ private slots:
         }
         form->RzColorComboBox1->setCurrentIndex(form->RzColorComboBox1->findText("Aqua"));
         form->RzColorComboBox1Change();
-        for (QTableView* g : grids) QCOMPARE(g->palette().color(QPalette::Base), QColor(0, 255, 255));
+        for (QTableView* g : grids) QCOMPARE(GroundOf(g), QColor(0, 255, 255));
         auto* frozen = static_cast<TStatisticGrid*>(form->Grid(7))->Frozen();
-        QCOMPARE(frozen->palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(GroundOf(frozen), QColor(0, 255, 255));
 
         form->BtnUndo->click();
         for (QTableView* g : grids) {
             QCOMPARE(g->font().pointSize(), 9);
             QCOMPARE(g->font().family(), QString("MS Sans Serif"));
             QCOMPARE(g->horizontalHeader()->font().pointSize(), 9);
-            QCOMPARE(g->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(GroundOf(g), QColor(Qt::white));
         }
         QCOMPARE(form->RzColorComboBox1->currentIndex(), 16);
         QCOMPARE(form->RzColorComboBox1->currentText(), QString("White"));
         QCOMPARE(form->RzFontComboBox1->currentText(), QString("MS Sans Serif"));
+    }
+
+    // After three Zoom Ins the frequency table's titles keep the zoom when a click on another
+    // column charts it.
+    void frequencyTitlesFollowTheZoom() {
+        TstatisticForm* form = Open(TStatisticPage::Base);
+        for (int i = 0; i < 3; ++i) form->BtnInsertRecord->click();
+        QTableView* grid = form->Grid(0);
+        QTableView* frequency = form->Pages[0].FrequencyGrid;
+        const int zoomed = grid->horizontalHeader()->font().pointSize();
+        QCOMPARE(frequency->horizontalHeader()->font().pointSize(), zoomed);
+        grid->setCurrentIndex(grid->model()->index(0, 5));
+        form->comDBGridEhCellClick();
+        QCOMPARE(frequency->horizontalHeader()->font().pointSize(), zoomed);
     }
 
     // Zoom In, Zoom Out and Undo over 3000 drawings: every row of a grid and of its frozen
@@ -621,7 +663,8 @@ private slots:
             }
         } watch;
         watch.seen = &seen;
-        grid->installEventFilter(&watch);
+        // The ground is the viewport's palette.
+        for (QWidget* w : {static_cast<QWidget*>(grid), grid->viewport()}) w->installEventFilter(&watch);
         const QString wait = QString::number(Qt::WaitCursor);
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Zoom In", [form] { form->BtnInsertRecord->click(); }},
@@ -644,7 +687,7 @@ private slots:
             QVERIFY2(!seen.isEmpty() && seen.count(wait) == seen.size(), qPrintable(name + (": " + seen.join(" "))));
             QVERIFY2(!QApplication::overrideCursor(), name);
         }
-        grid->removeEventFilter(&watch);
+        for (QWidget* w : {static_cast<QWidget*>(grid), grid->viewport()}) w->removeEventFilter(&watch);
     }
 
     void switchMenuSelectsPagesAndExitCloses() {

@@ -9,6 +9,7 @@
 #include "app/U_Main.h"
 #include "widgets/U_ProgressForm.h"
 #include "statistics/StatisticPages.h"
+#include "statistics/ui/U_GridReport.h"
 #include "statistics/ui/U_StatisticForm.h"
 
 #include <QChart>
@@ -562,10 +563,11 @@ private slots:
         const WaitCursorAtOnce atOnce;
         TstatisticForm* form = OpenStatisticForm(&app_->Window());
         QStringList seen;
-        connect(form->DataSource, &QAbstractItemModel::modelReset, this, [&seen] {
-            seen << (QApplication::overrideCursor() ? QString::number(QApplication::overrideCursor()->shape())
-                                                    : QString("none"));
-        });
+        for (int page : {static_cast<int>(TStatisticPage::Base), static_cast<int>(TStatisticPage::Sum)})
+            connect(form->Grid(page)->model(), &QAbstractItemModel::modelReset, this, [&seen] {
+                seen << (QApplication::overrideCursor() ? QString::number(QApplication::overrideCursor()->shape())
+                                                        : QString("none"));
+            });
         form->fromComboBox->setCurrentIndex(0);
         form->Sum1Click();
         QCOMPARE(seen, QStringList(2, QString::number(Qt::WaitCursor)));
@@ -598,6 +600,46 @@ private slots:
         QCOMPARE(form->totalLabel->text(), QString("Total: 20 Drawings"));
         QCOMPARE(form->Grid(0)->model()->rowCount(), 20);
         QCOMPARE(TableRows("ComprehensiveAnalyze"), 20);
+    }
+
+    // The drawings file turns into a folder and the player clicks another tab: that page, never
+    // shown before, shows no rows and no frequencies, and its Print and Save have nothing of the
+    // Base page, whose grid keeps its rows untouched by the change.
+    void aPageWhoseRefreshFailedShowsNothingOfAnother() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTableView* base = form->Grid(0);
+        QCOMPARE(base->model()->rowCount(), 20);
+        int baseResets = 0;
+        connect(base->model(), &QAbstractItemModel::modelReset, this, [&baseResets] { ++baseResets; });
+        std::filesystem::remove(Lottery().DrawingsFile);
+        std::filesystem::create_directory(Lottery().DrawingsFile);
+        MessageBoxAnswerer boxes;
+        QTabBar* tabs = form->RzPageControl->Tabs();
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == "Sum") ClickTab(tabs, t);
+        QCOMPARE(form->RzPageControl->ActivePageIndex(), static_cast<int>(TStatisticPage::Sum));
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].contains("Cannot open file"), qPrintable(boxes.Shown()[0]));
+
+        const TStatisticPageWidgets& sum = form->Pages[static_cast<size_t>(TStatisticPage::Sum)];
+        QCOMPARE(sum.Grid->model()->rowCount(), 0);
+        QCOMPARE(sum.FrequencyGrid->model()->rowCount(), 0);
+        QVERIFY2(!form->totalLabel->text().contains("20"), qPrintable(form->totalLabel->text()));
+        const TGridReport report = form->PrintReport();
+        QVERIFY2(report.Title.endsWith(": Sum Analysis Report"), qPrintable(report.Title));
+        QVERIFY(report.Grid.Rows.empty());
+        QVERIFY(std::find(report.Grid.Titles.begin(), report.Grid.Titles.end(), "Count_0") == report.Grid.Titles.end());
+        sum.Grid->setFocus();
+        boxes.otherWindow = ChooseFile(QString::fromStdString(*app_ / "sum"));
+        form->SaveGridToTxtT1->trigger();
+        const std::string saved = app_->ReadFile("sum.txt");
+        QVERIFY2(saved.find("1/25/2020") == std::string::npos && saved.find("Count_0") == std::string::npos,
+                 saved.c_str());
+
+        QCOMPARE(baseResets, 0);
+        QCOMPARE(base->model()->rowCount(), 20);
+        QCOMPARE(GridCell(base, 19, 0), QString("1/25/2020"));
     }
 
     void closingEndsTheWindowAndTheNextCommandMakesANewOne() {

@@ -385,7 +385,8 @@ private slots:
         statisticForm->fromComboBox->setCurrentIndex(0);
         QCOMPARE(statisticForm->Grid(static_cast<int>(TStatisticPage::DrawingsDistributing))->model()->rowCount(), 600);
         const TShownModels statistics = ModelsShownBy(statisticForm->AllGrids());
-        QCOMPARE(ModelsLeft(statistics).size(), 2);  // the pages' rows and the frequencies
+        // A model of its own per grid: each page's rows and each chart's frequencies.
+        QCOMPARE(ModelsLeft(statistics).size(), static_cast<qsizetype>(statisticForm->AllGrids().size()));
         QTest::mouseClick(statisticForm->ExitButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(ModelsLeft(statistics).isEmpty(), qPrintable(ModelsLeft(statistics).join(' ')));
