@@ -844,9 +844,9 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     const TBusyCursor busy;
     const TKept::TPageRows* kept = kept_->RowsOf(key);
-    // Kept rows still refill the page's work table, as every refresh does.
-    TRefreshProgress progress(this,
-                              kept ? static_cast<int>(kept->Rows->Rows.size()) : StatisticRefreshSteps(kind, input));
+    // One step per drawing computed: the work table is written after the paint, and kept rows
+    // still refill it there, as every refresh does.
+    TRefreshProgress progress(this, kept ? 0 : input.Drawings.Count());
     if (!kept)
         kept = &kept_->Keep(
             key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -532,8 +533,13 @@ private slots:
         class BarPaints : public QObject {
         public:
             int count = 0;
+            QString last;  // the bar's value over its maximum at its last paint
             bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::Paint && watched->objectName() == "ProgressBar") ++count;
+                if (event->type() == QEvent::Paint && watched->objectName() == "ProgressBar") {
+                    ++count;
+                    if (auto* bar = qobject_cast<QProgressBar*>(watched))
+                        last = QString("%1/%2").arg(bar->value()).arg(bar->maximum());
+                }
                 return false;
             }
         } paints;
@@ -545,6 +551,8 @@ private slots:
         qApp->removeEventFilter(&paints);
         QCOMPARE(form->totalLabel->text(), QString("Total: 600 Drawings"));
         QVERIFY2(paints.count >= 1 && paints.count <= kProgressSteps + 2, qPrintable(QString::number(paints.count)));
+        // The bar ends full: it counts what the refresh does before the paint, nothing after it.
+        QCOMPARE(paints.last.section('/', 0, 0), paints.last.section('/', 1, 1));
     }
 
     // Over 1500 drawings, whose labels widen from "1/1/2020" to "1/1500/2020", three Zoom Ins
