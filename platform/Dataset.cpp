@@ -144,7 +144,8 @@ void TADOConnection::Defer(const std::string& key, std::function<void(TADOConnec
         waiting->second = std::move(write);
     else
         deferred_.emplace_back(key, std::move(write));
-    if (std::find(Deferring().begin(), Deferring().end(), this) == Deferring().end()) Deferring().push_back(this);
+    if (!listed_) Deferring().push_back(this);
+    listed_ = true;
 }
 
 void TADOConnection::DropDeferred(const std::string& key) {
@@ -152,7 +153,9 @@ void TADOConnection::DropDeferred(const std::string& key) {
 }
 
 void TADOConnection::WriteDeferred() {
-    std::erase(Deferring(), this);
+    // Only a connection that deferred touches the list: another thread's never does.
+    if (listed_) std::erase(Deferring(), this);
+    listed_ = false;
     if (deferred_.empty() || !db_) return deferred_.clear();
     // Taken first: the transaction's own statements must not run them again.
     const auto writes = std::move(deferred_);

@@ -107,6 +107,7 @@ public:
 private:
     friend class TADOQuery;
     std::vector<std::pair<std::string, std::function<void(TADOConnection&)>>> deferred_;
+    bool listed_ = false;  // in the list WriteEveryDeferred goes through (the window's thread's)
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 5000;
     std::string path_;
