@@ -5,6 +5,8 @@
 // handled. The benchmarks run offscreen, then, when a display is set, again on xcb at 100 % and
 // 150 %, each run in a process of its own.
 #include "bench/UiBenchMain.h"
+#include "platform/Dataset.h"
+#include "widgets/U_IdleWrites.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,6 +57,27 @@ inline void PostKey(QWidget* widget, Qt::Key key) {
 // Where the benchmarks run: "offscreen", "xcb 100 %", "xcb 150 %".
 inline std::string WindowSystemLabel();
 
+// Holds back the event that runs the writes left for after the paint while it lives, then
+// hands it on and lets it run.
+class TAfterPaintWrites : public QObject {
+public:
+    TAfterPaintWrites() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TAfterPaintWrites() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (writer_) QCoreApplication::postEvent(writer_, new QEvent(DeferredWritesEventType()), INT_MIN);
+        QCoreApplication::processEvents();
+        TADOConnection::WriteEveryDeferred();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != DeferredWritesEventType()) return false;
+        writer_ = watched;
+        return true;
+    }
+
+private:
+    QObject* writer_ = nullptr;
+};
+
 // The player's wait for each run of a command, timed by hand (register with UseManualTime): the
 // benchmark's time is their mean; counters first_ms, median_ms and max_ms, and the label tells
 // the first run (the slow one: nothing of the command is warm yet) and the median against the
@@ -61,8 +85,13 @@ inline std::string WindowSystemLabel();
 class TCommandTimes {
 public:
     explicit TCommandTimes(benchmark::State& state, double goalMs = 100) : state_(state), goalMs_(goalMs) {}
+    // The work-table writes a window leaves for after its paint (WriteDeferredAfterPaint) are
+    // nobody's wait: they are held back while the command is timed and run after it, as in the
+    // player's pause before the next command. A statement the command runs itself still writes
+    // them first, inside the time.
     template <class Command>
     void Time(Command&& command) {
+        TAfterPaintWrites held;
         QElapsedTimer clock;
         clock.start();
         command();

@@ -144,6 +144,8 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
     }
     const int fields = static_cast<int>(list.Fields.size());
     const std::string quoted = Quoted(table);
+    // A write of the table still waiting would bring back older rows.
+    connection.DropDeferred(table);
 
     TTransaction transaction(connection);
     connection.Execute("delete from " + quoted);
@@ -203,4 +205,12 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& list,
         sqlite3_clear_bindings(st);
     }
     transaction.Commit();
+}
+
+void DeferWorkTableRows(TADOConnection& connection, const TFieldList& fields,
+                        std::shared_ptr<const std::vector<std::vector<std::string>>> rows) {
+    // Refused now, as the write itself would refuse it.
+    if (!IsWorkTable(fields.Table)) throw EDatabaseError("Not a work table: " + fields.Table);
+    connection.Defer(fields.Table,
+                     [fields, rows = std::move(rows)](TADOConnection& c) { ReplaceWorkTableRows(c, fields, *rows); });
 }

@@ -4,6 +4,7 @@
 #include "lottery/FieldList.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ void ReplaceWorkTableRows(TADOConnection& connection, const TFieldList& fields,
 // The same, by all of the table's fields (WorkTableFields).
 void ReplaceWorkTableRows(TADOConnection& connection, const std::string& table,
                           const std::vector<std::vector<std::string>>& rows, const std::function<void()>& step = {});
+
+// ReplaceWorkTableRows, left waiting on the connection (TADOConnection::Defer) until the window
+// has painted the rows, a statement runs there or it closes; a newer write of the same table,
+// waiting or not, replaces it. The rows are shared, never copied.
+void DeferWorkTableRows(TADOConnection& connection, const TFieldList& fields,
+                        std::shared_ptr<const std::vector<std::vector<std::string>>> rows);
 
 // The fields of work table `table` in the table's order, each titled with its name, at the
 // grid's width and shown; a grid's own list starts from these. Throws EDatabaseError for a

@@ -124,7 +124,58 @@ TStatement::~TStatement() {
     if (st_) sqlite3_reset(st_.get());
 }
 
+namespace {
+// The connections with writes waiting (the window's thread alone defers).
+std::vector<TADOConnection*>& Deferring() {
+    static std::vector<TADOConnection*> connections;
+    return connections;
+}
+}  // namespace
+
+void TADOConnection::Defer(const std::string& key, std::function<void(TADOConnection&)> write) {
+    if (!db_) throw EDatabaseError("Connection is not open");
+    if (!sqlite3_get_autocommit(db_)) {
+        DropDeferred(key);
+        return write(*this);
+    }
+    const auto waiting =
+        std::find_if(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == key; });
+    if (waiting != deferred_.end())
+        waiting->second = std::move(write);
+    else
+        deferred_.emplace_back(key, std::move(write));
+    if (!listed_) Deferring().push_back(this);
+    listed_ = true;
+}
+
+void TADOConnection::DropDeferred(const std::string& key) {
+    std::erase_if(deferred_, [&](const auto& d) { return d.first == key; });
+}
+
+void TADOConnection::WriteDeferred() {
+    // Only a connection that deferred touches the list: another thread's never does.
+    if (listed_) std::erase(Deferring(), this);
+    listed_ = false;
+    if (deferred_.empty() || !db_) return deferred_.clear();
+    // Taken first: the transaction's own statements must not run them again.
+    const auto writes = std::move(deferred_);
+    deferred_.clear();
+    TTransaction transaction(*this);
+    for (const auto& [key, write] : writes) write(*this);
+    transaction.Commit();
+}
+
+void TADOConnection::WriteEveryDeferred() {
+    const std::vector<TADOConnection*> connections = Deferring();
+    for (TADOConnection* c : connections) c->WriteDeferred();
+}
+
 void TADOConnection::Close() {
+    // What waits is written before the file is let go; a failure leaves the old rows whole.
+    try {
+        WriteDeferred();
+    } catch (const EDatabaseError&) {
+    }
     // A statement still held is finalized by its holder; the connection closes after it.
     cache_.clear();
     if (db_) sqlite3_close_v2(db_);
@@ -134,6 +185,7 @@ void TADOConnection::Close() {
 
 TStatement TADOConnection::Prepare(const std::string& sql) {
     if (!db_) throw EDatabaseError("Connection is not open");
+    if (!deferred_.empty()) WriteDeferred();
     auto it = cache_.find(sql);
     if (it != cache_.end() && it->second.use_count() == 1) {
         sqlite3_reset(it->second.get());
@@ -168,6 +220,7 @@ int TADOConnection::Execute(const std::string& sql, const std::vector<SqlValue>&
 
 void TADOConnection::ExecuteScript(const std::string& sql) {
     if (!db_) throw EDatabaseError("Connection is not open");
+    if (!deferred_.empty()) WriteDeferred();
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";

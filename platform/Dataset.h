@@ -89,8 +89,26 @@ public:
     // Statements are kept prepared for reuse within this connection.
     TStatement Prepare(const std::string& sql);
 
+    // Writes nobody waits for (the work tables a window refills while it shows its own rows).
+    // One waits under its key until it runs, and a newer one under the same key replaces it.
+    // Those waiting run together in one transaction before any other statement runs on the
+    // connection (so a read never sees what they replace, and a transaction begun never takes
+    // them in), when it closes, and at WriteDeferred. Inside a transaction the write runs at
+    // once, as part of it. The window's thread alone defers.
+    void Defer(const std::string& key, std::function<void(TADOConnection&)> write);
+    // The write waiting under `key` is not needed any more (a newer one runs now).
+    void DropDeferred(const std::string& key);
+    bool HasDeferred() const { return !deferred_.empty(); }
+    // Runs the writes waiting; when one fails the transaction rolls back, so each table keeps
+    // its whole old rows, the writes are let go and the error (EDatabaseError) passes on.
+    void WriteDeferred();
+    // WriteDeferred on every connection with writes waiting.
+    static void WriteEveryDeferred();
+
 private:
     friend class TADOQuery;
+    std::vector<std::pair<std::string, std::function<void(TADOConnection&)>>> deferred_;
+    bool listed_ = false;  // in the list WriteEveryDeferred goes through (the window's thread's)
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 5000;
     std::string path_;

@@ -10,6 +10,7 @@
 #include "widgets/U_ChartPage.h"
 #include "lottery/U_DataMod.h"
 #include "widgets/U_GridExport.h"
+#include "widgets/U_IdleWrites.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_WindowParts.h"
 #include "calculators/FrequencyTable.h"
@@ -527,9 +528,12 @@ void TPredictionForm::BuildDrawingsTrendOf(const TDrawingHistory* drawings) {
         rows.push_back(NextDrawingRow(NextDrawingCells(haveMarks ? &marks : nullptr, n)));
     }
     const TFieldList fields = TrendFields(Lottery().DigitCount);
-    ReplaceWorkTableRows(DataMod->daConnect, fields, rows);
+    // The model and the table's write, once the map has painted, share the rows.
+    auto shared = std::make_shared<const TRowTableModel::TRows>(std::move(rows));
+    DeferWorkTableRows(DataMod->daConnect, fields, shared);
+    WriteDeferredAfterPaint();
     distributingSource->DigitColumns = n;
-    distributingSource->SetRows(fields, std::move(rows));
+    distributingSource->SetRows(fields, std::move(shared));
     ShowFields(distributingDBGridEh, fields);
     if (distributingSource->rowCount() > 0) {
         const QModelIndex last = distributingSource->index(distributingSource->rowCount() - 1, 0);
@@ -642,7 +646,8 @@ std::string TPredictionForm::Verify() {
         shown->reserve(result.Rows.size());
         // The result is done with once shown: its rows move into the model.
         for (auto& row : result.Rows) shown->push_back(ValidationShown(std::move(row), digits));
-        ReplaceWorkTableRows(DataMod->daConnect, ValidationFields(digits), *shown);
+        DeferWorkTableRows(DataMod->daConnect, ValidationFields(digits), shown);
+        WriteDeferredAfterPaint();
         validationSource->SetRows(ValidationFields(digits), std::move(shown));
     }
     NameBadLine(this, namedFaults_, result.Faults);
@@ -660,8 +665,10 @@ std::string TPredictionForm::Verify() {
 void TPredictionForm::BuildVerificationStats(QChartView* chart, const QString& title, int column) {
     TColumnChart stats = ColumnChartOf(validationSource->Rows(), column);
     const TFieldList fields = FrequencyFields();
-    ReplaceWorkTableRows(DataMod->daConnect, fields, stats.Frequency);
-    tmpSource->SetRows(fields, std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency)));
+    auto frequency = std::make_shared<const TRowTableModel::TRows>(std::move(stats.Frequency));
+    DeferWorkTableRows(DataMod->daConnect, fields, frequency);
+    WriteDeferredAfterPaint();
+    tmpSource->SetRows(fields, std::move(frequency));
     chart->chart()->setTitle(title);
     points_ = std::move(stats.Points);
     auto* axisY = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));

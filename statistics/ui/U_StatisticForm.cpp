@@ -18,6 +18,7 @@
 #include "widgets/U_ChartPage.h"
 #include "widgets/U_FormBase.h"
 #include "widgets/U_GridExport.h"
+#include "widgets/U_IdleWrites.h"
 #include "widgets/U_ProgressForm.h"
 #include "widgets/U_ScreenFit.h"
 #include "widgets/U_WindowParts.h"
@@ -846,9 +847,9 @@ void TstatisticForm::RefreshStatisticsPage() {
 
     const TBusyCursor busy;
     const TKept::TPageRows* kept = kept_->RowsOf(key);
-    // Kept rows still refill the page's work table, which the Parts fill at every refresh.
-    TRefreshProgress progress(this,
-                              kept ? static_cast<int>(kept->Rows->Rows.size()) : StatisticRefreshSteps(kind, input));
+    // One step per drawing computed: the work table is written after the paint, and kept rows
+    // still refill it there, as every refresh does.
+    TRefreshProgress progress(this, kept ? 0 : input.Drawings.Count());
     if (!kept)
         kept = &kept_->Keep(
             key, std::make_shared<const TStatisticRows>(BuildStatisticPage(kind, input, [&] { progress.Step(); })));
@@ -862,17 +863,16 @@ void TstatisticForm::RefreshStatisticsPage() {
     const int column = selected.isValid() && selected.column() >= 2 ? selected.column() : 2;
     const bool charted = info.Chart && column < static_cast<int>(fields.Fields.size());
     TColumnChart chart;
-    {
-        // The page's table and, for its chart, table tmp: written in one commit, which waits
-        // on the disk, before the page shows anything of them.
-        TTransaction written(DataMod->daConnect);
-        ReplaceWorkTableRows(DataMod->daConnect, fields, rows.Rows, [&] { progress.Step(); });
-        if (charted) {
-            chart = ColumnChartOf(rows.Rows, column);
-            ReplaceWorkTableRows(DataMod->daConnect, FrequencyFields(), chart.Frequency);
-        }
-        written.Commit();
+    // The page's table and, for its chart, table tmp are written once the page has painted
+    // (in one commit), or sooner when anything reads the database.
+    DeferWorkTableRows(DataMod->daConnect, fields,
+                       std::shared_ptr<const TRowTableModel::TRows>(kept->Rows, &kept->Rows->Rows));
+    if (charted) {
+        chart = ColumnChartOf(rows.Rows, column);
+        DeferWorkTableRows(DataMod->daConnect, FrequencyFields(),
+                           std::make_shared<const TRowTableModel::TRows>(chart.Frequency));
     }
+    WriteDeferredAfterPaint();
     shown.Total = QString("Total: %1 Drawings").arg(input.Drawings.Count());
     totalLabel->setText(shown.Total);
     // The grid shows the rows computed, shared with what the window keeps.
@@ -893,7 +893,9 @@ void TstatisticForm::ShowColumnChart(int page) {
     if (column < 2) return;
     const TBusyCursor busy;
     TColumnChart chart = ColumnChartOf(w.Source->Rows(), column);
-    ReplaceWorkTableRows(DataMod->daConnect, FrequencyFields(), chart.Frequency);
+    DeferWorkTableRows(DataMod->daConnect, FrequencyFields(),
+                       std::make_shared<const TRowTableModel::TRows>(chart.Frequency));
+    WriteDeferredAfterPaint();
     ShowChart(page, column, std::move(chart));
 }
 

@@ -113,3 +113,86 @@ TEST_F(WorkTables, OnlyWorkTables) {
 }
 
 }  // namespace
+
+// A write left waiting (the window's, after its paint) is in the table before anything else runs
+// on the connection: a read, the edit of the last row, the write of another table, closing it.
+TEST(DeferredWorkTables, AWriteLeftWaitingIsInTheTableBeforeAnythingElseRuns) {
+    using TRows = std::vector<std::vector<std::string>>;
+    const TRows written{{"b", "4 5 6", "3"}, {"Next Drawing", "", "="}};
+    const struct {
+        const char* after;
+        std::function<void(TADOConnection&)> then;
+        TRows expected;
+    } cases[] = {
+        {"a read",
+         [](TADOConnection& c) {
+             TADOQuery q(&c);
+             q.SetSQL("select count(*) from ACA");
+             q.Open();
+         },
+         written},
+        {"the last row's edit",
+         [](TADOConnection& c) {
+             ReplaceLastWorkTableRow(c, "ACA", {"Next Drawing", "", "7"});
+         },
+         {{"b", "4 5 6", "3"}, {"Next Drawing", "", "7"}}},
+        {"another table's write",
+         [](TADOConnection& c) {
+             ReplaceWorkTableRows(c, "tmp", {{"Total", "1", "100%"}});
+         },
+         written},
+        {"closing", [](TADOConnection& c) { c.Close(); }, written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        TestAppDir app;
+        const std::string path = app / "Data/Quintara_data.mdb";
+        TADOConnection connection;
+        connection.Open(path);
+        ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}});
+        DeferWorkTableRows(connection, WorkTableFields("ACA"), std::make_shared<const TRows>(written));
+        EXPECT_TRUE(connection.HasDeferred());
+        c.then(connection);
+        EXPECT_FALSE(connection.HasDeferred());
+        if (!connection.Connected()) connection.Open(path);
+        TADOQuery q(&connection);
+        q.SetSQL("select * from ACA");
+        q.Open();
+        TRows rows;
+        for (q.First(); !q.Eof(); q.Next())
+            rows.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString()});
+        EXPECT_EQ(rows, c.expected);
+    }
+}
+
+// Of two writes of one table only the newer runs, and a write made at once lets go of the one
+// waiting, which would bring back older rows.
+TEST_F(WorkTables, ANewerWriteOfATableReplacesTheOneWaiting) {
+    int older = 0, newer = 0;
+    connection.Defer("ACA", [&](TADOConnection&) { ++older; });
+    connection.Defer("ACA", [&](TADOConnection&) { ++newer; });
+    connection.WriteDeferred();
+    EXPECT_EQ(std::make_pair(older, newer), std::make_pair(0, 1));
+
+    connection.Defer("ACA", [&](TADOConnection&) { ++older; });
+    ReplaceWorkTableRows(connection, "ACA", {{"c", "7 8 9", "1"}});
+    EXPECT_FALSE(connection.HasDeferred());
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(Read("ACA"), (std::vector<std::vector<std::string>>{{"c", "7 8 9", "1"}}));
+}
+
+// The writes waiting run in one transaction: when one fails, every table keeps its whole old
+// rows, the error passes on to the statement that ran them, and nothing waits any more.
+TEST_F(WorkTables, AFailedWriteLeftWaitingKeepsEveryTablesOldRows) {
+    using TRows = std::vector<std::vector<std::string>>;
+    ReplaceWorkTableRows(connection, "ACA", {{"a", "1 2 3", "2"}});
+    ReplaceWorkTableRows(connection, "tmp", {{"Total", "0", "100%"}});
+    DeferWorkTableRows(connection, WorkTableFields("tmp"), std::make_shared<const TRows>(TRows{{"1", "2", "50%"}}));
+    DeferWorkTableRows(connection, WorkTableFields("ACA"),
+                       std::make_shared<const TRows>(TRows{{"b", "1", "1"}, {"c", "1", "1", "extra"}}));
+    EXPECT_THROW(connection.Execute("select 1"), EDatabaseError);
+    EXPECT_FALSE(connection.HasDeferred());
+    EXPECT_EQ(Read("ACA"), (TRows{{"a", "1 2 3", "2"}}));
+    EXPECT_EQ(Read("tmp"), (TRows{{"Total", "0", "100%"}}));
+    EXPECT_THROW(DeferWorkTableRows(connection, {"Filters", {}}, std::make_shared<const TRows>()), EDatabaseError);
+}

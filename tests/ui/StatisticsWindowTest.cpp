@@ -7,6 +7,7 @@
 #include "lottery/LotterySettings.h"
 #include "lottery/U_DataMod.h"
 #include "app/U_Main.h"
+#include "widgets/U_IdleWrites.h"
 #include "widgets/U_ProgressForm.h"
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -31,6 +33,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +72,22 @@ std::string MemoOfTag(TConditionTag tag) {
     q.Open({std::to_string(TagNumber(tag))});
     return q.Fields(0).AsString();
 }
+
+// Tells `seen` of every event the application delivers while it lives.
+class EventLog : public QObject {
+public:
+    explicit EventLog(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    ~EventLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* to, QEvent* e) override {
+        seen_(to, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> seen_;
+};
 
 // The rows work table `table` holds.
 int TableRows(const std::string& table) {
@@ -515,8 +534,13 @@ private slots:
         class BarPaints : public QObject {
         public:
             int count = 0;
+            QString last;  // the bar's value over its maximum at its last paint
             bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::Paint && watched->objectName() == "ProgressBar") ++count;
+                if (event->type() == QEvent::Paint && watched->objectName() == "ProgressBar") {
+                    ++count;
+                    if (auto* bar = qobject_cast<QProgressBar*>(watched))
+                        last = QString("%1/%2").arg(bar->value()).arg(bar->maximum());
+                }
                 return false;
             }
         } paints;
@@ -528,6 +552,8 @@ private slots:
         qApp->removeEventFilter(&paints);
         QCOMPARE(form->totalLabel->text(), QString("Total: 600 Drawings"));
         QVERIFY2(paints.count >= 1 && paints.count <= kProgressSteps + 2, qPrintable(QString::number(paints.count)));
+        // The bar ends full: it counts what the refresh does before the paint, nothing after it.
+        QCOMPARE(paints.last.section('/', 0, 0), paints.last.section('/', 1, 1));
     }
 
     // Over 1500 drawings, whose labels widen from "1/1/2020" to "1/1500/2020", three Zoom Ins
@@ -572,6 +598,31 @@ private slots:
         form->Sum1Click();
         QCOMPARE(seen, QStringList(2, QString::number(Qt::WaitCursor)));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The player does not wait for the page's work table: it is written once the window has
+    // painted the new rows, and before anything reads the database.
+    void theWorkTableIsWrittenAfterThePaint() {
+        TstatisticForm* form = OpenStatisticForm(&app_->Window());
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!DataMod->daConnect.HasDeferred());
+        QStringList order;
+        EventLog log([&](QObject* to, QEvent* e) {
+            if (e->type() == QEvent::UpdateRequest && to == form) order << "paint";
+            if (e->type() == DeferredWritesEventType()) order << "write";
+        });
+        form->fromComboBox->setCurrentIndex(0);
+        form->Sum1Click();
+        QVERIFY(DataMod->daConnect.HasDeferred());
+        QTRY_VERIFY(!DataMod->daConnect.HasDeferred());
+        QVERIFY2(order.indexOf("paint") >= 0 && order.indexOf("paint") < order.indexOf("write"),
+                 qPrintable(order.join(" ")));
+        QCOMPARE(TableRows("SumA"), 25);
+
+        // A read on the connection finds the rows of a refresh whose write still waits.
+        form->RefreshStatisticsPage();
+        QVERIFY(DataMod->daConnect.HasDeferred());
+        QCOMPARE(TableRows("SumA"), 25);
     }
 
     void shortHistoryLeavesFromEmpty() {
