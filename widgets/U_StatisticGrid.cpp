@@ -50,6 +50,8 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
     // header's (one key in the style's pixmap cache for every window).
     horizontalHeader()->setStyle(TitleSectionStyle());
     frozen_->setObjectName("FrozenColumns");
+    frozen_->installEventFilter(this);
+    frozen_->horizontalHeader()->installEventFilter(this);
     // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
     frozen_->setFocusPolicy(Qt::ClickFocus);
     frozen_->setFocusProxy(this);
@@ -179,6 +181,14 @@ void TStatisticGrid::FitFrozenColumns() {
     }
     if (frozen_->font() != cells) frozen_->setFont(cells);
     if (frozen_->horizontalHeader()->font() != titles) frozen_->horizontalHeader()->setFont(titles);
+}
+
+// The window sets the frozen view's fonts with the grid's (a zoom, a font or colour chosen), and
+// not every such change resizes a column: the frozen ones take their narrowed font back.
+bool TStatisticGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FontChange && (watched == frozen_ || watched == frozen_->horizontalHeader()))
+        UpdateFrozenGeometry();
+    return QTableView::eventFilter(watched, event);
 }
 
 // The view narrows without a resize of the grid too (the row numbers widen, a scroll bar comes).

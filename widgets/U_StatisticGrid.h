@@ -24,6 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableView* frozen_;
