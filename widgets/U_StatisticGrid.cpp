@@ -2,9 +2,12 @@
 
 #include "widgets/U_WindowParts.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -47,6 +50,8 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
     // header's (one key in the style's pixmap cache for every window).
     horizontalHeader()->setStyle(TitleSectionStyle());
     frozen_->setObjectName("FrozenColumns");
+    frozen_->installEventFilter(this);
+    frozen_->horizontalHeader()->installEventFilter(this);
     // A click on the frozen columns focuses the grid itself, so Save knows which grid it is.
     frozen_->setFocusPolicy(Qt::ClickFocus);
     frozen_->setFocusProxy(this);
@@ -67,8 +72,10 @@ TStatisticGrid::TStatisticGrid(QWidget* parent) : QTableView(parent), frozen_(ne
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section < kFrozenColumns) {
             frozen_->setColumnWidth(section, size);
-            UpdateFrozenGeometry();
+            if (!fitting_) wanted_[section] = size;
         }
+        // A wider column leaves less room beside the frozen ones.
+        UpdateFrozenGeometry();
     });
     connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
@@ -80,10 +87,15 @@ void TStatisticGrid::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     frozen_->setModel(model);
     frozen_->setSelectionModel(selectionModel());
-    // The model rebuilds its columns at every reopen; the overlay then shows the first two again.
-    connect(model, &QAbstractItemModel::modelReset, this, &TStatisticGrid::SyncFrozen);
+    // The model rebuilds its columns at every reopen; the overlay then shows the first two again,
+    // at the widths the new columns start with.
+    const auto restart = [this] {
+        for (int c = 0; c < kFrozenColumns; ++c) wanted_[c] = columnWidth(c);
+        SyncFrozen();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, restart);
     connect(model, &QAbstractItemModel::headerDataChanged, this, &TStatisticGrid::SyncFrozen);
-    SyncFrozen();
+    restart();
 }
 
 void TStatisticGrid::SetRowHeight(int height) {
@@ -122,14 +134,67 @@ int TStatisticGrid::FrozenWidth() const {
 }
 
 void TStatisticGrid::UpdateFrozenGeometry() {
+    if (fitting_) return;
+    FitFrozenColumns();
     const int width = FrozenWidth();
-    int widest = 0;
-    for (int c = kFrozenColumns; model() && c < model()->columnCount(); ++c)
-        if (!isColumnHidden(c)) widest = std::max(widest, columnWidth(c));
-    // Frozen only while each other column can be scrolled whole into the room beside them.
-    frozen_->setVisible(width > 0 && width + widest <= viewport()->width());
+    frozen_->setVisible(width > 0 && frozenFits_);
+    // A smaller font has a lower title row: the frozen titles keep the grid's title row's height.
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
                          viewport()->height() + horizontalHeader()->height());
+}
+
+void TStatisticGrid::FitFrozenColumns() {
+    if (!model()) return;
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    int wanted = 0, widest = 0;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        if (c < kFrozenColumns)
+            wanted += wanted_[c];
+        else
+            widest = std::max(widest, columnWidth(c));
+    }
+    // The room beside the widest other column. Their font shrinks no smaller than kLeastPoints:
+    // where even that leaves too little room, they scroll with the others (at their own widths),
+    // so that every column still comes into view whole.
+    const int room = viewport()->width() - widest;
+    const double least = font().pointSizeF() > kLeastPoints ? kLeastPoints / font().pointSizeF() : 1.0;
+    double scale = wanted > room ? std::max(least, static_cast<double>(std::max(room, 0)) / wanted) : 1.0;
+    frozenFits_ = wanted * scale <= room;
+    if (!frozenFits_) scale = 1.0;
+    for (int c = 0; c < kFrozenColumns && c < model()->columnCount(); ++c) {
+        const int width = scale < 1.0 ? static_cast<int>(wanted_[c] * scale) : wanted_[c];
+        if (width > 0 && columnWidth(c) != width) setColumnWidth(c, width);
+    }
+    // Their texts shrink with them: each column's text had its width less the cell's margins.
+    QFont cells = font(), titles = horizontalHeader()->font();
+    if (scale < 1.0) {
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        double shrink = scale;
+        for (int c = 0; c < kFrozenColumns; ++c)
+            if (wanted_[c] > margin + 1)
+                shrink = std::min(shrink, (wanted_[c] * scale - margin - 1) / (wanted_[c] - margin));
+        shrink = std::max(shrink, 0.1);
+        if (cells.pointSizeF() > 0) cells.setPointSizeF(cells.pointSizeF() * shrink);
+        if (titles.pointSizeF() > 0) titles.setPointSizeF(titles.pointSizeF() * shrink);
+    }
+    if (frozen_->font() != cells) frozen_->setFont(cells);
+    if (frozen_->horizontalHeader()->font() != titles) frozen_->horizontalHeader()->setFont(titles);
+}
+
+// The window sets the frozen view's fonts with the grid's (a zoom, a font or colour chosen), and
+// not every such change resizes a column: the frozen ones take their narrowed font back.
+bool TStatisticGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FontChange && (watched == frozen_ || watched == frozen_->horizontalHeader()))
+        UpdateFrozenGeometry();
+    return QTableView::eventFilter(watched, event);
+}
+
+// The view narrows without a resize of the grid too (the row numbers widen, a scroll bar comes).
+bool TStatisticGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) UpdateFrozenGeometry();
+    return QTableView::viewportEvent(event);
 }
 
 void TStatisticGrid::resizeEvent(QResizeEvent* event) {

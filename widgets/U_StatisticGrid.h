@@ -2,8 +2,10 @@
 #include <QTableView>
 
 // A page grid: the label and numbers columns stay in view while the others scroll (a second
-// view over the same model, laid over the first two columns), as long as every other column
-// fits beside them; a grid too narrow for that (a large font) scrolls them with the rest.
+// view over the same model, laid over the first two columns). Where they and the widest other
+// column do not fit side by side (a large font, a small screen) they narrow, their font with
+// them, so that every other column can still be scrolled whole into view beside them; only where
+// even their least font leaves no room do they scroll with the rest.
 class TStatisticGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,14 +23,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableView* frozen_;
     int rowHeight_ = 0;
+    int wanted_[kFrozenColumns] = {};  // the frozen columns' widths as the grid's layout set them
+    bool fitting_ = false;             // the frozen columns are being narrowed or widened back
+    bool frozenFits_ = true;           // they fit beside the widest other column, narrowed or not
+    static constexpr double kLeastPoints = 8;
     void ApplyRowHeight();
     int FrozenWidth() const;
     void SyncFrozen();
     void UpdateFrozenGeometry();
+    // Narrows the frozen columns and their font where they and the widest other column do not
+    // fit the grid side by side; widens them back to their own widths where they do.
+    void FitFrozenColumns();
 };
 
 // Every row of `view` `height` pixels high: one size for all rows, which the player cannot

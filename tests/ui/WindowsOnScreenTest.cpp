@@ -199,6 +199,13 @@ void AwaitFramed(QWidget* window) {
     QCoreApplication::processEvents();
 }
 
+// A column of a page grid that lies under its frozen view: the player sees the frozen view's
+// cell and title there (checked on the frozen view itself), not the grid's own.
+bool UnderFrozenColumns(const QTableView* grid, int column) {
+    const auto* page = qobject_cast<const TStatisticGrid*>(grid);
+    return page && column < TStatisticGrid::kFrozenColumns && page->Frozen()->isVisible();
+}
+
 // What is wrong with the window as shown, one line each.
 QStringList FaultsOf(QWidget* window) {
     QStringList faults;
@@ -261,7 +268,7 @@ QStringList FaultsOf(QWidget* window) {
         if (!grid->isVisibleTo(window) || !header->isVisibleTo(window) || !grid->model()) continue;
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < grid->model()->columnCount(); ++c) {
-            if (header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0 || UnderFrozenColumns(grid, c)) continue;
             const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
             const QVariant font = grid->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
             const int needed = TextWidth(font.isValid() ? font.value<QFont>() : header->font(), title) + 2 * margin;
@@ -324,18 +331,19 @@ QStringList FrozenColumnFaultsOf(QWidget* window) {
     return faults;
 }
 
-// Where a cell in view of a visible grid of `window` is narrower than its text.
+// Where a cell in view of a visible grid of `window` is narrower than its text (in the columns
+// a page grid's frozen view covers, the frozen view's cells in its own font).
 QStringList CutCellsOf(QWidget* window) {
     QStringList faults;
     for (QTableView* grid : window->findChildren<QTableView*>()) {
-        if (!grid->isVisible() || !grid->model() || grid->objectName() == "FrozenColumns") continue;
+        if (!grid->isVisible() || !grid->model()) continue;
         const QAbstractItemModel* model = grid->model();
         const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
         const QFontMetrics metrics(grid->font());
         for (int r = std::max(0, grid->rowAt(0));
              r < model->rowCount() && grid->rowViewportPosition(r) < grid->viewport()->height(); ++r)
             for (int c = 0; c < model->columnCount(); ++c) {
-                if (grid->isColumnHidden(c)) continue;
+                if (grid->isColumnHidden(c) || UnderFrozenColumns(grid, c)) continue;
                 const QString text = model->index(r, c).data().toString();
                 if (metrics.horizontalAdvance(text) + margin > grid->columnWidth(c))
                     faults << QString("grid %1 cell %2,%3 \"%4\" is %5 wide, its text needs %6")
@@ -1459,7 +1467,8 @@ private slots:
     // Three Zoom Ins over 1200 dated drawings (or the whole real history), then every page the player can click: each
     // column of each grid in view scrolls into view whole when the player goes to one of its
     // cells, none of it under the frozen columns, and its titles and cells show whole (the
-    // frequency grid's "Percent" too).
+    // frequency grid's "Percent" too); scrolled fully right, a grid still shows its frozen
+    // columns.
     void statisticsColumnsScrollIntoViewWhenZoomed() {
         // The whole real history when the run asks for it: the player's longest labels.
         const std::string history = History();
@@ -1489,13 +1498,16 @@ private slots:
                 form->RzPageControl->SetActivePageIndex(p);  // a hidden tab: as an editor opens it
             QCOMPARE(form->RzPageControl->ActivePageIndex(), p);
             QCoreApplication::processEvents();
-            for (const QString& fault : FaultsOf(form) + CutCellsOf(form) + UnreachableColumnsOf(form))
+            for (const QString& fault : FaultsOf(form) + CutCellsOf(form) + UnreachableColumnsOf(form) +
+                                            DroppedFrozenColumnsOf(form))
                 faults << caption + ": " + fault;
         }
         // Three Zoom Ins more on the Base page: its widest columns, then wider than the room
         // beside the frozen ones, still come into view whole.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
         for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
+        // Measured once the window has laid out its zoomed grids, as the player sees them.
+        QCoreApplication::processEvents();
         for (const QString& fault : CutCellsOf(form) + UnreachableColumnsOf(form)) faults << "six Zoom Ins: " + fault;
         const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
         if (!folder.isEmpty()) form->grab().save(folder + "/statistics-zoomed-columns.png");
@@ -1505,10 +1517,34 @@ private slots:
     }
 
 private:
+    // Where a page grid in view of `window`, scrolled fully right, no longer shows its frozen
+    // "Drawing" and "Numbers" columns beside the others: the player loses the row's date.
+    static QStringList DroppedFrozenColumnsOf(QWidget* window) {
+        QStringList faults;
+        for (TStatisticGrid* grid : window->findChildren<TStatisticGrid*>()) {
+            if (!grid->isVisible() || !grid->model() || grid->model()->rowCount() == 0) continue;
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            const QTableView* frozen = grid->Frozen();
+            for (int c = 0; c < TStatisticGrid::kFrozenColumns; ++c) {
+                if (grid->isColumnHidden(c)) continue;
+                const int left = frozen->columnViewportPosition(c);
+                if (!frozen->isVisible() || frozen->isColumnHidden(c) || left < 0 ||
+                    left + frozen->columnWidth(c) > frozen->width() || frozen->columnWidth(c) <= 0)
+                    faults << QString("grid %1 scrolled right drops its column \"%2\"")
+                                  .arg(grid->objectName())
+                                  .arg(grid->model()->headerData(c, Qt::Horizontal).toString());
+            }
+            grid->horizontalScrollBar()->setValue(0);
+        }
+        return faults;
+    }
+
     // Where a column of a grid in view of `window` does not come into view whole as the player
     // goes to one of its cells, from the first column to the last and back: it reaches out of
-    // the grid's view, or under the frozen columns. A grid without frozen columns (a frequency
-    // grid) shows every column whole without scrolling.
+    // the grid's view, or under the frozen columns (one wider than the room beside them, where
+    // the frozen columns gave way, starts at the room's left edge). A grid without frozen columns
+    // (a frequency grid) shows every column whole without scrolling.
     static QStringList UnreachableColumnsOf(QWidget* window) {
         QStringList faults;
         for (QTableView* grid : window->findChildren<QTableView*>()) {
@@ -1534,7 +1570,9 @@ private:
                 if (page) grid->scrollTo(grid->model()->index(row, c));
                 QCoreApplication::processEvents();
                 const int left = grid->columnViewportPosition(c), right = left + grid->columnWidth(c);
-                if (left < free || right > view)
+                // A column wider than the whole room beside the frozen ones shows from its start.
+                const bool wider = grid->columnWidth(c) > view - free;
+                if (left < free || (right > view && !(wider && left == free)))
                     faults << QString("grid %1 column \"%2\" shows at %3..%4, its view at %5..%6")
                                   .arg(grid->objectName())
                                   .arg(grid->model()->headerData(c, Qt::Horizontal).toString())
