@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 void SetUniformRowHeight(QTableView* view, int height) {
     QHeaderView* rows = view->verticalHeader();
@@ -144,22 +145,39 @@ void TStatisticGrid::UpdateFrozenGeometry() {
                          viewport()->height() + horizontalHeader()->height());
 }
 
-void TStatisticGrid::FitFrozenColumns() {
-    if (!model()) return;
-    const QScopedValueRollback<bool> fitting(fitting_, true);
-    int wanted = 0, widest = 0;
-    for (int c = 0; c < model()->columnCount(); ++c) {
+void TStatisticGrid::Measure(int& wanted, int& widest) const {
+    wanted = widest = 0;
+    for (int c = 0; model() && c < model()->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
         if (c < kFrozenColumns)
             wanted += wanted_[c];
         else
             widest = std::max(widest, columnWidth(c));
     }
+}
+
+double TStatisticGrid::LeastScale() const {
+    return font().pointSizeF() > kLeastPoints ? kLeastPoints / font().pointSizeF() : 1.0;
+}
+
+int TStatisticGrid::LeastWidth() const {
+    int wanted = 0, widest = 0;
+    Measure(wanted, widest);
+    const int numbers = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
+    return static_cast<int>(std::ceil(wanted * LeastScale())) + widest + numbers + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+}
+
+void TStatisticGrid::FitFrozenColumns() {
+    if (!model()) return;
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    int wanted = 0, widest = 0;
+    Measure(wanted, widest);
     // The room beside the widest other column. Their font shrinks no smaller than kLeastPoints:
     // where even that leaves too little room, they scroll with the others (at their own widths),
     // so that every column still comes into view whole.
     const int room = viewport()->width() - widest;
-    const double least = font().pointSizeF() > kLeastPoints ? kLeastPoints / font().pointSizeF() : 1.0;
+    const double least = LeastScale();
     double scale = wanted > room ? std::max(least, static_cast<double>(std::max(room, 0)) / wanted) : 1.0;
     frozenFits_ = wanted * scale <= room;
     if (!frozenFits_) scale = 1.0;

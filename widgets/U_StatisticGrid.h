@@ -18,6 +18,10 @@ public:
     void SetRowHeight(int height);
     int RowHeight() const { return rowHeight_; }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The narrowest the grid can be and still show its frozen columns, at their least font,
+    // beside its widest other column (with its row numbers, frame and vertical scroll bar): what
+    // a widget beside it leaves the grid.
+    int LeastWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +39,11 @@ private:
     static constexpr double kLeastPoints = 8;
     void ApplyRowHeight();
     int FrozenWidth() const;
+    // The frozen columns' own widths together, and the widest other column.
+    void Measure(int& wanted, int& widest) const;
+    // The least of the frozen columns' widths, as a share of their own: their font no smaller
+    // than kLeastPoints.
+    double LeastScale() const;
     void SyncFrozen();
     void UpdateFrozenGeometry();
     // Narrows the frozen columns and their font where they and the widest other column do not

@@ -41,27 +41,27 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QLineSeries>
-#include <QPainter>
-#include <QScrollBar>
-#include <QSplitter>
-#include <QValueAxis>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
-#include <QResizeEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <sys/stat.h>
 
@@ -114,11 +114,11 @@ QFont DesignFont() {
 
 // The colour combo's items: "Default" (the grid's own design colour), then the sixteen basic colours.
 const std::pair<const char*, QColor> kColourItems[] = {
-    {"Black", QColor(0, 0, 0)},        {"Maroon", QColor(128, 0, 0)},    {"Green", QColor(0, 128, 0)},
-    {"Olive", QColor(128, 128, 0)},    {"Navy", QColor(0, 0, 128)},      {"Purple", QColor(128, 0, 128)},
-    {"Teal", QColor(0, 128, 128)},     {"Gray", QColor(128, 128, 128)},  {"Silver", QColor(192, 192, 192)},
-    {"Red", QColor(255, 0, 0)},        {"Lime", QColor(0, 255, 0)},      {"Yellow", QColor(255, 255, 0)},
-    {"Blue", QColor(0, 0, 255)},       {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
+    {"Black", QColor(0, 0, 0)},       {"Maroon", QColor(128, 0, 0)},    {"Green", QColor(0, 128, 0)},
+    {"Olive", QColor(128, 128, 0)},   {"Navy", QColor(0, 0, 128)},      {"Purple", QColor(128, 0, 128)},
+    {"Teal", QColor(0, 128, 128)},    {"Gray", QColor(128, 128, 128)},  {"Silver", QColor(192, 192, 192)},
+    {"Red", QColor(255, 0, 0)},       {"Lime", QColor(0, 255, 0)},      {"Yellow", QColor(255, 255, 0)},
+    {"Blue", QColor(0, 0, 255)},      {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
     {"White", QColor(255, 255, 255)},
 };
 constexpr int kWhiteItem = 16;
@@ -195,7 +195,7 @@ struct TstatisticForm::TKept {
         std::shared_ptr<const TColumnTexts> Texts;  // the rows' texts the grid's columns are sized to
     };
     std::vector<TPageRows> Rows;  // latest last
-    TNamedFaults Named;  // the lines that are no drawing the window has named
+    TNamedFaults Named;           // the lines that are no drawing the window has named
 
     const TDrawingHistory& DrawingsOf(const std::string& path) {
         struct stat file {};
@@ -301,7 +301,8 @@ TstatisticForm::TstatisticForm(QWidget* owner)
     ConnectGuarded(RzPageControl, &TRzPageControl::Change, this, &TstatisticForm::RzPageControlChange);
     ConnectGuarded(fromComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
     ConnectGuarded(toComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::fromComboBoxChange);
-    ConnectGuarded(IntervalRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
+    ConnectGuarded(IntervalRzComboBox, &QComboBox::currentIndexChanged, this,
+                   &TstatisticForm::IntervalRzComboBoxChange);
     ConnectGuarded(divRzComboBox, &QComboBox::currentIndexChanged, this, &TstatisticForm::IntervalRzComboBoxChange);
     ConnectGuarded(seposCheckList, &QListWidget::itemChanged, this, &TstatisticForm::seposCheckListChange);
     ConnectGuarded(stayRzCheckBox, &QCheckBox::clicked, this, &TstatisticForm::stayRzCheckBoxClick);
@@ -345,12 +346,21 @@ TstatisticForm::TstatisticForm(QWidget* owner)
         const auto page = static_cast<TStatisticPage>(p);
         if (!StatisticGridColouring(page)) continue;
         // Named as the page grid's draw handler.
-        static const char* const handlers[kStatisticPageCount] = {
-            "comDBGridEhDrawColumnCell",     "distributingDBGridEhDrawColumnCell", "",
-            "hotcoldDBGridEhDrawColumnCell", "oddevenDBGridEhDrawColumnCell",      "bigsmallDBGridEhDrawColumnCell",
-            "bejoinedDBGridEhDrawColumnCell", "sumDBGridEhDrawColumnCell",         "apartDBGridEhDrawColumnCell",
-            "intervalDBGridEhDrawColumnCell", "acDBGridEhDrawColumnCell",          "divDBGridEhDrawColumnCell",
-            "multipleDBGridEhDrawColumnCell", "",                                  "beforedrawingsDBGridEhDrawColumnCell"};
+        static const char* const handlers[kStatisticPageCount] = {"comDBGridEhDrawColumnCell",
+                                                                  "distributingDBGridEhDrawColumnCell",
+                                                                  "",
+                                                                  "hotcoldDBGridEhDrawColumnCell",
+                                                                  "oddevenDBGridEhDrawColumnCell",
+                                                                  "bigsmallDBGridEhDrawColumnCell",
+                                                                  "bejoinedDBGridEhDrawColumnCell",
+                                                                  "sumDBGridEhDrawColumnCell",
+                                                                  "apartDBGridEhDrawColumnCell",
+                                                                  "intervalDBGridEhDrawColumnCell",
+                                                                  "acDBGridEhDrawColumnCell",
+                                                                  "divDBGridEhDrawColumnCell",
+                                                                  "multipleDBGridEhDrawColumnCell",
+                                                                  "",
+                                                                  "beforedrawingsDBGridEhDrawColumnCell"};
         QTableView* grid = Grid(p);
         auto* colours = new TGridCellColours(page, grid);
         colours->setObjectName(handlers[p]);
@@ -382,7 +392,8 @@ void TstatisticForm::CreatePages() {
         w.Grid->setObjectName(info.Grid);
         w.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        const bool white = p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
+        const bool white =
+            p == static_cast<int>(TStatisticPage::HotCold) || p == static_cast<int>(TStatisticPage::AppearCount);
         SetGridBackground(w.Grid, white ? QColor(Qt::white) : kGridColour);
         if (white) w.Grid->setToolTip("Double Click Show Chart");
         w.Source = new TStatisticSource(this);
@@ -454,6 +465,8 @@ void TstatisticForm::CreateChart(TStatisticPageWidgets& w, const TStatisticPageI
     w.FrequencySource = new TStatisticSource(this);
     w.FrequencyGrid->setModel(w.FrequencySource);
     row->addWidget(w.FrequencyGrid);
+    // The two grids share the row's width: a narrower row may take some of the frequency grid's.
+    gridRow->installEventFilter(this);
     split->addWidget(chartPanel);
     split->addWidget(gridRow);
     split->setStretchFactor(0, 2);
@@ -591,8 +604,8 @@ TGridReport TstatisticForm::PrintReport(const std::function<void()>& rowDone) co
     TGridReport report;
     report.Header = QString::fromStdString(links.ProgramName) + " - Lottery Software";
     report.Title = QString::fromStdString(Lottery().LotteryName) + ": " + caption + " Analysis Report";
-    report.FooterRight = locale.toString(now.time(), QLocale::ShortFormat) + " " +
-                         locale.toString(now.date(), QLocale::ShortFormat);
+    report.FooterRight =
+        locale.toString(now.time(), QLocale::ShortFormat) + " " + locale.toString(now.date(), QLocale::ShortFormat);
     report.FooterLeft = QString::fromStdString(links.Websiteurl);
     // The active page's grid as it shows: the fields its list shows (for the lottery and the
     // page's options), under their titles.
@@ -607,7 +620,8 @@ void TstatisticForm::BtnPrintClick() {
     // The report of a whole history takes a moment: the wait window steps through its rows and
     // goes before the preview shows, which paints a page when it comes into view.
     std::unique_ptr<TprogresForm> progress = TprogresForm::Create(this, kProgressSteps);
-    TProgressSteps steps(progress.get(), Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source->rowCount());
+    TProgressSteps steps(progress.get(),
+                         Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source->rowCount());
     const TGridReport report = PrintReport([&steps] { steps.Step(); });
     TGridReportPages pages(report);
     TPagedPreview preview(printer_.get(), pages, this);
@@ -636,16 +650,38 @@ void TstatisticForm::FitShownGridsToFont() {
         if (w.Grid->isVisible()) FitToFont(w.Grid, w.Source->Texts());
         if (!w.FrequencyGrid || !w.FrequencyGrid->isVisible()) continue;
         FitToFont(w.FrequencyGrid, w.FrequencySource->Texts());
-        FitFrequencyGrid(w.FrequencyGrid);
+        FitFrequencyGrid(w);
     }
 }
 
-// A frequency grid is as wide as its columns, so each shows whole beside the page's grid; never
-// narrower than its design width.
-void TstatisticForm::FitFrequencyGrid(QTableView* grid) {
-    const int columns = grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
-                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid->verticalScrollBar());
-    grid->setFixedWidth(std::max(kFrequencyGridWidth, columns));
+// A frequency grid is as wide as its columns, so each shows whole beside the page's grid, and
+// never narrower than its design width. Where a large font leaves no room for both, the page's
+// grid keeps what it needs to show its frozen columns beside its widest other one (the player
+// reads a date's figures there) and the frequency grid scrolls, still as wide as its widest
+// column, so that each comes whole into view.
+void TstatisticForm::FitFrequencyGrid(const TStatisticPageWidgets& w) {
+    QTableView* grid = w.FrequencyGrid;
+    const int frame = 2 * grid->frameWidth() +
+                      grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid->verticalScrollBar());
+    QHeaderView* titles = grid->horizontalHeader();
+    int widest = 0;
+    for (int c = 0; c < titles->count(); ++c)
+        if (!titles->isSectionHidden(c)) widest = std::max(widest, titles->sectionSize(c));
+    // What the row's layout gives the two grids together.
+    const QWidget* row = grid->parentWidget();
+    const int shared = row->contentsRect().width() - row->layout()->contentsMargins().left() -
+                       row->layout()->contentsMargins().right() - std::max(0, row->layout()->spacing());
+    const int room = shared - static_cast<const TStatisticGrid*>(w.Grid)->LeastWidth();
+    const int width = std::max(widest + frame, std::min(std::max(kFrequencyGridWidth, titles->length() + frame), room));
+    if (grid->width() != width || grid->minimumWidth() != width) grid->setFixedWidth(width);
+}
+
+bool TstatisticForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (const TStatisticPageWidgets& w : Pages)
+            if (w.FrequencyGrid && w.FrequencyGrid->parent() == watched && w.FrequencyGrid->isVisible())
+                FitFrequencyGrid(w);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TstatisticForm::BtnInsertRecordClick() { ZoomGrids(&ZoomedInSize); }
@@ -906,7 +942,7 @@ void TstatisticForm::ShowChart(int page, int column, TColumnChart chart) {
     w.FrequencySource->SetRows(FrequencyFields(), frequency, std::make_shared<const TColumnTexts>(*frequency));
     ShowFields(w.FrequencyGrid, w.FrequencySource->Fields());
     KeepLayoutWidths(w.FrequencyGrid, w.FrequencySource->Texts());
-    FitFrequencyGrid(w.FrequencyGrid);
+    FitFrequencyGrid(w);
 
     w.Chart->chart()->setTitle(QString(info.ChartTitle) + " (" +
                                w.Source->headerData(column, Qt::Horizontal).toString() + ")");

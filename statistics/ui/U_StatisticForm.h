@@ -56,11 +56,11 @@ struct TStatisticPageWidgets {
     TStatisticSource* Source = nullptr;           // the grid's rows
     TStatisticSource* FrequencySource = nullptr;  // the frequency grid's rows; null without a chart
     QString Total;                                // the "Total" text of the page's rows
-    QChartView* Chart = nullptr;          // null on the pages without a chart
-    QLineSeries* Series = nullptr;        // series 0: the shown page of points
-    QScrollBar* ChartScroll = nullptr;    // pans the chart by points
-    QTableView* FrequencyGrid = nullptr;  // the charted column's frequency rows (as table tmp holds them)
-    std::vector<TChartPoint> Points;      // every point of the charted column
+    QChartView* Chart = nullptr;                  // null on the pages without a chart
+    QLineSeries* Series = nullptr;                // series 0: the shown page of points
+    QScrollBar* ChartScroll = nullptr;            // pans the chart by points
+    QTableView* FrequencyGrid = nullptr;          // the charted column's frequency rows (as table tmp holds them)
+    std::vector<TChartPoint> Points;              // every point of the charted column
 };
 
 class TstatisticForm : public QWidget {
@@ -71,31 +71,31 @@ public:
 
     TRzPageControl* RzPageControl;
     std::vector<TStatisticPageWidgets> Pages;  // by page index 0..14
-    QComboBox* IntervalRzComboBox;              // Range page: "2", "3", "4"
-    QComboBox* divRzComboBox;                   // Divided page: "3" .. "10"
+    QComboBox* IntervalRzComboBox;             // Range page: "2", "3", "4"
+    QComboBox* divRzComboBox;                  // Divided page: "3" .. "10"
     QComboBox* fromComboBox;
     QComboBox* toComboBox;
     QLabel* totalLabel;
     QListWidget* seposCheckList;
     QToolButton* switchMenuButton;
-    QFrame* ToolColumn;              // the right tool column
+    QFrame* ToolColumn;  // the right tool column
     QVBoxLayout* ToolColumnLayout;
     QPushButton* ExitButton;
     QPushButton* BtnPrint;
-    QPushButton* BtnInsertRecord;    // "Zoom In"
-    QPushButton* BtnDeleteRecord;    // "Zoom Out"
+    QPushButton* BtnInsertRecord;  // "Zoom In"
+    QPushButton* BtnDeleteRecord;  // "Zoom Out"
     QPushButton* BtnUndo;
-    QToolButton* BtnSave;            // drops down editPopupMenu
-    QComboBox* RzColorComboBox1;     // grid background: "Default", then the sixteen basic colours
+    QToolButton* BtnSave;         // drops down editPopupMenu
+    QComboBox* RzColorComboBox1;  // grid background: "Default", then the sixteen basic colours
     QPushButton* BtnHelp;
-    QFrame* TopBar;                  // hidden in the layout
+    QFrame* TopBar;  // hidden in the layout
     QCheckBox* stayRzCheckBox;
-    QPushButton* BtnInsertImage;     // "Chart"
-    QComboBox* RzFontComboBox1;      // font names, hidden
+    QPushButton* BtnInsertImage;  // "Chart"
+    QComboBox* RzFontComboBox1;   // font names, hidden
     // "Save To Html", "Save To Txt", "Save To Excel"; also the context menu of the pages and grids.
     QMenu* editPopupMenu;
     QAction *SaveGridToHtmlH1, *SaveGridToTxtT1, *SaveToExcel1;
-    QMenu* PopupMenu;                // the Switch menu
+    QMenu* PopupMenu;  // the Switch menu
     QAction *Base1, *DrawingsDistributing1, *Drawings1, *HotCold1, *OddEven1, *LowHigh1, *Successive1, *Sum1,
         *Distance1, *Range1, *AC1, *Divided1, *Multiple1, *LockedNumber1, *PriorDrawing1, *UnitsNumber1;
 
@@ -185,6 +185,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool shown_ = false;
@@ -197,7 +198,7 @@ private:
     void CreateMenus();
     void ZoomGrids(int (*zoomed)(int));
     void FitShownGridsToFont();
-    void FitFrequencyGrid(QTableView* grid);
+    void FitFrequencyGrid(const TStatisticPageWidgets& w);
     void SelectPage(TStatisticPage page);
     void ApplyPageLayout(int page, const TFieldList& fields);
     // Shows `chart`, of the page's column `column`, written into table tmp: its frequency rows

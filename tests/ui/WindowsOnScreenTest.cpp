@@ -1498,8 +1498,8 @@ private slots:
                 form->RzPageControl->SetActivePageIndex(p);  // a hidden tab: as an editor opens it
             QCOMPARE(form->RzPageControl->ActivePageIndex(), p);
             QCoreApplication::processEvents();
-            for (const QString& fault : FaultsOf(form) + CutCellsOf(form) + UnreachableColumnsOf(form) +
-                                            DroppedFrozenColumnsOf(form))
+            for (const QString& fault :
+                 FaultsOf(form) + CutCellsOf(form) + UnreachableColumnsOf(form) + DroppedFrozenColumnsOf(form))
                 faults << caption + ": " + fault;
         }
         // Three Zoom Ins more on the Base page: its widest columns, then wider than the room
@@ -1543,8 +1543,8 @@ private:
     // Where a column of a grid in view of `window` does not come into view whole as the player
     // goes to one of its cells, from the first column to the last and back: it reaches out of
     // the grid's view, or under the frozen columns (one wider than the room beside them, where
-    // the frozen columns gave way, starts at the room's left edge). A grid without frozen columns
-    // (a frequency grid) shows every column whole without scrolling.
+    // the frozen columns gave way, starts at the room's left edge). A frequency grid, which gives
+    // the page's grid room on a small screen, scrolls its columns into view alike.
     static QStringList UnreachableColumnsOf(QWidget* window) {
         QStringList faults;
         for (QTableView* grid : window->findChildren<QTableView*>()) {
@@ -1566,8 +1566,8 @@ private:
                 if (!grid->isColumnHidden(c)) columns << c;
             QList<int> there = columns;
             std::reverse(there.begin(), there.end());
-            for (const int c : page ? columns + there : columns) {
-                if (page) grid->scrollTo(grid->model()->index(row, c));
+            for (const int c : columns + there) {
+                grid->scrollTo(grid->model()->index(row, c));
                 QCoreApplication::processEvents();
                 const int left = grid->columnViewportPosition(c), right = left + grid->columnWidth(c);
                 // A column wider than the whole room beside the frozen ones shows from its start.
