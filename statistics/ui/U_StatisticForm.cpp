@@ -8,6 +8,7 @@
 #include "lottery/WorkTables.h"
 #include "lottery/WorkingState.h"
 #include "platform/Exceptions.h"
+#include "platform/HeapSettings.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "statistics/GridStyle.h"
@@ -79,6 +80,8 @@ const char* const kDesignFont = "MS Sans Serif";
 constexpr int kDesignFontSize = 9;
 constexpr int kDesignRowHeight = 20;
 constexpr int kFrequencyGridWidth = 250;
+// The most memory backed ahead of a refresh over the whole history.
+constexpr size_t kMostBackedRows = 64u << 20;
 
 // The grid and, for a page grid, the view of its frozen columns: both show the same cells.
 std::vector<QTableView*> ViewsOf(QTableView* grid) {
@@ -846,6 +849,14 @@ void TstatisticForm::FormShow() {
     fromComboBox->setCurrentIndex(count - 20 >= 0 ? count - 20 : -1);
     toComboBox->setCurrentIndex(count - 1);
     RefreshStatisticsPage();
+    // The first refresh over the whole history builds its rows, and the columns they are made
+    // from, in tens of megabytes of fresh memory: backed while the player looks at the window,
+    // not page by page while the player waits for that refresh.
+    const size_t width =
+        static_cast<size_t>(Pages.at(static_cast<size_t>(RzPageControl->ActivePageIndex())).Source->columnCount());
+    const size_t bytes =
+        std::min(kMostBackedRows, 2 * sizeof(std::string) * width * static_cast<size_t>(drawings.Count()));
+    RunAfterPaint(this, [bytes] { BackFreeHeap(bytes); });
 }
 
 void TstatisticForm::ReadPositions() {

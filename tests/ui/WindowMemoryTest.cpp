@@ -1,6 +1,7 @@
 // A closed window gives its memory back: the heap in use stays flat over a hundred openings of
 // the statistics window, the prediction window and the Filters Report, once the first thirty
 // have filled what Qt keeps on purpose (its bounded pixmap and font caches).
+#include "common/OwnAllocator.h"
 #include "common/UiTestSupport.h"
 #include "evaluation/ui/U_FilterRepForm.h"
 #include "lottery/LotterySettings.h"
@@ -20,14 +21,6 @@
 
 #include <functional>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define CORVANE_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CORVANE_OWN_ALLOCATOR 1
-#endif
-#endif
 
 namespace {
 
