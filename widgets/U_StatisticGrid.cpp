@@ -10,7 +10,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 void SetUniformRowHeight(QTableView* view, int height) {
     QHeaderView* rows = view->verticalHeader();
@@ -160,11 +159,23 @@ double TStatisticGrid::LeastScale() const {
     return font().pointSizeF() > kLeastPoints ? kLeastPoints / font().pointSizeF() : 1.0;
 }
 
+int TStatisticGrid::FrozenColumnAt(int column, double scale) const {
+    const int own = wanted_[column];
+    return scale < 1.0 ? std::max(horizontalHeader()->minimumSectionSize(), static_cast<int>(own * scale)) : own;
+}
+
+int TStatisticGrid::FrozenWidthAt(double scale) const {
+    int width = 0;
+    for (int c = 0; c < kFrozenColumns && model() && c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) width += FrozenColumnAt(c, scale);
+    return width;
+}
+
 int TStatisticGrid::LeastWidth() const {
     int wanted = 0, widest = 0;
     Measure(wanted, widest);
     const int numbers = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
-    return static_cast<int>(std::ceil(wanted * LeastScale())) + widest + numbers + 2 * frameWidth() +
+    return FrozenWidthAt(LeastScale()) + widest + numbers + 2 * frameWidth() +
            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
 }
 
@@ -178,11 +189,18 @@ void TStatisticGrid::FitFrozenColumns() {
     // so that every column still comes into view whole.
     const int room = viewport()->width() - widest;
     const double least = LeastScale();
-    double scale = wanted > room ? std::max(least, static_cast<double>(std::max(room, 0)) / wanted) : 1.0;
-    frozenFits_ = wanted * scale <= room;
-    if (!frozenFits_) scale = 1.0;
+    // Whether they fit is asked of their least widths, as laid out (room / wanted * wanted need
+    // not come back as room exactly, and a column is no narrower than its titles allow); then
+    // the largest share of their widths that fits.
+    frozenFits_ = FrozenWidthAt(least) <= room;
+    double scale = 1.0;
+    if (frozenFits_ && wanted > room) {
+        scale = static_cast<double>(room) / wanted;
+        while (scale > least && FrozenWidthAt(scale) > room) scale -= 0.01;
+        scale = std::max(scale, least);
+    }
     for (int c = 0; c < kFrozenColumns && c < model()->columnCount(); ++c) {
-        const int width = scale < 1.0 ? static_cast<int>(wanted_[c] * scale) : wanted_[c];
+        const int width = FrozenColumnAt(c, scale);
         if (width > 0 && columnWidth(c) != width) setColumnWidth(c, width);
     }
     // Their texts shrink with them: each column's text had its width less the cell's margins.

@@ -44,6 +44,10 @@ private:
     // The least of the frozen columns' widths, as a share of their own: their font no smaller
     // than kLeastPoints.
     double LeastScale() const;
+    // Frozen column `column`'s width at `scale` of its own, no narrower than the titles let a
+    // column be; and the frozen columns' widths together.
+    int FrozenColumnAt(int column, double scale) const;
+    int FrozenWidthAt(double scale) const;
     void SyncFrozen();
     void UpdateFrozenGeometry();
     // Narrows the frozen columns and their font where they and the widest other column do not

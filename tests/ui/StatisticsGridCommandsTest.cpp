@@ -5,9 +5,10 @@
 #include "statistics/StatisticPages.h"
 #include "statistics/ui/U_GridReport.h"
 #include "statistics/ui/U_StatisticForm.h"
-#include "widgets/U_WindowParts.h"
 #include "widgets/U_GridExport.h"
 #include "widgets/U_PagedPreview.h"
+#include "widgets/U_StatisticGrid.h"
+#include "widgets/U_WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -282,7 +284,8 @@ private slots:
         form->SaveGridToHtmlH1->trigger();
         QVERIFY(app_->ReadFile("odd.html").find("<td>1/25/2020</td>") != std::string::npos);
         form->SaveToExcel1->trigger();
-        const QString sheet = Run("unzip", {"-p", QString::fromStdString(*app_ / "odd.xlsx"), "xl/worksheets/sheet1.xml"});
+        const QString sheet =
+            Run("unzip", {"-p", QString::fromStdString(*app_ / "odd.xlsx"), "xl/worksheets/sheet1.xml"});
         QVERIFY2(sheet.count("<row ") == 21, qPrintable(sheet.left(400)));  // titles and 20 drawings
     }
 
@@ -604,6 +607,42 @@ private slots:
         QCOMPARE(frequency->horizontalHeader()->font().pointSize(), zoomed);
     }
 
+    // A page grid given exactly the width it asks to keep beside a frequency grid (its frozen
+    // columns at their least font beside its widest other column) keeps its frozen columns, for
+    // a table of zoomed column widths.
+    void aGridGivenItsLeastWidthKeepsItsFrozenColumns() {
+        QStandardItemModel model(3, 4);
+        TStatisticGrid grid;
+        QFont zoomed = grid.font();
+        zoomed.setPointSize(14);
+        grid.setFont(zoomed);
+        grid.setModel(&model);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QStringList faults;
+        for (const int drawing : {88, 100, 111, 124})
+            for (const int numbers : {58, 71, 82})
+                for (const int widest : {96, 103, 116, 127}) {
+                    grid.setColumnWidth(0, drawing);
+                    grid.setColumnWidth(1, numbers);
+                    grid.setColumnWidth(2, widest);
+                    grid.setColumnWidth(3, widest - 40);
+                    grid.resize(grid.LeastWidth(), 300);
+                    QCoreApplication::processEvents();
+                    const int frozen = grid.columnWidth(0) + grid.columnWidth(1);
+                    if (!grid.Frozen()->isVisible() || frozen + widest > grid.viewport()->width())
+                        faults << QString("%1 + %2 beside %3: frozen %4 (%5) in a view %6 wide")
+                                      .arg(drawing)
+                                      .arg(numbers)
+                                      .arg(widest)
+                                      .arg(grid.Frozen()->isVisible() ? "shown" : "dropped")
+                                      .arg(frozen)
+                                      .arg(grid.viewport()->width());
+                }
+        for (const QString& fault : faults) qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, listed above").arg(faults.size())));
+    }
+
     // Zoom In, Zoom Out and Undo over 3000 drawings: every row of a grid and of its frozen
     // columns takes the font's height at once, with no signal per row (a whole history has tens
     // of thousands); a page shown after the zoom has its rows at that height too.
@@ -698,8 +737,8 @@ private slots:
         QCOMPARE(shown, (QStringList{"Base", "Drawings Distributing", "Drawings", "Odd-Even", "Low-High", "Successive",
                                      "Sum", "Distance", "Range", "AC", "Divided", "Multiple", "Prior Drawing"}));
         QCOMPARE(hidden, (QStringList{"Hot-Cold", "Locked Number", "Units Number"}));
-        const std::pair<QAction*, int> items[] = {{form->Sum1, 7},          {form->LowHigh1, 5},
-                                                  {form->HotCold1, 3},      {form->LockedNumber1, 13},
+        const std::pair<QAction*, int> items[] = {{form->Sum1, 7},           {form->LowHigh1, 5},
+                                                  {form->HotCold1, 3},       {form->LockedNumber1, 13},
                                                   {form->PriorDrawing1, 14}, {form->Base1, 0}};
         for (const auto& [action, page] : items) {
             action->trigger();
@@ -746,7 +785,8 @@ private slots:
         MessageBoxAnswerer answer;
         answer.otherWindow = ChooseFile(QString::fromStdString(*app_ / "sum"));
         form->SaveToExcel1->trigger();
-        const QString strings = Run("unzip", {"-p", QString::fromStdString(*app_ / "sum.xlsx"), "xl/sharedStrings.xml"});
+        const QString strings =
+            Run("unzip", {"-p", QString::fromStdString(*app_ / "sum.xlsx"), "xl/sharedStrings.xml"});
         QVERIFY(strings.contains("8/21/2026"));
 
         const std::string pdf = *app_ / "sum.pdf";
