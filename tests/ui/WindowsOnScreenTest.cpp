@@ -1503,12 +1503,17 @@ private slots:
                 faults << caption + ": " + fault;
         }
         // Three Zoom Ins more on the Base page: its widest columns, then wider than the room
-        // beside the frozen ones, still come into view whole.
+        // beside the frozen ones, still come into view whole, beside the frozen ones.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
         for (int i = 0; i < 3; ++i) QTest::mouseClick(form->BtnInsertRecord, Qt::LeftButton);
         // Measured once the window has laid out its zoomed grids, as the player sees them.
         QCoreApplication::processEvents();
-        for (const QString& fault : CutCellsOf(form) + UnreachableColumnsOf(form)) faults << "six Zoom Ins: " + fault;
+        // The frozen columns stay too, but on a screen of 800x600, where the widest column and the
+        // frequency grid's widest leave them no room at all.
+        const bool small = form->screen()->availableGeometry().width() < 960;
+        for (const QString& fault :
+             CutCellsOf(form) + UnreachableColumnsOf(form) + (small ? QStringList() : DroppedFrozenColumnsOf(form)))
+            faults << "six Zoom Ins: " + fault;
         const QString folder = QString::fromLocal8Bit(qgetenv("CORVANE_SCREENSHOTS"));
         if (!folder.isEmpty()) form->grab().save(folder + "/statistics-zoomed-columns.png");
         faults.removeDuplicates();
