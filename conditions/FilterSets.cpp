@@ -1,10 +1,10 @@
 #include "conditions/FilterSets.h"
 
+#include "lottery/FiltersCopy.h"
+#include "lottery/Projects.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "platform/SaveTogether.h"
-#include "lottery/FiltersCopy.h"
-#include "lottery/Projects.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,8 +62,8 @@ std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingF
     const std::string database = FilterSetDatabase(marker);
     for (const std::string& target : {database, marker}) SaveDestination(target);
     std::error_code ec;
-    const bool madeFolder = !DirectoryExists(folder);
-    if (madeFolder) fs::create_directory(folder, ec);
+    // Only a folder this save made is taken away again after a failure.
+    const bool madeFolder = fs::create_directory(folder, ec);
     if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);
     std::string written;  // the new database, beside it
     std::vector<TSavedTogether> files = {{database, [&](const std::string& path) {
@@ -87,7 +87,8 @@ std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingF
     throw EFileError(told);
 }
 
-void LoadFilterSet(TADOConnection& lotteryDb, const std::string& markerPath, const std::function<void()>& beforeCommit) {
+void LoadFilterSet(TADOConnection& lotteryDb, const std::string& markerPath,
+                   const std::function<void()>& beforeCommit) {
     if (!EndsWith(Lower(markerPath), ".flt")) throw Exception("\"" + markerPath + "\" is no filter set (*.FLT)");
     LoadFiltersFromFile(lotteryDb, FilterSetDatabase(markerPath), beforeCommit);
 }

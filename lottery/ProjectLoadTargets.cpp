@@ -1,10 +1,10 @@
 #include "lottery/ProjectLoadTargets.h"
 
+#include "lottery/Crc32.h"
+#include "lottery/LotteryLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "platform/Utf8Cut.h"
-#include "lottery/Crc32.h"
-#include "lottery/LotteryLoad.h"
 
 #include <climits>
 #include <filesystem>
@@ -75,16 +75,6 @@ std::string EarlierSetAsidePath(const TLoadTarget& what, const std::string& targ
     const std::string_view name = copy == TSetAside::New ? what.EarlierNew : what.EarlierOld;
     if (name.starts_with('*')) return target + std::string(name.substr(1));
     return target.substr(0, target.rfind('/') + 1) + std::string(name);
-}
-
-bool AnythingAt(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-bool IsPlainFile(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
 bool NoLinkBelow(const std::string& appDir, const std::string& relative) {

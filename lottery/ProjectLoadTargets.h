@@ -66,10 +66,6 @@ std::string ProjectLoadSetAsidePath(const std::string& target, TSetAside copy);
 // The same copy under the unmarked name an earlier build gave it; `target` is the path of `what`.
 std::string EarlierSetAsidePath(const TLoadTarget& what, const std::string& target, TSetAside copy);
 
-// Something stands at `path`, whatever it is (a dangling link too).
-bool AnythingAt(const std::string& path);
-// A regular file itself, not a link to one.
-bool IsPlainFile(const std::string& path);
 // No part of `relative` below the program folder is a symbolic link (parts not there yet are
 // fine): a load and its settling never reach outside the folder through one.
 bool NoLinkBelow(const std::string& appDir, const std::string& relative);

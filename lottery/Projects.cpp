@@ -1,11 +1,11 @@
 #include "lottery/Projects.h"
 
-#include "platform/Exceptions.h"
-#include "platform/SafeFile.h"
-#include "platform/SaveTogether.h"
 #include "lottery/Crc32.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -87,6 +87,17 @@ std::map<TLoadPart, std::string> PartSumsOf(const std::string& text) {
     return sums;
 }
 
+// The project's file tells `what` in its folder as the file its save wrote: a part the program
+// wrote itself, which a later save may replace or take away.
+bool SavedWithProject(const std::string& projectFile, TLoadPart what) {
+    std::string text;
+    if (!IsPlainFile(projectFile) || !ReadFileBytes(projectFile, text)) return false;
+    const std::map<TLoadPart, std::string> sums = PartSumsOf(text);
+    const auto sum = sums.find(what);
+    return sum != sums.end() && sum->second != kNoFile &&
+           PartSum(what, ProjectPartPath(projectFile, what)) == sum->second;
+}
+
 // Refuses, before anything is changed, a project whose folder does not hold the files saved with
 // its file.
 void CheckPartsBelongTogether(const std::string& projectFile, const std::string& text) {
@@ -103,9 +114,7 @@ void CheckPartsBelongTogether(const std::string& projectFile, const std::string&
 
 }  // namespace
 
-std::string ProjectFileName(const std::string& chosen) {
-    return HasProjectEnding(chosen) ? chosen : chosen + ".pr2";
-}
+std::string ProjectFileName(const std::string& chosen) { return HasProjectEnding(chosen) ? chosen : chosen + ".pr2"; }
 
 std::string ProjectFolder(const std::string& projectFile) {
     return HasProjectEnding(projectFile) ? projectFile.substr(0, projectFile.size() - 4) : projectFile;
@@ -126,10 +135,19 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
                                           const std::string& randomLinesFile, const std::string& projectFile) {
     const std::string refusal = ProjectNameRefusal(projectFile);
     if (!refusal.empty()) throw EFileError(refusal);
+    // Random lines of an earlier save under this name would come back with this project: they go,
+    // but only when the project's file tells them as its own; any other file stays and the save is
+    // refused before anything is written.
+    const bool withLines = FileExists(randomLinesFile);
+    const std::string earlierLines = ProjectPartPath(projectFile, TLoadPart::RandomLines);
+    if (!withLines && AnythingAt(earlierLines) && !SavedWithProject(projectFile, TLoadPart::RandomLines))
+        throw EFileError("Cannot delete file:  " + earlierLines + " (it was not saved with the project " + projectFile +
+                         ")");
     const std::string folder = ProjectFolder(projectFile);
     std::error_code ec;
-    const bool madeFolder = !DirectoryExists(folder);
-    if (madeFolder && !fs::create_directory(folder, ec)) throw EFileError("Cannot create:" + folder + " directory.");
+    // Only a folder this save made is taken away again after a failure.
+    const bool madeFolder = fs::create_directory(folder, ec);
+    if (!DirectoryExists(folder)) throw EFileError("Cannot create:" + folder + " directory.");
 
     // The sums of the folder's files as written, for the project's file (written last).
     std::map<TLoadPart, std::string> sums;
@@ -151,9 +169,8 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
                  else
                      WriteFileAtomically(path, "");
              }),
-        // Without random lines, those of an earlier save under this name would come back with this
-        // project: they go.
-        part(TLoadPart::RandomLines, FileExists(randomLinesFile)
+        // Without random lines, those of the earlier save go (checked above).
+        part(TLoadPart::RandomLines, withLines
                                          ? std::function<void(const std::string&)>([&](const std::string& path) {
                                                CopyFileAtomically(randomLinesFile, path);
                                            })

@@ -30,9 +30,10 @@ std::string ProjectNameRefusal(const std::string& projectFile);
 // nothing written, for a name it refuses): its folder (one level; EFileError "Cannot
 // create:<folder> directory." when it can be neither found nor made, and then nothing is
 // written), then the tickets (an absent tickets file saves as no tickets), the random lines (or
-// none: an earlier save's go), the filters through the staging file and last the .pr2 file, which
-// ends with the sums of the folder's files. All of it or nothing: every part is checked and
-// written beside its file before any replaces its file. The messages of every part that failed are
+// none: an earlier save's go; a file there that the project's file does not tell as its own is
+// never deleted: EFileError "Cannot delete file:  <path> (...)" and nothing written), the filters through the staging
+// file and last the .pr2 file, which ends with the sums of the folder's files. All of it or nothing: every part is
+// checked and written beside its file before any replaces its file. The messages of every part that failed are
 // returned, none when all is saved; after a failure the earlier project is as it was, and a folder
 // this save made is gone.
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,

@@ -135,7 +135,7 @@ std::string CreateTemporaryBeside(const std::string& destination, const std::str
 }
 
 void GiveModeOf(const std::string& replaced, const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     ::chmod(path.c_str(), ::stat(replaced.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
 }
 
@@ -143,8 +143,7 @@ SafeFileWriter::SafeFileWriter(std::string target)
     : target_(std::move(target)), destination_(SaveDestination(target_)) {
     std::string pattern;
     const int fd = OpenTemporaryBeside(destination_, pattern);
-    if (fd < 0)
-        throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
+    if (fd < 0) throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
     temp_ = pattern;
     file_ = fdopen(fd, "wb");
     if (!file_) {
@@ -176,7 +175,7 @@ void SafeFileWriter::Commit() {
     if (!file_) throw EFileError("File error!");
     bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
     // Keep the permissions of the file being replaced (mkstemp creates 0600).
-    struct stat st{};
+    struct stat st {};
     if (ok) {
         mode_t mode = 0644;
         if (::stat(destination_.c_str(), &st) == 0) mode = st.st_mode & 07777;
@@ -281,8 +280,9 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out.clear();
-    struct stat st{};
-    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+    struct stat st {};
+    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode))
+        out.reserve(static_cast<size_t>(st.st_size));
     else if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(f);
         errno = EISDIR;
@@ -307,4 +307,14 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+bool AnythingAt(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
 }

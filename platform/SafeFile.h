@@ -95,3 +95,7 @@ std::string FreeNameBeside(const std::string& path, const std::string& ending);
 bool ReadFileBytes(const std::string& path, std::string& out);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Something stands at `path`, whatever it is (a dangling link too).
+bool AnythingAt(const std::string& path);
+// A regular file itself, not a link to one.
+bool IsPlainFile(const std::string& path);

@@ -28,11 +28,6 @@ void Step(const std::string& name, const TPart& part) {
     if (StepHook()) StepHook()(name + " " + part.File->Target);
 }
 
-bool AnythingAt(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 void Rename(const std::string& from, const std::string& to, const std::string& target) {
     std::error_code ec;
     fs::rename(from, to, ec);

@@ -1,14 +1,14 @@
 // Projects: the .pr2 file and its folder, saved from and loaded into the current lottery.
 #include "common/ReadOnlyPath.h"
 #include "common/TestAppDir.h"
-#include "platform/Dataset.h"
-#include "platform/Exceptions.h"
-#include "platform/SafeFile.h"
-#include "platform/SaveTogether.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/Projects.h"
 #include "lottery/U_DataMod.h"
+#include "platform/Dataset.h"
+#include "platform/Exceptions.h"
+#include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 
 #include <gtest/gtest.h>
 
@@ -115,15 +115,60 @@ TEST_F(Projects, SaveThenLoadRestoresEveryPart) {
 }
 
 TEST_F(Projects, SaveWithoutTicketsOrRandomLines) {
+    const std::string file = work / "empty.pr2";
+    // The random lines of an earlier save under the same name go.
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    ASSERT_TRUE(fs::exists(work / "empty/randomlines.txt"));
     fs::remove(lottery.TicketsFile);
     fs::remove(app / "randomlines.txt");
-    const std::string file = work / "empty.pr2";
-    // A stale random-lines file of an earlier save under the same name goes.
-    fs::create_directories(work / "empty");
-    WriteFileAtomically(work / "empty/randomlines.txt", "old\r\n");
     ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
     EXPECT_EQ(Read(work / "empty/Tickets.Txt"), "");
     EXPECT_FALSE(fs::exists(work / "empty/randomlines.txt"));
+}
+
+// A file at the random lines' place that the project's file does not tell as its own save's is
+// never deleted: the save is refused and writes nothing.
+TEST_F(Projects, SaveWithoutRandomLinesKeepsAFileItDidNotWrite) {
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+    } cases[] = {
+        {"a folder of the player's, no project", [&] { WriteFileAtomically(work / "p/randomlines.txt", "mine\r\n"); }},
+        {"a project whose lines were replaced since",
+         [&] {
+             ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), work / "p.pr2").empty());
+             WriteFileAtomically(work / "p/randomlines.txt", "mine\r\n");
+         }},
+        {"a project of an earlier build, without sums",
+         [&] {
+             WriteFileAtomically(work / "p.pr2", "[LotteryParam]\r\n");
+             WriteFileAtomically(work / "p/randomlines.txt", "mine\r\n");
+         }},
+        {"a link of the player's",
+         [&] {
+             WriteFileAtomically(work / "mine.txt", "mine\r\n");
+             fs::create_symlink(work / "mine.txt", work / "p/randomlines.txt");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work / "p");
+        fs::remove(work / "p.pr2");
+        fs::create_directories(work / "p");
+        WriteFileAtomically(Lines(), "1 2 3\r\n");
+        c.lay();
+        fs::remove(Lines());
+        const std::map<std::string, std::string> before = FilesUnder(work.Path());
+        try {
+            SaveProjectFiles(db, lottery, Lines(), work / "p.pr2");
+            ADD_FAILURE() << "no error";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot delete file:  " + work / "p/randomlines.txt" +
+                                                 " (it was not saved with the project " + work / "p.pr2" + ")");
+        }
+        EXPECT_EQ(FilesUnder(work.Path()), before);
+        EXPECT_TRUE(fs::is_symlink(work / "p/randomlines.txt") || Read(work / "p/randomlines.txt") == "mine\r\n");
+    }
 }
 
 TEST_F(Projects, SaveIntoAFolderThatCannotBeMade) {
@@ -520,9 +565,9 @@ TEST_F(ProjectLoad, AProcessKilledAnywhereInALoadLeavesTheOldWorkOrTheWholeProje
             if (recovery.Found) {
                 const std::string outcome = now == loaded ? "now come from the project \"" + file + "\""
                                                           : "are as they were before the project \"" + file + "\"";
-                EXPECT_NE(recovery.Notice.find("The working state, the tickets, the random lines and the filters " +
-                                               outcome),
-                          std::string::npos)
+                EXPECT_NE(
+                    recovery.Notice.find("The working state, the tickets, the random lines and the filters " + outcome),
+                    std::string::npos)
                     << recovery.Notice;
             }
             ExpectNoLeftovers(root);
@@ -659,7 +704,7 @@ TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetA
     const std::string tickets = "target=Data/Tickets.Txt\nexisted=";
     const struct {
         const char* what;
-        std::string stopAt;  // where the load is killed first; "" for none
+        std::string stopAt;                                     // where the load is killed first; "" for none
         std::function<void(const std::string& written)> write;  // the record the next start finds
         std::string told;
     } cases[] = {
