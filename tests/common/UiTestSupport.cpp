@@ -81,6 +81,14 @@ void UseDrawings(const TestAppDir& app, const std::string& lines, const std::str
     Lottery().DrawingsFile = app / ("Drawings/" + file);
 }
 
+void UseDigitRunPick3(const TestAppDir& app) {
+    Lottery().DigitCount = 3;
+    Lottery().BonusCount = 1;
+    Lottery().MaxNumber = 9;
+    Lottery().LotteryDir = app / "Pick 3/";
+    UseDrawings(app, DigitRunHistory(25));
+}
+
 std::string DigitRunHistory(int count, int firstDay) {
     std::string text;
     for (int i = 0; i < count; ++i)

@@ -52,6 +52,10 @@ void WriteDrawings(const TestAppDir& app, const std::string& file, const std::st
 // Writes Drawings/<file> and makes it the lottery's drawings file.
 void UseDrawings(const TestAppDir& app, const std::string& lines, const std::string& file = "t.dat");
 
+// The current lottery a Pick-3 with a bonus number, its folder "Pick 3/", over 25 drawings of
+// DigitRunHistory.
+void UseDigitRunPick3(const TestAppDir& app);
+
 // `count` drawings labelled 1/<firstDay>/2020, 1/<firstDay + 1>/2020, ... with the digits of
 // i, i+1, i+2 (mod 10), so drawing i has the sum 3 * (i % 10) + 3 (mod-10 wraps aside).
 std::string DigitRunHistory(int count, int firstDay = 1);

@@ -115,11 +115,7 @@ private:
 private slots:
     void init() {
         app_ = std::make_unique<ProgramFixture>();
-        Lottery().DigitCount = 3;
-        Lottery().BonusCount = 1;
-        Lottery().MaxNumber = 9;
-        Lottery().LotteryDir = *app_ / "Pick 3/";
-        UseDrawings(*app_, DigitRunHistory(25));
+        UseDigitRunPick3(*app_);
     }
     void cleanup() {
         CloseForm();

@@ -64,11 +64,7 @@ private slots:
         QSKIP("the sanitizer's allocator keeps its own account of the heap");
 #endif
         app_ = std::make_unique<ProgramFixture>();
-        Lottery().DigitCount = 3;
-        Lottery().BonusCount = 1;
-        Lottery().MaxNumber = 9;
-        Lottery().LotteryDir = *app_ / "Pick 3/";
-        UseDrawings(*app_, DigitRunHistory(25));
+        UseDigitRunPick3(*app_);
     }
     void cleanup() {
         CloseStatisticForm();
