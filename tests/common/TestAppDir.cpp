@@ -45,8 +45,10 @@ void TestAppDir::WriteFile(const std::string& relative, const std::string& conte
     out << content;
 }
 
-std::string TestAppDir::ReadFile(const std::string& relative) const {
-    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+std::string TestAppDir::ReadFile(const std::string& relative) const { return ReadAll(path_ + relative); }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

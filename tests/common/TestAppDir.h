@@ -36,6 +36,9 @@ private:
     std::string path_;
 };
 
+// A file's whole content; "" when it cannot be read.
+std::string ReadAll(const std::string& path);
+
 // Paths of fixtures kept under tests/fixtures and of the real histories beside the project.
 std::string FixturePath(const std::string& relative);
 // "" when the shared histories are absent (tests that need them skip).

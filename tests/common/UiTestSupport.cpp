@@ -1,7 +1,7 @@
 #include "common/UiTestSupport.h"
 
-#include "platform/IniFile.h"
 #include "lottery/LotterySettings.h"
+#include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "tickets/TicketsFile.h"
 #include "widgets/U_PagedPreview.h"
@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <csignal>
 #include <filesystem>
@@ -219,8 +219,8 @@ bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const s
                 zoom->selectAll();
                 QTest::keyClicks(zoom, "120");
                 QTest::keyClick(zoom, Qt::Key_Return);
-                QAction* first = detour == TPreviewDetour::PageSetupCancelled ? preview->PageSetupAction
-                                                                              : preview->PrintAction;
+                QAction* first =
+                    detour == TPreviewDetour::PageSetupCancelled ? preview->PageSetupAction : preview->PrintAction;
                 QTest::mouseClick(preview->PageBar->widgetForAction(first), Qt::LeftButton);
                 leftOpen = preview->isVisible();
                 if (!leftOpen) return;
@@ -228,7 +228,8 @@ bool ClosePreviewAfter(TPreviewDetour detour, MessageBoxAnswerer& boxes, const s
                 QTest::mouseClick(preview->PageBar->widgetForAction(preview->CloseAction), Qt::LeftButton);
                 closed = !preview->isVisible();
             });
-        } else if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && detour == TPreviewDetour::PrintFailed) {
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(window);
+                   dialog && detour == TPreviewDetour::PrintFailed) {
             PrintToPdf(dialog, pdf, [folder] { RevokeWriting(folder); });
         } else {
             QTest::keyClick(window, Qt::Key_Escape);

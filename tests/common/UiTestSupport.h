@@ -2,10 +2,10 @@
 // Set-up shared by the window suites: a fresh program folder with its data module open, the
 // main window started and quit as the program does, the files a lottery starts from, and an
 // answerer for the modal message boxes a command puts up.
+#include "app/U_Main.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestAppDir.h"
 #include "lottery/U_DataMod.h"
-#include "app/U_Main.h"
 #include "widgets/U_WindowParts.h"
 
 #include <QEvent>

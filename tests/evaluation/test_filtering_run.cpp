@@ -19,7 +19,6 @@
 
 namespace fs = std::filesystem;
 using tickets_test::Encode;
-using tickets_test::ReadAll;
 
 namespace {
 

@@ -229,7 +229,7 @@ std::string ReferenceRun(const std::string& bytes, std::vector<TPreparedFilter>&
         out.PutRaw(trailing);
         out.Commit();
     }
-    return tickets_test::ReadAll(file);
+    return ReadAll(file);
 }
 
 // A tickets file with the odd bytes a foreign or damaged file holds, and a ticket that never ends.
@@ -278,7 +278,7 @@ Remarked RemarkedByTheTicketReader(const std::string& file, const std::string& b
     AppendWithoutMarks(in.Trailing(), trailing);
     out.PutRaw(trailing);
     out.Commit();
-    r.Bytes = tickets_test::ReadAll(file);
+    r.Bytes = ReadAll(file);
     return r;
 }
 
@@ -303,7 +303,7 @@ Remarked RemarkedByTheOnePass(const std::string& file, const std::string& bytes,
             }));
         out.Commit();
     }
-    r.Bytes = tickets_test::ReadAll(file);
+    r.Bytes = ReadAll(file);
     return r;
 }
 
@@ -416,7 +416,7 @@ TEST(RunEquivalence, OnePassRunWritesTheBytesHitsAndReportOfTheTicketByTicketRun
         TFilteringState state;
         RunFiltering(run, state);
         ASSERT_EQ(state.Result, TFilteringResult::Finished) << state.Error;
-        ASSERT_EQ(tickets_test::ReadAll(run.TicketsFile), expected) << "file " << c;
+        ASSERT_EQ(ReadAll(run.TicketsFile), expected) << "file " << c;
         EXPECT_EQ(state.Failed, failed);
         std::vector<TFilters_Structure> counted;
         for (TPreparedFilter& f : filters) counted.push_back(f.Record);

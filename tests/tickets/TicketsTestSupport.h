@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the tickets tests: tickets files written byte for byte, read back whole.
+#include "common/TestAppDir.h"
 #include "platform/SafeFile.h"
 
 #include <string>
@@ -20,12 +21,6 @@ inline std::string Encode(const std::vector<std::vector<int>>& tickets) {
     }
     if (n % 100) out += "p";
     return out;
-}
-
-inline std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    ReadFileBytes(path, bytes);
-    return bytes;
 }
 
 }  // namespace tickets_test

@@ -39,11 +39,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    ReadFileBytes(path, bytes);
-    return bytes;
-}
 
 // The full Pick-3 set, 000 to 999, as a build writes it, `times` over.
 std::string FullPick3Bytes(int times = 1) {

@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    ReadFileBytes(path, bytes);
-    return bytes;
-}
 
 // The names in `folder` that carry the writers' temporary mark.
 QStringList TemporaryFiles(const std::string& folder) {

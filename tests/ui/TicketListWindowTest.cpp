@@ -42,11 +42,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    ReadFileBytes(path, bytes);
-    return bytes;
-}
 
 // Tickets "d0 d1 d2" for the ordinals 0..count-1 (digits of the ordinal), as a build writes them.
 std::string TicketBytes(int count) {
