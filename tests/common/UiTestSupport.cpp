@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "tickets/TicketsFile.h"
+#include "widgets/U_Application.h"
 #include "widgets/U_PagedPreview.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,9 @@
 #include <unistd.h>
 
 ProgramFixture::ProgramFixture() {
+    // The program's fixed pauses only keep a window up long enough for a player to read it; a
+    // test reads it at once, and would spend half its time asleep.
+    SetFixedPauses(false);
     ResetLottery();
     dataMod_ = std::make_unique<TDataMod>(Path());
     dataMod_->DataModuleCreate();

@@ -285,7 +285,7 @@ void ShellWindowsTest::closingTheMainFormEndsTheLoop() {
         stillRunningAfterRefusal = mainForm.isVisible();
         mainForm.close();
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &mainForm, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
@@ -310,7 +310,7 @@ void ShellWindowsTest::closeHandlerThatFailsStillEndsTheLoop() {
     MessageBoxAnswerer answerer;
     bool timedOut = false;
     QTimer::singleShot(0, &mainForm, &QWidget::close);
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &mainForm, [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
