@@ -1,11 +1,15 @@
 # Convenience wrapper around CMake.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Extra CMake settings, e.g. CMAKE_ARGS=-DCORVANE_WERROR=ON
+# The build the make targets set up is the one CI checks: warnings are errors, and it goes
+# without debug information, which nothing here reads and which costs a third more compile
+# time. Extra CMake settings come after and win, e.g. CMAKE_ARGS=-DCORVANE_DEBUG_INFO=ON for a
+# debugger.
+BUILD_ARGS ?= -DCORVANE_WERROR=ON -DCORVANE_DEBUG_INFO=OFF
 CMAKE_ARGS ?=
 SANITIZE_BUILD ?= build-sanitize
-# Benchmarks are timed in a Release build of their own: the other builds keep debug info and
-# leave some loops unvectorised.
+# Benchmarks are timed in a Release build of their own: the other builds, at -O2, leave some
+# loops unvectorised.
 BENCH_BUILD ?= build-bench
 # Extra environment of the test run
 TEST_ENV ?=
@@ -22,7 +26,7 @@ PREFIX ?= $(if $(HOME),$(HOME)/.local,$(error set PREFIX to the folder to instal
 all: build
 
 configure:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_ARGS) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -63,9 +67,11 @@ bench:
 
 # Every test again in a build with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, in a folder of its own; but for the runs labelled "repeat", which
-# make another run's checks of the same code at another scale or screen size.
+# make another run's checks of the same code at another scale or screen size. `make test`
+# checks the warnings; this build only shows them, as GCC warns falsely of some instrumented code.
 sanitize:
-	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_ARGS="-DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF $(CMAKE_ARGS)" \
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) \
+	  CMAKE_ARGS="-DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF -DCORVANE_WERROR=OFF $(CMAKE_ARGS)" \
 	  TEST_ENV="ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1" CTEST_ARGS="-LE repeat"
 
 clean:
