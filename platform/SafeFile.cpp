@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Crc32.h"
 #include "platform/Exceptions.h"
 #include "platform/Utf8Cut.h"
 
@@ -274,6 +275,45 @@ std::string FreeNameBeside(const std::string& path, const std::string& ending) {
     std::error_code ec;
     for (int n = 1; fs::exists(name, ec); ++n) name = path + ending + std::to_string(n);
     return name;
+}
+
+std::string MarkedNameBeside(const std::string& path, std::string_view ending) {
+    const fs::path at(path);
+    const std::string tail = std::string(kTemporaryFileMark) + std::string(ending);
+    const size_t longest = LongestName(FolderOf(path));
+    std::string name = at.filename().string();
+    if (1 + name.size() + tail.size() > longest) {
+        const std::string sum = "~" + Crc32Hex(name);
+        const size_t room = longest > 1 + tail.size() + sum.size() ? longest - 1 - tail.size() - sum.size() : 1;
+        name = std::string(Utf8Cut(name, room, TUtf8Cut::WithinRoom)) + sum;
+    }
+    return (at.parent_path() / ("." + name + tail)).string();
+}
+
+void KeepUnderSecondName(const std::string& path, const std::string& second, const std::string& target) {
+    if (::link(path.c_str(), second.c_str()) == 0) {
+        SyncFolderOf(second);
+        return;
+    }
+    const int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK && error != ENOSYS)
+        throw EFileError("Cannot write file:  " + target + " (" + std::strerror(error) + ")");
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path to = fs::read_symlink(path, ec);
+        if (!ec) fs::create_symlink(to, second, ec);
+        if (ec) throw EFileError("Cannot write file:  " + target + " (" + ec.message() + ")");
+        SyncFolderOf(second);
+        return;
+    }
+    CopyFileAtomically(path, second);
+    GiveModeOf(path, second);
+}
+
+std::string FileSum(const std::string& path) {
+    std::string bytes;
+    if (!IsPlainFile(path) || !ReadFileBytes(path, bytes)) return {};
+    return std::to_string(bytes.size()) + ":" + Crc32Hex(bytes);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
