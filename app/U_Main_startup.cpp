@@ -62,6 +62,7 @@ std::vector<TUnsavable> TryWhatIsSaved(const std::string& appDir) {
         {TSavedWork::RandomLines, "the random lines", RandomLinesFile(appDir)},
         {TSavedWork::Drawings, "the drawings", lottery.DrawingsFile},
         {TSavedWork::Filters, "the filters", FiltersStagingPath(appDir)},
+        {TSavedWork::Filters, "the lottery's filters", LotteryFiltersPath(lottery.LotteryDir)},
     };
     std::vector<TUnsavable> refused;
     for (const auto& [work, what, path] : files) {

@@ -39,9 +39,9 @@ void SettleSaveLeftUnfinished(const std::string& appDir);
 // process). False, once the player was told why, when another running program holds it or no
 // lock can be had on a folder this process can write. Then tries each thing the program saves
 // there (the settings files, the lottery's working state, the tickets, the random lines, the
-// drawings, the filters, the database) and names in one box those that cannot be saved, each
-// with its reason; no box when all can. The start goes on so that the work there can be looked
-// at.
+// drawings, the filters and the lottery's own copy of them, the database) and names in one box
+// those that cannot be saved, each with its reason; no box when all can. The start goes on so
+// that the work there can be looked at.
 bool HoldProgramFolder(const std::string& appDir);
 
 // The things the start-up tries to save.

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <regex>
 
@@ -41,7 +43,11 @@ bool WriteRefused(sqlite3* db) {
 
 std::string WriteRefusedMessage(sqlite3* db) {
     const char* file = sqlite3_db_filename(db, "main");
-    return std::string("Cannot write file:  ") + (file ? file : "") + " (" + sqlite3_errmsg(db) + ")";
+    // SQLite says "disk I/O error" of every write the system refused; a file size limit
+    // (`ulimit -f`) is told as every file save tells it. A full disk has SQLite's own reason.
+    const bool tooLarge = (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db) == EFBIG;
+    return std::string("Cannot write file:  ") + (file ? file : "") + " (" +
+           (tooLarge ? std::strerror(EFBIG) : sqlite3_errmsg(db)) + ")";
 }
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
@@ -248,15 +254,22 @@ TTransaction::~TTransaction() {
     }
 }
 
+bool TTransaction::UndoneBySqlite() const {
+    // A savepoint keeps a transaction open: without one, SQLite rolled the whole transaction back
+    // after a failed write (a full disk, an I/O error), and that write told the failure.
+    return conn_.Handle() && sqlite3_get_autocommit(conn_.Handle());
+}
+
 void TTransaction::Commit() {
     if (!open_) return;
-    conn_.ExecuteScript("RELEASE " + name_);
+    if (!UndoneBySqlite()) conn_.ExecuteScript("RELEASE " + name_);
     open_ = false;
 }
 
 void TTransaction::Rollback() {
     if (!open_) return;
     open_ = false;
+    if (UndoneBySqlite()) return;
     conn_.ExecuteScript("ROLLBACK TO " + name_ + "; RELEASE " + name_);
 }
 

@@ -116,6 +116,9 @@ private:
 };
 
 // All writes inside one transaction; rolled back unless Commit() runs. Nests (savepoints).
+// A write that failed may have made SQLite roll the whole transaction back itself (a full disk,
+// an I/O error): then Commit and Rollback have nothing left to do and do nothing, so that the
+// player hears of that write's failure alone.
 class TTransaction {
 public:
     explicit TTransaction(TADOConnection& conn);
@@ -126,6 +129,7 @@ public:
     void Rollback();
 
 private:
+    bool UndoneBySqlite() const;
     TADOConnection& conn_;
     std::string name_;
     bool open_ = true;

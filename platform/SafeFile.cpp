@@ -125,12 +125,20 @@ int OpenTemporaryBeside(const std::string& destination, std::string& path) {
     return fd;
 }
 
+// The message for a save of `target` whose temporary file beside `destination` could not be made
+// (errno `error`): a file that is there is not written, one that is not there is not created.
+std::string TemporaryRefusal(const std::string& destination, const std::string& target, int error) {
+    struct stat st {};
+    const char* failed = ::stat(destination.c_str(), &st) == 0 ? "Cannot write file:  " : "Cannot create file:  ";
+    return failed + target + " (" + std::strerror(error) + ")";
+}
+
 }  // namespace
 
 std::string CreateTemporaryBeside(const std::string& destination, const std::string& target) {
     std::string path;
     const int fd = OpenTemporaryBeside(destination, path);
-    if (fd < 0) throw EFileError("Cannot create file:  " + target + " (" + std::strerror(errno) + ")");
+    if (fd < 0) throw EFileError(TemporaryRefusal(destination, target, errno));
     ::close(fd);
     return path;
 }
@@ -144,13 +152,14 @@ SafeFileWriter::SafeFileWriter(std::string target)
     : target_(std::move(target)), destination_(SaveDestination(target_)) {
     std::string pattern;
     const int fd = OpenTemporaryBeside(destination_, pattern);
-    if (fd < 0) throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
+    if (fd < 0) throw EFileError(TemporaryRefusal(destination_, target_, errno));
     temp_ = pattern;
     file_ = fdopen(fd, "wb");
     if (!file_) {
+        const int error = errno;
         ::close(fd);
         ::unlink(temp_.c_str());
-        throw EFileError("Cannot create file:  " + target_);
+        throw EFileError(TemporaryRefusal(destination_, target_, error));
     }
     constexpr size_t kBufferSize = 1 << 16;
     buffer_ = std::make_unique<char[]>(kBufferSize);

@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
@@ -118,6 +119,41 @@ TEST_F(DatasetTest, AFullDiskNamesTheFileAndTheReason) {
         } catch (const EDatabaseError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + dir / "t.mdb" + " (database or disk is full)");
         }
+    }
+}
+
+// A file size limit (`ulimit -f`) met inside a transaction: SQLite rolls the whole transaction back
+// itself. The write that met it is told as every save tells it; the transaction around it, kept
+// or undone after that failure, says nothing more, and the connection goes on.
+TEST_F(DatasetTest, AWriteOverAFileSizeLimitIsToldOnce) {
+    for (const bool keepWhatWasDone : {true, false}) {
+        std::string told;
+        {
+            const FileSizeLimit limit(4096);
+            TTransaction outer(conn);
+            try {
+                TTransaction inner(conn);
+                for (int i = 0; i < 100; ++i)
+                    conn.Execute("insert into Tickets (Tickets) values (?)", {SqlValue{std::string(1000, 'x')}});
+                inner.Commit();
+            } catch (const EDatabaseError& e) {
+                told = e.what();
+            }
+            if (keepWhatWasDone)
+                EXPECT_NO_THROW(outer.Commit());
+            else
+                EXPECT_NO_THROW(outer.Rollback());
+        }
+        EXPECT_EQ(told, "Cannot write file:  " + dir / "t.mdb" + " (File too large)");
+        // Nothing of the transaction stayed, and the next one goes as ever.
+        TADOQuery rows(&conn);
+        rows.SetSQL("select count(*) from Tickets");
+        rows.Open();
+        EXPECT_EQ(rows.Fields(0).AsInteger(), 0);
+        rows.Close();
+        TTransaction next(conn);
+        conn.Execute("insert into Other (A) values ('a')");
+        EXPECT_NO_THROW(next.Commit());
     }
 }
 
