@@ -61,7 +61,7 @@ void TfrmMaim::CreateShellCommands() {
 
 void TfrmMaim::SaveFiltersData() {
     const TLotterySettings& lottery = Lottery();
-    SaveFiltersToFile(LotteryDatabase(), FiltersStagingPath(lottery.AppDir), lottery.LotteryDir + "Filters_Data.mdb");
+    SaveFiltersToFile(LotteryDatabase(), FiltersStagingPath(lottery.AppDir), LotteryFiltersPath(lottery.LotteryDir));
 }
 
 void TfrmMaim::LoadFiltersData(const std::string& path) {
