@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <regex>
 
@@ -262,8 +263,16 @@ bool TTransaction::UndoneBySqlite() const {
 
 void TTransaction::Commit() {
     if (!open_) return;
-    if (!UndoneBySqlite()) conn_.ExecuteScript("RELEASE " + name_);
+    if (!UndoneBySqlite()) {
+        // A release that fails (the database held) leaves the transaction open: it is rolled back.
+        conn_.ExecuteScript("RELEASE " + name_);
+        open_ = false;
+        return;
+    }
     open_ = false;
+    if (!std::current_exception())
+        throw EDatabaseError("The changes to " + conn_.DatabasePath() +
+                             " were not saved: a write failed and the database undid them.");
 }
 
 void TTransaction::Rollback() {

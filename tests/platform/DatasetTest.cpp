@@ -126,8 +126,9 @@ TEST_F(DatasetTest, AFullDiskNamesTheFileAndTheReason) {
 // itself. The write that met it is told as every save tells it; the transaction around it, kept
 // or undone after that failure, says nothing more, and the connection goes on.
 TEST_F(DatasetTest, AWriteOverAFileSizeLimitIsToldOnce) {
-    for (const bool keepWhatWasDone : {true, false}) {
-        std::string told;
+    enum class Then { KeepWhatWasDone, UndoIt, GoOnAsIfSaved };
+    for (const Then then : {Then::KeepWhatWasDone, Then::UndoIt, Then::GoOnAsIfSaved}) {
+        std::string told, later;
         {
             const FileSizeLimit limit(4096);
             TTransaction outer(conn);
@@ -138,11 +139,23 @@ TEST_F(DatasetTest, AWriteOverAFileSizeLimitIsToldOnce) {
                 inner.Commit();
             } catch (const EDatabaseError& e) {
                 told = e.what();
+                // While the failure is handled, ending the transaction tells nothing more.
+                if (then == Then::KeepWhatWasDone) {
+                    EXPECT_NO_THROW(outer.Commit());
+                } else if (then == Then::UndoIt) {
+                    EXPECT_NO_THROW(outer.Rollback());
+                }
             }
-            if (keepWhatWasDone)
-                EXPECT_NO_THROW(outer.Commit());
-            else
-                EXPECT_NO_THROW(outer.Rollback());
+            // A failure not passed on: the commit does not tell the lost rows as saved.
+            if (then == Then::GoOnAsIfSaved) {
+                try {
+                    outer.Commit();
+                } catch (const EDatabaseError& e) {
+                    later = e.what();
+                }
+                EXPECT_EQ(later, "The changes to " + dir / "t.mdb" +
+                                     " were not saved: a write failed and the database undid them.");
+            }
         }
         EXPECT_EQ(told, "Cannot write file:  " + dir / "t.mdb" + " (File too large)");
         // Nothing of the transaction stayed, and the next one goes as ever.
