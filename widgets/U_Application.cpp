@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyleFactory>
 #include <QThread>
 #include <QThreadPool>
@@ -33,6 +34,18 @@ bool BelongsTo(const QWidget* window, const QWidget* owner) {
 bool IsWaitingWindow(const QWidget* window) { return qobject_cast<const TprogresForm*>(window) != nullptr; }
 
 QWidget* OwnerOf(const QWidget* window) { return window->parentWidget() ? window->parentWidget()->window() : nullptr; }
+
+// Whether the window manager has minimised `window`: itself, or one of its transient parents, whose
+// tree of transients it minimises together, up to a window that stays on top (the manager knows it
+// without a parent). Qt may hear of the window the player minimised before it hears of the others.
+bool Minimised(const QWindow* window) {
+    int depth = 0;
+    for (const QWindow* w = window; w && ++depth < 64; w = w->transientParent()) {
+        if (w->windowStates().testFlag(Qt::WindowMinimized)) return true;
+        if (w->flags().testFlag(Qt::WindowStaysOnTopHint)) break;
+    }
+    return false;
+}
 
 // A window the manager keeps above every ordinary one: a box that belongs to an ordinary window
 // would open under it.
@@ -117,21 +130,39 @@ void TellWindowSystem(QWidget* window) {
 #endif
 }
 
+// Shows again a window the window manager minimised, as a client asks it to (ICCCM 4.1.4: it maps
+// the window), whether or not Qt has heard of the minimising yet.
+void Restore(QWidget* window) {
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+#if QT_CONFIG(xcb)
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle() || !window->windowHandle()->handle()) return;
+    xcb_map_window(x11->connection(), static_cast<xcb_window_t>(window->winId()));
+    xcb_flush(x11->connection());
+#endif
+}
+
 // After a window of the program was minimised or restored, each modal window is placed again, and
 // one the window manager minimised with a window it no longer belongs to is restored: else it
-// would block the windows on screen unseen. The one in use comes last, to lie above the others.
+// would block the windows on screen unseen. The one in use comes last, to lie above the others. A
+// restoring asked for here does not start it again.
 void KeepModalWindowsInView() {
+    static bool keeping = false;
+    if (keeping) return;
+    const QScopedValueRollback<bool> once(keeping, true);
     QWidget* const inUse = QApplication::activeModalWidget();
     QList<QWidget*> modals;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != inUse && window->isVisible() && window->isModal()) modals << window;
     if (inUse) modals << inUse;
     for (QWidget* modal : modals) {
+        const bool minimised = Minimised(modal->windowHandle());
         PlaceTransient(modal);
         const QWindow* parent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
-        if (modal->isMinimized() && parent && parent->isVisible() &&
-            !parent->windowStates().testFlag(Qt::WindowMinimized))
-            modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        if (minimised && parent && parent->isVisible() && !Minimised(parent)) Restore(modal);
     }
 }
 }  // namespace
@@ -160,7 +191,7 @@ void PlaceTransient(QWidget* window) {
     // that window while it blocks the others. The first of the owner's owners on screen stands in.
     QWidget* shown = owner;
     if (window->isModal())
-        while (shown && shown->isMinimized()) shown = OwnerOf(shown);
+        while (shown && Minimised(shown->windowHandle())) shown = OwnerOf(shown);
     if (shown && shown != owner) above << shown;
     if (owner) above << owner;
     QWindow* to = nullptr;
@@ -239,15 +270,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType() &&
         static_cast<QWidget*>(receiver)->isWindow() &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) !=
-            static_cast<QWidget*>(receiver)->isMinimized() &&
-        !modalsToKeep_) {
-        // Once the window manager is through: it minimises or restores several windows in a row.
-        modalsToKeep_ = true;
-        QTimer::singleShot(0, this, [this] {
-            modalsToKeep_ = false;
-            KeepModalWindowsInView();
-        });
-    }
+            static_cast<QWidget*>(receiver)->isMinimized())
+        KeepModalWindowsInView();
     // A close of the main window that its handler let through ends the program, whatever the
     // handler's saving did: the message box of a failed save runs its own loop, so the check
     // posted when the close began may have found the window still open.

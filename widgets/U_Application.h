@@ -34,8 +34,6 @@ protected:
 private:
     QWidget* mainForm_ = nullptr;
     bool startUpPainted_ = false;
-    // The modal windows are looked at again once a window was minimised or restored.
-    bool modalsToKeep_ = false;
 };
 
 // The title of message boxes and of the application (the original's Application->Title).

@@ -3,7 +3,9 @@
 // transient ancestor (Qt walks the chain without a bound as the next modal window shows, so a
 // loop hangs the program), every dialog comes up above the window it belongs to, and the
 // statistics window lent to an editor takes input beside it, stays on top of it and is handed
-// back as it ends. Under a window manager the stacking is read from the X server.
+// back as it ends. Under a window manager the stacking is read from the X server, and there the
+// player also minimises and restores the statistics window around a dialog: the dialog stays in
+// view above every window and answers.
 #include "XStacking.h"
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
@@ -306,16 +308,18 @@ private:
     }
 
     // The player minimises the statistics window by its title bar's button, or restores it from a
-    // taskbar, and the window manager does it.
+    // taskbar, and the window manager does it; the program has heard of it before the player's next
+    // click, as a player is never that quick.
     void MinimiseStatistics(bool minimise) {
-        TstatisticForm* form = Form();
+        QPointer<TstatisticForm> form = Form();
         if (!form) {
             faults_ << "the statistics window is gone";
             return;
         }
         const auto own = static_cast<unsigned long>(form->winId());
         minimise ? XMinimise(own) : XRestore(own);
-        if (!QTest::qWaitFor([&] { return XViewable(own) != minimise; }, 3000))
+        if (!QTest::qWaitFor([&] { return form && XViewable(own) != minimise && form->isMinimized() == minimise; },
+                             3000))
             faults_ << QString("the statistics window was not ") + (minimise ? "minimised" : "restored");
     }
 
