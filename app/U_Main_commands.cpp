@@ -61,7 +61,7 @@ void TfrmMaim::CreateShellCommands() {
 
 void TfrmMaim::SaveFiltersData() {
     const TLotterySettings& lottery = Lottery();
-    SaveFiltersToFile(LotteryDatabase(), FiltersStagingPath(lottery.AppDir), lottery.LotteryDir + "Filters_Data.mdb");
+    SaveFiltersToFile(LotteryDatabase(), FiltersStagingPath(lottery.AppDir), LotteryFiltersPath(lottery.LotteryDir));
 }
 
 void TfrmMaim::LoadFiltersData(const std::string& path) {
@@ -116,6 +116,7 @@ void TfrmMaim::BtnSaveClick() {
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
+    SettleSaveLeftUnfinished(Lottery().AppDir);
     const std::vector<std::string> failures =
         SaveProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), name);
     if (!failures.empty()) {
@@ -132,9 +133,24 @@ void TfrmMaim::BtnOpenClick() {
     const QString chosen = QString::fromStdString(RunFileDialog(this, QFileDialog::AcceptOpen, kProjectFilter));
     // A cancelled dialog changes nothing.
     if (chosen.isEmpty()) return;
+    // A save of this project cut short is settled before its files are looked at.
+    SettleSaveLeftUnfinished(Lottery().AppDir);
+    // Whole files the player may have changed on purpose: loaded as they are once he says so.
+    TChangedParts changed = TChangedParts::Refuse;
+    const std::string question = ChangedProjectPartsQuestion(chosen.toStdString());
+    if (!question.empty()) {
+        QMessageBox ask(QMessageBox::Warning, "Tip!", QString::fromStdString(question),
+                        QMessageBox::Yes | QMessageBox::No, PlayerWindow(this));
+        ask.setObjectName("ChangedProjectParts");
+        ask.setTextFormat(Qt::PlainText);
+        ask.setDefaultButton(QMessageBox::No);
+        if (ask.exec() != QMessageBox::Yes) return;
+        changed = TChangedParts::Load;
+    }
     std::string notice;
     try {
-        notice = LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString());
+        notice = LoadProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), chosen.toStdString(),
+                                  changed);
     } catch (const std::exception&) {
         // A load that could not even be undone left its journal: settled before the player goes on.
         if (ProjectLoadLeftUnfinished(Lottery().AppDir) &&

@@ -2,6 +2,7 @@
 // grids, their pages, the overlay condition edit, the popup menu and the default conditions.
 // What they do to the rows lives in conditions/FilterGridRows and conditions/DefaultConditions.
 #include "app/U_Main.h"
+#include "app/U_Main_startup.h"
 
 #include "app/U_Main_stages.h"
 #include "conditions/DefaultConditions.h"
@@ -329,7 +330,8 @@ void TfrmMaim::SaveFilters1Click() {
         ask.setDefaultButton(QMessageBox::No);
         if (ask.exec() != QMessageBox::Yes) return;
     }
-    SaveFilterSet(DataMod->daConnect, FiltersStagingPath(Lottery().AppDir), *chosen);
+    SettleSaveLeftUnfinished(Lottery().AppDir);
+    SaveFilterSet(DataMod->daConnect, Lottery().AppDir, *chosen);
 }
 
 void TfrmMaim::LoadFilters1Click() {

@@ -11,6 +11,7 @@
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
 #include "tickets/TicketBuilds.h"
 #include "widgets/U_Application.h"
 #include "lottery/U_DataMod.h"
@@ -61,6 +62,7 @@ std::vector<TUnsavable> TryWhatIsSaved(const std::string& appDir) {
         {TSavedWork::RandomLines, "the random lines", RandomLinesFile(appDir)},
         {TSavedWork::Drawings, "the drawings", lottery.DrawingsFile},
         {TSavedWork::Filters, "the filters", FiltersStagingPath(appDir)},
+        {TSavedWork::Filters, "the lottery's filters", LotteryFiltersPath(lottery.LotteryDir)},
     };
     std::vector<TUnsavable> refused;
     for (const auto& [work, what, path] : files) {
@@ -116,6 +118,20 @@ bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir) {
         box.setDefaultButton(QMessageBox::Retry);
         if (box.exec() != QMessageBox::Retry) return false;
     }
+}
+
+void SettleSaveLeftUnfinished(const std::string& appDir) {
+    const std::string record = SaveRecordPath(appDir);
+    if (!SaveLeftUnfinished(record)) return;
+    std::string notice;
+    try {
+        notice = SettleUnfinishedSave(record).Notice;
+    } catch (const std::exception& e) {
+        notice = std::string("The last save of several files was cut short and cannot be settled yet:\n") + e.what() +
+                 "\n\nIts record, \"" + record +
+                 "\", is kept: it is tried again at the next start and before the next save or load of a project.";
+    }
+    if (!notice.empty()) QMessageBox::warning(PlayerWindow(), ApplicationTitle(), QString::fromStdString(notice));
 }
 
 TProgramWindows::TProgramWindows() = default;
@@ -190,6 +206,7 @@ std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir) {
             if (splash) splash->close();
             return;
         }
+        SettleSaveLeftUnfinished(appDir);
         // The filtering run and its menu item show the report through this one window. Every
         // other window is made by the command that shows it, when it shows it.
         // Owned by the main window: above it, never above other programs' windows.

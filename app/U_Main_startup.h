@@ -28,13 +28,20 @@ struct TProgramWindows {
 // quit.
 bool SettleUnfinishedProjectLoad(TDataMod& dataMod, const std::string& appDir);
 
+// Settles a save of several files (a project, a filter set) that a crash cut short, as the record
+// in the program folder `appDir` tells, and tells the player in one box what became of it. One
+// that cannot be settled yet (a file that cannot be put back) is told too, and tried again at the
+// next start and before the next save or load; the player's work in the program folder is not
+// part of it, so the program goes on.
+void SettleSaveLeftUnfinished(const std::string& appDir);
+
 // Takes the program folder for this process (one program per folder, for the life of the
 // process). False, once the player was told why, when another running program holds it or no
 // lock can be had on a folder this process can write. Then tries each thing the program saves
 // there (the settings files, the lottery's working state, the tickets, the random lines, the
-// drawings, the filters, the database) and names in one box those that cannot be saved, each
-// with its reason; no box when all can. The start goes on so that the work there can be looked
-// at.
+// drawings, the filters and the lottery's own copy of them, the database) and names in one box
+// those that cannot be saved, each with its reason; no box when all can. The start goes on so
+// that the work there can be looked at.
 bool HoldProgramFolder(const std::string& appDir);
 
 // The things the start-up tries to save.
@@ -50,6 +57,6 @@ bool StartFoundUnsavable(TSavedWork what, const std::string& path);
 // the splash shown for its second (no wait with the fixed pauses off), then the main window,
 // the data module and the filters report created and the splash closed. The main window is
 // left hidden. A project load a crash cut short is settled before any window reads a file;
-// while it cannot be, the player may retry or quit. Null when an exception escaped (it has been
-// shown) or the player quit.
+// while it cannot be, the player may retry or quit. A save cut short is settled then too. Null when an exception
+// escaped (it has been shown) or the player quit.
 std::unique_ptr<TProgramWindows> StartProgram(const std::string& appDir);

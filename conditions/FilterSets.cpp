@@ -52,7 +52,7 @@ std::string ProjectOwningFilterSet(const std::string& markerPath) {
     return {};
 }
 
-std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen) {
+std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& appDir, const std::string& chosen) {
     const std::string marker = FilterSetMarkerPath(chosen);
     const std::string folder = FilterSetFolder(marker);
     // The marker has the longest name the set writes: a name too long is told before anything is.
@@ -61,27 +61,24 @@ std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingF
     // Both files are checked before the folder is made or anything written.
     const std::string database = FilterSetDatabase(marker);
     for (const std::string& target : {database, marker}) SaveDestination(target);
-    std::error_code ec;
-    // Only a folder this save made is taken away again after a failure.
-    const bool madeFolder = fs::create_directory(folder, ec);
-    if (!DirectoryExists(folder)) throw Exception("Cannot create " + folder);
+    TSaveTogether save{
+        SaveRecordPath(appDir), "the filter set \"" + marker + "\"", folder, "Cannot create " + folder, {}};
     std::string written;  // the new database, beside it
-    std::vector<TSavedTogether> files = {{database, [&](const std::string& path) {
-                                              SaveFiltersToFile(lotteryDb, stagingFile, path);
-                                              written = path;
-                                          }}};
+    save.Files = {{database, [&](const std::string& path) {
+                       SaveFiltersToFile(lotteryDb, FiltersStagingPath(appDir), path);
+                       written = path;
+                   }}};
     // A project of the same name keeps its filters there too: it tells the new ones, or its load
     // would take them for a file replaced since its save.
     const std::string project = ProjectOwningFilterSet(marker);
     if (!project.empty() && !ProjectFileWithFilters(project, database).empty())
-        files.push_back({project, [&](const std::string& path) {
-                             WriteFileAtomically(path, ProjectFileWithFilters(project, written));
-                         }});
+        save.Files.push_back({project, [&](const std::string& path) {
+                                  WriteFileAtomically(path, ProjectFileWithFilters(project, written));
+                              }});
     // The marker last: a set that can be picked always has its database.
-    files.push_back({marker, [](const std::string& path) { WriteFileAtomically(path, ""); }});
-    const std::vector<std::string> failures = SaveFilesTogether(files);
+    save.Files.push_back({marker, [](const std::string& path) { WriteFileAtomically(path, ""); }});
+    const std::vector<std::string> failures = SaveFilesTogether(save);
     if (failures.empty()) return marker;
-    if (madeFolder) fs::remove(folder, ec);  // only while empty
     std::string told;
     for (const std::string& failure : failures) told += (told.empty() ? "" : "\n") + failure;
     throw EFileError(told);

@@ -29,9 +29,9 @@ std::string ProjectOwningFilterSet(const std::string& markerPath);
 // system takes is refused first (EFileError "... (File name too long)"), and so is a database or
 // marker that cannot be saved (a read-only file, a dangling or looping link): nothing is written
 // then. A project of the same name that tells the sums of its files is told the new filters in
-// the same save. A failure later leaves every file as it was (EFileError naming them). Returns the
-// marker's path.
-std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& stagingFile, const std::string& chosen);
+// the same save. A failure later leaves every file as it was (EFileError naming them); a save cut
+// short is settled from its record in the program folder `appDir`. Returns the marker's path.
+std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& appDir, const std::string& chosen);
 
 // Replaces the lottery database's rows by the rows of the set whose marker is `markerPath`,
 // in one transaction from the set's database opened read-only; `beforeCommit` runs inside it.

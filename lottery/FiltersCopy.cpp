@@ -82,6 +82,8 @@ private:
 
 std::string FiltersStagingPath(const std::string& appDir) { return appDir + "Data/Filters_Data.mdb"; }
 
+std::string LotteryFiltersPath(const std::string& lotteryDir) { return lotteryDir + "Filters_Data.mdb"; }
+
 void CopyFiltersTable(TADOConnection& lotteryDb, const std::string& filtersFile, TFiltersCopyDirection direction,
                       const std::function<void()>& beforeCommit) {
     if (!FileExists(filtersFile)) throw EFileError("Cannot find file:  " + filtersFile);

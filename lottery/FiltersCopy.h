@@ -15,6 +15,10 @@ enum class TFiltersCopyDirection {
 // "<appDir>Data/Filters_Data.mdb", the file every save goes through.
 std::string FiltersStagingPath(const std::string& appDir);
 
+// "<lotteryDir>Filters_Data.mdb", the lottery's own copy: saved as another lottery is chosen,
+// loaded as the lottery is chosen again.
+std::string LotteryFiltersPath(const std::string& lotteryDir);
+
 // Replaces the rows of the target side's table Filters by the source side's rows, fields 0 to
 // 10 (the columns of the program's Filters table, in their order), in one transaction on
 // `lotteryDb`. The file is attached by a bound path and is never created: a source is opened

@@ -17,7 +17,7 @@ std::vector<std::string> ProgramOwnFiles(const TLotterySettings& lottery) {
     }
     if (!lottery.LotteryDir.empty()) {
         files.push_back(CurrentSetPath(lottery.LotteryDir));
-        files.push_back(lottery.LotteryDir + "Filters_Data.mdb");
+        files.push_back(LotteryFiltersPath(lottery.LotteryDir));
     }
     return files;
 }

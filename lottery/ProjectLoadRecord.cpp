@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "lottery/Crc32.h"
+#include "platform/SealedRecord.h"
 
 #include <set>
 
@@ -21,20 +21,11 @@ bool KnownPhase(const std::string& phase) {
     return phase == "staging" || phase == "staged" || phase == "committed" || phase == "undo";
 }
 
-// The record's lines before its end mark; false when the mark is missing or does not match.
-bool JournalBody(const std::string& text, std::string& body) {
-    const size_t mark = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
-    const size_t start = mark == std::string::npos ? 0 : mark + 1;
-    body = text.substr(0, start);
-    const std::string last = text.substr(start);
-    return last == ProjectLoadJournalEndMark(body);
-}
-
 }  // namespace
 
 std::string ProjectLoadJournalPath(const std::string& appDir) { return appDir + kJournalName; }
 
-std::string ProjectLoadJournalEndMark(std::string_view body) { return "end=" + Crc32Hex(body) + "\n"; }
+std::string ProjectLoadJournalEndMark(std::string_view body) { return RecordSeal(body); }
 
 bool ProjectLoadLeftUnfinished(const std::string& appDir) { return AnythingAt(ProjectLoadJournalPath(appDir)); }
 
@@ -43,12 +34,6 @@ TLoadFile LoadFileFor(const TLoadTarget& what, const std::string& target, bool e
         return earlier ? EarlierSetAsidePath(what, target, copy) : ProjectLoadSetAsidePath(target, copy);
     };
     return {&what, target, aside(TSetAside::New), aside(TSetAside::Old), existed, {}};
-}
-
-std::string FileSum(const std::string& path) {
-    std::string bytes;
-    if (!IsPlainFile(path) || !ReadFileBytes(path, bytes)) return {};
-    return std::to_string(bytes.size()) + ":" + Crc32Hex(bytes);
 }
 
 std::string FiltersBackupName() { return ProjectLoadSetAsidePath(std::string(Filters().Name), TSetAside::Old); }
@@ -81,7 +66,7 @@ TJournalRead ReadJournal(const std::string& appDir) {
         return read;
     }
     std::string text, body;
-    const bool whole = ReadFileBytes(journal.Path, text) && JournalBody(text, body);
+    const bool whole = ReadFileBytes(journal.Path, text) && UnsealedRecordBody(text, body);
     // A damaged record is still read for the project's name and for names outside the folder.
     if (!whole) body = text;
     std::string why = whole ? "" : "is damaged: it was cut short or changed after it was written";

@@ -27,9 +27,6 @@ struct TLoadFile {
 // `earlier`: under the names an earlier build gave its copies.
 TLoadFile LoadFileFor(const TLoadTarget& what, const std::string& target, bool existed, bool earlier = false);
 
-// "<size>:<crc32>" of a file's bytes; "" when it cannot be read.
-std::string FileSum(const std::string& path);
-
 // The filters as they were before the load, relative to the program folder: set aside as the
 // old copy of the filters' target. They are copied under another name first, so the file under
 // this name always holds the whole old rows.

@@ -1,12 +1,9 @@
 #include "lottery/ProjectLoadTargets.h"
 
-#include "lottery/Crc32.h"
 #include "lottery/LotteryLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
-#include "platform/Utf8Cut.h"
 
-#include <climits>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -60,15 +57,7 @@ std::vector<TLoadTargetFile> LoadTargetFilesIn(const std::string& appDir) {
 }
 
 std::string ProjectLoadSetAsidePath(const std::string& target, TSetAside copy) {
-    const fs::path path(target);
-    const std::string ending =
-        std::string(kTemporaryFileMark) + (copy == TSetAside::New ? "project-new" : "project-old");
-    std::string name = path.filename().string();
-    if (1 + name.size() + ending.size() > NAME_MAX) {
-        const std::string sum = "~" + Crc32Hex(name);
-        name = std::string(Utf8Cut(name, NAME_MAX - 1 - ending.size() - sum.size(), TUtf8Cut::WithinRoom)) + sum;
-    }
-    return (path.parent_path() / ("." + name + ending)).string();
+    return MarkedNameBeside(target, copy == TSetAside::New ? "project-new" : "project-old");
 }
 
 std::string EarlierSetAsidePath(const TLoadTarget& what, const std::string& target, TSetAside copy) {

@@ -1,12 +1,13 @@
 #include "lottery/Projects.h"
 
-#include "lottery/Crc32.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotteryLoad.h"
+#include "platform/Crc32.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "platform/SaveTogether.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -98,18 +99,81 @@ bool SavedWithProject(const std::string& projectFile, TLoadPart what) {
            PartSum(what, ProjectPartPath(projectFile, what)) == sum->second;
 }
 
-// Refuses, before anything is changed, a project whose folder does not hold the files saved with
-// its file.
-void CheckPartsBelongTogether(const std::string& projectFile, const std::string& text) {
+// What a project's folder holds of the files saved with its file: each part that differs, said of
+// its path, and the program's files left beside them by a save of the project that was cut short
+// (its copies, or what a killed writer left).
+struct TPartsFound {
+    std::vector<std::string> Differ;  // "<path> is not the file saved with it", ...
+    std::vector<std::string> CutSave;
+
+    bool Whole() const { return Differ.empty(); }
+};
+
+// The program's files beside `path`: the names its copies and its writers give a file there.
+void ProgramFilesBeside(const std::string& path, std::vector<std::string>& found) {
+    const fs::path at(path);
+    const std::string name = at.filename().string();
+    const std::string copies = fs::path(MarkedNameBeside(path, "")).filename().string();
+    const std::string writers = "." + name + std::string(kTemporaryFileMark);
+    std::error_code ec;
+    for (fs::directory_iterator it(at.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.starts_with(copies) || entry.starts_with(writers)) found.push_back(it->path().string());
+    }
+}
+
+std::vector<std::string> CutSaveFiles(const std::string& projectFile) {
+    std::vector<std::string> found;
+    ProgramFilesBeside(projectFile, found);
+    for (const TLoadPart what : kSummedParts) ProgramFilesBeside(ProjectPartPath(projectFile, what), found);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TPartsFound FindParts(const std::string& projectFile, const std::string& text) {
+    TPartsFound found;
     for (const auto& [what, sum] : PartSumsOf(text)) {
         const std::string path = ProjectPartPath(projectFile, what);
         if (sum == kNoFile ? AnythingAt(path) : PartSum(what, path) != sum)
-            throw EFileError("The project \"" + projectFile +
-                             "\" cannot be loaded: its parts do not belong together. " + path +
-                             (sum == kNoFile ? " was not saved with it" : " is not the file saved with it") +
-                             ": a save of the project was cut short, or the file was replaced since. Nothing was "
-                             "changed.");
+            found.Differ.push_back(path + (sum == kNoFile     ? " was not saved with it"
+                                           : AnythingAt(path) ? " is not the file saved with it"
+                                                              : " was saved with it and is not there"));
     }
+    found.CutSave = CutSaveFiles(projectFile);
+    return found;
+}
+
+std::string Listed(const std::vector<std::string>& lines, const char* between) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : between) + line;
+    return text;
+}
+
+// A project whose save was cut short: refused by name, with what to do.
+[[noreturn]] void RefuseCutSave(const std::string& projectFile, const std::vector<std::string>& differ,
+                                const std::vector<std::string>& cutSave) {
+    throw EFileError("The project \"" + projectFile + "\" cannot be loaded: its parts do not belong together. " +
+                     Listed(differ, "; ") +
+                     ", and a save of the project was cut short: the program's files from it lie "
+                     "beside its files (" +
+                     Listed(cutSave, ", ") +
+                     "). Nothing was changed. To make the project "
+                     "whole, save it again; until then those files hold what that save had written or set aside.");
+}
+
+// Refuses, before anything is changed, a project whose folder does not hold the files saved with
+// its file: always when a save of it was cut short, and when the player has not taken it as it is.
+void CheckPartsBelongTogether(const std::string& projectFile, const std::string& text, TChangedParts changed) {
+    const TPartsFound found = FindParts(projectFile, text);
+    if (found.Whole()) return;
+    if (!found.CutSave.empty()) RefuseCutSave(projectFile, found.Differ, found.CutSave);
+    if (changed == TChangedParts::Load) return;
+    throw EFileError("The project \"" + projectFile +
+                     "\" cannot be loaded as it was saved: its parts do not belong "
+                     "together. " +
+                     Listed(found.Differ, "; ") +
+                     ": it was changed or replaced since. Nothing was "
+                     "changed.");
 }
 
 }  // namespace
@@ -143,12 +207,6 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
     if (!withLines && AnythingAt(earlierLines) && !SavedWithProject(projectFile, TLoadPart::RandomLines))
         throw EFileError("Cannot delete file:  " + earlierLines + " (it was not saved with the project " + projectFile +
                          ")");
-    const std::string folder = ProjectFolder(projectFile);
-    std::error_code ec;
-    // Only a folder this save made is taken away again after a failure.
-    const bool madeFolder = fs::create_directory(folder, ec);
-    if (!DirectoryExists(folder)) throw EFileError("Cannot create:" + folder + " directory.");
-
     // The sums of the folder's files as written, for the project's file (written last).
     std::map<TLoadPart, std::string> sums;
     auto part = [&](TLoadPart what, std::function<void(const std::string&)> write) {
@@ -160,7 +218,12 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
             };
         return file;
     };
-    std::vector<TSavedTogether> files = {
+    TSaveTogether save{SaveRecordPath(lottery.AppDir),
+                       "the project \"" + projectFile + "\"",
+                       ProjectFolder(projectFile),
+                       "Cannot create:" + ProjectFolder(projectFile) + " directory.",
+                       {}};
+    save.Files = {
         part(TLoadPart::Tickets,
              [&](const std::string& path) {
                  // No tickets file yet: the project has no tickets.
@@ -170,11 +233,10 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
                      WriteFileAtomically(path, "");
              }),
         // Without random lines, those of the earlier save go (checked above).
-        part(TLoadPart::RandomLines, withLines
-                                         ? std::function<void(const std::string&)>([&](const std::string& path) {
-                                               CopyFileAtomically(randomLinesFile, path);
-                                           })
-                                         : nullptr),
+        part(TLoadPart::RandomLines, withLines ? std::function<void(const std::string&)>([&](const std::string& path) {
+                 CopyFileAtomically(randomLinesFile, path);
+             })
+                                               : nullptr),
         part(TLoadPart::Filters,
              [&](const std::string& path) { SaveFiltersToFile(lotteryDb, FiltersStagingPath(lottery.AppDir), path); }),
         {projectFile,
@@ -186,9 +248,7 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
          }},
     };
     // The project's file last: until it is replaced, the earlier one does not match the new files.
-    std::vector<std::string> failures = SaveFilesTogether(files);
-    if (!failures.empty() && madeFolder) fs::remove(folder, ec);  // only while empty
-    return failures;
+    return SaveFilesTogether(save);
 }
 
 std::string ProjectFileWithFilters(const std::string& projectFile, const std::string& filtersFile) {
@@ -200,18 +260,40 @@ std::string ProjectFileWithFilters(const std::string& projectFile, const std::st
     return WithPartSums(WorkingStateOf(text), sums);
 }
 
+std::string ChangedProjectPartsQuestion(const std::string& projectFile) {
+    // A project the load refuses before it looks at the sums is told by the load.
+    if (!ProjectNameRefusal(projectFile).empty()) return {};
+    for (const TLoadPart what : {TLoadPart::Tickets, TLoadPart::Filters})
+        if (!FileExists(ProjectPartPath(projectFile, what))) return {};
+    std::string text;
+    if (!FileExists(projectFile) || !ReadFileBytes(projectFile, text)) return {};
+    const TPartsFound found = FindParts(projectFile, text);
+    if (found.Whole()) return {};
+    if (!found.CutSave.empty()) RefuseCutSave(projectFile, found.Differ, found.CutSave);
+    return "The project \"" + projectFile + "\" holds files other than those saved with it:\n" +
+           Listed(found.Differ, ".\n") +
+           ".\nThey may have been edited or restored from a copy since. Load the project as it is now?";
+}
+
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
-                             const std::string& randomLinesFile, const std::string& projectFile) {
+                             const std::string& randomLinesFile, const std::string& projectFile,
+                             TChangedParts changed) {
     const std::string refusal = ProjectNameRefusal(projectFile);
     if (!refusal.empty()) throw EFileError(refusal);
     const std::string ticketsFile = ProjectPartPath(projectFile, TLoadPart::Tickets);
     const std::string filtersFile = ProjectPartPath(projectFile, TLoadPart::Filters);
     const std::string randomLines = ProjectPartPath(projectFile, TLoadPart::RandomLines);
-    for (const std::string& required : {projectFile, ticketsFile, filtersFile})
-        if (!FileExists(required)) throw EFileError("Cannot find file:  " + required);
+    for (const std::string& required : {projectFile, ticketsFile, filtersFile}) {
+        if (FileExists(required)) continue;
+        // Gone in a save cut short: said so, with the program's files that may hold it.
+        const std::vector<std::string> cutSave = CutSaveFiles(projectFile);
+        if (!cutSave.empty() && required != projectFile)
+            RefuseCutSave(projectFile, {required + " is not there"}, cutSave);
+        throw EFileError("Cannot find file:  " + required);
+    }
     std::string saved;
     if (!ReadFileBytes(projectFile, saved)) throw EFileError("Cannot read file:  " + projectFile);
-    CheckPartsBelongTogether(projectFile, saved);
+    CheckPartsBelongTogether(projectFile, saved, changed);
     // A load an earlier run left unfinished is settled before this one starts.
     const std::string notice = RecoverProjectLoad(lotteryDb, lottery.AppDir).Notice;
 

@@ -32,10 +32,11 @@ std::string ProjectNameRefusal(const std::string& projectFile);
 // written), then the tickets (an absent tickets file saves as no tickets), the random lines (or
 // none: an earlier save's go; a file there that the project's file does not tell as its own is
 // never deleted: EFileError "Cannot delete file:  <path> (...)" and nothing written), the filters through the staging
-// file and last the .pr2 file, which ends with the sums of the folder's files. All of it or nothing: every part is
-// checked and written beside its file before any replaces its file. The messages of every part that failed are
-// returned, none when all is saved; after a failure the earlier project is as it was, and a folder
-// this save made is gone.
+// file and last the .pr2 file, which ends with the sums of the folder's files. All of it or nothing
+// (platform/SaveTogether.h): every part is checked and written beside its file, and every file it
+// replaces kept, before any is replaced, each in one rename; a save cut short is settled from its
+// record in the program folder. The messages of every part that failed are returned, none when all
+// is saved; after a failure the earlier project is as it was, and a folder this save made is gone.
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
                                           const std::string& randomLinesFile, const std::string& projectFile);
 
@@ -44,14 +45,27 @@ std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLott
 // build's), and nothing needs telling. EFileError when it cannot be read.
 std::string ProjectFileWithFilters(const std::string& projectFile, const std::string& filtersFile);
 
+// How a load takes a project whose folder holds whole files other than those saved with it (a
+// tickets file edited by hand, a part restored from a copy): refused, or, once the player has said
+// so, loaded as it is now (its next save tells the files as they are then).
+enum class TChangedParts { Refuse, Load };
+
+// The question for a project whose folder holds files other than those saved with it, naming each
+// that differs; "" when it holds its own (or the project is of an earlier build, without sums).
+// A project a save of which was cut short (the program's files from it lie beside its files) is
+// refused by name with what to do (EFileError), as is a project file that cannot be read.
+std::string ChangedProjectPartsQuestion(const std::string& projectFile);
+
 // Applies a project to the current lottery: its working state file, the tickets file, the
 // filters and, when the project has them, the random lines. Every file the project needs is
-// checked first (EFileError "Cannot find file:  <path>"), and a project whose folder does not hold
-// the files saved with its file is refused (EFileError "... do not belong together ..."); a
-// read-only target is refused by name. Then all of it is applied or, when
-// anything fails, none of it. The new files are staged beside their targets and the old ones
-// copied aside under a journal in the program folder, the filters committed, then the files
-// renamed into place; RecoverProjectLoad settles a load that a crash cut short, and runs first
-// here. Returns what that tells the player ("" mostly).
+// checked first (EFileError "Cannot find file:  <path>", or the refusal of a save cut short when
+// the program's files from one lie beside them), and a project whose folder does not hold the
+// files saved with its file is refused (EFileError "... do not belong together ..."): always when
+// a save of it was cut short, otherwise unless `changed` takes it as it is. A read-only target is
+// refused by name. Then all of it is applied or, when anything fails, none of it. The new files
+// are staged beside their targets and the old ones copied aside under a journal in the program
+// folder, the filters committed, then the files renamed into place; RecoverProjectLoad settles a
+// load that a crash cut short, and runs first here. Returns what that tells the player ("" mostly).
 std::string LoadProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
-                             const std::string& randomLinesFile, const std::string& projectFile);
+                             const std::string& randomLinesFile, const std::string& projectFile,
+                             TChangedParts changed = TChangedParts::Refuse);

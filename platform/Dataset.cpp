@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <optional>
 #include <regex>
 
@@ -41,7 +44,11 @@ bool WriteRefused(sqlite3* db) {
 
 std::string WriteRefusedMessage(sqlite3* db) {
     const char* file = sqlite3_db_filename(db, "main");
-    return std::string("Cannot write file:  ") + (file ? file : "") + " (" + sqlite3_errmsg(db) + ")";
+    // SQLite says "disk I/O error" of every write the system refused; a file size limit
+    // (`ulimit -f`) is told as every file save tells it. A full disk has SQLite's own reason.
+    const bool tooLarge = (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db) == EFBIG;
+    return std::string("Cannot write file:  ") + (file ? file : "") + " (" +
+           (tooLarge ? std::strerror(EFBIG) : sqlite3_errmsg(db)) + ")";
 }
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
@@ -248,15 +255,30 @@ TTransaction::~TTransaction() {
     }
 }
 
+bool TTransaction::UndoneBySqlite() const {
+    // A savepoint keeps a transaction open: without one, SQLite rolled the whole transaction back
+    // after a failed write (a full disk, an I/O error), and that write told the failure.
+    return conn_.Handle() && sqlite3_get_autocommit(conn_.Handle());
+}
+
 void TTransaction::Commit() {
     if (!open_) return;
-    conn_.ExecuteScript("RELEASE " + name_);
+    if (!UndoneBySqlite()) {
+        // A release that fails (the database held) leaves the transaction open: it is rolled back.
+        conn_.ExecuteScript("RELEASE " + name_);
+        open_ = false;
+        return;
+    }
     open_ = false;
+    if (!std::current_exception())
+        throw EDatabaseError("The changes to " + conn_.DatabasePath() +
+                             " were not saved: a write failed and the database undid them.");
 }
 
 void TTransaction::Rollback() {
     if (!open_) return;
     open_ = false;
+    if (UndoneBySqlite()) return;
     conn_.ExecuteScript("ROLLBACK TO " + name_ + "; RELEASE " + name_);
 }
 

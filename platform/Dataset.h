@@ -116,6 +116,10 @@ private:
 };
 
 // All writes inside one transaction; rolled back unless Commit() runs. Nests (savepoints).
+// A write that failed may have made SQLite roll the whole transaction back itself (a full disk,
+// an I/O error): then Rollback, and a Commit while that failure is being handled, have nothing
+// left to do and do nothing, so that the player hears of that write's failure alone; a Commit
+// otherwise (the failure was not passed on) throws, never telling lost changes as saved.
 class TTransaction {
 public:
     explicit TTransaction(TADOConnection& conn);
@@ -126,6 +130,7 @@ public:
     void Rollback();
 
 private:
+    bool UndoneBySqlite() const;
     TADOConnection& conn_;
     std::string name_;
     bool open_ = true;

@@ -99,12 +99,16 @@ void TRzRegIniFile::Flush(Doc& doc) {
         out.swap(lines);
     }
     if (doc.partial) {
-        // Never rewrite a file with less than it held: it goes aside whole, first; beside the file
-        // a link leads to, which is the one rewritten, and never when the save would be refused.
+        // Never rewrite a file with less than it held: it is kept whole under another name first;
+        // beside the file a link leads to, which is the one rewritten, and never when the save
+        // would be refused. Kept by a second name, not moved: the settings' name never holds nothing.
         const std::string file = SaveDestination(path_);
         const std::string aside = AsideName(file);
-        if (std::rename(file.c_str(), aside.c_str()) != 0)
+        try {
+            KeepUnderSecondName(file, aside, path_);
+        } catch (const EFileError&) {
             throw EFileError("Cannot write file:  " + path_ + " (it could not be read whole, nor be kept aside)");
+        }
         doc.partial = false;
         WriteFileAtomically(file, out);
         if (SetAsideNotice())

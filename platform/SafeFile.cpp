@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Crc32.h"
 #include "platform/Exceptions.h"
 #include "platform/Utf8Cut.h"
 
@@ -124,12 +125,20 @@ int OpenTemporaryBeside(const std::string& destination, std::string& path) {
     return fd;
 }
 
+// The message for a save of `target` whose temporary file beside `destination` could not be made
+// (errno `error`): a file that is there is not written, one that is not there is not created.
+std::string TemporaryRefusal(const std::string& destination, const std::string& target, int error) {
+    struct stat st {};
+    const char* failed = ::stat(destination.c_str(), &st) == 0 ? "Cannot write file:  " : "Cannot create file:  ";
+    return failed + target + " (" + std::strerror(error) + ")";
+}
+
 }  // namespace
 
 std::string CreateTemporaryBeside(const std::string& destination, const std::string& target) {
     std::string path;
     const int fd = OpenTemporaryBeside(destination, path);
-    if (fd < 0) throw EFileError("Cannot create file:  " + target + " (" + std::strerror(errno) + ")");
+    if (fd < 0) throw EFileError(TemporaryRefusal(destination, target, errno));
     ::close(fd);
     return path;
 }
@@ -143,13 +152,14 @@ SafeFileWriter::SafeFileWriter(std::string target)
     : target_(std::move(target)), destination_(SaveDestination(target_)) {
     std::string pattern;
     const int fd = OpenTemporaryBeside(destination_, pattern);
-    if (fd < 0) throw EFileError("Cannot create file:  " + target_ + " (" + std::strerror(errno) + ")");
+    if (fd < 0) throw EFileError(TemporaryRefusal(destination_, target_, errno));
     temp_ = pattern;
     file_ = fdopen(fd, "wb");
     if (!file_) {
+        const int error = errno;
         ::close(fd);
         ::unlink(temp_.c_str());
-        throw EFileError("Cannot create file:  " + target_);
+        throw EFileError(TemporaryRefusal(destination_, target_, error));
     }
     constexpr size_t kBufferSize = 1 << 16;
     buffer_ = std::make_unique<char[]>(kBufferSize);
@@ -274,6 +284,45 @@ std::string FreeNameBeside(const std::string& path, const std::string& ending) {
     std::error_code ec;
     for (int n = 1; fs::exists(name, ec); ++n) name = path + ending + std::to_string(n);
     return name;
+}
+
+std::string MarkedNameBeside(const std::string& path, std::string_view ending) {
+    const fs::path at(path);
+    const std::string tail = std::string(kTemporaryFileMark) + std::string(ending);
+    const size_t longest = LongestName(FolderOf(path));
+    std::string name = at.filename().string();
+    if (1 + name.size() + tail.size() > longest) {
+        const std::string sum = "~" + Crc32Hex(name);
+        const size_t room = longest > 1 + tail.size() + sum.size() ? longest - 1 - tail.size() - sum.size() : 1;
+        name = std::string(Utf8Cut(name, room, TUtf8Cut::WithinRoom)) + sum;
+    }
+    return (at.parent_path() / ("." + name + tail)).string();
+}
+
+void KeepUnderSecondName(const std::string& path, const std::string& second, const std::string& target) {
+    if (::link(path.c_str(), second.c_str()) == 0) {
+        SyncFolderOf(second);
+        return;
+    }
+    const int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK && error != ENOSYS)
+        throw EFileError("Cannot write file:  " + target + " (" + std::strerror(error) + ")");
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path to = fs::read_symlink(path, ec);
+        if (!ec) fs::create_symlink(to, second, ec);
+        if (ec) throw EFileError("Cannot write file:  " + target + " (" + ec.message() + ")");
+        SyncFolderOf(second);
+        return;
+    }
+    CopyFileAtomically(path, second);
+    GiveModeOf(path, second);
+}
+
+std::string FileSum(const std::string& path) {
+    std::string bytes;
+    if (!IsPlainFile(path) || !ReadFileBytes(path, bytes)) return {};
+    return std::to_string(bytes.size()) + ":" + Crc32Hex(bytes);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {

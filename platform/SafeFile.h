@@ -91,6 +91,21 @@ int RemoveStaleTemporaryFiles(const std::string& folder);
 // A name beside `path` that no file has yet: `path` + `ending`, then with 1, 2, ... after it.
 std::string FreeNameBeside(const std::string& path, const std::string& ending);
 
+// The name beside `path` under which the program sets a copy of it aside: "." + its name +
+// kTemporaryFileMark + `ending`. Without a writer's process id no writer takes it for a killed
+// writer's leftover: only the record that named it settles it. The copy of the name is cut (never
+// the mark) so the whole stays within what the folder takes, and then ends in a sum of the whole
+// name, so two cut names differ.
+std::string MarkedNameBeside(const std::string& path, std::string_view ending);
+
+// Keeps the file at `path` under the new name `second` as well, before `path` is replaced by a
+// rename: a hard link where the file system has them, a copy where it has not, so that `path`
+// never holds nothing. A link at `path` is kept as a link. Throws EFileError naming `target`.
+void KeepUnderSecondName(const std::string& path, const std::string& second, const std::string& target);
+
+// "<size>:<crc32>" of a file's bytes; "" when it is no plain file or cannot be read.
+std::string FileSum(const std::string& path);
+
 // Reads a whole file; false, with errno saying why, when it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::string& out);
 bool FileExists(const std::string& path);

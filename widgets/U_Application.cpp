@@ -8,12 +8,14 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyleFactory>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -30,6 +32,20 @@ bool BelongsTo(const QWidget* window, const QWidget* owner) {
 }
 
 bool IsWaitingWindow(const QWidget* window) { return qobject_cast<const TprogresForm*>(window) != nullptr; }
+
+QWidget* OwnerOf(const QWidget* window) { return window->parentWidget() ? window->parentWidget()->window() : nullptr; }
+
+// Whether the window manager has minimised `window`: itself, or one of its transient parents, whose
+// tree of transients it minimises together, up to a window that stays on top (the manager knows it
+// without a parent). Qt may hear of the window the player minimised before it hears of the others.
+bool Minimised(const QWindow* window) {
+    int depth = 0;
+    for (const QWindow* w = window; w && ++depth < 64; w = w->transientParent()) {
+        if (w->windowStates().testFlag(Qt::WindowMinimized)) return true;
+        if (w->flags().testFlag(Qt::WindowStaysOnTopHint)) break;
+    }
+    return false;
+}
 
 // A window the manager keeps above every ordinary one: a box that belongs to an ordinary window
 // would open under it.
@@ -91,19 +107,63 @@ QWidget* HolderOf(const QWidget* window) {
 }
 
 // Qt hands the window system a window's transient parent only as it maps the window: one shown
-// already is told here, so that the window manager stacks it by its new parent.
-void TellWindowSystem(QWindow* window) {
+// already is told here, so that the window manager stacks it by its new parent. The manager also
+// minimises a window together with every window of its tree of transients: a window that stays on
+// top, which lies above the others without a parent, is told none.
+void TellWindowSystem(QWidget* window) {
 #if QT_CONFIG(xcb)
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    const QWindow* parent = window->transientParent();
-    if (!x11 || !x11->connection() || !window->handle() || !parent || !parent->handle()) return;
-    const auto to = static_cast<xcb_window_t>(parent->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &to);
+    QWindow* handle = window->windowHandle();
+    if (!x11 || !x11->connection() || !handle || !handle->handle()) return;
+    const auto own = static_cast<xcb_window_t>(handle->winId());
+    const QWindow* parent = handle->transientParent();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        xcb_delete_property(x11->connection(), own, XCB_ATOM_WM_TRANSIENT_FOR);
+    } else if (parent && parent->handle()) {
+        const auto to = static_cast<xcb_window_t>(parent->winId());
+        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, own, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &to);
+    }
     xcb_flush(x11->connection());
 #else
     (void)window;
 #endif
+}
+
+// Shows again a window the window manager minimised, as a client asks it to (ICCCM 4.1.4: it maps
+// the window), whether or not Qt has heard of the minimising yet.
+void Restore(QWidget* window) {
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+#if QT_CONFIG(xcb)
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle() || !window->windowHandle()->handle()) return;
+    xcb_map_window(x11->connection(), static_cast<xcb_window_t>(window->winId()));
+    xcb_flush(x11->connection());
+#endif
+}
+
+// After a window of the program was minimised or restored, each modal window is placed again, and
+// one the window manager minimised with a window it no longer belongs to is restored: else it
+// would block the windows on screen unseen. The one in use comes last, to lie above the others. A
+// restoring asked for here does not start it again.
+void KeepModalWindowsInView() {
+    static bool keeping = false;
+    if (keeping) return;
+    const QScopedValueRollback<bool> once(keeping, true);
+    QWidget* const inUse = QApplication::activeModalWidget();
+    QList<QWidget*> modals;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != inUse && window->isVisible() && window->isModal()) modals << window;
+    if (inUse) modals << inUse;
+    for (QWidget* modal : modals) {
+        const bool minimised = Minimised(modal->windowHandle());
+        PlaceTransient(modal);
+        const QWindow* parent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+        if (minimised && parent && parent->isVisible() && !Minimised(parent)) Restore(modal);
+    }
 }
 }  // namespace
 
@@ -126,7 +186,13 @@ void PlaceTransient(QWidget* window) {
                 above << top;
         }
     }
-    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QWidget* owner = OwnerOf(window);
+    // A modal window is no minimised window's transient: the window manager would hide it with
+    // that window while it blocks the others. The first of the owner's owners on screen stands in.
+    QWidget* shown = owner;
+    if (window->isModal())
+        while (shown && Minimised(shown->windowHandle())) shown = OwnerOf(shown);
+    if (shown && shown != owner) above << shown;
     if (owner) above << owner;
     QWindow* to = nullptr;
     for (QWidget* candidate : above) {
@@ -140,7 +206,7 @@ void PlaceTransient(QWidget* window) {
     if (!to && !owner && ChainEndsWithout(handle->transientParent(), handle)) to = handle->transientParent();
     if (handle->transientParent() == to) return;
     handle->setTransientParent(to);
-    TellWindowSystem(handle);
+    TellWindowSystem(window);
 }
 
 void LendWindow(QWidget* window, QWidget* holder) {
@@ -201,6 +267,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         PlaceTransient(static_cast<QWidget*>(receiver));
         SayWhenANameIsTooLong(static_cast<QWidget*>(receiver));
     }
+    if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->isWindow() &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) !=
+            static_cast<QWidget*>(receiver)->isMinimized())
+        KeepModalWindowsInView();
     // A close of the main window that its handler let through ends the program, whatever the
     // handler's saving did: the message box of a failed save runs its own loop, so the check
     // posted when the close began may have found the window still open.
@@ -232,7 +303,7 @@ QWidget* PlayerWindow(QWidget* asking) {
     if (modal) return modal;
     if (asking) return asking->window();
     QWidget* active = QApplication::activeWindow();
-    if (active && IsWaitingWindow(active)) active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    if (active && IsWaitingWindow(active)) active = OwnerOf(active);
     if (active) return active;
     const auto* app = qobject_cast<const TApplication*>(QCoreApplication::instance());
     return app ? app->MainForm() : nullptr;

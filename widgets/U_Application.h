@@ -57,13 +57,17 @@ QWidget* PlayerWindow(QWidget* asking = nullptr);
 
 // Relations between windows. Every window's transient parent (the window the window manager
 // keeps it above, and whose modal dialog leaves it taking input) is decided here, from one rule,
-// as the window shows and as a lending begins or ends:
+// as the window shows, as a lending begins or ends, and for every modal window as a window is
+// minimised or restored:
 // - a window lent to a modal dialog is that dialog's transient while the dialog is shown;
 // - a modal dialog shown while a window stays on top is that window's transient, unless that
 //   window is its own or is lent to it;
-// - any other window is its owner's.
+// - any other window is its owner's; a modal one, while its owner is minimised, the first of the
+//   owner's owners that is not (the window manager hides a window's transients with it).
 // A parent that would make a window its own transient ancestor is refused: the next one of the
-// rule is taken. Re-decides `window`'s transient parent by the rule.
+// rule is taken. A window that stays on top has no transient parent for the window manager, which
+// minimises a window's whole tree of transients with it. A modal window minimised with a window
+// it no longer belongs to is restored. Re-decides `window`'s transient parent by the rule.
 void PlaceTransient(QWidget* window);
 // Lends `window` to the modal dialog `holder`: it takes input beside the dialog and lies above
 // it, and is handed back as the dialog ends its showing. A null `holder` hands it back now.

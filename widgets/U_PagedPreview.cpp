@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -209,6 +210,12 @@ bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* ow
     else
         ShowPrintFailure(printer, owner, what);
     return false;
+}
+
+bool NoPrinterToPrintOn(const QPrinter& printer, QWidget* owner) {
+    if (!printer.outputFileName().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    QMessageBox::critical(PlayerWindow(owner), "Error!", "Please install the printer!");
+    return true;
 }
 
 QFont PrinterPixelFont(QFont font, qreal points, const QPrinter* printer) {

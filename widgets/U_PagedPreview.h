@@ -40,6 +40,10 @@ public:
 // result is false.
 bool PrintPagedDocument(QPrinter* printer, TPagedDocument& document, QWidget* owner);
 
+// True, once a box over `owner` asked the player to install a printer, when `printer` has nothing
+// to print on: no PDF file is chosen and no printer is installed.
+bool NoPrinterToPrintOn(const QPrinter& printer, QWidget* owner);
+
 // Qt's print dialog, which checks a file to print to as every save does before Qt's own check
 // runs: that check opens the name (creating the file at the end of a dangling link) and removes
 // what it made (the link). A name no save would take is refused with its reason and the dialog

@@ -491,6 +491,7 @@ void TassistantfilterForm::SaveChartPicture(const QString& chosen) {
 // Prints at once on the default printer.
 void TassistantfilterForm::BtnPrintClick() {
     QPrinter printer;
+    if (NoPrinterToPrintOn(printer, this)) return;
     PrintChart(printer);
 }
 

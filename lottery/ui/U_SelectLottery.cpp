@@ -225,7 +225,7 @@ void TLotteryForm::RzBitBtn2Click() {
     RzRegIniFile.SetPath(LotterySetPath(Lottery().AppDir));
     WriteChosenLottery(RzRegIniFile, play, choice);
 
-    const std::string ownFilters = Lottery().AppDir + play.LotteryName + "/Filters_Data.mdb";
+    const std::string ownFilters = LotteryFiltersPath(Lottery().AppDir + play.LotteryName + "/");
     // A copy that fails leaves the rows of the lottery left; the new lottery is loaded anyway,
     // as for a lottery that has no copy of its own yet.
     if (LoadFiltersData && FileExists(ownFilters)) RunGuarded([&] { LoadFiltersData(ownFilters); });

@@ -38,7 +38,6 @@ protected:
     TestAppDir app;
     TADOConnection db;
     void SetUp() override { db.Open(app / "Data/Quintara_data.mdb"); }
-    std::string Staging() const { return FiltersStagingPath(app.Path()); }
 };
 
 TEST(FilterSetNames, MarkersAndFolders) {
@@ -61,7 +60,7 @@ TEST_F(FilterSets, SaveThenLoadGivesEveryRowAndColumnBack) {
     db.Execute("update Filters set Remark = 'kept' where Condition_Tag = '6'");
     const Rows saved = FilterRows(db);
 
-    const std::string marker = SaveFilterSet(db, Staging(), app / "weekday");
+    const std::string marker = SaveFilterSet(db, app.Path(), app / "weekday");
     EXPECT_EQ(marker, app / "weekday.FLT");
     EXPECT_EQ(app.ReadFile("weekday.FLT"), "");
     ASSERT_TRUE(FileExists(app / "weekday/Filters_Data.mdb"));
@@ -72,14 +71,14 @@ TEST_F(FilterSets, SaveThenLoadGivesEveryRowAndColumnBack) {
     EXPECT_EQ(FilterRows(db), saved);
 
     // Saving again under the marker's own name replaces the same pair.
-    EXPECT_EQ(SaveFilterSet(db, Staging(), app / "weekday.FLT"), marker);
+    EXPECT_EQ(SaveFilterSet(db, app.Path(), app / "weekday.FLT"), marker);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.Path() + "weekday"), {}), 1);
 }
 
 TEST_F(FilterSets, AnEmptyTableSavesAndLoadsAsEmpty) {
-    const std::string marker = SaveFilterSet(db, Staging(), app / "full");
+    const std::string marker = SaveFilterSet(db, app.Path(), app / "full");
     db.Execute("delete from Filters");
-    const std::string empty = SaveFilterSet(db, Staging(), app / "empty.flt");
+    const std::string empty = SaveFilterSet(db, app.Path(), app / "empty.flt");
     EXPECT_EQ(empty, app / "empty.flt");
     LoadFilterSet(db, marker);
     EXPECT_FALSE(FilterRows(db).empty());
@@ -125,7 +124,7 @@ TEST_F(FilterSets, ASetThatCannotBeReadChangesNothing) {
     for (const char* name : {"junk", "empty", "other", "short"}) noFilterSet(name);
     refused(app / "weekday.txt");  // not a marker: not cut to "weekd"
     // A failure inside the copy undoes it.
-    SaveFilterSet(db, Staging(), app / "good");
+    SaveFilterSet(db, app.Path(), app / "good");
     db.Execute("update Filters set Checked = '1'");
     const Rows changed = FilterRows(db);
     EXPECT_THROW(LoadFilterSet(db, app / "good.FLT", [] { throw EDatabaseError("refused"); }), EDatabaseError);
@@ -134,7 +133,7 @@ TEST_F(FilterSets, ASetThatCannotBeReadChangesNothing) {
 
 TEST_F(FilterSets, ASaveRefusedAtEitherFileWritesNothing) {
     namespace fs = std::filesystem;
-    const std::string marker = SaveFilterSet(db, Staging(), app / "prot");
+    const std::string marker = SaveFilterSet(db, app.Path(), app / "prot");
     const std::string database = app / "prot/Filters_Data.mdb";
     const std::string saved = app.ReadFile("prot/Filters_Data.mdb");
     db.Execute("update Filters set Checked = '1', \"Condition\" = '9'");
@@ -164,7 +163,7 @@ TEST_F(FilterSets, ASaveRefusedAtEitherFileWritesNothing) {
         SCOPED_TRACE(c.what);
         c.lay();
         try {
-            SaveFilterSet(db, Staging(), app / c.chosen);
+            SaveFilterSet(db, app.Path(), app / c.chosen);
             ADD_FAILURE() << "saved";
         } catch (const EFileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
@@ -177,7 +176,7 @@ TEST_F(FilterSets, ASaveRefusedAtEitherFileWritesNothing) {
         app.WriteFile("prot.FLT", "");
     }
     // Nothing in the way, it saves.
-    EXPECT_EQ(SaveFilterSet(db, Staging(), app / "prot"), marker);
+    EXPECT_EQ(SaveFilterSet(db, app.Path(), app / "prot"), marker);
     EXPECT_NE(app.ReadFile("prot/Filters_Data.mdb"), saved);
 }
 
@@ -207,7 +206,7 @@ TEST_F(FilterSetNamedLikeAProject, ReplacesTheProjectsFiltersAndTheProjectLoadsW
     ASSERT_TRUE(SaveProjectFiles(db, lottery, app / "randomlines.txt", project).empty());
     db.Execute("update Filters set Checked = '1', \"Condition\" = '4'");
     const Rows set = FilterRows(db);
-    SaveFilterSet(db, FiltersStagingPath(app.Path()), players / "week");
+    SaveFilterSet(db, app.Path(), players / "week");
     db.Execute("update Filters set Checked = '0', \"Condition\" = ''");
     LoadProjectFiles(db, lottery, app / "randomlines.txt", project);
     EXPECT_EQ(FilterRows(db), set);
@@ -216,7 +215,7 @@ TEST_F(FilterSetNamedLikeAProject, ReplacesTheProjectsFiltersAndTheProjectLoadsW
 TEST_F(FilterSets, AFolderThatCannotBeMadeIsReportedBeforeTheMarker) {
     app.WriteFile("taken", "a file where the folder would go");
     try {
-        SaveFilterSet(db, Staging(), app / "taken");
+        SaveFilterSet(db, app.Path(), app / "taken");
         ADD_FAILURE() << "saved over a file";
     } catch (const Exception& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create " + app / "taken");

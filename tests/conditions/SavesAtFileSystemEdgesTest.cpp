@@ -221,7 +221,7 @@ protected:
              [](const std::string& f) {
                  SaveFflFile(f, TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}});
              }},
-            {"filter set", ".FLT", [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f); }},
+            {"filter set", ".FLT", [&](const std::string& f) { SaveFilterSet(db, app.Path(), f); }},
             {"project", ".pr2",
              [&](const std::string& f) {
                  std::string failures;

@@ -84,9 +84,7 @@ TEST_F(SavesKeepPlayersFiles, EveryKindOfSave) {
          [](const std::string& f) {
              SaveFflFile(f + "c.Ffl", TFflLayout::ConditionList, {{1, 2}, {{"1 2"}}});
          }},
-        {"filter set",
-         [&](const std::string& f) { SaveFilterSet(db, FiltersStagingPath(app.Path()), f + "set"); },
-         {"set/"}},
+        {"filter set", [&](const std::string& f) { SaveFilterSet(db, app.Path(), f + "set"); }, {"set/"}},
         {"project",
          [&](const std::string& f) {
              EXPECT_TRUE(SaveProjectFiles(db, lottery, app / "randomlines.txt", f + "week12.pr2").empty());

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
 #include "platform/SaveTogether.h"
+#include "platform/SealedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <set>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +51,42 @@ TEST(ProjectNames, EndingAndFolder) {
     }
 }
 
+// Runs `save` in a child process that is killed at the first step (counted from 0, and named) for
+// which `dies` holds (its name in `reached`); true when it was, false when the save ran past its
+// last step.
+bool SaveKilledAt(const std::function<bool(int, const std::string&)>& dies, const std::function<bool()>& save,
+                  std::string& reached) {
+    int pipe_[2];
+    EXPECT_EQ(pipe(pipe_), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        int step = 0;
+        SetSaveTogetherStepHook([&](const std::string& name) {
+            if (!dies(step++, name)) return;
+            (void)!write(pipe_[1], name.data(), name.size());
+            kill(getpid(), SIGKILL);  // as a crash or a power cut ends it: nothing more runs
+        });
+        _exit(save() ? 0 : 4);
+    }
+    close(pipe_[1]);
+    char name[4096];
+    const ssize_t got = read(pipe_[0], name, sizeof name);
+    close(pipe_[0]);
+    reached = got > 0 ? std::string(name, static_cast<size_t>(got)) : "";
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << "the save failed";
+    return WIFSIGNALED(status);
+}
+
+std::function<bool(int, const std::string&)> AtStep(int stop) {
+    return [stop](int step, const std::string&) { return step == stop; };
+}
+std::function<bool(int, const std::string&)> AtStep(const std::string& name) {
+    return [name](int, const std::string& step) { return step == name; };
+}
+
 class Projects : public ::testing::Test {
 protected:
     TestAppDir app;
@@ -67,6 +106,21 @@ protected:
         db.Execute("update Filters set Checked='1', \"Condition\"='1' where ID=1");
     }
     std::string Lines() const { return app / "randomlines.txt"; }
+    // The work as it stands saved as the project `file` by a program killed as it reaches the step
+    // named `name`.
+    void KillSaveAt(const std::string& name, const std::string& file) {
+        db.Close();
+        std::string reached;
+        EXPECT_TRUE(SaveKilledAt(
+            AtStep(name),
+            [&] {
+                TADOConnection own;
+                own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+                return SaveProjectFiles(own, lottery, Lines(), file).empty();
+            },
+            reached));
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+    }
     std::string Read(const std::string& path) {
         std::string bytes;
         EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
@@ -257,62 +311,286 @@ TEST_F(Projects, ASaveThatFailsLeavesTheEarlierProjectWhole) {
     EXPECT_EQ(Read(lottery.TicketsFile), "1k2k3ktwp");
 }
 
-TEST_F(Projects, AProcessKilledAnywhereInASaveLeavesAProjectThatLoadsWholeOrIsRefused) {
-    const std::string file = work / "p.pr2";
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The text between `from` and `to` in `text`.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t start = text.find(from);
+    if (start == std::string::npos) return {};
+    const size_t end = text.find(to, start + from.size());
+    return text.substr(start + from.size(), end == std::string::npos ? std::string::npos : end - start - from.size());
+}
+
+// A text signed as a whole record.
+std::string Signed(const std::string& body) { return body + RecordSeal(body); }
+
+// The next start of the program: what killed writers left in the program folder goes, then the
+// save and the load a crash cut short are settled. What the save's settle told.
+std::string NextStart(TADOConnection& db, const TLotterySettings& lottery) {
+    RemoveStaleTemporaryFiles(lottery);
+    const TSaveSettled settled = SettleUnfinishedSave(SaveRecordPath(lottery.AppDir));
+    RecoverProjectLoad(db, lottery.AppDir);
+    return settled.Notice;
+}
+
+TEST_F(Projects, ASaveKilledAtAnyStepIsSettledAtTheNextStartAndTheProjectLoadsWhole) {
     const auto setWork = [&](const std::string& state, const std::string& tickets, const char* lines,
                              const char* condition) {
         WriteFileAtomically(lottery.LotteryDir + "Current_Set.ini", "[LotteryParam]\r\nPageIndex=" + state + "\r\n");
-        WriteFileAtomically(lottery.TicketsFile, tickets);
         WriteFileAtomically(Lines(), lines);
+        WriteFileAtomically(lottery.TicketsFile, tickets);
         db.Execute("update Filters set \"Condition\"=?", {std::string(condition)});
         return Snapshot();
     };
-    const std::string earlier = setWork("1", "1k2k3ktwp", "123\r\n", "1");
-    std::set<std::string> outcomes;
-    for (int stop = 0;; ++stop) {
-        SCOPED_TRACE("a stop at step " + std::to_string(stop));
-        ASSERT_EQ(setWork("1", "1k2k3ktwp", "123\r\n", "1"), earlier);
-        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
-        const std::string saved = setWork("2", "4k5k6ktwp", "456\r\n", "2");
-        db.Close();
-        const pid_t child = fork();
-        if (child == 0) {
-            int reached = 0;
-            SetSaveTogetherStepHook([&](const std::string&) {
-                if (reached++ == stop) _exit(3);
-            });
-            TADOConnection own;
-            own.Open(TDataMod::LotteryDatabasePath(app.Path()));
-            _exit(SaveProjectFiles(own, lottery, Lines(), file).empty() ? 0 : 4);
+    const struct {
+        const char* what;
+        bool overAnEarlierProject;
+        bool withLines;  // without, the earlier save's random lines go
+    } cases[] = {
+        {"over an earlier project", true, true},
+        {"over an earlier project, its random lines taken away", true, false},
+        {"under a new name", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = work / "p.pr2";
+        std::set<std::string> outcomes;
+        for (int stop = 0;; ++stop) {
+            fs::remove_all(work / "p");
+            fs::remove(file);
+            const std::string earlier = setWork("1", "1k2k3ktwp", "123\r\n", "1");
+            if (c.overAnEarlierProject) {
+                ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+            }
+            // Saved without random lines, the project leaves the program's own as they are at its load.
+            const std::string saved = setWork("2", "4k5k6ktwp", c.withLines ? "456\r\n" : "789\r\n", "2");
+            if (!c.withLines) fs::remove(Lines());
+            db.Close();
+            std::string reached;
+            const bool killed = SaveKilledAt(
+                AtStep(stop),
+                [&] {
+                    TADOConnection own;
+                    own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+                    return SaveProjectFiles(own, lottery, Lines(), file).empty();
+                },
+                reached);
+            SCOPED_TRACE("killed at \"" + reached + "\"");
+            // Every part of the earlier project is there as the crash left it, before anything is settled.
+            for (const std::string& part : {file, work / "p/Tickets.Txt", work / "p/Filters_Data.mdb"}) {
+                EXPECT_TRUE(!c.overAnEarlierProject || IsPlainFile(part)) << part << " holds nothing";
+            }
+            db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+            // Other work, so that what the load brings shows.
+            const std::string other = setWork("3", "7k8k9ktwp", "789\r\n", "3");
+            const std::string notice = NextStart(db, lottery);
+            EXPECT_EQ(notice.empty(), !killed || reached == "done") << notice;
+            if (!notice.empty()) {
+                EXPECT_EQ(notice.find("The last save of the project \"" + file + "\" was cut short"), 0u) << notice;
+            }
+            // Nothing of the program's is left beside the project or in the program folder.
+            SavedFiles(work.Path());
+            SavedFiles(app.Path());
+            EXPECT_FALSE(SaveLeftUnfinished(SaveRecordPath(app.Path())));
+            if (!c.overAnEarlierProject && !FileExists(file)) {
+                // Undone: nothing of a project that was never saved is left.
+                EXPECT_FALSE(fs::exists(work / "p"));
+                outcomes.insert("none");
+            } else {
+                ASSERT_EQ(ChangedProjectPartsQuestion(file), "") << "a mix";
+                LoadProjectFiles(db, lottery, Lines(), file);
+                const std::string now = Snapshot();
+                EXPECT_TRUE(now == earlier || now == saved) << "a mix: " << now;
+                outcomes.insert(now == earlier ? "earlier" : "saved");
+            }
+            if (!killed) break;  // the save ran past its last step
+            ASSERT_LT(stop, 60);
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 4) << "the save failed";
-        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
-        // Other work, so that what the load brings shows.
-        const std::string other = setWork("3", "7k8k9ktwp", "789\r\n", "3");
-        try {
-            LoadProjectFiles(db, lottery, Lines(), file);
-            const std::string now = Snapshot();
-            EXPECT_TRUE(now == earlier || now == saved) << "a mix: " << now;
-            outcomes.insert(now == earlier ? "earlier" : "saved");
-        } catch (const EFileError& e) {
-            // Cut between its files: said so, and nothing changed.
-            const std::string what = e.what();
-            EXPECT_TRUE(what.find("do not belong together") != std::string::npos ||
-                        what.find("Cannot find file:  " + work.Path()) == 0)
-                << what;
-            EXPECT_EQ(Snapshot(), other);
-            outcomes.insert("refused");
-        }
-        // The next save into the folders leaves nothing of the killed one's.
-        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
-        SavedFiles(work.Path());
-        if (WEXITSTATUS(status) == 0) break;  // the save ran past its last step
-        ASSERT_LT(stop, 50);
+        EXPECT_EQ(outcomes, (std::set<std::string>{c.overAnEarlierProject ? "earlier" : "none", "saved"}));
     }
-    EXPECT_EQ(outcomes, (std::set<std::string>{"earlier", "refused", "saved"}));
+}
+
+// A settle cut short is settled again by the start after it, to the same end.
+TEST_F(Projects, ASettleKilledAtAnyStepEndsAsOneThatRanThrough) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    const std::string earlier = Snapshot();
+    WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+    db.Execute("update Filters set \"Condition\"='2'");
+    db.Close();
+    const auto save = [&] {
+        TADOConnection own;
+        own.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        return SaveProjectFiles(own, lottery, Lines(), file).empty();
+    };
+    const auto settle = [&] { return SettleUnfinishedSave(SaveRecordPath(app.Path())).Found; };
+    for (int stop = 0;; ++stop) {
+        std::string reached;
+        // Cut once two of its files were in place.
+        ASSERT_TRUE(SaveKilledAt(AtStep("placed " + work / "p/Filters_Data.mdb"), save, reached));
+        const bool killed = SaveKilledAt(AtStep(stop), settle, reached);
+        SCOPED_TRACE("the settle killed at \"" + reached + "\"");
+        SettleUnfinishedSave(SaveRecordPath(app.Path()));
+        SavedFiles(work.Path());
+        EXPECT_EQ(ChangedProjectPartsQuestion(file), "");
+        db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+        WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+        LoadProjectFiles(db, lottery, Lines(), file);
+        EXPECT_EQ(Snapshot(), earlier);
+        WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+        db.Execute("update Filters set \"Condition\"='2'");
+        db.Close();
+        if (!killed) break;
+        ASSERT_LT(stop, 30);
+    }
+    db.Open(TDataMod::LotteryDatabasePath(app.Path()));
+}
+
+// The settle proves every file it takes away or replaces its own: a file the player put in place
+// since the crash stays, and so do the copies of another save of the same files.
+TEST_F(Projects, ASettleLeavesWhatItDidNotWrite) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    const std::string earlierTickets = Read(work / "p/Tickets.Txt");
+    WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+    // The copy another program folder's save of this project was making when it ended.
+    const std::string others = work / "p/.Tickets.Txt.corvane-tmp.save-old.Zz9Zz9";
+    WriteFileAtomically(others, "another save's");
+    KillSaveAt("placed " + work / "p/Tickets.Txt", file);
+    // The player writes his own tickets there before the next start.
+    WriteFileAtomically(work / "p/Tickets.Txt", "mine");
+    const TSaveSettled settled = SettleUnfinishedSave(SaveRecordPath(app.Path()));
+    EXPECT_EQ(Read(work / "p/Tickets.Txt"), "mine");
+    EXPECT_EQ(Read(others), "another save's");
+    // The file it replaced is kept beside it, and the player told where.
+    const std::string kept = Between(settled.Notice, "the file it replaced is kept as \"", "\"");
+    EXPECT_EQ(Read(kept), earlierTickets) << settled.Notice;
+    EXPECT_NE(settled.Notice.find(work / "p/Tickets.Txt was changed after the save was cut short"), std::string::npos)
+        << settled.Notice;
+    EXPECT_FALSE(SaveLeftUnfinished(SaveRecordPath(app.Path())));
+}
+
+TEST_F(Projects, ARecordThatCannotBeFollowedIsKeptAndNothingIsTouched) {
+    const std::string record = SaveRecordPath(app.Path());
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    const std::string copy = work / "p/.Tickets.Txt.corvane-tmp.save-old.Ab12Cd";
+    WriteFileAtomically(copy, "1k2k3ktwp");
+    const std::map<std::string, std::string> before = FilesUnder(work.Path());
+    const std::string body = "phase=placing\nwhat=the project \"" + file +
+                             "\"\ntoken=Ab12Cd\nfile=" + work / "p/Tickets.Txt" + "\ntarget=" + work / "p/Tickets.Txt" +
+                             "\nexisted=1\nnew=1:00000000\n";
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+    } cases[] = {
+        {"cut short", [&] { WriteFileAtomically(record, body); }},
+        {"changed after it was written", [&] { WriteFileAtomically(record, Replaced(Signed(body), "=1\n", "=0\n")); }},
+        {"naming a file by a relative path",
+         [&] { WriteFileAtomically(record, Signed(Replaced(body, "file=/", "file="))); }},
+        {"a folder", [&] { fs::create_directory(record); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lay();
+        const TSaveSettled settled = SettleUnfinishedSave(record);
+        EXPECT_TRUE(settled.Found);
+        EXPECT_NE(settled.Notice.find("so it was not followed. It was kept as \"" + record + ".damaged"),
+                  std::string::npos)
+            << settled.Notice;
+        EXPECT_TRUE(FilesUnder(work.Path()) == before);
+        EXPECT_FALSE(SaveLeftUnfinished(record));
+        fs::remove_all(record + ".damaged");
+    }
+}
+
+// A file of the project that its save did not write: a tickets file edited by hand, a file restored
+// from a copy. The player is asked, and may load the project as it is.
+TEST_F(Projects, AProjectChangedByHandLoadsAsItIsOnceThePlayerSaysSo) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    fs::copy_file(work / "p/Filters_Data.mdb", work / "earlier filters.mdb");
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+        std::string told;
+    } cases[] = {
+        {"a tickets file edited by hand", [&] { WriteFileAtomically(work / "p/Tickets.Txt", "1k2k3ktw9k9k9ktwp"); },
+         work / "p/Tickets.Txt is not the file saved with it"},
+        {"a filters file restored from a copy",
+         [&] {
+             db.Execute("update Filters set \"Condition\"='6'");
+             ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+             CopyFileAtomically(work / "earlier filters.mdb", work / "p/Filters_Data.mdb");
+         },
+         work / "p/Filters_Data.mdb is not the file saved with it"},
+        {"random lines taken away", [&] { fs::remove(work / "p/randomlines.txt"); },
+         work / "p/randomlines.txt was saved with it and is not there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("update Filters set \"Condition\"='1'");
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        c.lay();
+        const std::map<std::string, std::string> project = FilesUnder(work / "p");
+        const std::string question = ChangedProjectPartsQuestion(file);
+        EXPECT_EQ(question, "The project \"" + file + "\" holds files other than those saved with it:\n" + c.told +
+                                ".\nThey may have been edited or restored from a copy since. Load the project as it "
+                                "is now?");
+        // Not asked, nothing changes.
+        WriteFileAtomically(lottery.TicketsFile, "7k7k7ktwp");
+        const std::string now = Snapshot();
+        EXPECT_THROW(LoadProjectFiles(db, lottery, Lines(), file), EFileError);
+        EXPECT_EQ(Snapshot(), now);
+        // Taken as it is: the files as they are now.
+        LoadProjectFiles(db, lottery, Lines(), file, TChangedParts::Load);
+        EXPECT_EQ(Read(lottery.TicketsFile), project.at(work / "p/Tickets.Txt"));
+        EXPECT_EQ(FiltersState(), [&] {
+            TADOConnection saved;
+            saved.Open(work / "p/Filters_Data.mdb");
+            return FiltersState(saved);
+        }());
+        EXPECT_TRUE(FilesUnder(work / "p") == project);
+        // Its next save tells the files as they are then.
+        ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+        EXPECT_EQ(ChangedProjectPartsQuestion(file), "");
+    }
+}
+
+// Parts of two saves with the program's files from a save cut short beside them: refused by name,
+// whatever the player says, with what to do; settled, the project loads.
+TEST_F(Projects, AProjectWhoseSaveWasCutShortIsRefusedByName) {
+    const std::string file = work / "p.pr2";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    const std::string earlier = Snapshot();
+    WriteFileAtomically(lottery.TicketsFile, "4k5k6ktwp");
+    KillSaveAt("placed " + work / "p/Tickets.Txt", file);
+    const std::string now = Snapshot();
+    for (const TChangedParts changed : {TChangedParts::Refuse, TChangedParts::Load}) {
+        try {
+            if (changed == TChangedParts::Refuse) ChangedProjectPartsQuestion(file);
+            LoadProjectFiles(db, lottery, Lines(), file, changed);
+            ADD_FAILURE() << "a mix loaded";
+        } catch (const EFileError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.find("The project \"" + file + "\" cannot be loaded: its parts do not belong together. " +
+                                work / "p/Tickets.Txt is not the file saved with it"),
+                      0u)
+                << what;
+            EXPECT_NE(what.find("a save of the project was cut short"), std::string::npos) << what;
+            EXPECT_NE(what.find(work / "p/.Tickets.Txt.corvane-tmp.save-old."), std::string::npos) << what;
+            EXPECT_NE(what.find("To make the project whole, save it again"), std::string::npos) << what;
+        }
+        EXPECT_EQ(Snapshot(), now);
+    }
+    EXPECT_NE(NextStart(db, lottery), "");
+    EXPECT_EQ(ChangedProjectPartsQuestion(file), "");
+    LoadProjectFiles(db, lottery, Lines(), file);
+    EXPECT_EQ(Snapshot(), earlier);
 }
 
 TEST_F(Projects, ALoadRefusesAProjectWhosePartsDoNotBelongTogether) {
@@ -677,12 +955,6 @@ TEST_F(ProjectLoad, AJournalNamingFilesOutsideTheFolderIsNeverFollowed) {
     }
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
 // The filters' copy as the record names it.
 std::string FiltersCopyIn(const std::string& journal) {
     const std::string key = "\nfilters=";
@@ -690,9 +962,8 @@ std::string FiltersCopyIn(const std::string& journal) {
     return journal.substr(at, journal.find('\n', at) - at);
 }
 
-// The record without its end mark, and a text signed as a whole record.
+// The record without its end mark.
 std::string Body(const std::string& journal) { return journal.substr(0, journal.rfind("end=")); }
-std::string Signed(const std::string& body) { return body + ProjectLoadJournalEndMark(body); }
 
 TEST_F(ProjectLoad, AJournalNotWholeOrNamingOtherFilesIsSettledFromTheCopiesSetAside) {
     LoadProjectFiles(db, lottery, Lines(), file);

@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "common/TestAppDir.h"
 #include "platform/Dataset.h"
 #include "platform/Exceptions.h"
@@ -118,6 +119,54 @@ TEST_F(DatasetTest, AFullDiskNamesTheFileAndTheReason) {
         } catch (const EDatabaseError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot write file:  " + dir / "t.mdb" + " (database or disk is full)");
         }
+    }
+}
+
+// A file size limit (`ulimit -f`) met inside a transaction: SQLite rolls the whole transaction back
+// itself. The write that met it is told as every save tells it; the transaction around it, kept
+// or undone after that failure, says nothing more, and the connection goes on.
+TEST_F(DatasetTest, AWriteOverAFileSizeLimitIsToldOnce) {
+    enum class Then { KeepWhatWasDone, UndoIt, GoOnAsIfSaved };
+    for (const Then then : {Then::KeepWhatWasDone, Then::UndoIt, Then::GoOnAsIfSaved}) {
+        std::string told, later;
+        {
+            const FileSizeLimit limit(4096);
+            TTransaction outer(conn);
+            try {
+                TTransaction inner(conn);
+                for (int i = 0; i < 100; ++i)
+                    conn.Execute("insert into Tickets (Tickets) values (?)", {SqlValue{std::string(1000, 'x')}});
+                inner.Commit();
+            } catch (const EDatabaseError& e) {
+                told = e.what();
+                // While the failure is handled, ending the transaction tells nothing more.
+                if (then == Then::KeepWhatWasDone) {
+                    EXPECT_NO_THROW(outer.Commit());
+                } else if (then == Then::UndoIt) {
+                    EXPECT_NO_THROW(outer.Rollback());
+                }
+            }
+            // A failure not passed on: the commit does not tell the lost rows as saved.
+            if (then == Then::GoOnAsIfSaved) {
+                try {
+                    outer.Commit();
+                } catch (const EDatabaseError& e) {
+                    later = e.what();
+                }
+                EXPECT_EQ(later, "The changes to " + dir / "t.mdb" +
+                                     " were not saved: a write failed and the database undid them.");
+            }
+        }
+        EXPECT_EQ(told, "Cannot write file:  " + dir / "t.mdb" + " (File too large)");
+        // Nothing of the transaction stayed, and the next one goes as ever.
+        TADOQuery rows(&conn);
+        rows.SetSQL("select count(*) from Tickets");
+        rows.Open();
+        EXPECT_EQ(rows.Fields(0).AsInteger(), 0);
+        rows.Close();
+        TTransaction next(conn);
+        conn.Execute("insert into Other (A) values ('a')");
+        EXPECT_NO_THROW(next.Commit());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/ReadOnlyPath.h"
 #include "common/TestAppDir.h"
 #include "platform/Exceptions.h"
 #include "platform/LineReader.h"
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -153,6 +155,41 @@ TEST(SafeFile, ALongNameIsCutInTheTemporaryNameOnly) {
         std::string bytes;
         ASSERT_TRUE(ReadFileBytes(dir / name, bytes));
         EXPECT_EQ(bytes, "x");
+    }
+}
+
+// A save whose temporary file cannot be made beside its target (a folder that takes no new file)
+// names what failed: a file that is there, reached by a link or not, cannot be written; a file
+// that is not there cannot be created.
+TEST(SafeFile, AFolderThatTakesNoNewFileIsToldByWhatFailed) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "kept");
+    WriteFileAtomically(dir / "kept/Lottery_Set.ini", "[PlayLottery]\r\n");
+    std::filesystem::create_symlink(dir / "kept/Lottery_Set.ini", dir / "link.ini");
+    const ReadOnlyPath readOnly(dir / "kept");
+    if (!readOnly.Failure().empty()) GTEST_SKIP() << readOnly.Failure();
+    const struct {
+        std::string target;
+        std::string told;
+    } cases[] = {
+        {dir / "kept/Lottery_Set.ini", "Cannot write file:  "},
+        {dir / "link.ini", "Cannot write file:  "},
+        {dir / "kept/new.ini", "Cannot create file:  "},
+    };
+    for (const auto& c : cases) {
+        const std::function<void()> saves[] = {
+            [&] { SafeFileWriter writer(c.target); },
+            [&] { CreateTemporaryBeside(SaveDestination(c.target), c.target); },
+        };
+        for (const auto& save : saves) {
+            try {
+                save();
+                ADD_FAILURE() << c.target << ": no error";
+            } catch (const EFileError& e) {
+                const std::string said = e.what();
+                EXPECT_EQ(said.rfind(c.told + c.target + " (", 0), 0u) << said;
+            }
+        }
     }
 }
 

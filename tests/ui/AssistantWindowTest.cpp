@@ -27,6 +27,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -296,7 +297,8 @@ private slots:
                 QCOMPARE(answerer.Shown(), QStringList{"Replace? | File exists replace it? "});
             }
             QVERIFY(std::filesystem::file_size(picture + ".Bmp") > 1000);
-            // Print starts the job at once: no print dialog comes up.
+            // Print starts the job at once: no print dialog comes up. Without a printer it asks
+            // for one, as "Print to Paper" does.
             {
                 MessageBoxAnswerer answerer;
                 QStringList dialogs;
@@ -306,6 +308,8 @@ private slots:
                 };
                 f.BtnPrint->click();
                 QCOMPARE(dialogs, QStringList());
+                if (QPrinterInfo::availablePrinterNames().isEmpty())
+                    QCOMPARE(answerer.Shown(), QStringList{"Error! | Please install the printer!"});
             }
 
             QPrinter printer;

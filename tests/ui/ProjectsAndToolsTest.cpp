@@ -1,17 +1,18 @@
 // Projects and tools of the main window: Save Project and Load Project, Notepad, Counter and
 // Check Update, the about and video commands and the first-run
 // offer.
-#include "common/LookAlikeNames.h"
-#include "common/ReadOnlyPath.h"
-#include "common/UiTestSupport.h"
-#include "platform/FolderLock.h"
-#include "platform/SafeFile.h"
-#include "lottery/LotterySettings.h"
-#include "lottery/Projects.h"
-#include "tickets/TicketBuilds.h"
 #include "app/U_AboutForm.h"
 #include "app/U_Main_startup.h"
 #include "app/U_Video.h"
+#include "common/LookAlikeNames.h"
+#include "common/ReadOnlyPath.h"
+#include "common/UiTestSupport.h"
+#include "lottery/LotterySettings.h"
+#include "lottery/Projects.h"
+#include "platform/FolderLock.h"
+#include "platform/SafeFile.h"
+#include "platform/SaveTogether.h"
+#include "tickets/TicketBuilds.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -412,6 +413,92 @@ private slots:
                      "project \"" + QString::fromStdString(*work_ / "p.pr2") + "\" was loaded.");
         ExpectStartedOn(std::move(windows), 1000, "1");
         QCOMPARE(watch.boxes.size(), 1);
+    }
+
+    void nextStartSettlesASaveCutShort() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        const std::string project = *work_ / "p.pr2";
+        // Saved again over it by a program that dies once the new tickets are in place.
+        WriteFileAtomically(Lottery().TicketsFile, "1k2k3ktwp");
+        app_->Quit();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const std::string tickets = *work_ / "p/Tickets.Txt";
+            SetSaveTogetherStepHook([tickets](const std::string& reached) {
+                if (reached == "placed " + tickets) kill(getpid(), SIGKILL);
+            });
+            TADOConnection own;
+            own.Open(DataMod->daConnect.DatabasePath());
+            SaveProjectFiles(own, Lottery(), RandomLinesFile(app_->Path()), project);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+
+        // The next start puts the earlier project back and says so once.
+        std::unique_ptr<TProgramWindows> windows;
+        {
+            MessageBoxAnswerer watch;
+            windows = StartAgain(app_->Path());
+            QVERIFY(windows);
+            QCOMPARE(watch.boxes.size(), 1);
+            QCOMPARE(watch.boxes[0].text, "The last save of the project \"" + QString::fromStdString(project) +
+                                              "\" was cut short; it has been undone: the files are as they were "
+                                              "before that save.");
+        }
+        for (const auto& [path, bytes] : FilesUnder(work_->Path()))
+            QVERIFY2(path.find(kTemporaryFileMark) == std::string::npos, path.c_str());
+        windows->main->show();
+        LoadTheProjectAgain(*windows->main);
+        windows->main->close();
+    }
+
+    void aProjectChangedByHandAsksBeforeItLoads() {
+        TfrmMaim& w = app_->Start();
+        SaveProjectAndClear(w, "p");
+        const QString project = QString::fromStdString(*work_ / "p.pr2");
+        // The player takes the first ticket out of the project's tickets in a text editor.
+        WriteFileAtomically(*work_ / "p/Tickets.Txt", AllPick3Tickets().substr(std::string("0k0k0ktw").size()));
+        const QString question = "Tip! | The project \"" + project +
+                                 "\" holds files other than those saved with it:\n" +
+                                 QString::fromStdString(*work_ / "p/Tickets.Txt") +
+                                 " is not the file saved with it.\nThey may have been edited or restored from a copy "
+                                 "since. Load the project as it is now?";
+        {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::No};
+            AnswerFileDialog(watch, project);
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(), QStringList{question});
+            QCOMPARE(watch.boxes[0].defaultButton, QMessageBox::No);
+        }
+        ExpectTheWorkFromBefore();
+        {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::Yes};
+            AnswerFileDialog(watch, project);
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(), (QStringList{question, "Tip! | Project has been open from: " + project}));
+        }
+        QCOMPARE(Lottery().TicketCount, 999);
+        QCOMPARE(Checked("Odd"), QString("1"));
+        // Saved again, the project tells its files as they are now and loads without a word.
+        {
+            MessageBoxAnswerer watch;
+            watch.answers = {QMessageBox::Yes};
+            AnswerFileDialog(watch, project);
+            w.BtnSave->click();
+        }
+        {
+            MessageBoxAnswerer watch;
+            AnswerFileDialog(watch, project);
+            w.BtnOpen->click();
+            QCOMPARE(watch.Shown(), QStringList{"Tip! | Project has been open from: " + project});
+        }
+        QCOMPARE(Lottery().TicketCount, 999);
     }
 
     void nextStartWithTheDatabaseHeldOffersRetryAndQuit() {

@@ -806,16 +806,22 @@ void ShellWindowsTest::startUpOnAReadOnlyFolderSaysOnceThatNothingCanBeSaved() {
 
 void ShellWindowsTest::startUpNamesExactlyWhatCannotBeSaved_data() {
     QTest::addColumn<QString>("readOnly");  // "" for none; "." for the program folder alone
+    // By its own permission bits, which stop every save of a file, root's too, but not root in a
+    // folder; else mounted read-only with all in it.
+    QTest::addColumn<bool>("byItsBits");
     QTest::addColumn<QStringList>("named");
     const QString database = "the conditions and lotteries";
-    QTest::newRow("nothing") << "" << QStringList();
+    QTest::newRow("nothing") << "" << false << QStringList();
     QTest::newRow("the program folder alone")
-        << "."
+        << "." << true
         << QStringList{"the lottery settings", "the prediction settings", "the print settings", "the random lines"};
-    QTest::newRow("Data") << "Data" << QStringList{"the tickets", "the filters", database};
-    QTest::newRow("the lottery's folder") << "Arizona Pick-3" << QStringList{"the lottery's working state"};
-    QTest::newRow("Drawings") << "Drawings" << QStringList{"the drawings"};
-    QTest::newRow("the database") << "Data/Quintara_data.mdb" << QStringList{database};
+    QTest::newRow("Data") << "Data" << false << QStringList{"the tickets", "the filters", database};
+    QTest::newRow("the lottery's folder")
+        << "Arizona Pick-3" << false << QStringList{"the lottery's working state", "the lottery's filters"};
+    QTest::newRow("the lottery's filters")
+        << "Arizona Pick-3/Filters_Data.mdb" << true << QStringList{"the lottery's filters"};
+    QTest::newRow("Drawings") << "Drawings" << false << QStringList{"the drawings"};
+    QTest::newRow("the database") << "Data/Quintara_data.mdb" << false << QStringList{database};
 }
 
 // The start tries what the program saves and names in one box exactly what cannot be saved, and
@@ -823,24 +829,31 @@ void ShellWindowsTest::startUpNamesExactlyWhatCannotBeSaved_data() {
 // written, without a word.
 void ShellWindowsTest::startUpNamesExactlyWhatCannotBeSaved() {
     QFETCH(QString, readOnly);
+    QFETCH(bool, byItsBits);
     QFETCH(QStringList, named);
     TestAppDir dir;
     WritePlayLottery(dir, "Arizona Pick-3", 3, "Arizona_Pick-3.dat");
     WriteDrawings(dir, "Arizona_Pick-3.dat", DigitRunHistory(25));
     dir.WriteFile("Arizona Pick-3/Current_Set.ini", dir.ReadFile("Current_Set.ini"));
+    dir.WriteFile("Arizona Pick-3/Filters_Data.mdb", dir.ReadFile("Data/Filters_Data.mdb"));
     dir.WriteFile("Data/Tickets.Txt", "");
     std::unique_ptr<ReadOnlyPath> readOnlyPath;
-    // The folder alone, its files and folders writable: permission bits, which do not stop root.
-    const std::string folder = dir.Path();
-    const std::shared_ptr<void> writable(
-        nullptr, [&](void*) { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); });
-    if (readOnly == ".") {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        if (access(folder.c_str(), W_OK) == 0) QSKIP("permission bits do not stop this user (root)");
+    // The path alone, the files and folders in it writable.
+    const std::string path = dir / readOnly.toStdString();
+    namespace fs = std::filesystem;
+    const std::shared_ptr<void> writable(nullptr, [&](void*) {
+        if (byItsBits) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    });
+    if (byItsBits) {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        if (fs::is_directory(path) && access(path.c_str(), W_OK) == 0)
+            QSKIP("permission bits do not stop this user (root)");
     } else if (!readOnly.isEmpty()) {
-        readOnlyPath = std::make_unique<ReadOnlyPath>(dir / readOnly.toStdString());
+        readOnlyPath = std::make_unique<ReadOnlyPath>(path);
         if (!readOnlyPath->Failure().empty()) QSKIP(readOnlyPath->Failure().c_str());
     }
+    const std::string folder = dir.Path();
 
     MessageBoxAnswerer watch;
     SetFixedPauses(false);

@@ -1,6 +1,7 @@
 // The main window's first stage and tickets grid: the digit pad and its selection lists, the
 // memo, the three builds with the grid, labels and page buttons that show their tickets.
 #include "DigitPadTestSupport.h"
+#include "common/FileSizeLimit.h"
 #include "common/UiTestSupport.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
@@ -340,6 +341,21 @@ private slots:
         QCOMPARE(w.TicketsSource->rowCount(), 1);
         QCOMPARE(Cell(w, 0, 1), QString("1 2 3 4"));
         QCOMPARE(w.LabelTotal->text(), QString("Total: 1 Tickets."));
+    }
+
+    // A database that may not grow past a file size limit (`ulimit -f`), as on a full disk: the
+    // page change says so once, naming the database and the reason as every save names them.
+    void aPageChangePastAFileSizeLimitSaysSoOnce() {
+        TfrmMaim& w = Shown(4);
+        w.RzButton51->click();
+        Build();
+        const QString database = QString::fromStdString(DataMod->daConnect.DatabasePath());
+        MessageBoxAnswerer boxes;
+        {
+            const FileSizeLimit limit(4096);
+            w.BitBtnNext->click();
+        }
+        QCOMPARE(boxes.Shown(), QStringList{"Corvane | Cannot write file:  " + database + " (File too large)"});
     }
 };
 

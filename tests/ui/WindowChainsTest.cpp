@@ -3,7 +3,9 @@
 // transient ancestor (Qt walks the chain without a bound as the next modal window shows, so a
 // loop hangs the program), every dialog comes up above the window it belongs to, and the
 // statistics window lent to an editor takes input beside it, stays on top of it and is handed
-// back as it ends. Under a window manager the stacking is read from the X server.
+// back as it ends. Under a window manager the stacking is read from the X server, and there the
+// player also minimises and restores the statistics window around a dialog: the dialog stays in
+// view above every window and answers.
 #include "XStacking.h"
 #include "app/U_Main.h"
 #include "common/UiTestSupport.h"
@@ -12,17 +14,22 @@
 #include "evaluation/FilterKinds.h"
 #include "lottery/LotterySettings.h"
 #include "statistics/StatisticPages.h"
+#include "statistics/ui/U_PredictionForm.h"
 #include "statistics/ui/U_StatisticForm.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_PageControl.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -163,6 +170,38 @@ void OnNextModal(QWidget* below, std::function<void(QWidget*)> step) {
 // What the player does in the editor once its "Statistic" button showed the statistics window.
 enum class TAction { Assistant, FormatError, SaveList, SelectNumber, SaveToTxt, Print };
 
+// The dialogs the player opens while the statistics window is up or minimised.
+enum class TDialog { Editor, Prediction, SaveProject, Assistant, EditorsAssistant };
+
+// The control of `dialog` the player clicks: its close button where it has one.
+QWidget* ControlOf(QWidget* dialog) {
+    if (auto* editor = qobject_cast<Tadv2Form*>(dialog)) return editor->BitBtnCnacel;
+    if (auto* assistant = qobject_cast<TassistantfilterForm*>(dialog)) return assistant->BtnCancel;
+    if (auto* prediction = qobject_cast<TPredictionForm*>(dialog)) return prediction->digitRadioButton;
+    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        if (auto* buttons = files->findChild<QDialogButtonBox*>()) return buttons->button(QDialogButtonBox::Cancel);
+    return dialog;
+}
+
+QString NamedX(unsigned long window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == window) return Named(w->windowHandle());
+    return QString("window %1").arg(window);
+}
+
+// What keeps the player from seeing `window` above the program's other windows and clicking it
+// at `at`, in its own pixels: empty when nothing does.
+QString OnTopFault(unsigned long window, const QPoint& at) {
+    if (!XViewable(window)) return "is not shown";
+    std::vector<unsigned long> shown = XClientStacking();
+    std::erase_if(shown, [](unsigned long w) { return !XViewable(w); });
+    if (shown.empty() || shown.back() != window)
+        return "lies under " + (shown.empty() ? "nothing" : NamedX(shown.back()));
+    if (const unsigned long hit = XClientAt(window, at.x(), at.y()); hit != window)
+        return "is covered where the player clicks by " + NamedX(hit);
+    return {};
+}
+
 }  // namespace
 
 class WindowChainsTest : public QObject {
@@ -240,6 +279,76 @@ private:
         if (!(form->windowFlags() & Qt::WindowStaysOnTopHint))
             faults_ << where + ": the statistics window no longer stays on top";
         if (!TabAnswers(form, "AC")) faults_ << where + ": the statistics window does not take clicks";
+    }
+
+    // Under the window manager: `dialog` is shown above every other window the program shows, and
+    // the point of it the player clicks is its own on the screen.
+    void LookOnTop(const QString& where, QWidget* dialog) {
+        for (const QString& loop : Loops()) faults_ << where + ": " + loop;
+        const auto own = static_cast<unsigned long>(dialog->winId());
+        const QWidget* control = ControlOf(dialog);
+        const QPointF at = QPointF(control->mapTo(dialog, control->rect().center())) * dialog->devicePixelRatioF();
+        QString fault;
+        if (!QTest::qWaitFor(
+                [&] {
+                    fault = OnTopFault(own, at.toPoint());
+                    return fault.isEmpty();
+                },
+                3000))
+            faults_ << where + ": " + Named(dialog->windowHandle()) + " " + fault;
+    }
+
+    // The player clicks `dialog`'s control through the window system, where a modal window blocks
+    // every window that is not its own: true when the dialog took the click.
+    static bool TakesClick(QWidget* dialog) {
+        const QWidget* control = ControlOf(dialog);
+        EventCounter presses(dialog->windowHandle(), QEvent::MouseButtonPress);
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, control->mapTo(dialog, control->rect().center()));
+        return presses.count == 1;
+    }
+
+    // The player minimises the statistics window by its title bar's button, or restores it from a
+    // taskbar, and the window manager does it; the program has heard of it before the player's next
+    // click, as a player is never that quick.
+    void MinimiseStatistics(bool minimise) {
+        QPointer<TstatisticForm> form = Form();
+        if (!form) {
+            faults_ << "the statistics window is gone";
+            return;
+        }
+        const auto own = static_cast<unsigned long>(form->winId());
+        minimise ? XMinimise(own) : XRestore(own);
+        if (!QTest::qWaitFor([&] { return form && XViewable(own) != minimise && form->isMinimized() == minimise; },
+                             3000))
+            faults_ << QString("the statistics window was not ") + (minimise ? "minimised" : "restored");
+    }
+
+    // Opens `which` as the player does; `inside` runs while it is up, then it closes.
+    void WithDialog(TDialog which, const std::function<void(QWidget*)>& inside) {
+        bool ran = false;
+        const auto step = [&](QWidget* dialog) {
+            ran = true;
+            inside(dialog);
+        };
+        TfrmMaim& main = app_->Window();
+        QAbstractButton* command = nullptr;
+        switch (which) {
+        case TDialog::Editor: WithEditor(TConditionTag::DividedBy5, step); break;
+        case TDialog::EditorsAssistant:
+            WithEditor(TConditionTag::DividedBy5, [&](Tadv2Form* editor) {
+                OnNextModal(editor, step);
+                editor->assitBtn->click();
+            });
+            break;
+        case TDialog::Prediction: command = main.BttPrediction; break;
+        case TDialog::SaveProject: command = main.BtnSave; break;
+        case TDialog::Assistant: command = main.assistantRzBitBtn2; break;
+        }
+        if (command) {
+            OnNextModal(nullptr, step);
+            command->click();
+        }
+        if (!ran) faults_ << "the dialog did not open";
     }
 
     // The action's dialog, looked at and closed.
@@ -359,6 +468,78 @@ private slots:
         });
         QVERIFY(!adv2Form);
         if (!closeFirst) LookHandedBack("after the editor");
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join('\n')));
+    }
+
+    // Whatever the player minimises and restores around a dialog, in either order, the dialog
+    // stays shown above every other window of the program, the statistics window included, and
+    // takes the player's click: it is not minimised with the statistics window, nor left under it
+    // once that is back, and the main window is never left on screen blocked by a dialog unseen.
+    void dialogStaysOnTopWhileTheStatisticsWindowIsMinimisedAndRestored_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<bool>("minimisedFirst");
+        const std::pair<const char*, TDialog> dialogs[] = {{"condition editor", TDialog::Editor},
+                                                           {"Prediction", TDialog::Prediction},
+                                                           {"Save Project", TDialog::SaveProject},
+                                                           {"Assistant", TDialog::Assistant},
+                                                           {"editor's Assistant", TDialog::EditorsAssistant}};
+        for (const auto& [name, dialog] : dialogs)
+            for (const bool first : {false, true})
+                QTest::newRow(
+                    qPrintable(QString("%1, %2").arg(name, first ? "opened minimised" : "minimised while up")))
+                    << static_cast<int>(dialog) << first;
+    }
+    void dialogStaysOnTopWhileTheStatisticsWindowIsMinimisedAndRestored() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("minimising and restoring are the window manager's");
+        QFETCH(int, dialog);
+        QFETCH(bool, minimisedFirst);
+        QTest::mouseClick(app_->Window().BtnInsertImage, Qt::LeftButton);
+        QVERIFY(Form() && QTest::qWaitForWindowExposed(Form()));
+        if (minimisedFirst) MinimiseStatistics(true);
+        WithDialog(static_cast<TDialog>(dialog), [&](QWidget* shown) {
+            LookOnTop("opened", shown);
+            if (!minimisedFirst) {
+                MinimiseStatistics(true);
+                LookOnTop("the statistics window minimised", shown);
+            }
+            MinimiseStatistics(false);
+            LookOnTop("the statistics window restored", shown);
+            if (!TakesClick(shown)) faults_ << Named(shown->windowHandle()) + " does not take the click";
+        });
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join('\n')));
+    }
+
+    // The statistics window lent to an editor is minimised with neither the editor nor the main
+    // window, and once handed back it is again a window of its own: minimising it leaves the main
+    // window as it is. Whether it was open before the editor or the editor opened it.
+    void minimisingTheLentStatisticsWindowLeavesTheOthers_data() {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("open before") << true;
+        QTest::newRow("opened by the editor") << false;
+    }
+    void minimisingTheLentStatisticsWindowLeavesTheOthers() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("minimising and restoring are the window manager's");
+        QFETCH(bool, openBefore);
+        const auto main = static_cast<unsigned long>(app_->Window().winId());
+        if (openBefore) {
+            QTest::mouseClick(app_->Window().BtnInsertImage, Qt::LeftButton);
+            QVERIFY(Form() && QTest::qWaitForWindowExposed(Form()));
+        }
+        WithEditor(TConditionTag::DividedBy5, [&](Tadv2Form* editor) {
+            QTest::mouseClick(editor->StatisticBitBtn, Qt::LeftButton);
+            LookLent("after Statistic", editor, "Sum");
+            MinimiseStatistics(true);
+            LookOnTop("the lent statistics window minimised", editor);
+            if (!XViewable(main)) faults_ << "minimising the lent statistics window minimised the main window";
+            MinimiseStatistics(false);
+            LookLent("the lent statistics window restored", editor, "Distance");
+        });
+        LookHandedBack("after the editor");
+        MinimiseStatistics(true);
+        if (!XViewable(main) || app_->Window().isMinimized())
+            faults_ << "minimising the statistics window handed back minimised the main window";
+        MinimiseStatistics(false);
+        LookHandedBack("the statistics window restored");
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join('\n')));
     }
 

@@ -71,3 +71,59 @@ bool XWorkArea(TXRect* area) {
     *area = {0, 0, attributes.width, attributes.height};
     return true;
 }
+
+bool XViewable(unsigned long window) {
+    XWindowAttributes attributes;
+    return XDisplay() && XGetWindowAttributes(XDisplay(), window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void XMinimise(unsigned long window) {
+    Display* display = XDisplay();
+    if (!display) return;
+    // What a title bar's button sends: WM_CHANGE_STATE to the root window (ICCCM 4.1.4).
+    XIconifyWindow(display, window, DefaultScreen(display));
+    XFlush(display);
+}
+
+void XRestore(unsigned long window) {
+    Display* display = XDisplay();
+    if (!display) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // asked by a pager or taskbar: the player's own doing
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+unsigned long XClientAt(unsigned long window, int x, int y) {
+    Display* display = XDisplay();
+    if (!display) return 0;
+    const Window root = DefaultRootWindow(display);
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, root, x, y, &rootX, &rootY, &child)) return 0;
+    // Down from the root through the topmost window holding the point (a manager's frame) to the
+    // window with WM_STATE: the client (ICCCM 4.1.3.1).
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    Window at = root;
+    for (int depth = 0; depth < 16; ++depth) {
+        int localX = 0, localY = 0;
+        Window below = 0;
+        if (!XTranslateCoordinates(display, root, at, rootX, rootY, &localX, &localY, &below) || !below) break;
+        at = below;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        const bool client = XGetWindowProperty(display, at, state, 0, 0, False, AnyPropertyType, &type, &format, &count,
+                                               &left, &data) == Success &&
+                            type != None;
+        if (data) XFree(data);
+        if (client) break;
+    }
+    return at == root ? 0 : at;
+}

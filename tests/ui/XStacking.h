@@ -23,3 +23,14 @@ bool XFrameOf(unsigned long window, TXRect* frame);
 // The area the window manager leaves free of panels (_NET_WORKAREA), or the whole screen
 // without a manager. False without an X display.
 bool XWorkArea(TXRect* area);
+
+// Whether `window` is mapped and shown as far as its ancestors go: not minimised (the manager
+// unmaps a minimised window) nor hidden.
+bool XViewable(unsigned long window);
+// The player's minimising of client window `window` by its title bar's button, and its
+// restoring by a click in a taskbar: both asked of the window manager as those do.
+void XMinimise(unsigned long window);
+void XRestore(unsigned long window);
+// The client window the X server shows at point (x, y) of `window`, in that window's pixels:
+// the one a click there reaches. 0 without an X display.
+unsigned long XClientAt(unsigned long window, int x, int y);

@@ -19,11 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -231,10 +229,7 @@ void TprintForm::RzBitBtn1Click() {
 
 void TprintForm::RzBitBtn2Click() {
     // A PDF file chosen with "Select Printer" is a printer too.
-    if (printer_->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::critical(PlayerWindow(this), "Error!", "Please install the printer!");
-        return;
-    }
+    if (NoPrinterToPrintOn(*printer_, this)) return;
     BuildPrintFile();
     PrintPagedDocument(printer_.get(), *pages_, this);
 }
