@@ -1,11 +1,13 @@
 # Convenience wrapper around CMake.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# The build the make targets set up is the one CI checks: warnings are errors, and it goes
-# without debug information, which nothing here reads and which costs a third more compile
-# time. Extra CMake settings come after and win, e.g. CMAKE_ARGS=-DCORVANE_DEBUG_INFO=ON for a
-# debugger.
-BUILD_ARGS ?= -DCORVANE_WERROR=ON -DCORVANE_DEBUG_INFO=OFF
+# The make targets build without debug information, which nothing here reads and which costs a
+# third more compile time. Under CI (CI set, as on the fresh machine's test command) warnings
+# are errors too, so that the test command makes CI's warnings check; without CI the setting a
+# build folder has is kept, so that `make run` after it rebuilds nothing, and a player's newer
+# compiler never stops his build on a new warning. Extra CMake settings come after and win,
+# e.g. CMAKE_ARGS=-DCORVANE_DEBUG_INFO=ON for a debugger.
+BUILD_ARGS ?= -DCORVANE_DEBUG_INFO=OFF $(if $(CI),-DCORVANE_WERROR=ON)
 CMAKE_ARGS ?=
 SANITIZE_BUILD ?= build-sanitize
 # Benchmarks are timed in a Release build of their own: the other builds, at -O2, leave some
