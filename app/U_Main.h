@@ -470,3 +470,8 @@ extern QPointer<TfrmMaim> frmMaim;
 // The commands' save dialog ("expSaveDialog") or open dialog ("impOpenDialog") with `filter`,
 // fresh for each use (app/U_Main_tickets.cpp); the chosen file, or "" on cancel.
 std::string RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter);
+
+// Asks `question` (title "Tip!", a warning, Yes and No) before a command replaces or deletes
+// files the player keeps; No is the default, so that Enter pressed in haste changes nothing. The
+// box is named `name` (app/U_Main_commands.cpp). True on Yes.
+bool AskBeforeReplacing(QWidget* owner, const std::string& question, const QString& name);

@@ -7,6 +7,7 @@
 #include "tickets/ui/U_formateexp.h"
 #include "platform/Exceptions.h"
 #include "platform/SafeFile.h"
+#include "conditions/FilterSets.h"
 #include "lottery/FiltersCopy.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
@@ -111,19 +112,35 @@ void TfrmMaim::BtnSaveClick() {
     if (!refusal.empty()) throw EFileError(refusal);
 
     SaveCurrentSet();
-    if (FileExists(name) &&
+    // A save of this project cut short is settled first: the questions are of the files as they are.
+    SettleSaveLeftUnfinished(Lottery().AppDir);
+    const bool earlier = FileExists(name);
+    if (earlier &&
         QMessageBox::warning(PlayerWindow(this), "Tip!", QString("File already exists, overwrite") + QChar(0xFF1F),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
+    // A project named like a filter set keeps its filters in the set's folder.
+    const std::string shared = ProjectSaveFiltersQuestion(name);
+    if (!shared.empty() && !AskBeforeReplacing(this, shared, "SharedFilters")) return;
 
-    SettleSaveLeftUnfinished(Lottery().AppDir);
-    const std::vector<std::string> failures =
-        SaveProjectFiles(LotteryDatabase(), Lottery(), RandomLinesFile(Lottery().AppDir), name);
+    const std::string randomLines = RandomLinesFile(Lottery().AppDir);
+    TUntoldRandomLines untold = TUntoldRandomLines::Refuse;
+    const std::string question = UntoldRandomLinesQuestion(randomLines, name);
+    if (!question.empty()) {
+        if (!AskBeforeReplacing(this, question, "UntoldRandomLines")) {
+            ShowTip(this, QString::fromStdString("Nothing was saved: the project \"" + name +
+                                                 "\" and its random lines are as they were."));
+            return;
+        }
+        untold = TUntoldRandomLines::Delete;
+    }
+    const std::vector<std::string> failures = SaveProjectFiles(LotteryDatabase(), Lottery(), randomLines, name, untold);
     if (!failures.empty()) {
         QStringList lines;
         for (const std::string& f : failures) lines << QString::fromStdString(f);
         ShowExceptionMessage("The project was not saved completely:\n" + lines.join("\n") +
-                             "\nNothing was replaced: a project saved earlier under this name is as it was.");
+                             (earlier ? "\nNothing was replaced: a project saved earlier under this name is as it was."
+                                      : "\nNothing was saved under this name."));
         return;
     }
     ShowTip(this, "Project has been saved to: " + chosen);
@@ -139,12 +156,7 @@ void TfrmMaim::BtnOpenClick() {
     TChangedParts changed = TChangedParts::Refuse;
     const std::string question = ChangedProjectPartsQuestion(chosen.toStdString());
     if (!question.empty()) {
-        QMessageBox ask(QMessageBox::Warning, "Tip!", QString::fromStdString(question),
-                        QMessageBox::Yes | QMessageBox::No, PlayerWindow(this));
-        ask.setObjectName("ChangedProjectParts");
-        ask.setTextFormat(Qt::PlainText);
-        ask.setDefaultButton(QMessageBox::No);
-        if (ask.exec() != QMessageBox::Yes) return;
+        if (!AskBeforeReplacing(this, question, "ChangedProjectParts")) return;
         changed = TChangedParts::Load;
     }
     std::string notice;
@@ -169,6 +181,15 @@ void TfrmMaim::BtnOpenClick() {
     ShowTip(this, "Project has been open from: " + chosen);
     // The show handler reloads the lottery with the project's working state.
     FormShow();
+}
+
+bool AskBeforeReplacing(QWidget* owner, const std::string& question, const QString& name) {
+    QMessageBox ask(QMessageBox::Warning, "Tip!", QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    PlayerWindow(owner));
+    ask.setObjectName(name);
+    ask.setTextFormat(Qt::PlainText);
+    ask.setDefaultButton(QMessageBox::No);
+    return ask.exec() == QMessageBox::Yes;
 }
 
 // ---- Windows of other stages ---------------------------------------------------------

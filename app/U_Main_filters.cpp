@@ -317,19 +317,8 @@ void TfrmMaim::SaveFilters1Click() {
     const std::optional<std::string> chosen = ChooseFileName(this, true, "Filters (*.FLT)");
     if (!chosen) return;
     // A set named like a project keeps its database in the project's folder.
-    const std::string project = ProjectOwningFilterSet(FilterSetMarkerPath(*chosen));
-    if (!project.empty()) {
-        QMessageBox ask(QMessageBox::Warning, "Tip!",
-                        QString::fromStdString(
-                            "The folder \"" + FilterSetFolder(FilterSetMarkerPath(*chosen)) +
-                            "\" holds the saved filters of the project \"" + project +
-                            "\". Saving the filter set there replaces them: the project then loads with these filters. "
-                            "Replace them?"),
-                        QMessageBox::Yes | QMessageBox::No, PlayerWindow(this));
-        ask.setTextFormat(Qt::PlainText);
-        ask.setDefaultButton(QMessageBox::No);
-        if (ask.exec() != QMessageBox::Yes) return;
-    }
+    const std::string question = FilterSetSaveQuestion(*chosen);
+    if (!question.empty() && !AskBeforeReplacing(this, question, "SharedFilters")) return;
     SettleSaveLeftUnfinished(Lottery().AppDir);
     SaveFilterSet(DataMod->daConnect, Lottery().AppDir, *chosen);
 }

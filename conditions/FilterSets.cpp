@@ -23,10 +23,20 @@ std::string Lower(std::string s) {
     return s;
 }
 
+const char* const kMarkerEndings[] = {".FLT", ".Flt", ".flt"};
+
+// Both saves keep their filters in the same folder: whichever is saved replaces the other's.
+std::string SharedFiltersQuestion(const std::string& folder, const std::string& saved, const std::string& other,
+                                  const std::string& otherFile) {
+    return "The folder \"" + folder + "\" holds the saved filters of the " + other + " \"" + otherFile +
+           "\". Saving the " + saved + " there replaces them: the " + other +
+           " then loads with these filters. Replace them?";
+}
+
 }  // namespace
 
 std::string FilterSetMarkerPath(const std::string& chosen) {
-    for (const char* end : {".FLT", ".Flt", ".flt"})
+    for (const char* end : kMarkerEndings)
         if (EndsWith(chosen, end)) return chosen;
     return chosen + ".FLT";
 }
@@ -50,6 +60,25 @@ std::string ProjectOwningFilterSet(const std::string& markerPath) {
     for (const char* ending : {".pr2", ".PR2"})
         if (FileExists(folder + ending)) return folder + ending;
     return {};
+}
+
+std::string FilterSetSharingProjectFolder(const std::string& projectFile) {
+    const std::string folder = ProjectFolder(projectFile);
+    if (!FileExists(folder + "/Filters_Data.mdb")) return {};
+    for (const char* ending : kMarkerEndings)
+        if (FileExists(folder + ending)) return folder + ending;
+    return {};
+}
+
+std::string FilterSetSaveQuestion(const std::string& chosen) {
+    const std::string marker = FilterSetMarkerPath(chosen);
+    const std::string project = ProjectOwningFilterSet(marker);
+    return project.empty() ? "" : SharedFiltersQuestion(FilterSetFolder(marker), "filter set", "project", project);
+}
+
+std::string ProjectSaveFiltersQuestion(const std::string& projectFile) {
+    const std::string set = FilterSetSharingProjectFolder(projectFile);
+    return set.empty() ? "" : SharedFiltersQuestion(ProjectFolder(projectFile), "project", "filter set", set);
 }
 
 std::string SaveFilterSet(TADOConnection& lotteryDb, const std::string& appDir, const std::string& chosen) {

@@ -23,6 +23,17 @@ std::string FilterSetDatabase(const std::string& markerPath);
 // too. "" for none.
 std::string ProjectOwningFilterSet(const std::string& markerPath);
 
+// The filter set ("<folder>.FLT", ".Flt" or ".flt") whose filters a save of the project
+// `projectFile` would replace: the project's folder holds its database and its marker stands
+// beside the folder. "" for none.
+std::string FilterSetSharingProjectFolder(const std::string& projectFile);
+
+// The question before a save that replaces the filters a filter set and a project of the same
+// name keep in their one folder: for the set `chosen` names, and for the project file
+// `projectFile`. "" when the save replaces only its own.
+std::string FilterSetSaveQuestion(const std::string& chosen);
+std::string ProjectSaveFiltersQuestion(const std::string& projectFile);
+
 // Saves the lottery database's rows as the set `chosen` names: the folder (created when
 // missing; Exception "Cannot create <folder>" when it cannot be), its database written whole
 // through the staging file, and only then the marker. A marker's name longer than the file

@@ -88,15 +88,27 @@ std::map<TLoadPart, std::string> PartSumsOf(const std::string& text) {
     return sums;
 }
 
-// The project's file tells `what` in its folder as the file its save wrote: a part the program
-// wrote itself, which a later save may replace or take away.
-bool SavedWithProject(const std::string& projectFile, TLoadPart what) {
+// What a save without random lines finds of an earlier save's at their place in the folder.
+enum class TEarlierLines {
+    None,    // nothing there
+    Own,     // the file the project's file tells as its save's: the program wrote it
+    Untold,  // a file of a project that tells no sums of its files (an earlier version's)
+    Other,   // anything else: another file than its save's, a link, no project at all
+};
+
+TEarlierLines EarlierLinesOf(const std::string& projectFile) {
+    const std::string path = ProjectPartPath(projectFile, TLoadPart::RandomLines);
+    if (!AnythingAt(path)) return TEarlierLines::None;
     std::string text;
-    if (!IsPlainFile(projectFile) || !ReadFileBytes(projectFile, text)) return false;
+    // The program writes no links: one there is the player's, whatever the project tells.
+    if (!IsPlainFile(path) || !FileExists(projectFile) || !ReadFileBytes(projectFile, text))
+        return TEarlierLines::Other;
     const std::map<TLoadPart, std::string> sums = PartSumsOf(text);
-    const auto sum = sums.find(what);
-    return sum != sums.end() && sum->second != kNoFile &&
-           PartSum(what, ProjectPartPath(projectFile, what)) == sum->second;
+    if (sums.empty()) return TEarlierLines::Untold;
+    const auto sum = sums.find(TLoadPart::RandomLines);
+    return sum != sums.end() && sum->second != kNoFile && PartSum(TLoadPart::RandomLines, path) == sum->second
+               ? TEarlierLines::Own
+               : TEarlierLines::Other;
 }
 
 // What a project's folder holds of the files saved with its file: each part that differs, said of
@@ -195,18 +207,37 @@ std::string ProjectNameRefusal(const std::string& projectFile) {
     return {};
 }
 
+std::string UntoldRandomLinesQuestion(const std::string& randomLinesFile, const std::string& projectFile) {
+    if (FileExists(randomLinesFile) || !ProjectNameRefusal(projectFile).empty() ||
+        EarlierLinesOf(projectFile) != TEarlierLines::Untold)
+        return {};
+    return "The project \"" + projectFile +
+           "\" was saved by an earlier version of the program, which kept no record of its files, so the "
+           "program cannot tell whether the random lines file \"" +
+           ProjectPartPath(projectFile, TLoadPart::RandomLines) +
+           "\" was saved with it.\nThe project is saved now without random lines, so that file would be "
+           "deleted. Delete it and save the project?";
+}
+
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
-                                          const std::string& randomLinesFile, const std::string& projectFile) {
+                                          const std::string& randomLinesFile, const std::string& projectFile,
+                                          TUntoldRandomLines untold) {
     const std::string refusal = ProjectNameRefusal(projectFile);
     if (!refusal.empty()) throw EFileError(refusal);
-    // Random lines of an earlier save under this name would come back with this project: they go,
-    // but only when the project's file tells them as its own; any other file stays and the save is
-    // refused before anything is written.
+    // Random lines of an earlier save under this name would come back with this project: they go
+    // when the project's file tells them as its own, or, for a project that tells nothing of its
+    // files, once the player has said so; any other file stays and the save is refused before
+    // anything is written.
     const bool withLines = FileExists(randomLinesFile);
     const std::string earlierLines = ProjectPartPath(projectFile, TLoadPart::RandomLines);
-    if (!withLines && AnythingAt(earlierLines) && !SavedWithProject(projectFile, TLoadPart::RandomLines))
+    const TEarlierLines earlier = withLines ? TEarlierLines::None : EarlierLinesOf(projectFile);
+    if (earlier == TEarlierLines::Other)
         throw EFileError("Cannot delete file:  " + earlierLines + " (it was not saved with the project " + projectFile +
                          ")");
+    if (earlier == TEarlierLines::Untold && untold != TUntoldRandomLines::Delete)
+        throw EFileError("Cannot delete file:  " + earlierLines +
+                         " (the program cannot tell whether it was saved with the project " + projectFile +
+                         ": an earlier version of the program saved that project and kept no record of its files)");
     // The sums of the folder's files as written, for the project's file (written last).
     std::map<TLoadPart, std::string> sums;
     auto part = [&](TLoadPart what, std::function<void(const std::string&)> write) {

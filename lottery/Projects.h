@@ -26,19 +26,33 @@ std::string ProjectFolder(const std::string& projectFile);
 // ("... is too long ..."); "" when the name can be used.
 std::string ProjectNameRefusal(const std::string& projectFile);
 
+// What a save without random lines does with a random lines file in the project's folder that
+// the program cannot tell as saved with the project (the project's file, of an earlier version,
+// keeps no sums of its files): keeps it and refuses the save, or, once the player has said so,
+// deletes it with the earlier project's other files.
+enum class TUntoldRandomLines { Refuse, Delete };
+
+// The question for such a file, before a save without random lines (`randomLinesFile` is not
+// there) over `projectFile`; "" when there is none to ask of.
+std::string UntoldRandomLinesQuestion(const std::string& randomLinesFile, const std::string& projectFile);
+
 // Writes the project of the current lottery (EFileError with ProjectNameRefusal's message, and
 // nothing written, for a name it refuses): its folder (one level; EFileError "Cannot
 // create:<folder> directory." when it can be neither found nor made, and then nothing is
 // written), then the tickets (an absent tickets file saves as no tickets), the random lines (or
-// none: an earlier save's go; a file there that the project's file does not tell as its own is
-// never deleted: EFileError "Cannot delete file:  <path> (...)" and nothing written), the filters through the staging
-// file and last the .pr2 file, which ends with the sums of the folder's files. All of it or nothing
-// (platform/SaveTogether.h): every part is checked and written beside its file, and every file it
-// replaces kept, before any is replaced, each in one rename; a save cut short is settled from its
-// record in the program folder. The messages of every part that failed are returned, none when all
-// is saved; after a failure the earlier project is as it was, and a folder this save made is gone.
+// none: an earlier save's go; a file there that the project's file tells as another than its
+// save's, or a link, is never deleted: EFileError "Cannot delete file:  <path> (it was not saved
+// with the project ...)" and nothing written; one it tells nothing of goes only as `untold` says,
+// else EFileError "Cannot delete file:  <path> (the program cannot tell ...)"), the filters
+// through the staging file and last the .pr2 file, which ends with the sums of the folder's
+// files. All of it or nothing (platform/SaveTogether.h): every part is checked and written beside
+// its file, and every file it replaces kept, before any is replaced, each in one rename; a save
+// cut short is settled from its record in the program folder. The messages of every part that
+// failed are returned, none when all is saved; after a failure the earlier project is as it was,
+// and a folder this save made is gone.
 std::vector<std::string> SaveProjectFiles(TADOConnection& lotteryDb, const TLotterySettings& lottery,
-                                          const std::string& randomLinesFile, const std::string& projectFile);
+                                          const std::string& randomLinesFile, const std::string& projectFile,
+                                          TUntoldRandomLines untold = TUntoldRandomLines::Refuse);
 
 // The text of `projectFile` telling `filtersFile` as its folder's filters, for a save that replaces
 // them (a filter set of the same name); "" when the project tells no sums of its files (an earlier

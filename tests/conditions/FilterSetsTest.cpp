@@ -199,6 +199,30 @@ TEST_F(FilterSets, AProjectOfTheSameNameOwnsTheSetsDatabase) {
     }
 }
 
+TEST_F(FilterSets, AFilterSetOfTheSameNameSharesTheProjectsFolder) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        std::string project, set;
+    } cases[] = {
+        {"a set beside", {"a.FLT", "a/Filters_Data.mdb"}, "a.pr2", "a.FLT"},
+        {"a set with the lower-case ending", {"b.flt", "b/Filters_Data.mdb", "b.PR2"}, "b.PR2", "b.flt"},
+        {"a project alone", {"c.pr2", "c/Filters_Data.mdb"}, "c.pr2", ""},
+        {"a marker without its database", {"d.FLT"}, "d.pr2", ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& f : c.files) app.WriteFile(f, "");
+        EXPECT_EQ(FilterSetSharingProjectFolder(app / c.project), c.set.empty() ? "" : app / c.set) << c.what;
+        // Its save asks before it replaces the set's filters, naming the set.
+        EXPECT_EQ(ProjectSaveFiltersQuestion(app / c.project).empty(), c.set.empty()) << c.what;
+        if (!c.set.empty()) {
+            EXPECT_NE(ProjectSaveFiltersQuestion(app / c.project).find("of the filter set \"" + app / c.set + "\""),
+                      std::string::npos)
+                << c.what;
+        }
+    }
+}
+
 using FilterSetNamedLikeAProject = ProgramFolderWithWork;
 
 TEST_F(FilterSetNamedLikeAProject, ReplacesTheProjectsFiltersAndTheProjectLoadsWithThem) {

@@ -180,8 +180,9 @@ TEST_F(Projects, SaveWithoutTicketsOrRandomLines) {
     EXPECT_FALSE(fs::exists(work / "empty/randomlines.txt"));
 }
 
-// A file at the random lines' place that the project's file does not tell as its own save's is
-// never deleted: the save is refused and writes nothing.
+// A file at the random lines' place that the project's file tells as another than its save's, a
+// link, or a folder without a project is never deleted, the player's word or not: the save is
+// refused and writes nothing.
 TEST_F(Projects, SaveWithoutRandomLinesKeepsAFileItDidNotWrite) {
     const struct {
         const char* what;
@@ -193,9 +194,10 @@ TEST_F(Projects, SaveWithoutRandomLinesKeepsAFileItDidNotWrite) {
              ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), work / "p.pr2").empty());
              WriteFileAtomically(work / "p/randomlines.txt", "mine\r\n");
          }},
-        {"a project of an earlier build, without sums",
+        {"a project saved without lines",
          [&] {
-             WriteFileAtomically(work / "p.pr2", "[LotteryParam]\r\n");
+             fs::remove(Lines());
+             ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), work / "p.pr2").empty());
              WriteFileAtomically(work / "p/randomlines.txt", "mine\r\n");
          }},
         {"a link of the player's",
@@ -203,26 +205,71 @@ TEST_F(Projects, SaveWithoutRandomLinesKeepsAFileItDidNotWrite) {
              WriteFileAtomically(work / "mine.txt", "mine\r\n");
              fs::create_symlink(work / "mine.txt", work / "p/randomlines.txt");
          }},
+        {"a link in an earlier version's project",
+         [&] {
+             WriteFileAtomically(work / "p.pr2", "[LotteryParam]\r\n");
+             WriteFileAtomically(work / "mine.txt", "mine\r\n");
+             fs::create_symlink(work / "mine.txt", work / "p/randomlines.txt");
+         }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(work / "p");
-        fs::remove(work / "p.pr2");
-        fs::create_directories(work / "p");
-        WriteFileAtomically(Lines(), "1 2 3\r\n");
-        c.lay();
-        fs::remove(Lines());
-        const std::map<std::string, std::string> before = FilesUnder(work.Path());
-        try {
-            SaveProjectFiles(db, lottery, Lines(), work / "p.pr2");
-            ADD_FAILURE() << "no error";
-        } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot delete file:  " + work / "p/randomlines.txt" +
-                                                 " (it was not saved with the project " + work / "p.pr2" + ")");
+    for (const auto& c : cases)
+        for (const TUntoldRandomLines untold : {TUntoldRandomLines::Refuse, TUntoldRandomLines::Delete}) {
+            SCOPED_TRACE(c.what);
+            fs::remove_all(work / "p");
+            fs::remove(work / "p.pr2");
+            fs::create_directories(work / "p");
+            WriteFileAtomically(Lines(), "1 2 3\r\n");
+            c.lay();
+            fs::remove(Lines());
+            const std::map<std::string, std::string> before = FilesUnder(work.Path());
+            EXPECT_EQ(UntoldRandomLinesQuestion(Lines(), work / "p.pr2"), "");
+            try {
+                SaveProjectFiles(db, lottery, Lines(), work / "p.pr2", untold);
+                ADD_FAILURE() << "no error";
+            } catch (const EFileError& e) {
+                EXPECT_EQ(std::string(e.what()), "Cannot delete file:  " + work / "p/randomlines.txt" +
+                                                     " (it was not saved with the project " + work / "p.pr2" + ")");
+            }
+            EXPECT_EQ(FilesUnder(work.Path()), before);
+            EXPECT_TRUE(fs::is_symlink(work / "p/randomlines.txt") || Read(work / "p/randomlines.txt") == "mine\r\n");
         }
-        EXPECT_EQ(FilesUnder(work.Path()), before);
-        EXPECT_TRUE(fs::is_symlink(work / "p/randomlines.txt") || Read(work / "p/randomlines.txt") == "mine\r\n");
+}
+
+// A project of an earlier version keeps no sums: whether its random lines are its own cannot be
+// told. A save without random lines asks, and deletes them only on the player's word.
+TEST_F(Projects, SaveWithoutRandomLinesOverAnEarlierVersionsProjectAsksFirst) {
+    const std::string file = work / "p.pr2", lines = work / "p/randomlines.txt";
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file).empty());
+    const std::string saved = Read(file);
+    WriteFileAtomically(file, saved.substr(0, saved.find("[Project_Parts]")));
+    // With random lines of its own the save replaces that file: nothing to ask.
+    EXPECT_EQ(UntoldRandomLinesQuestion(Lines(), file), "");
+    fs::remove(Lines());
+    const std::string question = UntoldRandomLinesQuestion(Lines(), file);
+    EXPECT_NE(question.find("cannot tell whether the random lines file \"" + lines + "\" was saved with it"),
+              std::string::npos)
+        << question;
+
+    const std::map<std::string, std::string> before = FilesUnder(work.Path());
+    try {
+        SaveProjectFiles(db, lottery, Lines(), file);
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot delete file:  " + lines +
+                                             " (the program cannot tell whether it was saved with the project " + file +
+                                             ": an earlier version of the program saved that project and kept no "
+                                             "record of its files)");
     }
+    EXPECT_EQ(FilesUnder(work.Path()), before);
+
+    ASSERT_TRUE(SaveProjectFiles(db, lottery, Lines(), file, TUntoldRandomLines::Delete).empty());
+    EXPECT_FALSE(AnythingAt(lines));
+    // Saved now, the project tells its files: nothing more to ask, and it loads without lines.
+    EXPECT_EQ(UntoldRandomLinesQuestion(Lines(), file), "");
+    EXPECT_EQ(ChangedProjectPartsQuestion(file), "");
+    WriteFileAtomically(Lines(), "999\r\n");
+    LoadProjectFiles(db, lottery, Lines(), file);
+    EXPECT_EQ(Read(Lines()), "999\r\n");
 }
 
 TEST_F(Projects, SaveIntoAFolderThatCannotBeMade) {

@@ -7,6 +7,7 @@
 #include "common/LookAlikeNames.h"
 #include "common/ReadOnlyPath.h"
 #include "common/UiTestSupport.h"
+#include "conditions/FilterSets.h"
 #include "lottery/LotterySettings.h"
 #include "lottery/Projects.h"
 #include "platform/FolderLock.h"
@@ -125,6 +126,23 @@ private:
         };
     }
 
+    // What the boxes of a click on `button` showed ("<title> | <text>"), with `file` typed into its
+    // file dialog and `answers` given to the boxes in turn, and the default button of each.
+    struct TBoxesShown {
+        QStringList shown;
+        QList<QMessageBox::StandardButton> defaults;
+    };
+    static TBoxesShown ClickAnswering(QAbstractButton* button, const QString& file,
+                                      const QList<QMessageBox::StandardButton>& answers = {}) {
+        MessageBoxAnswerer watch;
+        watch.answers = answers;
+        AnswerFileDialog(watch, file);
+        button->click();
+        TBoxesShown boxes{watch.Shown(), {}};
+        for (const MessageBoxAnswerer::Box& box : watch.boxes) boxes.defaults << box.defaultButton;
+        return boxes;
+    }
+
     // Quits the program, then loads the project `name` in a process that dies at `step`.
     void KillLoadAt(const std::string& step, const std::string& name) {
         app_->Quit();
@@ -171,14 +189,14 @@ private:
         return holder;
     }
 
-    // Load Project of the project SaveProjectAndClear saved works, with nothing more said.
-    void LoadTheProjectAgain(TfrmMaim& w) {
+    // Load Project of the project SaveProjectAndClear saved (`name`) works, with nothing more said.
+    void LoadTheProjectAgain(TfrmMaim& w, const std::string& name = "p.pr2") {
         {
             MessageBoxAnswerer watch;
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / "p.pr2"));
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / name));
             w.BtnOpen->click();
             QCOMPARE(watch.Shown(),
-                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / "p.pr2")});
+                     QStringList{"Tip! | Project has been open from: " + QString::fromStdString(*work_ / name)});
         }
         QCOMPARE(Lottery().TicketCount, 1000);
         QCOMPARE(Checked("Odd"), QString("1"));
@@ -302,11 +320,19 @@ private slots:
         WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
         w.FullReload();
         DataMod->daConnect.Execute("update Filters set Checked='1' where Condition_Caption='Odd'");
-        // Over the earlier project (Yes to the question), and under a new name.
-        for (const char* name : {"p.pr2", "new.pr2"}) {
+        // Over the earlier project (Yes to the question), and under a new name, where no earlier
+        // project is spoken of.
+        const struct {
+            const char* name;
+            QString after;
+        } saves[] = {
+            {"p.pr2", "\nNothing was replaced: a project saved earlier under this name is as it was."},
+            {"new.pr2", "\nNothing was saved under this name."},
+        };
+        for (const auto& save : saves) {
             MessageBoxAnswerer watch;
             watch.answers = {QMessageBox::Yes};
-            AnswerFileDialog(watch, QString::fromStdString(*work_ / name));
+            AnswerFileDialog(watch, QString::fromStdString(*work_ / save.name));
             {
                 const FileSizeLimit disk(4096);
                 w.BtnSave->click();
@@ -314,10 +340,86 @@ private slots:
             QVERIFY(!watch.boxes.isEmpty());
             const QString told = watch.boxes.back().text;
             QVERIFY2(told.startsWith("The project was not saved completely:") && told.contains("Tickets.Txt") &&
-                         told.contains("Nothing was replaced"),
+                         told.endsWith(save.after) && told.count("earlier") == save.after.count("earlier"),
                      qPrintable(told));
             QVERIFY(FilesUnder(work_->Path()) == earlier);
         }
+    }
+
+    // A project named like a filter set keeps its filters in the set's folder: the save asks
+    // first, No the default, and No writes nothing. On Yes the set loads the project's filters and
+    // the project loads as saved.
+    void aProjectNamedLikeAFilterSetAsksBeforeReplacingItsFilters() {
+        TfrmMaim& w = app_->Start();
+        SaveFilterSet(DataMod->daConnect, app_->Path(), *work_ / "week");
+        const std::string setFilters = *work_ / "week/Filters_Data.mdb";
+        const auto theSet = FilesUnder(work_->Path());
+        WriteFileAtomically(Lottery().TicketsFile, AllPick3Tickets());
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='1' where Condition_Caption='Odd'");
+        const QString project = QString::fromStdString(*work_ / "week.pr2");
+        const QString question = "Tip! | The folder \"" + QString::fromStdString(*work_ / "week") +
+                                 "\" holds the saved filters of the filter set \"" +
+                                 QString::fromStdString(*work_ / "week.FLT") +
+                                 "\". Saving the project there replaces them: the filter set then loads with these "
+                                 "filters. Replace them?";
+        const TBoxesShown no = ClickAnswering(w.BtnSave, project, {QMessageBox::No});
+        QCOMPARE(no.shown, QStringList{question});
+        QCOMPARE(no.defaults[0], QMessageBox::No);
+        QVERIFY(FilesUnder(work_->Path()) == theSet);
+        QCOMPARE(ClickAnswering(w.BtnSave, project, {QMessageBox::Yes}).shown,
+                 (QStringList{question, "Tip! | Project has been saved to: " + project}));
+        QVERIFY(FilesUnder(work_->Path()).at(setFilters) != theSet.at(setFilters));
+
+        DataMod->daConnect.Execute("update Filters set Checked='0'");
+        {
+            MessageBoxAnswerer watch;
+            watch.otherWindow = ChooseFile(QString::fromStdString(*work_ / "week.FLT"));
+            w.LoadFilters1->trigger();
+            QVERIFY(watch.boxes.isEmpty());
+        }
+        QCOMPARE(Checked("Odd"), QString("1"));
+        WriteFileAtomically(Lottery().TicketsFile, "");
+        w.FullReload();
+        DataMod->daConnect.Execute("update Filters set Checked='0'");
+        LoadTheProjectAgain(w, "week.pr2");
+    }
+
+    // A project of an earlier version tells nothing of its files: its random lines go, when the
+    // work has none, only once the player says so; No saves nothing and says so.
+    void savingOverAnEarlierVersionsProjectAsksBeforeItsRandomLinesGo() {
+        TfrmMaim& w = app_->Start();
+        const QString project = QString::fromStdString(*work_ / "p.pr2");
+        const std::string lines = *work_ / "p/randomlines.txt";
+        app_->WriteFile("randomlines.txt", "1 2 3\r\n");
+        SaveProjectAndClear(w, "p");
+        std::string saved;
+        QVERIFY(ReadFileBytes(project.toStdString(), saved));
+        WriteFileAtomically(project.toStdString(), saved.substr(0, saved.find("[Project_Parts]")));
+        fs::remove(RandomLinesFile(app_->Path()));
+        const auto before = FilesUnder(work_->Path());
+
+        const QString overwrite = "Tip! | File already exists, overwrite" + QString(QChar(0xFF1F));
+        const QString question = "Tip! | The project \"" + project +
+                                 "\" was saved by an earlier version of the program, which kept no record of its "
+                                 "files, so the program cannot tell whether the random lines file \"" +
+                                 QString::fromStdString(lines) +
+                                 "\" was saved with it.\nThe project is saved now without random lines, so that file "
+                                 "would be deleted. Delete it and save the project?";
+        const TBoxesShown no = ClickAnswering(w.BtnSave, project, {QMessageBox::Yes, QMessageBox::No});
+        QCOMPARE(no.shown, (QStringList{overwrite, question,
+                                        "Tip! | Nothing was saved: the project \"" + project +
+                                            "\" and its random lines are as they were."}));
+        QCOMPARE(no.defaults[1], QMessageBox::No);
+        QVERIFY(FilesUnder(work_->Path()) == before);
+        QCOMPARE(ClickAnswering(w.BtnSave, project, {QMessageBox::Yes, QMessageBox::Yes}).shown,
+                 (QStringList{overwrite, question, "Tip! | Project has been saved to: " + project}));
+        QVERIFY(!FileExists(lines));
+        std::string tickets;
+        QVERIFY(ReadFileBytes(*work_ / "p/Tickets.Txt", tickets) && tickets.empty());
+        // Saved by this version, the project tells its files: saved again, nothing more is asked.
+        QCOMPARE(ClickAnswering(w.BtnSave, project, {QMessageBox::Yes}).shown,
+                 (QStringList{overwrite, "Tip! | Project has been saved to: " + project}));
     }
 
     void loadProjectMissingAFileChangesNothing() {
