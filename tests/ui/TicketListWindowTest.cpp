@@ -662,6 +662,30 @@ private slots:
         QCOMPARE(Cell(0, 1), QString("0 1 9"));
     }
 
+    // A saved tickets file to which a text editor gave a final line end (and an empty line)
+    // loads as it was saved.
+    void aTicketsFileAnEditorEndedLoads_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("line feed") << "\n";
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("empty last line") << "\r\n\r\n";
+    }
+    void aTicketsFileAnEditorEndedLoads() {
+        QFETCH(QString, end);
+        TfrmMaim& w = WithTickets(130);
+        const std::string before = ReadAll(Lottery().TicketsFile);
+        app_->WriteFile("edited.Tck", before + end.toStdString());
+        WriteFileAtomically(Lottery().TicketsFile, "9k9k9ktwp");
+        w.FullReload();
+        WindowScript script;
+        script.File(QString::fromStdString(*app_ / "edited.Tck"));
+        w.LoadTicketsFile2->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList());
+        QVERIFY(ReadAll(Lottery().TicketsFile) == before);
+        QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 130 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("0 0 0"));
+    }
+
     // A file in the tickets file's place that is no tickets file (a text export, a page) is named
     // as such at the start, and no total reads as if the tickets were gone.
     void aForeignTicketsFileIsNamedAndNeverCounted_data() {
