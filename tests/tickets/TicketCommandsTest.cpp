@@ -103,7 +103,7 @@ TEST(TicketsFileCopies, LoadTakesWhatTheReadersRead) {
         if (c.loaded) {
             const int count = CountTickets(tickets);
             ExportTextTickets({tickets, dir / "read.Txt"});
-            LoadTicketsFileChecked(dir / "in.Tck", tickets);
+            EXPECT_NO_THROW(LoadTicketsFileChecked(dir / "in.Tck", tickets));
             EXPECT_EQ(ReadAll(tickets), *c.loaded);
             EXPECT_EQ(CountTickets(tickets), count);
             ExportTextTickets({tickets, dir / "loaded.Txt"});
