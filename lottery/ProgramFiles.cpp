@@ -7,12 +7,19 @@
 #include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
 
+std::string RandomLinesFile(const std::string& appDir) { return appDir + "randomlines.txt"; }
+
+std::string CombinationFile(const std::string& appDir, int digitCount) {
+    return appDir + (digitCount == 3 ? "Data/1000.Txt" : "Data/10000.Txt");
+}
+
 std::vector<std::string> ProgramOwnFiles(const TLotterySettings& lottery) {
     std::vector<std::string> files = {lottery.TicketsFile, lottery.DrawingsFile};
     if (!lottery.AppDir.empty()) {
         for (const std::string& file :
              {TDataMod::LotteryDatabasePath(lottery.AppDir), FiltersStagingPath(lottery.AppDir),
-              LotterySetPath(lottery.AppDir), lottery.AppDir + "randomlines.txt", FolderLockPath(lottery.AppDir)})
+              LotterySetPath(lottery.AppDir), CurrentSetPath(lottery.AppDir), RandomLinesFile(lottery.AppDir),
+              FolderLockPath(lottery.AppDir), CombinationFile(lottery.AppDir, 3), CombinationFile(lottery.AppDir, 4)})
             files.push_back(file);
     }
     if (!lottery.LotteryDir.empty()) {

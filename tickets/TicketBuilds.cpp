@@ -53,14 +53,8 @@ std::vector<std::string> MakeRandomLines(int count, int digitCount, const std::f
     return lines;
 }
 
-std::string RandomLinesFile(const std::string& appDir) { return appDir + "randomlines.txt"; }
-
 void SaveRandomLines(const std::string& appDir, const std::vector<std::string>& lines) {
     WriteFileAtomically(RandomLinesFile(appDir), JoinLines(lines));
-}
-
-std::string CombinationFile(const std::string& appDir, int digitCount) {
-    return appDir + (digitCount == 3 ? "Data/1000.Txt" : "Data/10000.Txt");
 }
 
 int SumTagLimit(int digitCount) { return digitCount == 3 ? 28 : 37; }

@@ -1,6 +1,7 @@
 #pragma once
 // The three ways of building tickets ("Standard", "Random", "SUM") without their window:
 // the build command checks, builds and then shows the new tickets.
+#include "lottery/ProgramFiles.h"
 #include "lottery/U_generalunit.h"
 #include "tickets/U_buildtickets.h"
 
@@ -26,12 +27,8 @@ std::vector<std::string> SelectionTexts(const std::vector<int>& numbers, int max
 // modulo 10 (position 1 of line 1 first). Draws come from the program's sequence by default.
 std::vector<std::string> MakeRandomLines(int count, int digitCount,
                                          const std::function<int()>& draw = [] { return NextRandom(); });
-// "randomlines.txt" in the program folder; replaced whole, CR LF line ends.
-std::string RandomLinesFile(const std::string& appDir);
 void SaveRandomLines(const std::string& appDir, const std::vector<std::string>& lines);
 
-// "Data/1000.Txt" for Pick-3, "Data/10000.Txt" otherwise: every combination, one per line.
-std::string CombinationFile(const std::string& appDir, int digitCount);
 // Check boxes of the "SUM" page count up to this tag (tag = sum + 1): 28 for Pick-3, 37 for Pick-4.
 int SumTagLimit(int digitCount);
 // The tickets whose digit sum is one of `checkedSums`, in the order of the combination file.

@@ -25,16 +25,8 @@ void SaveTicketsFileAs(const std::string& ticketsFile, const std::string& target
     WriteFileAtomically(target, view.Bytes());
 }
 
-namespace {
-bool IsTicketsFileByte(char c) {
-    return (c >= '0' && c <= '9') || c == 'k' || c == 't' || c == 'y' || c == 'w' || c == 'p' || c == ' ' ||
-           c == '\r';
-}
-}  // namespace
-
 void LoadTicketsFileChecked(const std::string& source, const std::string& ticketsFile) {
     FileView view(source);
-    const std::string bad = "'" + source + "' is not a tickets file.";
     switch (view.GetStatus()) {
         case FileView::Status::Missing: throw EFileError("Cannot find file:  " + source);
         case FileView::Status::Unreadable: throw EFileError(UnreadableFileMessage("Cannot read file:  ", source, view));
@@ -42,17 +34,18 @@ void LoadTicketsFileChecked(const std::string& source, const std::string& ticket
         case FileView::Status::Ready: break;
     }
     const std::string_view bytes = view.Bytes();
-    for (char c : bytes)
-        if (!IsTicketsFileByte(c)) throw EFileError(bad);
+    if (!HasTicketsFileForm(bytes)) throw EFileError("'" + source + "' is not a tickets file.");
     TicketsFileWriter out(ticketsFile);
     TicketsFileReader in(bytes);
+    std::string body;
     while (in.Next()) {
-        out.PutBody(in);
+        body.clear();
+        in.AppendBody(body);
+        // The bytes every reader skips (an editor's line feeds) have no place in the tickets file.
+        std::erase_if(body, [](char c) { return TicketByteOf(c) == TicketByte::Skipped; });
+        out.PutRaw(body);
         out.EndTicket(in.Mark());
     }
-    // Nothing but page marks may follow the last ticket end: anything else is a cut-off ticket.
-    for (char c : in.Trailing())
-        if (c != 'p') throw EFileError(bad);
     out.Commit();
 }
 

@@ -13,11 +13,11 @@ std::string WithEnding(const std::string& chosen, const std::string& ending);
 // does not exist or the copy cannot be written.
 void SaveTicketsFileAs(const std::string& ticketsFile, const std::string& target);
 
-// Replaces the tickets file by a player's tickets file: only the bytes of the format (digits,
-// the marks "k", "t", "y", "w", "p", and the blank and CR that also end a number) are
-// accepted, every ticket is kept as written and the page marks are laid anew, so a row's ID is
-// the ticket's ordinal. A file that is not a tickets file, or cannot be read, throws EFileError
-// and the tickets file stays as it was.
+// Replaces the tickets file by a player's tickets file: a file the readers read as tickets
+// (HasTicketsFileForm) is taken, every ticket kept as written but for the bytes every reader
+// skips, and the page marks are laid anew, so a row's ID is the ticket's ordinal. A file that
+// is not a tickets file, or cannot be read, throws EFileError and the tickets file stays as it
+// was.
 void LoadTicketsFileChecked(const std::string& source, const std::string& ticketsFile);
 
 // The text of the number hits window: how often every number 0 to 80 stands in the tickets,

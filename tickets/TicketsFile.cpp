@@ -7,10 +7,13 @@
 #include <cstring>
 
 bool HasTicketsFileForm(std::string_view bytes) {
-    const size_t last = bytes.find_last_not_of(std::string_view(" \r\n\0", 4));
-    if (last == std::string_view::npos) return bytes.empty();
-    const TicketByte end = TicketByteOf(bytes[last]);
-    return end == TicketByte::TicketEnd || end == TicketByte::Page;
+    const size_t last = bytes.find_last_not_of(std::string_view(" \r\n\0p", 5));
+    // Page marks alone close pages of no ticket; blanks and line breaks alone are no tickets file.
+    if (last == std::string_view::npos) return bytes.empty() || bytes.find('p') != std::string_view::npos;
+    // Digits before the last page mark are a ticket cut short.
+    if (TicketByteOf(bytes[last]) != TicketByte::TicketEnd) return false;
+    // Tickets put on lines of their own with CR LF: the CR would read as one more number.
+    return bytes.substr(0, last).find("\r\n") == std::string_view::npos;
 }
 
 std::string NotTicketsFileMessage(std::string_view lead, const std::string& path) {

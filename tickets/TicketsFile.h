@@ -41,10 +41,12 @@ constexpr TicketByte TicketByteOf(char c) {
     }
 }
 
-// Whether `bytes` end as a tickets file ends: with a ticket end or a page mark, blanks and line
-// breaks after it aside. A reader takes any byte as part of a number, so a text export, a web
-// page or any other file put in the tickets file's place shows only there; judging the end alone
-// costs the same for every length.
+// Whether the readers read `bytes` as the tickets they hold: the file ends with a ticket end,
+// page marks, blanks and line breaks after it aside (an editor's final line end reads as no
+// ticket), and no CR LF stands before that end (the CR would end one more number). A reader
+// takes any byte as part of a number, so a text export, a web page or any other file put in the
+// tickets file's place shows mostly at its end. The one rule of every reader and of the load of
+// a player's tickets file.
 bool HasTicketsFileForm(std::string_view bytes);
 
 // A file in the tickets file's place that is not one, as the player sees it: `lead`, then the

@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 #include "lottery/DrawingsEditor.h"
 #include "lottery/LotterySettings.h"
+#include "lottery/ProgramFiles.h"
 #include "lottery/ui/U_AddInsert.h"
 #include "widgets/U_Application.h"
 #include "widgets/U_OneTabDialog.h"
@@ -270,6 +271,7 @@ void TDrawingsForm::RzBitBtn5Click() {
     if (expSaveDialog->exec() != QDialog::Accepted || expSaveDialog->selectedFiles().isEmpty()) return;
     if (!FileExists(path)) throw EFileError("Cannot find file:  " + path);
     const std::string destination = ExportDestination(expSaveDialog->selectedFiles().first().toStdString());
+    RefuseProgramOwnFile(destination, Lottery());
     if (FileExists(destination) &&
         QMessageBox::warning(PlayerWindow(this), "Replace?", "The file already exist, replace? ",
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

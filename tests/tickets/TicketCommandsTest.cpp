@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 using namespace tickets_test;
 
@@ -68,21 +69,60 @@ TEST(TicketsFileCopies, SavedCopyLoadsBackTheSamePages) {
     EXPECT_FALSE(FileExists(dir / "none.Tck"));
 }
 
-TEST(TicketsFileCopies, ForeignFilesChangeNothing) {
+// The load takes what the readers read as tickets (the same file in the tickets file's place is
+// counted) and names as foreign what they cannot; a taken file keeps its tickets as read, with
+// no byte a reader skips.
+TEST(TicketsFileCopies, LoadTakesWhatTheReadersRead) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::optional<std::string> loaded;  // none: not a tickets file
+    };
+    const std::vector<Case> cases = {
+        {"final line feed an editor adds", "1k2k3ktw4k5k6kywp\n", "1k2k3ktw4k5k6kywp"},
+        {"final CR LF", "1k2k3ktwp\r\n", "1k2k3ktwp"},
+        {"empty last line", "1k2k3ktwp\n\n", "1k2k3ktwp"},
+        {"empty last line after CR LF", "1k2k3ktwp\r\n\r\n", "1k2k3ktwp"},
+        {"a ticket a line, LF", "1k2k3ktw\n4k5k6ktw\n", "1k2k3ktw4k5k6ktwp"},
+        {"NUL inside a ticket", std::string("1k\0tw", 5), "1ktwp"},
+        {"a text line's letters, as the import writes them", "akbktw", "akbktwp"},
+        {"a ticket a line, CR LF", "1k2k3ktw\r\n4k5k6ktw\r\n", std::nullopt},
+        {"ticket cut short", "1k2ktw3k4k", std::nullopt},
+        {"ticket cut short before a page mark", "1k2ktw3k4kp\n", std::nullopt},
+        {"text after the last ticket", "1k2ktwx", std::nullopt},
+        {"web page", "<html>", std::nullopt},
+        {"text export", "0 0 0 \r\n0 0 1 \r\n", std::nullopt},
+        {"line feed alone", "\n", std::nullopt},
+    };
     TempDir dir;
     const std::string tickets = dir / "Tickets.Txt";
-    WriteFileAtomically(tickets, "1k2k3ktwp");
-    for (const std::string& bad : std::vector<std::string>{"1k2k3ktwp\n", "<html>", "1k2ktw3k4k", std::string("1k\0tw", 5), "1k2ktwx"}) {
-        WriteFileAtomically(dir / "bad.Tck", bad);
-        try {
-            LoadTicketsFileChecked(dir / "bad.Tck", tickets);
-            ADD_FAILURE() << bad;
-        } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + dir / "bad.Tck" + "' is not a tickets file.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileAtomically(dir / "in.Tck", c.content);
+        WriteFileAtomically(tickets, c.content);
+        if (c.loaded) {
+            const int count = CountTickets(tickets);
+            ExportTextTickets({tickets, dir / "read.Txt"});
+            EXPECT_NO_THROW(LoadTicketsFileChecked(dir / "in.Tck", tickets));
+            EXPECT_EQ(ReadAll(tickets), *c.loaded);
+            EXPECT_EQ(CountTickets(tickets), count);
+            ExportTextTickets({tickets, dir / "loaded.Txt"});
+            EXPECT_EQ(ReadAll(dir / "loaded.Txt"), ReadAll(dir / "read.Txt"));
+            continue;
         }
+        EXPECT_THROW(CountTickets(tickets), EFileError);
+        WriteFileAtomically(tickets, "1k2k3ktwp");
+        try {
+            LoadTicketsFileChecked(dir / "in.Tck", tickets);
+            ADD_FAILURE() << "loaded";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + dir / "in.Tck" + "' is not a tickets file.");
+        }
+        EXPECT_EQ(ReadAll(tickets), "1k2k3ktwp");
     }
     EXPECT_THROW(LoadTicketsFileChecked(dir / "none.Tck", tickets), EFileError);
-    EXPECT_EQ(ReadAll(tickets), "1k2k3ktwp");
+    std::filesystem::remove(dir / "read.Txt");
+    std::filesystem::remove(dir / "loaded.Txt");
     EXPECT_EQ(FilesIn(dir), 2u);
 }
 

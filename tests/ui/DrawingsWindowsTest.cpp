@@ -378,6 +378,15 @@ private slots:
         watch.answers = {QMessageBox::Yes};
         form.RzBitBtn5->click();
         QCOMPARE(app_->ReadFile("out.Txt"), FileText());
+        // A file the program keeps is refused before any question and stays as it was.
+        watch.boxes.clear();
+        const std::string combinations = app_->ReadFile("Data/1000.Txt");
+        watch.otherWindow = AnswerFile(QString::fromStdString(*app_ / "Data/1000"));
+        form.RzBitBtn5->click();
+        QCOMPARE(watch.boxes.size(), 1);
+        QCOMPARE(watch.boxes[0].text, "Cannot write file:  " + QString::fromStdString(*app_ / "Data/1000.Txt") +
+                                          " (the program keeps its own data in this file)");
+        QVERIFY(app_->ReadFile("Data/1000.Txt") == combinations);
 
         // Import of a file with a bad line imports nothing.
         watch.boxes.clear();

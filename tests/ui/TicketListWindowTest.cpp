@@ -611,6 +611,81 @@ private slots:
         QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 130 Tickets."));
     }
 
+    // Every file that ships and that the program reads is kept: Save To Txt File over it (by its
+    // name, or through a link where the save's ending cannot reach it) is refused naming it, and
+    // the file stays as it was.
+    void exportsNeverReplaceAShippedFile() {
+        TfrmMaim& w = WithTickets(130);
+        namespace fs = std::filesystem;
+        const std::vector<std::string> readByTheProgram = {"Current_Set.ini", "Data/1000.Txt", "Data/10000.Txt",
+                                                           "Data/Filters_Data.mdb", "Data/Quintara_data.mdb"};
+        // A file shipped later is read by the program too, and belongs in the table.
+        const std::string pristine = fs::path(CORVANE_PRISTINE_APPDIR).string() + "/";
+        std::vector<std::string> shipped;
+        for (const auto& [path, bytes] : FilesUnder(pristine)) shipped.push_back(path.substr(pristine.size()));
+        QCOMPARE(shipped, readByTheProgram);
+        WindowScript script;
+        for (const std::string& name : readByTheProgram) {
+            const std::string file = *app_ / name;
+            std::string target = file;
+            if (!name.ends_with(".Txt")) {
+                target = *app_ / (fs::path(name).filename().string() + ".Txt");
+                fs::create_symlink(file, target);
+            }
+            const std::string before = ReadAll(file);
+            script.boxes.boxes.clear();
+            script.File(QString::fromStdString(target));
+            w.SaveToTxtFile2->trigger();
+            QVERIFY2(script.steps.isEmpty(), name.c_str());
+            QCOMPARE(script.boxes.boxes.size(), 1);
+            QCOMPARE(script.boxes.boxes[0].text, "Cannot write file:  " + QString::fromStdString(target) +
+                                                     " (the program keeps its own data in this file)");
+            QVERIFY2(ReadAll(file) == before, name.c_str());
+        }
+    }
+
+    // Save To Txt File into the Data folder as "1000" is refused, and the SUM build still makes
+    // its tickets from every three-digit combination.
+    void saveToTxtOverTheCombinationsLeavesTheSumBuild() {
+        TfrmMaim& w = WithTickets(130);
+        WindowScript script;
+        script.File(QString::fromStdString(*app_ / "Data/1000"));
+        w.SaveToTxtFile2->trigger();
+        QCOMPARE(script.boxes.boxes.size(), 1);
+        QVERIFY(script.boxes.boxes[0].text.startsWith("Cannot write file:  " +
+                                                      QString::fromStdString(*app_ / "Data/1000.Txt")));
+        script.boxes.boxes.clear();
+        w.GenRzPageControl->setCurrentIndex(2);
+        w.sumChecked[10]->setChecked(true);
+        w.BitBtnBuild->click();
+        QCOMPARE(Labels(), QString("Total: 1 Pages. Total: 63 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("0 1 9"));
+    }
+
+    // A saved tickets file to which a text editor gave a final line end (and an empty line)
+    // loads as it was saved.
+    void aTicketsFileAnEditorEndedLoads_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("line feed") << "\n";
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("empty last line") << "\r\n\r\n";
+    }
+    void aTicketsFileAnEditorEndedLoads() {
+        QFETCH(QString, end);
+        TfrmMaim& w = WithTickets(130);
+        const std::string before = ReadAll(Lottery().TicketsFile);
+        app_->WriteFile("edited.Tck", before + end.toStdString());
+        WriteFileAtomically(Lottery().TicketsFile, "9k9k9ktwp");
+        w.FullReload();
+        WindowScript script;
+        script.File(QString::fromStdString(*app_ / "edited.Tck"));
+        w.LoadTicketsFile2->trigger();
+        QCOMPARE(script.boxes.Shown(), QStringList());
+        QVERIFY(ReadAll(Lottery().TicketsFile) == before);
+        QCOMPARE(Labels(), QString("Total: 2 Pages. Total: 130 Tickets."));
+        QCOMPARE(Cell(0, 1), QString("0 0 0"));
+    }
+
     // A file in the tickets file's place that is no tickets file (a text export, a page) is named
     // as such at the start, and no total reads as if the tickets were gone.
     void aForeignTicketsFileIsNamedAndNeverCounted_data() {
